@@ -1,0 +1,43 @@
+#pragma once
+// Key-value stored settings: three kinds of value under text keys, flushed explicitly.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace eng {
+
+enum class ValueKind { Int, Float, Text };
+
+class KeyValueStore {
+ public:
+  using Value = std::variant<std::int32_t, float, std::string>;
+  struct Entry {
+    std::string key;
+    Value value;
+    ValueKind kind() const { return static_cast<ValueKind>(value.index()); }
+  };
+
+  virtual ~KeyValueStore() = default;
+
+  virtual bool HasKey(std::string_view key) const = 0;
+  // Each getter is empty when the key is absent or holds another kind.
+  virtual std::optional<std::int32_t> GetInt(std::string_view key) const = 0;
+  virtual std::optional<float> GetFloat(std::string_view key) const = 0;
+  virtual std::optional<std::string> GetText(std::string_view key) const = 0;
+
+  virtual void SetInt(std::string_view key, std::int32_t value) = 0;
+  virtual void SetFloat(std::string_view key, float value) = 0;
+  virtual void SetText(std::string_view key, std::string_view value) = 0;
+  virtual void DeleteKey(std::string_view key) = 0;
+
+  // Makes every pending write durable at once. False (and a log line) when it could not.
+  virtual bool Flush() = 0;
+
+  // Every key with its current value (pending writes included), sorted by key.
+  virtual std::vector<Entry> Entries() const = 0;
+};
+
+}  // namespace eng
