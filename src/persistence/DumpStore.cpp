@@ -1,0 +1,114 @@
+#include "persistence/DumpStore.h"
+
+#include <cstdio>
+#include <variant>
+
+#include "persistence/PrefsFormatError.h"
+#include "persistence/PrefsSerializer.h"
+#include "persistence/PrefsStore.h"
+#include "persistence/StoredKeys.h"
+
+namespace rsd {
+namespace {
+
+std::string_view KindName(eng::ValueKind kind) {
+  switch (kind) {
+    case eng::ValueKind::Int: return "int";
+    case eng::ValueKind::Float: return "float";
+    case eng::ValueKind::Text: return "text";
+  }
+  return "?";
+}
+
+std::string FloatText(float f) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(f));
+  return buf;
+}
+
+std::string Quoted(const std::string& s) {
+  constexpr std::size_t kShown = 80;
+  std::string out = "\"" + s.substr(0, kShown) + "\"";
+  if (s.size() > kShown) out += "... (" + std::to_string(s.size()) + " characters)";
+  return out;
+}
+
+std::string RawValue(const eng::KeyValueStore::Value& v) {
+  if (const auto* i = std::get_if<std::int32_t>(&v)) return std::to_string(*i);
+  if (const auto* f = std::get_if<float>(&v)) return FloatText(*f);
+  return Quoted(std::get<std::string>(v));
+}
+
+template <class T>
+std::string ListText(const std::vector<T>& list) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (i > 0) out += ", ";
+    if constexpr (std::is_same_v<T, bool>) {
+      out += list[i] ? "true" : "false";
+    } else {
+      out += std::to_string(list[i]);
+    }
+  }
+  return out + "]";
+}
+
+std::string_view DateKindName(eng::DateTimeKind kind) {
+  switch (kind) {
+    case eng::DateTimeKind::Utc: return "UTC";
+    case eng::DateTimeKind::Local: return "local";
+    case eng::DateTimeKind::Unspecified: break;
+  }
+  return "unspecified";
+}
+
+std::string Decoded(const eng::KeyValueStore& store, const eng::Clock& clock, const eng::KeyValueStore::Entry& entry,
+                    StoredType type) {
+  const std::string& key = entry.key;
+  switch (type) {
+    case StoredType::Bool: {
+      const auto v = store.GetInt(key);
+      if (!v) throw PrefsFormatError(key, "stored as " + std::string(KindName(entry.kind())) + ", expected int");
+      if (*v == 0 || *v == 1) return *v ? "true" : "false";
+      return std::to_string(*v) + " (a boolean stored as neither 0 nor 1)";
+    }
+    case StoredType::Int:
+      return std::to_string(PrefsStore::LoadPrefsData(store, key, std::int32_t{0}));
+    case StoredType::Float:
+      return FloatText(PrefsStore::LoadPrefsData(store, key, 0.0f));
+    case StoredType::DateTime: {
+      const eng::DateTime d = PrefsStore::LoadPrefsData(store, clock, key, eng::DateTime());
+      return d.ToIso() + " (" + std::string(DateKindName(d.Kind())) + ")";
+    }
+    case StoredType::BoolList:
+      return ListText(PrefsSerializer<bool>::LoadList(store, key));
+    case StoredType::IntList:
+      return ListText(PrefsSerializer<std::int32_t>::LoadList(store, key));
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string DumpStore(const eng::KeyValueStore& store, const eng::Clock& clock) {
+  std::string out;
+  const auto entries = store.Entries();
+  if (entries.empty()) return "(the store is empty)\n";
+  for (const auto& entry : entries) {
+    out += entry.key + " (" + std::string(KindName(entry.kind())) + "): ";
+    const auto type = StoredTypeOf(entry.key);
+    if (!type) {
+      out += RawValue(entry.value) + " (not a key of this app)\n";
+      continue;
+    }
+    try {
+      out += Decoded(store, clock, entry, *type);
+    } catch (const PrefsFormatError& e) {
+      out += "cannot be decoded: " + e.Reason() + "; raw value " + RawValue(entry.value);
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+}  // namespace rsd

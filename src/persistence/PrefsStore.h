@@ -1,0 +1,72 @@
+#pragma once
+// Single typed values in the key-value store: booleans as 1/0, integers, floats, and date-times as
+// the decimal text of their 64-bit binary form (.NET's DateTime.ToBinary).
+#include <concepts>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/DateTime.h"
+#include "engine/ports/Clock.h"
+#include "engine/ports/KeyValueStore.h"
+#include "persistence/PrefsFormatError.h"
+
+namespace rsd {
+
+class PrefsStore {
+ public:
+  PrefsStore() = delete;
+
+  static void SetPrefsData(eng::KeyValueStore& store, std::string_view key, bool value);
+  static void SetPrefsData(eng::KeyValueStore& store, std::string_view key, std::int32_t value);
+  static void SetPrefsData(eng::KeyValueStore& store, std::string_view key, float value);
+  static void SetPrefsData(eng::KeyValueStore& store, const eng::Clock& clock, std::string_view key,
+                           eng::DateTime value);
+
+  // Absent key: the default (a date-time default passes through the binary form and back).
+  // Present but undecodable: throws PrefsFormatError.
+  static bool LoadPrefsData(const eng::KeyValueStore& store, std::string_view key, bool defaultValue);
+  static std::int32_t LoadPrefsData(const eng::KeyValueStore& store, std::string_view key, std::int32_t defaultValue);
+  static float LoadPrefsData(const eng::KeyValueStore& store, std::string_view key, float defaultValue);
+  static eng::DateTime LoadPrefsData(const eng::KeyValueStore& store, const eng::Clock& clock, std::string_view key,
+                                     eng::DateTime defaultValue);
+
+  // As LoadPrefsData, but an undecodable value writes one log line naming the key and the reason and
+  // yields the default, so one bad value never stops start-up.
+  template <class T>
+    requires std::same_as<T, bool> || std::same_as<T, std::int32_t> || std::same_as<T, float>
+  static T LoadOrDefault(const eng::KeyValueStore& store, std::string_view key, T defaultValue) {
+    try {
+      return LoadPrefsData(store, key, defaultValue);
+    } catch (const PrefsFormatError& e) {
+      LogFallback(e);
+      return defaultValue;
+    }
+  }
+  template <class T>
+    requires std::same_as<T, eng::DateTime>
+  static T LoadOrDefault(const eng::KeyValueStore& store, const eng::Clock& clock, std::string_view key,
+                         T defaultValue) {
+    try {
+      return LoadPrefsData(store, clock, key, defaultValue);
+    } catch (const PrefsFormatError& e) {
+      LogFallback(e);
+      return RoundTrip(clock, defaultValue);
+    }
+  }
+
+  // The 64-bit binary form and back. FromBinary throws PrefsFormatError (without a key) when the
+  // ticks lie outside the valid range.
+  static std::int64_t ToBinary(const eng::Clock& clock, eng::DateTime value);
+  static eng::DateTime FromBinary(const eng::Clock& clock, std::int64_t binary);
+  // Strict signed 64-bit decimal, then FromBinary.
+  static eng::DateTime ParseDateTimeText(const eng::Clock& clock, std::string_view text);
+
+  // "int", "float", "text" or "absent": the kind a key is actually stored as.
+  static std::string_view StoredKindName(const eng::KeyValueStore& store, std::string_view key);
+
+ private:
+  static void LogFallback(const PrefsFormatError& e);
+  static eng::DateTime RoundTrip(const eng::Clock& clock, eng::DateTime value);
+};
+
+}  // namespace rsd

@@ -1,0 +1,265 @@
+#include "platform/sqlite/SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+#include "engine/Log.h"
+
+namespace eng::sqlite {
+namespace {
+
+// Marks a file as this app's store ("RSD1"), so a foreign SQLite database is not mistaken for one.
+constexpr int kApplicationId = 0x52534431;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float','text')), "
+    "value NOT NULL)";
+
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) {
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) stmt_ = nullptr;
+  }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  sqlite3_stmt* get() const { return stmt_; }
+  explicit operator bool() const { return stmt_ != nullptr; }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+const char* KindText(ValueKind kind) {
+  switch (kind) {
+    case ValueKind::Int: return "int";
+    case ValueKind::Float: return "float";
+    case ValueKind::Text: return "text";
+  }
+  return "text";
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(const std::filesystem::path& file) : path_(file.string()) {
+  try {
+    Open(path_);
+  } catch (...) {
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(delete_);
+    sqlite3_close(db_);
+    throw;
+  }
+}
+
+SqliteStore::SqliteStore(InMemoryTag) {
+  Open(":memory:");
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::InMemory() { return std::unique_ptr<SqliteStore>(new SqliteStore(InMemoryTag{})); }
+
+SqliteStore::~SqliteStore() {
+  if (!pending_.empty()) log::Write("SqliteStore - closing with unflushed writes; they are dropped");
+  sqlite3_finalize(upsert_);
+  sqlite3_finalize(delete_);
+  sqlite3_close(db_);
+}
+
+void SqliteStore::Fail(const std::string& what) const {
+  const std::string shown = path_.empty() ? "(in-memory store)" : path_;
+  throw std::runtime_error("settings store " + shown + ": " + what + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory"));
+}
+
+void SqliteStore::Open(const std::string& target) {
+  if (sqlite3_open_v2(target.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+      SQLITE_OK) {
+    Fail("cannot open");
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, 2000);
+  PrepareSchema();
+  if (sqlite3_prepare_v2(db_,
+                         "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                         -1, &upsert_, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &delete_, nullptr) != SQLITE_OK) {
+    Fail("cannot prepare statements");
+  }
+  LoadCommitted();
+}
+
+void SqliteStore::PrepareSchema() {
+  // The first read of the file is where a corrupt or non-SQLite file shows itself.
+  Statement appId(db_, "PRAGMA application_id");
+  if (!appId || sqlite3_step(appId.get()) != SQLITE_ROW) Fail("not a readable SQLite database");
+  const int id = sqlite3_column_int(appId.get(), 0);
+
+  Statement tables(db_, "SELECT count(*) FROM sqlite_master");
+  if (!tables || sqlite3_step(tables.get()) != SQLITE_ROW) Fail("not a readable SQLite database");
+  const int objects = sqlite3_column_int(tables.get(), 0);
+
+  if (id != kApplicationId) {
+    if (id != 0 || objects != 0) Fail("not a settings store of this app (a foreign SQLite database)");
+    // A new file: WAL must be chosen before the first table is written.
+    if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) Fail("cannot set WAL");
+    const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateTable + "; PRAGMA application_id=" +
+                               std::to_string(kApplicationId) + "; COMMIT;";
+    if (sqlite3_exec(db_, create.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      Fail("cannot create the prefs table");
+    }
+  } else {
+    Statement columns(db_, "SELECT group_concat(name, ',') FROM pragma_table_info('prefs')");
+    if (!columns || sqlite3_step(columns.get()) != SQLITE_ROW) Fail("cannot read the prefs table");
+    const auto* names = reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 0));
+    if (names == nullptr || std::string(names) != "key,kind,value") Fail("the prefs table has an unexpected shape");
+    if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) Fail("cannot set WAL");
+  }
+  // WAL commits survive a killed process; NORMAL only risks the last commits on power loss.
+  if (sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    Fail("cannot set synchronous mode");
+  }
+}
+
+void SqliteStore::LoadCommitted() {
+  Statement rows(db_, "SELECT key, kind, value FROM prefs");
+  if (!rows) Fail("cannot read the prefs table");
+  int rc;
+  while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0));
+    const auto* kindText = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 1));
+    if (keyText == nullptr || kindText == nullptr) continue;
+    const std::string key(keyText, static_cast<std::size_t>(sqlite3_column_bytes(rows.get(), 0)));
+    const std::string kind(kindText);
+    const int type = sqlite3_column_type(rows.get(), 2);
+    if (kind == "int" && type == SQLITE_INTEGER) {
+      const sqlite3_int64 v = sqlite3_column_int64(rows.get(), 2);
+      if (v >= INT32_MIN && v <= INT32_MAX) {
+        committed_.emplace(key, static_cast<std::int32_t>(v));
+        continue;
+      }
+    } else if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+      committed_.emplace(key, static_cast<float>(sqlite3_column_double(rows.get(), 2)));
+      continue;
+    } else if (kind == "text" && type == SQLITE_TEXT) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 2));
+      committed_.emplace(key, std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(rows.get(), 2))));
+      continue;
+    }
+    // Only an outside edit gets here; the row stays in the file until the key is written again.
+    log::Write("SqliteStore - " + key + ": row of kind " + kind + " holds a value of another type; ignored");
+  }
+  if (rc != SQLITE_DONE) Fail("cannot read the prefs table");
+}
+
+const KeyValueStore::Value* SqliteStore::Find(std::string_view key) const {
+  if (auto p = pending_.find(key); p != pending_.end()) return p->second ? &*p->second : nullptr;
+  if (auto c = committed_.find(key); c != committed_.end()) return &c->second;
+  return nullptr;
+}
+
+bool SqliteStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+
+std::optional<std::int32_t> SqliteStore::GetInt(std::string_view key) const {
+  const Value* v = Find(key);
+  if (v == nullptr || !std::holds_alternative<std::int32_t>(*v)) return std::nullopt;
+  return std::get<std::int32_t>(*v);
+}
+std::optional<float> SqliteStore::GetFloat(std::string_view key) const {
+  const Value* v = Find(key);
+  if (v == nullptr || !std::holds_alternative<float>(*v)) return std::nullopt;
+  return std::get<float>(*v);
+}
+std::optional<std::string> SqliteStore::GetText(std::string_view key) const {
+  const Value* v = Find(key);
+  if (v == nullptr || !std::holds_alternative<std::string>(*v)) return std::nullopt;
+  return std::get<std::string>(*v);
+}
+
+void SqliteStore::Set(std::string_view key, Value value) {
+  auto it = pending_.find(key);
+  if (it == pending_.end()) {
+    pending_.emplace(std::string(key), std::move(value));
+  } else {
+    it->second = std::move(value);
+  }
+}
+void SqliteStore::SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
+void SqliteStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void SqliteStore::SetText(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+void SqliteStore::DeleteKey(std::string_view key) {
+  auto it = pending_.find(key);
+  if (it == pending_.end()) {
+    pending_.emplace(std::string(key), std::nullopt);
+  } else {
+    it->second.reset();
+  }
+}
+
+bool SqliteStore::Flush() {
+  if (pending_.empty()) return true;
+  auto fail = [this](const char* what) {
+    log::Write(std::string("SqliteStore - Flush: ") + what + ": " + sqlite3_errmsg(db_) + "; writes kept pending");
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+  };
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("cannot begin");
+  for (const auto& [key, value] : pending_) {
+    sqlite3_stmt* stmt = value ? upsert_ : delete_;
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (value) {
+      sqlite3_bind_text(stmt, 2, KindText(static_cast<ValueKind>(value->index())), -1, SQLITE_STATIC);
+      if (const auto* i = std::get_if<std::int32_t>(&*value)) {
+        sqlite3_bind_int(stmt, 3, *i);
+      } else if (const auto* f = std::get_if<float>(&*value)) {
+        sqlite3_bind_double(stmt, 3, static_cast<double>(*f));
+      } else {
+        const auto& s = std::get<std::string>(*value);
+        sqlite3_bind_text(stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+      }
+    }
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    if (rc != SQLITE_DONE) return fail("cannot write");
+  }
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("cannot commit");
+  for (auto& [key, value] : pending_) {
+    if (value) {
+      committed_.insert_or_assign(key, std::move(*value));
+    } else {
+      committed_.erase(key);
+    }
+  }
+  pending_.clear();
+  return true;
+}
+
+std::vector<KeyValueStore::Entry> SqliteStore::Entries() const {
+  std::map<std::string_view, const Value*> merged;
+  for (const auto& [key, value] : committed_) merged[key] = &value;
+  for (const auto& [key, value] : pending_) {
+    if (value) {
+      merged[key] = &*value;
+    } else {
+      merged.erase(key);
+    }
+  }
+  std::vector<Entry> out;
+  out.reserve(merged.size());
+  for (const auto& [key, value] : merged) out.push_back(Entry{std::string(key), *value});
+  return out;
+}
+
+OpenedStore OpenStoreOrFallback(const std::filesystem::path& dataDir) {
+  try {
+    return {std::make_unique<SqliteStore>(dataDir / SqliteStore::kFileName), {}};
+  } catch (const std::exception& e) {
+    return {SqliteStore::InMemory(), e.what()};
+  }
+}
+
+}  // namespace eng::sqlite

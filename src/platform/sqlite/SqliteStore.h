@@ -1,0 +1,74 @@
+#pragma once
+// The stored settings in one SQLite file. Writes go to an in-memory overlay that reads see at
+// once; Flush commits the whole overlay in one transaction, so a crash leaves the state before or
+// after a save, never part of one.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/ports/KeyValueStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace eng::sqlite {
+
+class SqliteStore final : public KeyValueStore {
+ public:
+  static constexpr const char* kFileName = "prefs.sqlite3";
+
+  // Opens or creates the store file. Throws std::runtime_error naming the path and SQLite's message
+  // when it cannot be opened or is not a store of this app (corrupt or foreign file).
+  explicit SqliteStore(const std::filesystem::path& file);
+  // A store that lives only as long as the object (the fallback when the file cannot be used).
+  static std::unique_ptr<SqliteStore> InMemory();
+  ~SqliteStore() override;
+  SqliteStore(const SqliteStore&) = delete;
+  SqliteStore& operator=(const SqliteStore&) = delete;
+
+  bool HasKey(std::string_view key) const override;
+  std::optional<std::int32_t> GetInt(std::string_view key) const override;
+  std::optional<float> GetFloat(std::string_view key) const override;
+  std::optional<std::string> GetText(std::string_view key) const override;
+  void SetInt(std::string_view key, std::int32_t value) override;
+  void SetFloat(std::string_view key, float value) override;
+  void SetText(std::string_view key, std::string_view value) override;
+  void DeleteKey(std::string_view key) override;
+  bool Flush() override;
+  std::vector<Entry> Entries() const override;
+
+  // "" for an in-memory store.
+  const std::string& Path() const { return path_; }
+  bool HasPendingWrites() const { return !pending_.empty(); }
+
+ private:
+  struct InMemoryTag {};
+  explicit SqliteStore(InMemoryTag);
+  void Open(const std::string& target);
+  void PrepareSchema();
+  void LoadCommitted();
+  [[noreturn]] void Fail(const std::string& what) const;
+  const Value* Find(std::string_view key) const;
+  void Set(std::string_view key, Value value);
+
+  std::string path_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* delete_ = nullptr;
+  std::map<std::string, Value, std::less<>> committed_;
+  std::map<std::string, std::optional<Value>, std::less<>> pending_;  // nullopt: deleted
+};
+
+struct OpenedStore {
+  std::unique_ptr<KeyValueStore> store;
+  // Empty when the file store opened; otherwise why the app runs on an in-memory store.
+  std::string error;
+};
+
+// The store file in `dataDir`; when it cannot be used, an in-memory store and the reason, so the
+// app can report the problem and still start.
+OpenedStore OpenStoreOrFallback(const std::filesystem::path& dataDir);
+
+}  // namespace eng::sqlite
