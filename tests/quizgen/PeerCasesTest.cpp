@@ -1,0 +1,85 @@
+// The analyser against 10,000 hands scored by an independent open scorer under the bank's rules.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "quizgen/Analyser.h"
+#include "quizgen/Majiang.h"
+
+namespace rsd::quizgen {
+namespace {
+
+std::string describe(const std::vector<std::pair<int, int>>& yaku) {
+  std::ostringstream os;
+  for (auto [n, h] : yaku) os << "[" << n << "," << h << "]";
+  return os.str();
+}
+
+TEST(PeerCases, EveryHandAgreesOnHanFuYakuAndPoints) {
+  const std::string path = std::string(RSD_SHARED_DIR) + "/peer-cases/hule.json";
+  std::ifstream in(path);
+  if (!in) GTEST_SKIP() << "peer cases not found at " << path;
+  const nlohmann::json cases = nlohmann::json::parse(in);
+  ASSERT_TRUE(cases.is_array());
+
+  int compared = 0, doubleYakuman = 0, disagreements = 0;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const auto& c = cases[i];
+    const auto& param = c["in"]["param"];
+    const auto& out = c["out"];
+    if (out["damanguan"].is_number() && out["damanguan"].get<int>() > 1) {
+      ++doubleYakuman;  // the bank records one yakuman per quiz
+      continue;
+    }
+    MajiangSituation sit;
+    sit.roundWind = param["zhuangfeng"].get<int>();
+    sit.seatWind = param["menfeng"].get<int>();
+    const auto& hp = param["hupai"];
+    sit.riichi = hp.value("lizhi", 0);
+    sit.ippatsu = hp.value("yifa", false);
+    sit.chankan = hp.value("qianggang", false);
+    sit.rinshan = hp.value("lingshang", false);
+    sit.lastTile = hp.value("haidi", 0);
+    sit.blessing = hp.value("tianhu", 0);
+    for (const auto& d : param["baopai"]) sit.dora.push_back(d.get<std::string>());
+    for (const auto& d : param["fubaopai"]) sit.ura.push_back(d.get<std::string>());
+    const std::string rong = c["in"].contains("rongpai") ? c["in"]["rongpai"].get<std::string>() : "";
+    const auto deal = fromMajiang(c["in"]["shoupai"].get<std::string>(), rong, sit);
+    ASSERT_TRUE(deal.has_value()) << "case " << i << " could not be read: " << c["in"]["shoupai"];
+
+    const Scoring s = analyse(deal->hand, deal->ctx);
+    std::vector<std::pair<int, int>> expected, actual;
+    for (const auto& h : out["hupai"]) {
+      const int num = yakuNumberOfMajiangName(h["name"].get<std::string>());
+      ASSERT_GE(num, 0) << "case " << i << ": unknown yaku name " << h["name"];
+      expected.push_back({num, h["fanshu"].is_number() ? h["fanshu"].get<int>() : 13});
+    }
+    for (const YakuEntry& e : s.yaku) actual.push_back({e.num, e.han});
+    std::sort(expected.begin(), expected.end());
+    std::sort(actual.begin(), actual.end());
+    const bool yakuman = out["damanguan"].is_number();
+    const int points = out["defen"].get<int>();  // the hand's own points, without honba or sticks
+    bool ok = s.hasYaku && expected == actual && (s.yakumanCount > 0) == yakuman && s.score == points;
+    if (!yakuman) ok = ok && s.han == out["fanshu"].get<int>() && s.fuFloor == out["fu"].get<int>();
+    if (!ok) {
+      ++disagreements;
+      ADD_FAILURE() << "case " << i << " " << c["in"].dump() << "\n  expected " << describe(expected) << " fu "
+                    << out["fu"] << " points " << points << "\n  analyser " << describe(actual) << " han " << s.han
+                    << " fu " << s.fuFloor << " points " << s.score;
+      if (disagreements > 20) break;
+    }
+    ++compared;
+  }
+  std::cout << "peer cases compared: " << compared << ", double yakuman left out: " << doubleYakuman
+            << ", disagreements: " << disagreements << "\n";
+  EXPECT_EQ(disagreements, 0);
+}
+
+}  // namespace
+}  // namespace rsd::quizgen
