@@ -21,9 +21,7 @@ void LogMissingService(const std::string& typeName);
 template <class T>
 class SingletonService : public Behaviour {
  public:
-  ~SingletonService() override {
-    if (slot_ == static_cast<T*>(this)) slot_ = nullptr;
-  }
+  ~SingletonService() override { Release(); }
 
   static T* Instance() {
     if (slot_ != nullptr && slot_->destroyed()) slot_ = nullptr;
@@ -33,6 +31,7 @@ class SingletonService : public Behaviour {
         LogMissingService(ShortTypeName(typeid(T).name()));
         return nullptr;
       }
+      holder_ = slot_;
     }
     return slot_;
   }
@@ -43,6 +42,7 @@ class SingletonService : public Behaviour {
     if (slot_ != nullptr && slot_->destroyed()) slot_ = nullptr;
     if (slot_ == nullptr) {
       slot_ = self;
+      holder_ = this;
       return true;
     }
     if (slot_ == self) return true;
@@ -53,12 +53,18 @@ class SingletonService : public Behaviour {
   // Whether the slot currently holds a live object (no lookup, no log line).
   static bool HasInstance() { return slot_ != nullptr && !slot_->destroyed(); }
 
-  void OnDestroy() override {
-    if (slot_ == static_cast<T*>(this)) slot_ = nullptr;
-  }
+  void OnDestroy() override { Release(); }
 
  private:
+  // Compares base addresses: during destruction the derived part is already gone.
+  void Release() {
+    if (holder_ == this) {
+      slot_ = nullptr;
+      holder_ = nullptr;
+    }
+  }
   static inline T* slot_ = nullptr;
+  static inline const SingletonService* holder_ = nullptr;
 };
 
 }  // namespace eng
