@@ -90,14 +90,15 @@ void SqliteStore::Open(const std::string& target) {
 }
 
 void SqliteStore::PrepareSchema() {
-  // The first read of the file is where a corrupt or non-SQLite file shows itself.
-  Statement appId(db_, "PRAGMA application_id");
-  if (!appId || sqlite3_step(appId.get()) != SQLITE_ROW) Fail("not a readable SQLite database");
-  const int id = sqlite3_column_int(appId.get(), 0);
-
-  Statement tables(db_, "SELECT count(*) FROM sqlite_master");
-  if (!tables || sqlite3_step(tables.get()) != SQLITE_ROW) Fail("not a readable SQLite database");
-  const int objects = sqlite3_column_int(tables.get(), 0);
+  // The first read of the file is where a corrupt or non-SQLite file shows itself. Each statement
+  // is finished before the journal mode changes, which no open read may overlap.
+  auto readInt = [this](const char* sql) {
+    Statement stmt(db_, sql);
+    if (!stmt || sqlite3_step(stmt.get()) != SQLITE_ROW) Fail("not a readable SQLite database");
+    return sqlite3_column_int(stmt.get(), 0);
+  };
+  const int id = readInt("PRAGMA application_id");
+  const int objects = readInt("SELECT count(*) FROM sqlite_master");
 
   if (id != kApplicationId) {
     if (id != 0 || objects != 0) Fail("not a settings store of this app (a foreign SQLite database)");
@@ -110,10 +111,12 @@ void SqliteStore::PrepareSchema() {
       Fail("cannot create the prefs table");
     }
   } else {
-    Statement columns(db_, "SELECT group_concat(name, ',') FROM pragma_table_info('prefs')");
-    if (!columns || sqlite3_step(columns.get()) != SQLITE_ROW) Fail("cannot read the prefs table");
-    const auto* names = reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 0));
-    if (names == nullptr || std::string(names) != "key,kind,value") Fail("the prefs table has an unexpected shape");
+    {
+      Statement columns(db_, "SELECT group_concat(name, ',') FROM pragma_table_info('prefs')");
+      if (!columns || sqlite3_step(columns.get()) != SQLITE_ROW) Fail("cannot read the prefs table");
+      const auto* names = reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 0));
+      if (names == nullptr || std::string(names) != "key,kind,value") Fail("the prefs table has an unexpected shape");
+    }
     if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) Fail("cannot set WAL");
   }
   // WAL commits survive a killed process; NORMAL only risks the last commits on power loss.

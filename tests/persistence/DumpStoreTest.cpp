@@ -1,0 +1,56 @@
+#include "persistence/DumpStore.h"
+
+#include <gtest/gtest.h>
+
+#include "persistence/PrefsSerializer.h"
+#include "persistence/PrefsStore.h"
+#include "platform/headless/HeadlessPorts.h"
+
+namespace rsd {
+namespace {
+
+TEST(DumpStore, DecodesEveryKeyByItsMeaning) {
+  eng::headless::MemoryStore store;
+  eng::headless::ManualClock clock;  // UTC+9
+  PrefsStore::SetPrefsData(store, "Setting_IsSEOn_PrefsKey", true);
+  PrefsStore::SetPrefsData(store, "IsUserReviewedPrefsKey", false);
+  store.SetInt("Setting_IsKuitanOn_PrefsKey", 2);
+  store.SetInt("Setting_IsFanPractice_PrefsKey", 2);
+  PrefsStore::SetPrefsData(store, "TimeAttackBestTime_5Q_PrefsKey", 3.4028235e38f);
+  PrefsStore::SetPrefsData(store, clock, "StartAppDateTimePrefsKey",
+                           eng::DateTime::FromCivil(2026, 12, 23, 8, 30, 0, eng::DateTimeKind::Utc));
+  PrefsStore::SetPrefsData(store, clock, "NoAdTillDateTime_PrefsKey",
+                           eng::DateTime::FromCivil(2026, 12, 31, 23, 59, 59, eng::DateTimeKind::Local));
+  PrefsStore::SetPrefsData(store, clock, "LastReviewRequestDatetimePrefsKey", eng::DateTime::MinValue());
+  PrefsSerializer<bool>::SaveList(store, "RecentResultsPrefsKey", {true, false, true});
+  PrefsSerializer<std::int32_t>::SaveList(store, "CorrectQuizNumberListPrefsKey", {3, 57});
+  store.SetText("TotalQuestionSumPrefsKey", "many");
+  store.SetText("TotalCorrectSumPrefsKey", std::string(100, 'x'));
+  store.SetFloat("SomeoneElsesKey", 0.5f);
+
+  EXPECT_EQ(DumpStore(store, clock),
+            "CorrectQuizNumberListPrefsKey (text): [3, 57]\n"
+            "IsUserReviewedPrefsKey (int): false\n"
+            "LastReviewRequestDatetimePrefsKey (text): 0001-01-01T00:00:00.0000000 (unspecified)\n"
+            "NoAdTillDateTime_PrefsKey (text): 2026-12-31T23:59:59.0000000 (local)\n"
+            "RecentResultsPrefsKey (text): [true, false, true]\n"
+            "Setting_IsFanPractice_PrefsKey (int): 2\n"
+            "Setting_IsKuitanOn_PrefsKey (int): 2 (a boolean stored as neither 0 nor 1)\n"
+            "Setting_IsSEOn_PrefsKey (int): true\n"
+            "SomeoneElsesKey (float): 0.5 (not a key of this app)\n"
+            "StartAppDateTimePrefsKey (text): 2026-12-23T08:30:00.0000000Z (UTC)\n"
+            "TimeAttackBestTime_5Q_PrefsKey (float): 3.40282347e+38\n"
+            "TotalCorrectSumPrefsKey (text): cannot be decoded: stored as text, expected int; raw value \"" +
+                std::string(80, 'x') +
+                "\"... (100 characters)\n"
+                "TotalQuestionSumPrefsKey (text): cannot be decoded: stored as text, expected int; raw value \"many\"\n");
+}
+
+TEST(DumpStore, SaysWhenTheStoreIsEmpty) {
+  eng::headless::MemoryStore store;
+  eng::headless::ManualClock clock;
+  EXPECT_EQ(DumpStore(store, clock), "(the store is empty)\n");
+}
+
+}  // namespace
+}  // namespace rsd

@@ -1,0 +1,200 @@
+#include "platform/sqlite/SqliteStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <limits>
+
+#include "TestSupport.h"
+#include "platform/sqlite/DataDir.h"
+
+namespace eng::sqlite {
+namespace {
+
+class SqliteStoreTest : public ::testing::Test {
+ protected:
+  std::filesystem::path File() const { return dir.path() / SqliteStore::kFileName; }
+  // Runs SQL on the file through a second connection.
+  std::string Query(const std::string& sql) const {
+    sqlite3* db = nullptr;
+    sqlite3_open(File().c_str(), &db);
+    std::string out;
+    sqlite3_exec(
+        db, sql.c_str(),
+        [](void* o, int n, char** values, char**) {
+          auto& s = *static_cast<std::string*>(o);
+          for (int i = 0; i < n; ++i) s += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
+          s += "\n";
+          return 0;
+        },
+        &out, nullptr);
+    sqlite3_close(db);
+    return out;
+  }
+  rsd::test::TempDir dir;
+};
+
+TEST_F(SqliteStoreTest, PendingWritesAreReadAtOnceAndDurableOnlyAfterFlush) {
+  {
+    SqliteStore store(File());
+    store.SetInt("i", 7);
+    store.SetFloat("f", std::numeric_limits<float>::max());
+    store.SetText("t", std::string("with\0nul", 8));
+    store.SetInt("gone", 1);
+    store.DeleteKey("gone");
+    EXPECT_EQ(store.GetInt("i"), 7);
+    EXPECT_FALSE(store.HasKey("gone"));
+    EXPECT_EQ(Query("SELECT count(*) FROM prefs"), "0\n") << "nothing reaches the file before Flush";
+    ASSERT_TRUE(store.Flush());
+    EXPECT_FALSE(store.HasPendingWrites());
+    store.SetInt("unflushed", 1);
+  }
+  SqliteStore store(File());
+  EXPECT_EQ(store.GetInt("i"), 7);
+  EXPECT_EQ(store.GetFloat("f"), std::numeric_limits<float>::max());
+  EXPECT_EQ(store.GetText("t"), std::string("with\0nul", 8));
+  EXPECT_FALSE(store.HasKey("unflushed"));
+  EXPECT_EQ(Query("SELECT key, kind, value FROM prefs ORDER BY key"), "f|float|3.40282346638529e+38\ni|int|7\nt|text|with\n");
+
+  store.DeleteKey("i");
+  store.SetText("f", "now text");
+  ASSERT_TRUE(store.Flush());
+  SqliteStore again(File());
+  EXPECT_FALSE(again.HasKey("i"));
+  EXPECT_EQ(again.GetText("f"), "now text");
+}
+
+TEST_F(SqliteStoreTest, AKeyReadAsAnotherKindIsAbsentForThatKind) {
+  SqliteStore store(File());
+  store.SetInt("k", 1);
+  EXPECT_TRUE(store.HasKey("k"));
+  EXPECT_FALSE(store.GetFloat("k"));
+  EXPECT_FALSE(store.GetText("k"));
+  ASSERT_TRUE(store.Flush());
+  SqliteStore reopened(File());
+  EXPECT_FALSE(reopened.GetFloat("k"));
+  EXPECT_EQ(reopened.GetInt("k"), 1);
+}
+
+TEST_F(SqliteStoreTest, KeysAreDataNotSql) {
+  const std::string key = "x'); DROP TABLE prefs; --";
+  SqliteStore store(File());
+  store.SetText(key, "'; DELETE FROM prefs; --");
+  store.SetInt("other", 2);
+  ASSERT_TRUE(store.Flush());
+  SqliteStore reopened(File());
+  EXPECT_EQ(reopened.GetText(key), "'; DELETE FROM prefs; --");
+  EXPECT_EQ(reopened.GetInt("other"), 2);
+}
+
+TEST_F(SqliteStoreTest, EntriesMergePendingWritesInKeyOrder) {
+  SqliteStore store(File());
+  store.SetInt("b", 1);
+  store.SetInt("a", 2);
+  ASSERT_TRUE(store.Flush());
+  store.SetText("c", "3");
+  store.DeleteKey("b");
+  store.SetFloat("a", 4.0f);
+  const auto entries = store.Entries();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].key, "a");
+  EXPECT_EQ(entries[0].kind(), ValueKind::Float);
+  EXPECT_EQ(entries[1].key, "c");
+}
+
+TEST_F(SqliteStoreTest, FileHasTheDocumentedShapeAndModes) {
+  { SqliteStore store(File()); }
+  EXPECT_EQ(Query("SELECT sql FROM sqlite_master WHERE name = 'prefs'"),
+            "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float','text')), "
+            "value NOT NULL)\n");
+  EXPECT_EQ(Query("PRAGMA journal_mode"), "wal\n");
+}
+
+TEST_F(SqliteStoreTest, UnusableFilesGiveAClearError) {
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    const char* messagePart;
+  };
+  const Case cases[] = {
+      {"not a database",
+       [&] { std::ofstream(File()) << std::string(4096, 'z'); }, "file is not a database"},
+      {"another program's database",
+       [&] { Query("CREATE TABLE notes(text)"); }, "foreign SQLite database"},
+      {"our file, table changed",
+       [&] { Query("PRAGMA application_id = 1381188657; CREATE TABLE prefs(a, b)"); }, "unexpected shape"},
+      {"a folder in the file's place",
+       [&] { std::filesystem::create_directory(File()); }, "cannot open"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(File());
+    c.make();
+    try {
+      SqliteStore store(File());
+      ADD_FAILURE() << "opened";
+    } catch (const std::runtime_error& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find(File().string()), std::string::npos) << what;
+      EXPECT_NE(what.find(c.messagePart), std::string::npos) << what;
+    }
+    const OpenedStore fallback = OpenStoreOrFallback(dir.path());
+    ASSERT_NE(fallback.store, nullptr);
+    EXPECT_NE(fallback.error.find(File().string()), std::string::npos);
+    fallback.store->SetInt("k", 1);
+    EXPECT_TRUE(fallback.store->Flush());
+    EXPECT_EQ(fallback.store->GetInt("k"), 1);
+  }
+  std::filesystem::remove_all(File());
+  const OpenedStore good = OpenStoreOrFallback(dir.path());
+  EXPECT_TRUE(good.error.empty()) << good.error;
+}
+
+TEST_F(SqliteStoreTest, FlushThatCannotCommitKeepsTheWritesPending) {
+  SqliteStore store(File());
+  store.SetInt("k", 1);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  rsd::test::LogCapture log;
+  EXPECT_FALSE(store.Flush());  // waits out the busy timeout, then gives up
+  EXPECT_EQ(store.GetInt("k"), 1);
+  EXPECT_TRUE(store.HasPendingWrites());
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("SqliteStore - Flush"), std::string::npos);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(store.Flush());
+  EXPECT_EQ(SqliteStore(File()).GetInt("k"), 1);
+}
+
+TEST(DataDir, ResolvesOverrideThenXdgThenHome) {
+  struct Case {
+    std::optional<std::filesystem::path> override;
+    const char* xdg;
+    const char* home;
+    std::filesystem::path expected;
+  };
+  const Case cases[] = {
+      {"/opt/d", "/x", "/h", "/opt/d"},
+      {std::nullopt, "/x", "/h", "/x/riichi-score-drill"},
+      {std::nullopt, "relative/x", "/h", "/h/.local/share/riichi-score-drill"},
+      {std::nullopt, "", "/h", "/h/.local/share/riichi-score-drill"},
+      {std::nullopt, nullptr, "/h", "/h/.local/share/riichi-score-drill"},
+      {std::nullopt, nullptr, nullptr, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ResolveDataDir(c.override, c.xdg, c.home), c.expected);
+}
+
+TEST(DataDir, CreatesTheFolderOrSaysWhyNot) {
+  rsd::test::TempDir dir;
+  const auto nested = dir.path() / "a" / "b";
+  EXPECT_EQ(DataDir(nested), nested);
+  EXPECT_TRUE(std::filesystem::is_directory(nested));
+  std::ofstream(dir.path() / "file") << "x";
+  EXPECT_THROW(DataDir(dir.path() / "file"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace eng::sqlite
