@@ -1,0 +1,365 @@
+#include "quizdata/QuizParser.h"
+
+#include <array>
+#include <limits>
+#include <stdexcept>
+#include <unordered_set>
+
+#include "quizdata/GameConverter.h"
+
+namespace rsd {
+
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::string Quote(std::string_view text) {
+  std::string s = "\"";
+  s.append(text.substr(0, 40));
+  if (text.size() > 40) s.append("...");
+  s.push_back('"');
+  return s;
+}
+
+// Splits on one character into views, at most `limit` pieces kept; returns the full piece count.
+template <std::size_t N>
+std::size_t SplitInto(std::string_view text, char sep, std::array<std::string_view, N>& out) {
+  std::size_t count = 0;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find(sep, start);
+    const std::string_view piece = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    if (count < N) out[count] = piece;
+    ++count;
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return count;
+}
+
+// Groups separated by `groupSep` (taken before brackets are dropped), every '[' and ']' dropped, and
+// each group split on ','. Same result as replacing the separator, deleting brackets and splitting.
+template <class OnPiece, class OnGroupEnd>
+void ScanBracketed(std::string_view text, std::string_view groupSep, OnPiece&& onPiece, OnGroupEnd&& onGroupEnd) {
+  std::string piece;
+  std::size_t i = 0;
+  while (true) {
+    if (i >= text.size()) {
+      onPiece(piece);
+      onGroupEnd();
+      return;
+    }
+    if (!groupSep.empty() && text.compare(i, groupSep.size(), groupSep) == 0) {
+      onPiece(piece);
+      piece.clear();
+      onGroupEnd();
+      i += groupSep.size();
+      continue;
+    }
+    const char c = text[i++];
+    if (c == '[' || c == ']') continue;
+    if (c == ',') {
+      onPiece(piece);
+      piece.clear();
+      continue;
+    }
+    piece.push_back(c);
+  }
+}
+
+std::string WithoutBrackets(std::string_view text) {
+  std::string s;
+  s.reserve(text.size());
+  for (char c : text) {
+    if (c != '[' && c != ']') s.push_back(c);
+  }
+  return s;
+}
+
+const std::unordered_set<std::string_view>& IgnoredAnswerKeys() {
+  static const std::unordered_set<std::string_view> keys = {
+      "yakuman",          "rihchi_fan",      "ippatsu_fan",       "tsumo_fan",         "pinfu_fan",
+      "tanyao_fan",       "ihpeh_fan",       "hohtei_fan",        "haitei_fan",        "chankan_fan",
+      "rinshan_fan",      "chihtoi_fan",     "honitsu_fan",       "sanshoku_fan",      "ittsuh_fan",
+      "chanta_fan",       "toitoi_fan",      "sanankoh_fan",      "dohpon_fan",        "honroh_fan",
+      "wrihchi_fan",      "ryanpeh_fan",     "shohsangen_fan",    "junchan_fan",       "chinitsu_fan",
+      "bakaze_ton_fan",   "bakaze_nan_fan",  "bakaze_shah_fan",   "bakaze_peh_fan",    "jikaze_ton_fan",
+      "jikaze_nan_fan",   "jikaze_shah_fan", "jikaze_peh_fan",    "yakuhai_haku_fan",  "yakuhai_hatsu_fan",
+      "yakuhai_chun_fan", "dora_fan",        "akadora_fan",       "uradora_fan",
+  };
+  return keys;
+}
+
+bool IsYakumanNumber(int yakuNum) { return yakuNum >= 37 && yakuNum <= 51; }
+
+class LineParser {
+ public:
+  LineParser(QuizLineResult& result, int quizNum) : r_(result) {
+    r_.quiz.quizNum = quizNum;
+    r_.error.lineNumber = quizNum + 1;
+  }
+
+  bool Hand(std::string_view line) {
+    r_.error.file = "agari_app";
+    std::array<std::string_view, 7> fields;
+    const std::size_t count = SplitInto(line, '@', fields);
+    if (count < 7) return Fail("fields", "needs 7 fields separated by \"@\", found " + std::to_string(count));
+    if (!Winds(fields[0])) return false;
+    if (!Tiles(fields[1])) return false;
+    if (!Yaku(fields[2])) return false;
+    const auto grade = ParseInteger(fields[3]);
+    if (!grade) return Fail("field 3 (limit grade)", "not an integer: " + Quote(fields[3]));
+    r_.quiz.orgManganInfo = GameConverter::ConvertToManganInfo(*grade);
+    Dora(fields[6]);
+    return true;
+  }
+
+  bool Answer(std::string_view line) {
+    r_.error.file = "answer_app";
+    QuizData& q = r_.quiz;
+    std::size_t start = 0;
+    while (true) {
+      const std::size_t end = line.find(',', start);
+      const std::string_view item =
+          line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+      if (!Item(item)) return false;
+      if (end == std::string_view::npos) break;
+      start = end + 1;
+    }
+    switch (q.orgTokushuAgari) {
+      case GameEnum::TokushuAgari::KUIPINFU: q.orgBeforeFu = q.orgFloorFu = 30; break;
+      case GameEnum::TokushuAgari::TSUMOPINFU: q.orgBeforeFu = q.orgFloorFu = 20; break;
+      case GameEnum::TokushuAgari::CHIHTOITSU: q.orgBeforeFu = q.orgFloorFu = 25; break;
+      default: break;
+    }
+    return true;
+  }
+
+ private:
+  bool Fail(std::string field, std::string reason) {
+    r_.error.field = std::move(field);
+    r_.error.reason = std::move(reason);
+    return false;
+  }
+
+  bool Winds(std::string_view field) {
+    std::array<std::string_view, 2> parts;
+    const std::size_t count = SplitInto(field, ',', parts);
+    if (count < 2) return Fail("field 0 (winds)", "needs two winds separated by \",\": " + Quote(field));
+    GameEnum::Kaze* targets[] = {&r_.quiz.bakaze, &r_.quiz.jikaze};
+    for (std::size_t k = 0; k < 2; ++k) {
+      const auto value = ParseInteger(parts[k]);
+      if (!value) return Fail("field 0 (winds)", "not an integer: " + Quote(parts[k]));
+      if (*value < 1 || *value > 4) {
+        r_.logLines.push_back("Unknown : " + std::to_string(*value));
+        return Fail("field 0 (winds)", "wind number outside 1..4: " + std::to_string(*value));
+      }
+      *targets[k] = static_cast<GameEnum::Kaze>(*value - 1);
+    }
+    return true;
+  }
+
+  bool Tiles(std::string_view field) {
+    std::array<std::string_view, 3> parts;
+    const std::size_t count = SplitInto(field, '/', parts);
+    if (count < 3) {
+      return Fail("field 1 (tiles)", "needs melds, concealed and winning parts separated by \"/\": " + Quote(field));
+    }
+    QuizData& q = r_.quiz;
+    if (!parts[0].empty()) {
+      q.furoHaiList.emplace_back();
+      ScanBracketed(
+          parts[0], "][", [&](std::string& piece) { q.furoHaiList.back().push_back(std::move(piece)); },
+          [&] { q.furoHaiList.emplace_back(); });
+      q.furoHaiList.pop_back();  // the group opened after the last one
+    }
+    q.tehaiList.reserve(14);
+    ScanBracketed(parts[1], {}, [&](std::string& piece) { q.tehaiList.push_back(std::move(piece)); }, [] {});
+    q.agariHai = WithoutBrackets(parts[2]);
+    return true;
+  }
+
+  bool Yaku(std::string_view field) {
+    QuizData& q = r_.quiz;
+    if (field.find('[') == std::string_view::npos) {
+      const auto number = ParseInteger(field);
+      if (!number) return Fail("field 2 (yaku)", "not an integer: " + Quote(field));
+      // A plain number stands for a yakuman; any other number would put a wrong name on the
+      // correct button of the yakuman question.
+      if (!IsYakumanNumber(*number)) return Fail("field 2 (yaku)", "not a yakuman number: " + std::to_string(*number));
+      q.orgYakuList.push_back(YakuEntry{*number, 13});
+      return true;
+    }
+    r_.yakuIsList = true;
+    std::vector<std::string> pieces;
+    bool ok = true;
+    ScanBracketed(
+        field, "],[",
+        [&](std::string& piece) {
+          pieces.push_back(std::move(piece));
+        },
+        [&] {
+          if (!ok) return;
+          ok = Entry(pieces);
+          pieces.clear();
+        });
+    return ok;
+  }
+
+  bool Entry(const std::vector<std::string>& pieces) {
+    if (pieces.size() < 2) return Fail("field 2 (yaku)", "entry without a han count: " + Quote(pieces.empty() ? "" : pieces[0]));
+    if (pieces[1] == "0") return true;
+    YakuEntry entry;
+    entry.reserve(pieces.size());
+    for (const std::string& piece : pieces) {
+      const auto value = ParseInteger(piece);
+      if (!value) return Fail("field 2 (yaku)", "not an integer: " + Quote(piece));
+      entry.push_back(*value);
+    }
+    if (GameConverter::YakuNameOrEmpty(entry[0]).empty()) {
+      return Fail("field 2 (yaku)", "yaku number without a name: " + std::to_string(entry[0]));
+    }
+    r_.quiz.orgYakuList.push_back(std::move(entry));
+    return true;
+  }
+
+  void Dora(std::string_view field) {
+    std::size_t start = 0;
+    while (true) {
+      const std::size_t end = field.find(',', start);
+      r_.quiz.doraList.emplace_back(field.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+      if (end == std::string_view::npos) break;
+      start = end + 1;
+    }
+  }
+
+  bool IntValue(std::string_view key, std::string_view value, int& out) {
+    const auto parsed = ParseInteger(value);
+    if (!parsed) return Fail(std::string(key), "not an integer: " + Quote(value));
+    out = *parsed;
+    return true;
+  }
+
+  bool Item(std::string_view item) {
+    QuizData& q = r_.quiz;
+    const std::size_t colon = item.find(':');
+    if (colon == std::string_view::npos) return Fail(std::string(item.substr(0, 40)), "item without \":\"");
+    const std::string_view key = item.substr(0, colon);
+    std::string_view value = item.substr(colon + 1);
+    value = value.substr(0, value.find(':'));  // further pieces are ignored
+
+    if (!key.empty() && key[0] == '[') {
+      const auto fu = ParseInteger(value);
+      if (!fu) return Fail(std::string(key), "not an integer: " + Quote(value));
+      TileList tiles;
+      tiles.reserve(4);
+      std::size_t start = 0;
+      while (true) {
+        const std::size_t end = key.find('/', start);
+        std::string_view code = key.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string text;
+        for (char c : code) {
+          if (c != '[' && c != ']') text.push_back(c);
+        }
+        tiles.push_back(std::move(text));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+      }
+      q.orgMentsuFuList.emplace_back(std::move(tiles), *fu);
+      return true;
+    }
+    if (key == "fan") return IntValue(key, value, q.orgFanSum);
+    if (key == "before") return IntValue(key, value, q.orgBeforeFu);
+    if (key == "after") return IntValue(key, value, q.orgFloorFu);
+    if (key == "score") {
+      int discarded = 0;
+      return IntValue(key, value, discarded);
+    }
+    if (key == "fuhtei_fu") q.orgFuteiFu = 20;
+    else if (key == "tsumo_fu") q.orgTsumoFu = GameEnum::TsumoFu::TSUMO_FU;
+    else if (key == "menzenkafu_fu") q.orgTsumoFu = GameEnum::TsumoFu::MENZEN_KAFU;
+    else if (key == "tanki_fu") q.orgTenpaiFu = GameEnum::TenpaiFu::TANKI;
+    else if (key == "kanchan_fu") q.orgTenpaiFu = GameEnum::TenpaiFu::KANCHAN;
+    else if (key == "penchan_fu") q.orgTenpaiFu = GameEnum::TenpaiFu::PENCHAN;
+    else if (key == "kui_pinfu_fu") q.orgTokushuAgari = GameEnum::TokushuAgari::KUIPINFU;
+    else if (key == "tsumo_pinfu_fu") q.orgTokushuAgari = GameEnum::TokushuAgari::TSUMOPINFU;
+    else if (key == "chihtoi_fu") q.orgTokushuAgari = GameEnum::TokushuAgari::CHIHTOITSU;
+    else if (!IgnoredAnswerKeys().contains(key)) r_.logLines.push_back("UnknownAttribute : " + std::string(key));
+    return true;
+  }
+
+  QuizLineResult& r_;
+};
+
+int CodePoints(std::string_view s) {
+  int n = 0;
+  for (char c : s) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  }
+  return n;
+}
+
+}  // namespace
+
+std::string QuizParseError::ToString() const {
+  return file + " line " + std::to_string(lineNumber) + ", " + field + ": " + reason;
+}
+
+std::optional<std::int32_t> ParseInteger(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && IsSpace(text[i])) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  const std::size_t digitsStart = i;
+  std::int64_t value = 0;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+    value = value * 10 + (text[i++] - '0');
+    if (value > static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::max()) + 1) return std::nullopt;
+  }
+  if (i == digitsStart) return std::nullopt;
+  while (i < text.size() && IsSpace(text[i])) ++i;
+  if (i != text.size()) return std::nullopt;
+  if (negative) value = -value;
+  if (value > std::numeric_limits<std::int32_t>::max() || value < std::numeric_limits<std::int32_t>::min()) {
+    return std::nullopt;
+  }
+  return static_cast<std::int32_t>(value);
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) {
+      lines.push_back(text.substr(start));
+      return lines;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+QuizLineResult ParseQuizLines(std::string_view handLine, std::string_view answerLine, int quizNum) {
+  QuizLineResult result;
+  LineParser parser(result, quizNum);
+  result.ok = parser.Hand(handLine) && parser.Answer(answerLine);
+  return result;
+}
+
+int YakuNamesLength(const std::vector<YakuEntry>& yakuList) {
+  int length = 0;
+  for (const YakuEntry& entry : yakuList) length += CodePoints(GameConverter::YakuNameOrEmpty(entry[0])) + 1;
+  return length;
+}
+
+std::string YakuNamesText(const std::vector<YakuEntry>& yakuList) {
+  std::string text;
+  for (const YakuEntry& entry : yakuList) {
+    text.append(GameConverter::YakuNameOrEmpty(entry[0]));
+    text.append("\u3000");
+  }
+  return text;
+}
+
+}  // namespace rsd
