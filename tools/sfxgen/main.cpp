@@ -94,7 +94,7 @@ bool Normalise(Buffer& b, double peakDb) {
 
 Buffer Cursor() {
   Buffer b(Samples(0.07), 0.0);
-  AddNote(b, {.start = 0.0, .length = 0.07, .f0 = 1480.0, .f1 = 1320.0, .attack = 0.002, .decay = 0.018,
+  AddNote(b, {.start = 0.0, .length = 0.07, .f0 = 1480.0, .f1 = 1320.0, .attack = 0.003, .decay = 0.018,
               .release = 0.015, .partials = {{1.0, 1.0}, {2.0, 0.15}}});
   return b;
 }
@@ -115,8 +115,8 @@ Buffer Wrong() {
   Buffer b(Samples(0.45), 0.0);
   const std::vector<std::pair<double, double>> reed{{1.0, 1.0}, {3.0, 0.22}, {5.0, 0.07}, {7.0, 0.02}};
   AddNote(b, {.start = 0.0, .length = 0.2, .f0 = 311.13, .f1 = 305.0, .gain = 0.9, .attack = 0.01,
-              .decay = 0.25, .release = 0.05, .partials = reed});
-  AddNote(b, {.start = 0.17, .length = 0.28, .f0 = 233.08, .f1 = 226.0, .attack = 0.01, .decay = 0.2,
+              .decay = 0.12, .release = 0.05, .partials = reed});
+  AddNote(b, {.start = 0.17, .length = 0.28, .f0 = 233.08, .f1 = 226.0, .attack = 0.01, .decay = 0.14,
               .release = 0.1, .partials = reed});
   return b;
 }
