@@ -1,0 +1,39 @@
+#include "scoring/AnswerFuInfo.h"
+
+namespace rsd {
+
+GameEnum::ManganInfo AnswerFuInfo::ManganInfoFor(int fan, int fu, bool isKiriageMangan) {
+  using M = GameEnum::ManganInfo;
+  if (fan >= 13) return M::YAKUMAN;
+  if (fan >= 11) return M::SANBAIMAN;
+  if (fan >= 8) return M::BAIMAN;
+  if (fan >= 6) return M::HANEMAN;
+  if (fan == 5) return M::MANGAN;
+  if (fan == 4 && fu >= 40) return M::MANGAN;
+  if (fan == 3 && fu >= 70) return M::MANGAN;
+  if (isKiriageMangan && ((fan == 4 && fu == 30) || (fan == 3 && fu == 60))) return M::MANGAN;
+  return M::NONE;
+}
+
+AnswerFuInfo::AnswerFuInfo(int fanSum, int orgBeforeFu, int orgFloorFu, GameEnum::TokushuAgari orgTokushuAgari,
+                           int orgFuteiFu, GameEnum::TsumoFu orgTsumoFu, GameEnum::TenpaiFu orgTenpaiFu,
+                           const std::vector<MentsuFu>& orgMentsuFuList, bool isKiriageMangan, bool isTsumoPinfu)
+    : beforeFu(orgBeforeFu),
+      floorFu(orgFloorFu),
+      futeiFu(orgFuteiFu),
+      tsumoFu(orgTsumoFu),
+      tenpaiFu(orgTenpaiFu),
+      mentsuFuList(orgMentsuFuList) {
+  if (orgTokushuAgari == GameEnum::TokushuAgari::TSUMOPINFU && !isTsumoPinfu) {
+    // Without the rule a self-drawn pinfu is an ordinary self-drawn hand: 20 + 2 fu, rounded to 30.
+    tsumoFu = GameEnum::TsumoFu::TSUMO_FU;
+    tokushuAgari = GameEnum::TokushuAgari::NONE;
+    beforeFu = 22;
+    floorFu = 30;
+  } else if (IsDefined<GameEnum::TokushuAgari>(ToInt(orgTokushuAgari))) {
+    tokushuAgari = orgTokushuAgari;
+  }
+  manganInfo = ManganInfoFor(fanSum, floorFu, isKiriageMangan);
+}
+
+}  // namespace rsd

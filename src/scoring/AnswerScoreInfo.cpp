@@ -1,0 +1,66 @@
+#include "scoring/AnswerScoreInfo.h"
+
+#include "quizdata/TileCode.h"
+
+namespace rsd {
+
+namespace score {
+
+TableScore RonScore(int fan, int fu, bool isParent, bool isKiriageMangan) {
+  auto limit = [&](int child, int parent) { return isParent ? parent : child; };
+  if (fan >= 13) return {limit(32000, 48000)};
+  if (fan >= 11) return {limit(24000, 36000)};
+  if (fan >= 8) return {limit(16000, 24000)};
+  if (fan >= 6) return {limit(12000, 18000)};
+  if (fan == 5 || (fan == 4 && fu >= 40) || (fan == 3 && fu >= 70)) return {limit(8000, 12000)};
+  if (isKiriageMangan && ((fan == 4 && fu == 30) || (fan == 3 && fu >= 60))) return {limit(8000, 12000), true};
+  long long base = fu;
+  if (fan + 2 >= 1) base <<= (fan + 2);
+  return {RoundUp100(static_cast<int>(base * (isParent ? 6 : 4)))};
+}
+
+int ChildPays(int score) {
+  int c = score / 400 * 100;
+  if (c != score / 4) c += 100;
+  return c;
+}
+
+int DealerPays(int score) {
+  int d = score / 200 * 100;
+  if (d != score / 2) d += 100;
+  return d;
+}
+
+int EachPaysAll(int score) {
+  int total = score;
+  while (total % 300 != 0) total += 100;
+  return total / 3;
+}
+
+}  // namespace score
+
+AnswerScoreInfo::AnswerScoreInfo(GameEnum::Kaze jikaze, std::string_view agariHai, int fanSum, int floorFu,
+                                 bool isKiriageManagan) {
+  const bool isParent = jikaze == GameEnum::Kaze::TON;
+  const score::TableScore table = score::RonScore(fanSum, floorFu, isParent, isKiriageManagan);
+  viewScore = table.score;
+  actualScore = table.score;
+  isKiriageMangan = table.isKiriageMangan;
+  if (tile::IsWonOnDiscard(agariHai)) {
+    scoreCallType = GameEnum::ScoreCallType::SEKININ;
+    callScores = {table.score};
+  } else if (!isParent) {
+    scoreCallType = GameEnum::ScoreCallType::SPLIT;
+    const int c = score::ChildPays(table.score);
+    const int d = score::DealerPays(table.score);
+    actualScore = d + 2 * c;
+    callScores = {c, d};
+  } else {
+    scoreCallType = GameEnum::ScoreCallType::ALL;
+    const int each = score::EachPaysAll(table.score);
+    actualScore = each * 3;
+    callScores = {each};
+  }
+}
+
+}  // namespace rsd

@@ -1,0 +1,47 @@
+#pragma once
+// The correct score answer of one quiz: the table score, then the payments derived from it.
+#include <string_view>
+#include <vector>
+
+#include "quizdata/GameEnum.h"
+
+namespace rsd {
+
+// Score-table arithmetic shared by the answers and the score-table pages.
+namespace score {
+
+// Raised to the next multiple of 100 unless it already is one.
+constexpr int RoundUp100(int value) {
+  const int q = value / 100;
+  return (q * 100 == value || value < 0) ? q * 100 : (q + 1) * 100;
+}
+
+struct TableScore {
+  int score = 0;
+  bool isKiriageMangan = false;
+};
+
+// The win-on-discard value for han and rounded fu; limits first, then base × 4 (child) or × 6
+// (dealer) rounded up.
+TableScore RonScore(int fan, int fu, bool isParent, bool isKiriageMangan);
+
+// Self-draw payments derived from an already rounded table score.
+int ChildPays(int score);   // score / 4, rounded up to 100
+int DealerPays(int score);  // score / 2, rounded up to 100
+int EachPaysAll(int score);  // dealer's self-draw: score raised to a multiple of 300, / 3
+
+}  // namespace score
+
+class AnswerScoreInfo {
+ public:
+  AnswerScoreInfo() = default;
+  AnswerScoreInfo(GameEnum::Kaze jikaze, std::string_view agariHai, int fanSum, int floorFu, bool isKiriageManagan);
+
+  int actualScore = 0;
+  int viewScore = 0;
+  GameEnum::ScoreCallType scoreCallType = GameEnum::ScoreCallType::SEKININ;
+  std::vector<int> callScores;
+  bool isKiriageMangan = false;
+};
+
+}  // namespace rsd

@@ -1,0 +1,193 @@
+#include "scoring/ScoreTable.h"
+
+#include <stdexcept>
+
+#include "engine/Log.h"
+#include "quizdata/GameConverter.h"
+#include "scoring/AnswerScoreInfo.h"
+
+namespace rsd {
+
+namespace score {
+
+bool IsTableFu(int fu) {
+  switch (fu) {
+    case 20: case 25: case 30: case 40: case 50: case 60: case 70: case 80: case 90: case 100: case 110:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string GroupThousands(int value) {
+  std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
+  std::string out;
+  const int n = static_cast<int>(digits.size());
+  for (int i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out.push_back(',');
+    out.push_back(digits[static_cast<std::size_t>(i)]);
+  }
+  return value < 0 ? "-" + out : out;
+}
+
+std::string_view SpokenName(int score) {
+  switch (score) {
+    case 1000: return "【セン】";
+    case 1300: return "【イチサン】";
+    case 1500: return "【イチゴ】";
+    case 1600: return "【イチロク】";
+    case 2000: return "【ニセン】";
+    case 2300: return "【ニーサン】";
+    case 2400: return "【ニーヨン】";
+    case 2600: return "【ニーロク】";
+    case 2900: return "【ニック】";
+    case 3200: return "【ザンニ】";
+    case 3400: return "【サンヨン】";
+    case 3900: return "【ザンク】";
+    case 4400: return "【ヨンヨン】";
+    case 4500: return "【ヨンゴー】";
+    case 4800: return "【ヨンパー】";
+    case 5200: return "【ゴーニー】";
+    case 5800: return "【ゴッパー】";
+    case 6400: return "【ロクヨン】";
+    case 6800: return "【ロクパー】";
+    case 7700: return "【チッチ/ナナナナ】";
+    case 8700: return "【ハチナナ】";
+    case 9600: return "【クンロク】";
+    case 11600: return "【ピンピンロク】";
+    default: return {};
+  }
+}
+
+ScoreTablePage BuildScoreTablePage(int fu) {
+  if (!IsTableFu(fu)) throw std::invalid_argument("no score-table page for " + std::to_string(fu) + " fu");
+  ScoreTablePage page;
+  page.fu = fu;
+  for (int side = 0; side < 2; ++side) {
+    const bool isParent = side == 0;
+    auto& cells = isParent ? page.parent : page.child;
+    for (int fan = 1; fan <= 4; ++fan) {
+      ScoreTableCell& cell = cells[static_cast<std::size_t>(fan - 1)];
+      if (fan == 1 && (fu == 20 || fu == 25)) {
+        cell.exists = false;
+        cell.fuchouText = "(アガリ形なし)";
+        continue;
+      }
+      cell.score = RonScore(fan, fu, isParent, false).score;
+      cell.isMangan = cell.score == (isParent ? 12000 : 8000);
+      // The payments follow from the rounded table score (equal to those from the base points).
+      cell.tsumoText = isParent ? "(" + std::to_string(EachPaysAll(cell.score)) + "オール)"
+                                : "(" + std::to_string(ChildPays(cell.score)) + "-" +
+                                      std::to_string(DealerPays(cell.score)) + ")";
+      cell.fuchouText = cell.isMangan ? std::string("(満貫)") : std::string(SpokenName(cell.score));
+    }
+  }
+  return page;
+}
+
+}  // namespace score
+
+ScoreTableRows RowsOf(const std::array<score::ScoreTableCell, 4>& cells) {
+  ScoreTableRows rows;
+  for (std::size_t k = 0; k < 4; ++k) {
+    rows.scores[k] = cells[k].exists ? cells[k].score : 0;
+    rows.tsumo[k] = cells[k].tsumoText;
+    rows.fuchou[k] = cells[k].fuchouText;
+  }
+  return rows;
+}
+
+namespace {
+void Paint(const TextRow& row, int fan, bool isHighlightRow, eng::Color highlight) {
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (row[k] != nullptr) row[k]->color = eng::Color::White();
+  }
+  if (isHighlightRow && fan >= 1 && fan <= 4 && row[static_cast<std::size_t>(fan - 1)] != nullptr) {
+    row[static_cast<std::size_t>(fan - 1)]->color = highlight;
+  }
+}
+void Write(const TextRow& row, std::size_t k, std::string text) {
+  if (row[k] != nullptr) row[k]->text = std::move(text);
+}
+}  // namespace
+
+void ScoreTableLabels::SetScore(const TextRow& row, const std::array<int, 4>& scores) {
+  for (std::size_t k = 0; k < 4; ++k) Write(row, k, scores[k] > 0 ? score::GroupThousands(scores[k]) : "----");
+}
+void ScoreTableLabels::SetTsumoScore(const TextRow& row, const std::array<std::string, 4>& texts) {
+  for (std::size_t k = 0; k < 4; ++k) Write(row, k, texts[k]);
+}
+void ScoreTableLabels::SetFuchou(const TextRow& row, const std::array<std::string, 4>& texts) {
+  for (std::size_t k = 0; k < 4; ++k) Write(row, k, texts[k]);
+}
+void ScoreTableLabels::SetScore(const TextRow& row, const std::array<int, 4>& scores, int fan, bool isHighlightRow,
+                                eng::Color highlight) {
+  SetScore(row, scores);
+  Paint(row, fan, isHighlightRow, highlight);
+}
+void ScoreTableLabels::SetTsumoScore(const TextRow& row, const std::array<std::string, 4>& texts, int fan,
+                                     bool isHighlightRow, eng::Color highlight) {
+  SetTsumoScore(row, texts);
+  Paint(row, fan, isHighlightRow, highlight);
+}
+void ScoreTableLabels::SetFuchou(const TextRow& row, const std::array<std::string, 4>& texts, int /*fan*/,
+                                 bool /*isHighlightRow*/, eng::Color /*highlight*/) {
+  // Name rows are never highlighted.
+  SetFuchou(row, texts);
+  Paint(row, 0, false, eng::Color::White());
+}
+
+void ScoreTableLabels::SetTitle(int fu) {
+  if (titleTextComponent != nullptr) titleTextComponent->text = std::to_string(fu) + "符 点数表";
+}
+
+void CurrentScoreViewManager::Previous() {
+  eng::log::Trace("CurrentScoreViewManager", "Previous");
+  if (currentScoreViewFu != GameEnum::ScoreViewFu::_20) currentScoreViewFu = ScoreViewSetter::GetPreviousFu(currentScoreViewFu);
+}
+
+void CurrentScoreViewManager::Following() {
+  eng::log::Trace("CurrentScoreViewManager", "Following");
+  if (currentScoreViewFu != GameEnum::ScoreViewFu::_110) currentScoreViewFu = ScoreViewSetter::GetFollowingFu(currentScoreViewFu);
+}
+
+GameEnum::ScoreViewFu ScoreViewSetter::GetPreviousFu(GameEnum::ScoreViewFu fu) {
+  if (fu == GameEnum::ScoreViewFu::_20) return GameEnum::ScoreViewFu::NONE;
+  return static_cast<GameEnum::ScoreViewFu>(ToInt(fu) - 1);
+}
+
+GameEnum::ScoreViewFu ScoreViewSetter::GetFollowingFu(GameEnum::ScoreViewFu fu) {
+  return static_cast<GameEnum::ScoreViewFu>(ToInt(fu) + 1);
+}
+
+void ScoreViewSetter::Set() {
+  eng::log::Trace("ScoreViewSetter", "Set");
+  CurrentScoreViewManager* manager = CurrentScoreViewManager::Instance();
+  if (manager == nullptr) return;
+  const GameEnum::ScoreViewFu page = manager->currentScoreViewFu;
+  const int fu = GameConverter::ConvertToInteger(page);
+  SetTitle(fu);
+  if (score::IsTableFu(fu)) {
+    const score::ScoreTablePage table = score::BuildScoreTablePage(fu);
+    const ScoreTableRows parent = RowsOf(table.parent);
+    const ScoreTableRows child = RowsOf(table.child);
+    SetScore(scoreTextComponents_parent, parent.scores);
+    SetTsumoScore(tsumoScoreTextComponents_parent, parent.tsumo);
+    SetFuchou(fuchouTextComponents_parent, parent.fuchou);
+    SetScore(scoreTextComponents_child, child.scores);
+    SetTsumoScore(tsumoScoreTextComponents_child, child.tsumo);
+    SetFuchou(fuchouTextComponents_child, child.fuchou);
+  }
+  if (previousButtonText != nullptr) {
+    previousButtonText->text = page == GameEnum::ScoreViewFu::_20
+                                   ? std::string()
+                                   : "<< " + std::to_string(GameConverter::ConvertToInteger(GetPreviousFu(page))) + "符";
+  }
+  if (followingButtonText != nullptr) {
+    followingButtonText->text = page == GameEnum::ScoreViewFu::_110
+                                    ? std::string()
+                                    : std::to_string(GameConverter::ConvertToInteger(GetFollowingFu(page))) + "符 >>";
+  }
+}
+
+}  // namespace rsd
