@@ -1,0 +1,79 @@
+#pragma once
+// The quiz bank's text lines: writing a scored deal, reading a line pair back, and the answers the
+// app derives from a record under each house-rule combination.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "quizgen/Analyser.h"
+
+namespace rsd::quizgen {
+
+// A deal as the generator makes it: the hand, the situation and the indicators it turned.
+struct Deal {
+  Hand hand;
+  WinContext ctx;  // dora/ura hold the counts the indicators give
+  std::vector<Tile> doraIndicators;
+  std::vector<Tile> uraIndicators;  // only for riichi hands
+};
+
+struct QuizLines {
+  std::string hand;
+  std::string answer;
+};
+
+// Tile codes of a meld in display order (called tile sideways on the side it came from).
+[[nodiscard]] std::vector<std::string> meldCodes(const Meld& meld);
+// Tile codes of one fu group of a reading of this hand.
+[[nodiscard]] std::vector<std::string> groupCodes(const Hand& hand, bool tsumo, const FuGroup& group);
+
+[[nodiscard]] QuizLines formatQuiz(const Deal& deal, const Scoring& scoring);
+
+// One quiz as the files hold it (the fields the app reads, plus the indicators for people).
+struct BankRecord {
+  int roundWind = 0;  // 0..3
+  int seatWind = 0;
+  std::vector<std::vector<std::string>> melds;
+  std::vector<std::string> concealed;
+  std::string winTile;
+  std::vector<YakuEntry> yaku;
+  bool yakumanField = false;  // field 2 was one plain number
+  int grade = 0;
+  std::vector<std::string> doraTiles;
+  int fan = 999;
+  int before = 0;
+  int after = 0;
+  std::optional<int> score;
+  int futei = 0;
+  MannerFu tsumoFu = MannerFu::None;
+  WaitFu tenpaiFu = WaitFu::None;
+  Special special = Special::None;
+  std::vector<std::pair<std::string, int>> groups;  // key without brackets, e.g. "1m/1m/1m"
+};
+
+// Reads one hand line and its answer line; on failure `error` says what is wrong.
+[[nodiscard]] std::optional<BankRecord> parseRecord(std::string_view handLine, std::string_view answerLine,
+                                                    std::string& error);
+
+// The deal a record describes, for re-scoring: tiles and winds from the tiles, situational yaku and
+// dora counts from the record's own yaku list, red fives from the tiles.
+[[nodiscard]] std::optional<Deal> dealOfRecord(const BankRecord& record, std::string& error);
+
+// What the app derives from a record under the house rules.
+struct AppAnswer {
+  int fanSum = 0;
+  std::vector<YakuEntry> yakuList;
+  int beforeFu = 0;
+  int floorFu = 0;
+  Grade grade = Grade::None;
+  Special special = Special::None;
+  MannerFu tsumoFu = MannerFu::None;
+  WaitFu tenpaiFu = WaitFu::None;
+  int actualScore = 0;
+  int viewScore = 0;
+};
+[[nodiscard]] AppAnswer deriveAppAnswer(const BankRecord& record, const Rules& rules);
+
+}  // namespace rsd::quizgen

@@ -1,0 +1,227 @@
+#include "quizgen/Check.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace rsd::quizgen {
+
+namespace {
+
+std::string yakuText(const std::vector<YakuEntry>& ys) {
+  std::string s;
+  for (const YakuEntry& e : ys) {
+    s += '[';
+    s += std::to_string(e.num);
+    s += ',';
+    s += std::to_string(e.han);
+    s += ']';
+  }
+  return s.empty() ? "(none)" : s;
+}
+
+std::vector<YakuEntry> toVector(const YakuList& y) { return {y.begin(), y.end()}; }
+
+// Groups compared by their tiles (sorted, role letters dropped), whether the discard completed
+// them, and their fu.
+std::vector<std::string> normalisedRecordGroups(const BankRecord& r) {
+  std::vector<std::string> out;
+  for (const auto& [key, fu] : r.groups) {
+    std::vector<int> tiles;
+    bool won = false;
+    std::size_t start = 0;
+    while (start <= key.size()) {
+      const std::size_t p = std::min(key.find('/', start), key.size());
+      const auto code = parseTileCode(std::string_view(key).substr(start, p - start));
+      if (code) {
+        tiles.push_back(code->tile);
+        won = won || code->role == 'L';
+      } else {
+        tiles.push_back(-1);
+      }
+      start = p + 1;
+    }
+    std::sort(tiles.begin(), tiles.end());
+    std::string s;
+    for (int t : tiles) s += t < 0 ? std::string("??") : tileCode(static_cast<Tile>(t));
+    out.push_back(s + (won ? "L" : "") + ":" + std::to_string(fu));
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::vector<std::string> normalisedGroups(const Scoring& s, bool tsumo) {
+  std::vector<std::string> out;
+  for (int i = 0; i < s.groupCount; ++i) {
+    const FuGroup& g = s.groups[i];
+    const int n = g.kind == FuGroup::Kind::Pair ? 2 : (g.kind == FuGroup::Kind::Kong ? 4 : 3);
+    std::string t;
+    for (int k = 0; k < n; ++k) t += tileCode(g.tile);
+    out.push_back(t + (g.holdsWinTile && !tsumo ? "L" : "") + ":" + std::to_string(g.fu));
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::string list(const std::vector<std::string>& v) {
+  std::string s;
+  for (const auto& x : v) s += (s.empty() ? "" : " ") + x;
+  return s.empty() ? "(none)" : s;
+}
+
+const char* specialName(Special s) {
+  switch (s) {
+    case Special::KuiPinfu: return "kui_pinfu_fu";
+    case Special::TsumoPinfu: return "tsumo_pinfu_fu";
+    case Special::Chiitoitsu: return "chihtoi_fu";
+    default: return "none";
+  }
+}
+const char* mannerName(MannerFu m) {
+  return m == MannerFu::Tsumo ? "tsumo_fu" : (m == MannerFu::MenzenRon ? "menzenkafu_fu" : "none");
+}
+const char* waitName(WaitFu w) {
+  switch (w) {
+    case WaitFu::Tanki: return "tanki_fu";
+    case WaitFu::Kanchan: return "kanchan_fu";
+    case WaitFu::Penchan: return "penchan_fu";
+    default: return "none";
+  }
+}
+
+void differ(std::vector<Disagreement>& out, const std::string& field, const std::string& file,
+            const std::string& analyser) {
+  if (file != analyser) out.push_back({field, file, analyser});
+}
+
+}  // namespace
+
+std::vector<Disagreement> checkRecord(const BankRecord& r) {
+  std::vector<Disagreement> out;
+  std::string error;
+  const auto deal = dealOfRecord(r, error);
+  if (!deal) {
+    out.push_back({"tiles", error, "cannot score"});
+    return out;
+  }
+  for (auto& d : checkTileCounts(*deal)) out.push_back(d);
+  const Scoring s = analyse(deal->hand, deal->ctx);
+  if (!s.complete) {
+    out.push_back({"hand", "a winning hand", "not a winning shape"});
+    return out;
+  }
+  if (!s.hasYaku) {
+    out.push_back({"yaku", yakuText(r.yaku), "no yaku"});
+    return out;
+  }
+  const bool yakuman = s.yakumanCount > 0;
+  differ(out, "yaku", yakuText(r.yaku), yakuText(toVector(s.yaku)));
+  if (yakuman && s.yakumanCount > 1) out.push_back({"yaku", yakuText(r.yaku), "more than one yakuman"});
+  differ(out, "fan", std::to_string(r.fan), yakuman ? "999" : std::to_string(s.han));
+  differ(out, "grade", std::to_string(r.grade), std::to_string(static_cast<int>(s.grade)));
+  differ(out, "score", r.score ? std::to_string(*r.score) : "(none)", std::to_string(s.score));
+  if (yakuman) {
+    differ(out, "yakuman field", r.yakumanField ? "plain number" : "list", "plain number");
+    return out;
+  }
+  differ(out, "before", std::to_string(r.before), std::to_string(s.fuBefore));
+  differ(out, "after", std::to_string(r.after), std::to_string(s.fuFloor));
+  differ(out, "special", specialName(r.special), specialName(s.special));
+  if (s.special != Special::Chiitoitsu) {
+    differ(out, "fuhtei_fu", std::to_string(r.futei), "20");
+    differ(out, "tsumo fu", mannerName(r.tsumoFu), mannerName(s.manner));
+    differ(out, "tenpai fu", waitName(r.tenpaiFu), waitName(s.wait));
+    differ(out, "groups", list(normalisedRecordGroups(r)), list(normalisedGroups(s, deal->ctx.tsumo)));
+  }
+  return out;
+}
+
+std::vector<Disagreement> checkHouseRules(const BankRecord& r) {
+  std::vector<Disagreement> out;
+  std::string error;
+  const auto deal = dealOfRecord(r, error);
+  if (!deal) {
+    out.push_back({"tiles", error, "cannot score"});
+    return out;
+  }
+  for (int combo = 0; combo < 8; ++combo) {
+    Rules rules;
+    rules.kuitan = (combo & 1) == 0;
+    rules.tsumoPinfu = (combo & 2) == 0;
+    rules.kiriage = (combo & 4) != 0;
+    const std::string name = std::string("kuitan ") + (rules.kuitan ? "on" : "off") + ", tsumo-pinfu " +
+                             (rules.tsumoPinfu ? "on" : "off") + ", kiriage " + (rules.kiriage ? "on" : "off") +
+                             ": ";
+    const AppAnswer a = deriveAppAnswer(r, rules);
+    const Scoring s = analyse(deal->hand, deal->ctx, rules);
+    if (!s.hasYaku) {
+      differ(out, name + "han", std::to_string(a.fanSum) + " " + yakuText(a.yakuList), "0 (none)");
+      continue;
+    }
+    const bool yakuman = s.yakumanCount > 0;
+    differ(out, name + "han", std::to_string(a.fanSum), yakuman ? "999" : std::to_string(s.han));
+    differ(out, name + "yaku", yakuText(a.yakuList), yakuText(toVector(s.yaku)));
+    differ(out, name + "grade", std::to_string(static_cast<int>(a.grade)), std::to_string(static_cast<int>(s.grade)));
+    differ(out, name + "score", std::to_string(a.actualScore), std::to_string(s.score));
+    if (yakuman) continue;
+    differ(out, name + "before", std::to_string(a.beforeFu), std::to_string(s.fuBefore));
+    differ(out, name + "after", std::to_string(a.floorFu), std::to_string(s.fuFloor));
+    differ(out, name + "special", specialName(a.special), specialName(s.special));
+    if (s.special != Special::Chiitoitsu) {
+      differ(out, name + "tsumo fu", mannerName(a.tsumoFu), mannerName(s.manner));
+      differ(out, name + "tenpai fu", waitName(a.tenpaiFu), waitName(s.wait));
+      differ(out, name + "groups", list(normalisedRecordGroups(r)), list(normalisedGroups(s, deal->ctx.tsumo)));
+    }
+  }
+  return out;
+}
+
+std::vector<Disagreement> checkTileCounts(const Deal& deal) {
+  std::vector<Disagreement> out;
+  TileCounts all = allTiles(deal.hand);
+  for (Tile t : deal.doraIndicators) ++all[t];
+  for (Tile t : deal.uraIndicators) ++all[t];
+  for (int t = 0; t < 34; ++t)
+    if (all[t] > 4)
+      out.push_back({"tile count", tileCode(static_cast<Tile>(t)) + " x" + std::to_string(all[t]), "at most 4"});
+  return out;
+}
+
+std::vector<Disagreement> checkDisplay(const BankRecord& r, const DisplayLimits& limits) {
+  std::vector<Disagreement> out;
+  std::size_t handTiles = r.concealed.size() + 1;
+  for (const auto& m : r.melds) {
+    handTiles += m.size();
+    for (std::size_t k = 0; k < m.size(); ++k) {
+      if (m[k].find('A') != std::string::npos && !(m.size() == 4 && k == 3))
+        out.push_back({"meld", "'A' on tile " + std::to_string(k + 1), "only on the fourth tile of a concealed kong"});
+      if (m[k].find('K') != std::string::npos && (k == 0 || m[k - 1].find('P') == std::string::npos) &&
+          std::none_of(m.begin(), m.begin() + static_cast<long>(k), [](const std::string& c) {
+            return c.find('P') != std::string::npos;
+          }))
+        out.push_back({"meld", "'K' before its 'P' tile", "'K' after the pung's taken tile"});
+    }
+  }
+  if (static_cast<int>(handTiles) > limits.handTiles)
+    out.push_back({"hand tiles", std::to_string(handTiles), "at most " + std::to_string(limits.handTiles)});
+  if (static_cast<int>(r.doraTiles.size()) > limits.doraTiles)
+    out.push_back({"dora tiles", std::to_string(r.doraTiles.size()), "at most " + std::to_string(limits.doraTiles)});
+  if (static_cast<int>(r.groups.size()) > limits.fuRows)
+    out.push_back({"fu rows", std::to_string(r.groups.size()), "at most " + std::to_string(limits.fuRows)});
+  for (const auto& [key, fu] : r.groups) {
+    std::vector<std::string> codes;
+    std::stringstream ss(key);
+    std::string c;
+    while (std::getline(ss, c, '/')) codes.push_back(c);
+    if (static_cast<int>(codes.size()) > limits.tilesPerRow)
+      out.push_back({"fu row", key, "at most " + std::to_string(limits.tilesPerRow) + " tiles"});
+    for (std::size_t k = 0; k < codes.size(); ++k) {
+      if (codes[k].find('L') != std::string::npos && k + 1 != codes.size())
+        out.push_back({"fu row", key, "the 'L' tile last"});
+      if (codes[k].find('A') != std::string::npos && k != 3)
+        out.push_back({"fu row", key, "'A' only on the fourth tile"});
+    }
+  }
+  return out;
+}
+
+}  // namespace rsd::quizgen

@@ -1,0 +1,36 @@
+#pragma once
+// Re-scores bank records and compares them with what the files say.
+
+#include <string>
+#include <vector>
+
+#include "quizgen/Bank.h"
+
+namespace rsd::quizgen {
+
+struct Disagreement {
+  std::string field;
+  std::string file;
+  std::string analyser;
+};
+
+// Bank rules: the record's own fields against the analyser's reading of its tiles.
+[[nodiscard]] std::vector<Disagreement> checkRecord(const BankRecord& record);
+
+// Every house-rule combination: what the app derives from the record against the analyser's best
+// reading under those rules. Names the combination in `field`.
+[[nodiscard]] std::vector<Disagreement> checkHouseRules(const BankRecord& record);
+
+// Legality of the tiles: no tile more than four times (dora indicators are not in a record).
+[[nodiscard]] std::vector<Disagreement> checkTileCounts(const Deal& deal);
+
+// Display limits of the quiz screen.
+struct DisplayLimits {
+  int handTiles = 18;
+  int doraTiles = 10;
+  int fuRows = 5;
+  int tilesPerRow = 4;
+};
+[[nodiscard]] std::vector<Disagreement> checkDisplay(const BankRecord& record, const DisplayLimits& limits = {});
+
+}  // namespace rsd::quizgen
