@@ -4,7 +4,7 @@
 //
 // Usage: node render-tiles.mjs <node_modules dir> <output dir>
 
-import { mkdirSync, writeFileSync, existsSync } from 'node:fs';
+import { existsSync, mkdirSync, renameSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
@@ -106,6 +106,9 @@ const pictures = [
 if (pictures.length !== 2 * UPRIGHT + 1) throw new Error('picture table is out of step');
 
 mkdirSync(outDir, { recursive: true });
+// Through a temporary name, so an interrupted run leaves no truncated file that looks current.
 pictures.forEach((text, index) => {
-  writeFileSync(join(outDir, `hai_${String(index).padStart(2, '0')}.svg`), text);
+  const file = join(outDir, `hai_${String(index).padStart(2, '0')}.svg`);
+  writeFileSync(file + '.tmp', text);
+  renameSync(file + '.tmp', file);
 });
