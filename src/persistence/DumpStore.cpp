@@ -28,7 +28,8 @@ std::string FloatText(float f) {
 
 std::string Quoted(const std::string& s) {
   constexpr std::size_t kShown = 80;
-  std::string out = "\"" + s.substr(0, kShown) + "\"";
+  std::string out(1, '"');  // built by appends: g++ 12 misreports "literal" + temporary as an overlap
+  out.append(s, 0, kShown).push_back('"');
   if (s.size() > kShown) out += "... (" + std::to_string(s.size()) + " characters)";
   return out;
 }

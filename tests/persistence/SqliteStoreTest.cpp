@@ -24,8 +24,11 @@ class SqliteStoreTest : public ::testing::Test {
         db, sql.c_str(),
         [](void* o, int n, char** values, char**) {
           auto& s = *static_cast<std::string*>(o);
-          for (int i = 0; i < n; ++i) s += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
-          s += "\n";
+          for (int i = 0; i < n; ++i) {
+            if (i > 0) s += '|';
+            s += values[i] ? values[i] : "NULL";
+          }
+          s += '\n';
           return 0;
         },
         &out, nullptr);
