@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -217,8 +218,9 @@ TEST(SoundClips, TitleMusicLoopsWithoutAJump) {
 }
 
 std::string TempDir() {
+  // The process id keeps concurrent runs from several build trees apart.
   auto dir = std::filesystem::temp_directory_path() /
-             ("rsd_sfxgen_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+             ("rsd_sfxgen_" + std::to_string(::getpid()) + "_" +
               ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::filesystem::remove_all(dir);
   return dir.string();
