@@ -1,0 +1,406 @@
+#include "presentation/CommonQuizSetter.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/Log.h"
+#include "quizdata/GameConverter.h"
+
+namespace rsd {
+namespace {
+
+bool Has(std::string_view code, std::string_view part) { return code.find(part) != std::string_view::npos; }
+
+std::string Trim(const std::string& s) {
+  const auto first = s.find_first_not_of(" \t\r\n\f\v");
+  if (first == std::string::npos) return {};
+  const auto last = s.find_last_not_of(" \t\r\n\f\v");
+  return s.substr(first, last - first + 1);
+}
+
+void SetActive(eng::GameObject* o, bool on) {
+  if (o != nullptr) o->SetActive(on);
+}
+void SetText(eng::Text* t, std::string text) {
+  if (t != nullptr) t->text = std::move(text);
+}
+
+// Sets the tile's picture at native size times `rate`; returns the scaled size.
+eng::Vec2 ShowTile(eng::Image& img, std::string_view code, float rate) {
+  img.gameObject().SetActive(true);
+  img.sprite = &GameConverter::ConvertToSprite(code);
+  img.SetNativeSize();
+  auto& size = img.gameObject().transform.size;
+  size = {size.x * rate, size.y * rate};
+  return size;
+}
+
+void PlaceAt(eng::Image& img, eng::Vec2 at) { img.gameObject().transform.localPosition = at; }
+
+// Puts the red-five dot in the top-right corner of its picture, whatever the picture's size.
+void ShowMarker(eng::GameObject* marker, const eng::Image& tile) {
+  if (marker == nullptr) return;
+  const eng::Vec2 size = tile.gameObject().transform.size;
+  marker->transform.pivot = {0.5f, 0.5f};
+  marker->transform.localPosition = {size.x - 8, size.y - 8};
+  marker->SetActive(true);
+}
+
+std::string_view SituationText(int yakuNumber) {
+  switch (yakuNumber) {
+    case 0: return "門前清自摸和　";
+    case 1: return "立直　";
+    case 2: return "一発　";
+    case 3: return "槍槓　";
+    case 4: return "嶺上開花　";
+    case 5: return "海底摸月　";
+    case 6: return "河底撈魚　";
+    case 21: return "ダブル立直　";
+    case 37: return "天和　";
+    case 38: return "地和　";
+    default: return {};
+  }
+}
+
+void ReplaceAll(std::string& s, const std::string& from) {
+  if (from.empty()) return;
+  for (auto pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos)) s.erase(pos, from.size());
+}
+
+}  // namespace
+
+std::string FormatThousands(long long value) {
+  const bool negative = value < 0;
+  std::string digits = std::to_string(negative ? -value : value);
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return negative ? "-" + out : out;
+}
+
+void CommonQuizSetter::Problem(std::string what) {
+  eng::log::Write("CommonQuizSetter - " + what);
+  problems_.push_back(std::move(what));
+}
+
+void CommonQuizSetter::Draw(const QuizDisplaySnapshot& s, const QuizDisplayConstants& c, bool isActivate) {
+  eng::log::Trace("CommonQuizSetter", "Set");
+  problems_.clear();
+  const QuizData& q = s.quiz;
+
+  SetText(quizNumberText, "No." + std::to_string(s.currentQuizNumber + 1));
+  try {
+    SetText(kazeInfoText, std::string(GameConverter::ConvertToString(q.bakaze)) + "場・" +
+                              std::string(GameConverter::ConvertToString(q.jikaze)) + "家");
+  } catch (const std::exception&) {
+    SetText(kazeInfoText, "");
+    Problem("quiz " + std::to_string(q.quizNum) + ": wind without a text");
+  }
+
+  DrawHand(q, c);
+  DrawDora(q, c);
+
+  std::string situation;
+  for (const auto& entry : s.yakuList) {
+    if (!entry.empty()) situation += SituationText(entry[0]);
+  }
+  SetText(situationYakuTextComponent, situation.empty() ? "状況役なし" : situation);
+
+  DrawFanPanel(s, c);
+  DrawFuPanel(s, c);
+  DrawScoreLine(s);
+
+  for (auto* o : {fanSumText, fansText, fuSumText, fusText, scoreTextObject}) SetActive(o, false);
+
+  if (isActivate && commonQuizCanvasObject != nullptr) {
+    commonQuizCanvasObject->SetActive(true);
+    if (commonQuizCanvasGroup == nullptr) commonQuizCanvasGroup = commonQuizCanvasObject->GetComponent<eng::CanvasGroup>();
+    if (commonQuizCanvasGroup != nullptr) commonQuizCanvasGroup->alpha = 1.0f;
+  }
+}
+
+void CommonQuizSetter::DrawHand(const QuizData& q, const QuizDisplayConstants& c) {
+  const eng::Vec2 origin = haiOrigin != nullptr ? haiOrigin->transform.localPosition : eng::Vec2{};
+  float x = origin.x;
+  const float y0 = origin.y;
+  for (auto* img : haiImages) img->gameObject().SetActive(false);
+  for (auto* m : pocchiImagesObject) SetActive(m, false);
+  for (auto* img : doraHaiImages) img->gameObject().SetActive(false);
+  if (haiImagesRect != nullptr) haiImagesRect->transform.localScale = {1, 1, 1};
+
+  const std::size_t tileCount = [&] {
+    std::size_t n = q.tehaiList.size() + 1;
+    for (const auto& meld : q.furoHaiList) n += meld.size();
+    return n;
+  }();
+  if (tileCount > haiImages.size()) {
+    Problem("quiz " + std::to_string(q.quizNum) + ": " + std::to_string(tileCount) + " tiles, pool holds " +
+            std::to_string(haiImages.size()));
+  }
+  auto marker = [&](std::size_t k) { return k < pocchiImagesObject.size() ? pocchiImagesObject[k] : nullptr; };
+
+  std::size_t k = 0;
+  for (const auto& meld : q.furoHaiList) {
+    for (std::size_t j = 0; j < meld.size(); ++j) {
+      const std::string& code = meld[j];
+      if (k >= haiImages.size()) break;
+      eng::Image& img = *haiImages[k];
+      const eng::Vec2 size = ShowTile(img, code, c.haiDisplayRate);
+      if (Has(code, "R")) ShowMarker(marker(k), img);
+      if ((Has(code, "K") || Has(code, "M") || Has(code, "A")) && haiImagesRect != nullptr) {
+        haiImagesRect->transform.localScale = {c.kakanScale, c.kakanScale, 1};
+      }
+      if (Has(code, "K")) {
+        PlaceAt(img, kakanPosition);
+      } else {
+        if (Has(code, "P")) kakanPosition = {x, y0 + size.y};
+        PlaceAt(img, {x, y0});
+        x += size.x;
+        if (Has(code, "A")) {
+          if (j >= 3 && k >= 3) {
+            // Both end tiles of a concealed kong lie face down; a red five written first shows second.
+            const std::string& first = meld[j - 3];
+            if (Has(first, "R")) {
+              haiImages[k - 2]->sprite = &GameConverter::ConvertToSprite(first);
+              ShowMarker(marker(k - 2), *haiImages[k - 2]);
+            }
+            haiImages[k - 3]->sprite = img.sprite;
+            SetActive(marker(k - 3), false);
+          } else {
+            Problem("quiz " + std::to_string(q.quizNum) + ": concealed-kong mark before the fourth tile");
+          }
+        }
+      }
+      ++k;
+    }
+    x += c.haiDisplayInterval;
+  }
+  for (const auto& code : q.tehaiList) {
+    if (k >= haiImages.size()) break;
+    eng::Image& img = *haiImages[k];
+    const eng::Vec2 size = ShowTile(img, code, c.haiDisplayRate);
+    PlaceAt(img, {x, y0});
+    x += size.x;
+    if (Has(code, "R")) ShowMarker(marker(k), img);
+    ++k;
+  }
+  if (k < haiImages.size()) {
+    eng::Image& img = *haiImages[k];
+    ShowTile(img, q.agariHai, c.haiDisplayRate);
+    PlaceAt(img, {x + c.haiDisplayInterval, y0});
+    if (Has(q.agariHai, "R")) ShowMarker(marker(k), img);
+  }
+  if (tsumoInfoText != nullptr) {
+    tsumoInfoText->transform.localPosition.x = x + c.haiDisplayInterval;
+    if (auto* t = tsumoInfoText->GetComponent<eng::Text>()) t->text = Has(q.agariHai, "T") ? "ツモ" : "ロン";
+  }
+}
+
+void CommonQuizSetter::DrawDora(const QuizData& q, const QuizDisplayConstants& c) {
+  const eng::Vec2 origin = doraHaiOrigin != nullptr ? doraHaiOrigin->transform.localPosition : eng::Vec2{};
+  float dx = origin.x;
+  std::size_t n = 0;
+  auto held = [&](const std::string& d) {
+    for (const auto& meld : q.furoHaiList) {
+      for (const auto& code : meld) {
+        if (Has(code, d)) return true;
+      }
+    }
+    for (const auto& code : q.tehaiList) {
+      if (Has(code, d)) return true;
+    }
+    return Has(q.agariHai, d);
+  };
+  for (const auto& entry : q.doraList) {
+    const std::string d = Trim(entry);
+    // An empty entry is contained in every code; it names no tile and is not shown.
+    if (d.empty() || !held(d)) continue;
+    if (n >= doraHaiImages.size()) {
+      Problem("quiz " + std::to_string(q.quizNum) + ": more dora than the pool holds");
+      break;
+    }
+    eng::Image& img = *doraHaiImages[n];
+    ShowTile(img, d, c.doraHaiDisplayRate);
+    PlaceAt(img, {dx, origin.y});
+    dx += c.doraHaiDisplayRate * img.sprite->nativeSize.x;
+    ++n;
+  }
+  SetText(doraInfoText, n > 0 ? "ドラ" : "表示牌ドラなし");
+}
+
+void CommonQuizSetter::DrawFanPanel(const QuizDisplaySnapshot& s, const QuizDisplayConstants& c) {
+  SetText(fanSumTextComponent, s.fanSum == 999 ? std::string() : std::to_string(s.fanSum) + "翻");
+  std::string text;
+  int dora = 0;
+  for (const auto& entry : s.yakuList) {
+    if (entry.size() < 2) {
+      Problem("quiz " + std::to_string(s.quiz.quizNum) + ": yaku entry without han");
+      continue;
+    }
+    const int no = entry[0];
+    const int han = entry[1];
+    if (no == 52 || no == 53 || no == 54) {
+      dora += han;
+      continue;
+    }
+    const std::string_view name = GameConverter::YakuNameOrEmpty(no);
+    if (name.empty()) {
+      Problem("quiz " + std::to_string(s.quiz.quizNum) + ": yaku number " + std::to_string(no) + " has no name");
+      continue;
+    }
+    text += std::string(name) + "<size=" + std::to_string(c.fanMiniFontSize) + ">(" + std::to_string(han) +
+            ")</size>　";
+  }
+  std::string plain = text;
+  ReplaceAll(plain, "<size=" + std::to_string(c.fanMiniFontSize) + ">");
+  ReplaceAll(plain, "</size>");
+  if (dora > 0) text += "ドラ" + std::to_string(dora);
+  if (fansTextComponent != nullptr) {
+    fansTextComponent->text = text;
+    fansTextComponent->fontSize = eng::Utf8Length(plain) < 40 ? 30 : 25;
+  }
+}
+
+void CommonQuizSetter::DrawFuPanel(const QuizDisplaySnapshot& s, const QuizDisplayConstants& c) {
+  if (rowOrigins_.size() != mentsuFuObjects.size()) {
+    rowOrigins_.clear();
+    for (std::size_t r = 0; r < mentsuFuObjects.size(); ++r) {
+      const std::size_t first = 4 * r;
+      rowOrigins_.push_back(first < mentsuFuImages.size() ? mentsuFuImages[first]->gameObject().transform.localPosition
+                                                          : eng::Vec2{});
+    }
+  }
+  for (auto* row : mentsuFuObjects) {
+    row->SetActive(false);
+    row->transform.localScale = {1, 1, 1};
+  }
+  for (auto* img : mentsuFuImages) img->gameObject().SetActive(false);
+  for (auto* t : mentsuFuTexts) SetText(t, "");
+  SetText(beforeFuText, "");
+  eng::Text* basics = fusTextComponent.empty() ? nullptr : fusTextComponent[0];
+
+  using TA = GameEnum::TokushuAgari;
+  if (s.fanSum > 4) {
+    std::string limit;
+    try {
+      limit = std::string(GameConverter::ConvertToString(s.manganInfo));
+    } catch (const std::exception&) {
+      Problem("quiz " + std::to_string(s.quiz.quizNum) + ": limit grade without a name");
+    }
+    SetText(fuSumTextComponent, limit);
+    SetText(basics, "");
+    return;
+  }
+  if (s.tokushuAgari == TA::KUIPINFU) {
+    SetText(fuSumTextComponent, "30符");
+    SetText(basics, "(喰いピン形 30符)");
+    return;
+  }
+  if (s.tokushuAgari == TA::TSUMOPINFU) {
+    SetText(fuSumTextComponent, "20符");
+    SetText(basics, "(ツモ平和 20符)");
+    return;
+  }
+  if (s.tokushuAgari == TA::CHIHTOITSU) {
+    SetText(fuSumTextComponent, "25符");
+    SetText(basics, "(七対子 25符)");
+    return;
+  }
+  SetText(fuSumTextComponent, std::to_string(s.floorFu) + "符");
+  std::string line = "副底：20符　";
+  if (s.tsumoFu == GameEnum::TsumoFu::TSUMO_FU) line += "ツモ符：2符　";
+  if (s.tsumoFu == GameEnum::TsumoFu::MENZEN_KAFU) line += "門前加符（ロン符）：10符　";
+  switch (s.tenpaiFu) {
+    case GameEnum::TenpaiFu::TANKI: line += "単騎待ち：2符　"; break;
+    case GameEnum::TenpaiFu::KANCHAN: line += "嵌張待ち：2符"; break;
+    case GameEnum::TenpaiFu::PENCHAN: line += "辺張待ち：2符"; break;
+    case GameEnum::TenpaiFu::NONE: break;
+  }
+  SetText(basics, line);
+  for (std::size_t r = 0; r < s.mentsuFuList.size(); ++r) {
+    if (r >= mentsuFuObjects.size()) {
+      Problem("quiz " + std::to_string(s.quiz.quizNum) + ": " + std::to_string(s.mentsuFuList.size()) +
+              " fu groups, pool holds " + std::to_string(mentsuFuObjects.size()));
+      break;
+    }
+    DrawFuRow(static_cast<int>(r), s.mentsuFuList[r], c);
+  }
+  SetText(beforeFuText, "(切り上げ前" + std::to_string(s.beforeFu) + "符)");
+}
+
+void CommonQuizSetter::DrawFuRow(int r, const MentsuFu& group, const QuizDisplayConstants& c) {
+  const std::size_t base = 4 * static_cast<std::size_t>(r);
+  const eng::Vec2 origin = rowOrigins_[static_cast<std::size_t>(r)];
+  float rx = origin.x;
+  const float ry = origin.y;
+  eng::Text* label = static_cast<std::size_t>(r) < mentsuFuTexts.size() ? mentsuFuTexts[static_cast<std::size_t>(r)]
+                                                                          : nullptr;
+  SetText(label, std::to_string(group.fu) + "符");
+  bool stacked = false;
+  bool won = false;
+  const auto& tiles = group.haiList;
+  for (std::size_t j = 0; j < tiles.size(); ++j) {
+    const std::string& code = tiles[j];
+    if (j >= 4 || base + j >= mentsuFuImages.size()) {
+      Problem("fu group of " + std::to_string(tiles.size()) + " tiles, a row holds 4");
+      break;
+    }
+    if (Has(code, "L")) won = true;
+    eng::Image& img = *mentsuFuImages[base + j];
+    const eng::Vec2 size = ShowTile(img, code, c.doraHaiDisplayRate);
+    if (Has(code, "K")) {
+      mentsuFuObjects[static_cast<std::size_t>(r)]->transform.localScale = {c.kakanScale, c.kakanScale, 1};
+      PlaceAt(img, kakanPosition);
+      stacked = true;
+      continue;
+    }
+    if (won && j + 1 == tiles.size()) rx += 10;
+    PlaceAt(img, {rx, ry});
+    if (Has(code, "P")) kakanPosition = {rx, ry + size.y};
+    if (Has(code, "A")) {
+      if (j >= 3) {
+        if (Has(tiles[j - 3], "R")) mentsuFuImages[base + j - 2]->sprite = &GameConverter::ConvertToSprite(tiles[j - 3]);
+        mentsuFuImages[base + j - 3]->sprite = img.sprite;
+      } else {
+        Problem("fu group with a concealed-kong mark before the fourth tile");
+      }
+    }
+    rx += size.x;
+  }
+  if (label != nullptr) {
+    auto& pos = label->gameObject().transform.localPosition;
+    const std::size_t n = tiles.size();
+    if (n == 4) pos.x = stacked ? 30.0f : 40.0f;
+    if (n == 3) pos.x = 30.0f;
+    if (n == 2) pos.x = 10.0f;
+  }
+}
+
+void CommonQuizSetter::DrawScoreLine(const QuizDisplaySnapshot& s) {
+  const int score = s.actualScore;
+  std::string line = FormatThousands(score) + "点";
+  if (Has(s.quiz.agariHai, "L")) {
+    line += " (放銃者：" + std::to_string(score) + "点)";
+  } else if (s.quiz.jikaze != GameEnum::Kaze::TON) {
+    const int dealer = score / 200 * 100;
+    int each = score / 400 * 100;
+    if (each != score / 4) each += 100;
+    line += " (親：" + std::to_string(dealer) + "点　子：各" + std::to_string(each) + "点)";
+  } else {
+    line += " (子：各" + std::to_string(score / 3) + "点)";
+  }
+  if (s.isKiriageMangan) {
+    line += "　[切り上げ満貫]";
+  } else {
+    if (s.scoreAnswerType == GameEnum::Setting_ScoreAnswerType::SCORE_VIEW && s.viewScore != s.actualScore) {
+      line += "　[早見表：" + std::to_string(s.viewScore) + "]";
+    }
+    if ((s.fanSum == 3 || s.fanSum == 4) && s.manganInfo == GameEnum::ManganInfo::MANGAN) line += "　[満貫]";
+  }
+  SetText(scoreTextComponent, line);
+}
+
+}  // namespace rsd

@@ -1,0 +1,103 @@
+#pragma once
+// Draws the shared quiz display: quiz number, winds, the whole winning hand with red-five markers,
+// the self-draw / discard label, the dora the hand holds, the situation yaku and the three answer
+// panels (written here, left hidden; the displayers reveal them).
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "quizdata/GameEnum.h"
+#include "quizdata/QuizData.h"
+
+namespace rsd {
+
+// Layout constants the drawing reads (their defaults are the configured ones).
+struct QuizDisplayConstants {
+  float haiDisplayRate = 0.7f;
+  float haiDisplayInterval = 10.0f;
+  float doraHaiDisplayRate = 0.5f;
+  float kakanScale = 0.8f;
+  int fanMiniFontSize = 22;
+};
+
+// Everything one drawing reads: the quiz, its derived answers and the one setting involved.
+// A plain value so the drawing can be exercised on fixture quizzes without the services.
+struct QuizDisplaySnapshot {
+  int currentQuizNumber = 0;
+  QuizData quiz;
+  // Han answer.
+  int fanSum = 0;
+  std::vector<YakuEntry> yakuList;
+  // Fu answer.
+  int beforeFu = 0;
+  int floorFu = 0;
+  GameEnum::ManganInfo manganInfo = GameEnum::ManganInfo::NONE;
+  GameEnum::TokushuAgari tokushuAgari = GameEnum::TokushuAgari::NONE;
+  GameEnum::TsumoFu tsumoFu = GameEnum::TsumoFu::NONE;
+  GameEnum::TenpaiFu tenpaiFu = GameEnum::TenpaiFu::NONE;
+  std::vector<MentsuFu> mentsuFuList;
+  // Score answer.
+  int actualScore = 0;
+  int viewScore = 0;
+  bool isKiriageMangan = false;
+  GameEnum::Setting_ScoreAnswerType scoreAnswerType = GameEnum::Setting_ScoreAnswerType::ACTUAL;
+};
+
+class CommonQuizSetter : public eng::Behaviour {
+ public:
+  eng::Text* quizNumberText = nullptr;
+  eng::Text* kazeInfoText = nullptr;
+  eng::GameObject* haiOrigin = nullptr;
+  std::vector<eng::Image*> haiImages;
+  eng::Vec2 kakanPosition;
+  std::vector<eng::Image*> doraHaiImages;
+  eng::GameObject* doraHaiOrigin = nullptr;
+  eng::Text* doraInfoText = nullptr;
+  eng::GameObject* tsumoInfoText = nullptr;
+  eng::Text* situationYakuTextComponent = nullptr;
+  eng::Text* fanSumTextComponent = nullptr;
+  eng::Text* fansTextComponent = nullptr;
+  eng::Text* fuSumTextComponent = nullptr;
+  std::vector<eng::Text*> fusTextComponent;
+  std::vector<eng::GameObject*> mentsuFuObjects;
+  std::vector<eng::Image*> mentsuFuImages;
+  std::vector<eng::Text*> mentsuFuTexts;
+  eng::Text* beforeFuText = nullptr;
+  eng::Text* scoreTextComponent = nullptr;
+  eng::GameObject* fansText = nullptr;
+  eng::GameObject* fanSumText = nullptr;
+  eng::GameObject* fusText = nullptr;
+  eng::GameObject* fuSumText = nullptr;
+  eng::GameObject* scoreTextObject = nullptr;
+  eng::GameObject* haiImagesRect = nullptr;
+  std::vector<eng::GameObject*> pocchiImagesObject;
+  eng::GameObject* commonQuizCanvasObject = nullptr;
+  eng::CanvasGroup* commonQuizCanvasGroup = nullptr;
+
+  // Draws CurrentQuizManager's current quiz under the current settings and configuration.
+  void Set(bool isActivate);
+  // Draws the given snapshot. Data beyond the pools or the notation's limits is drawn as far as it
+  // fits and reported in one log line per problem, never a crash.
+  void Draw(const QuizDisplaySnapshot& snapshot, const QuizDisplayConstants& constants, bool isActivate);
+
+  // Problems of the last drawing (empty when the quiz fitted), for logs and tests.
+  const std::vector<std::string>& lastProblems() const { return problems_; }
+
+ private:
+  void DrawHand(const QuizData& q, const QuizDisplayConstants& c);
+  void DrawDora(const QuizData& q, const QuizDisplayConstants& c);
+  void DrawFanPanel(const QuizDisplaySnapshot& s, const QuizDisplayConstants& c);
+  void DrawFuPanel(const QuizDisplaySnapshot& s, const QuizDisplayConstants& c);
+  void DrawFuRow(int r, const MentsuFu& group, const QuizDisplayConstants& c);
+  void DrawScoreLine(const QuizDisplaySnapshot& s);
+  void Problem(std::string what);
+
+  std::vector<std::string> problems_;
+  // Where each fu row starts, taken from the scene's placement of its first picture.
+  std::vector<eng::Vec2> rowOrigins_;
+};
+
+// Texts of the score line, shared with tests and other screens that print a score.
+std::string FormatThousands(long long value);
+
+}  // namespace rsd

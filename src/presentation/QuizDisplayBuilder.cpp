@@ -1,0 +1,287 @@
+#include "presentation/QuizDisplayBuilder.h"
+
+#include <string>
+
+namespace rsd {
+namespace {
+
+// A small type scale keeps the hierarchy readable on a phone: totals, lines, labels, fine print.
+constexpr int kTotalSize = 40;
+constexpr int kLineSize = 30;
+constexpr int kLabelSize = 24;
+constexpr int kSmallSize = 20;
+
+constexpr float kMargin = 20.0f;
+// Calm panel cards on the dark table colour of the screens.
+constexpr eng::Color kCardColor = eng::Color::Rgb(255, 255, 255, 0.08f);
+constexpr eng::Color kCaptionColor = eng::Color::Rgb(200, 214, 205);
+
+std::string Indexed(const char* field, int i) { return std::string(field) + "[" + std::to_string(i) + "]"; }
+
+// Places `o` so that its bottom-left corner lands on (x, y) of its parent's local space.
+eng::GameObject& Place(eng::GameObject& o, float x, float y, float w, float h, eng::Vec2 pivot = {0, 0}) {
+  o.transform.pivot = pivot;
+  o.transform.size = {w, h};
+  o.transform.localPosition = {x + pivot.x * w, y + pivot.y * h};
+  return o;
+}
+
+eng::Text& AddLabel(eng::GameObject& o, int fontSize, eng::TextAlign align, eng::Color color = eng::Color::White()) {
+  auto& t = o.AddComponent<eng::Text>();
+  t.fontSize = fontSize;
+  t.alignment = align;
+  t.color = color;
+  return t;
+}
+
+void AddCard(eng::GameObject& parent, const char* name, float x, float y, float w, float h) {
+  auto& card = Place(parent.CreateChild(name), x, y, w, h);
+  auto& img = card.AddComponent<eng::Image>();
+  img.color = kCardColor;
+  img.cornerRadius = 12.0f;
+  img.raycastTarget = false;
+}
+
+// A tile picture anchored at its bottom-left corner, as the layout arithmetic expects.
+eng::Image& AddTile(eng::GameObject& parent, const std::string& name, eng::Vec2 at) {
+  auto& o = parent.CreateChild(name);
+  o.transform.pivot = {0, 0};
+  o.transform.localPosition = at;
+  o.transform.size = {60, 80};
+  auto& img = o.AddComponent<eng::Image>();
+  img.raycastTarget = false;
+  o.SetActive(false);
+  return img;
+}
+
+}  // namespace
+
+QuizDisplay BuildQuizDisplay(eng::GameObject& parent, eng::Rect area, QuizDisplayPools pools) {
+  const float w = area.w;
+  const float top = area.h;  // content is laid out from the top of the area down
+  auto y = [top](float fromTop) { return top - fromTop; };
+
+  auto& root = Place(parent.CreateChild("commonQuizCanvasObject"), area.x, area.y, area.w, area.h);
+  auto& group = root.AddComponent<eng::CanvasGroup>();
+  auto& setter = root.AddComponent<CommonQuizSetter>();
+  setter.commonQuizCanvasObject = &root;
+  setter.commonQuizCanvasGroup = &group;
+
+  // Quiz number and winds.
+  setter.quizNumberText =
+      &AddLabel(Place(root.CreateChild("quizNumberText"), kMargin, y(44), 240, 44), 28, eng::TextAlign::MiddleLeft);
+  setter.kazeInfoText = &AddLabel(Place(root.CreateChild("kazeInfoText"), w - kMargin - 260, y(44), 260, 44), 28,
+                                  eng::TextAlign::MiddleRight);
+  setter.situationYakuTextComponent =
+      &AddLabel(Place(root.CreateChild("situationYakuTextComponent"), kMargin, y(84), w - 2 * kMargin, 40),
+                kLabelSize, eng::TextAlign::MiddleLeft, kCaptionColor);
+
+  // Hand row: the container scales around its bottom-left corner, where the tiles' baseline starts.
+  auto& row = Place(root.CreateChild("haiImagesRect"), kMargin, y(190), w - 2 * kMargin, 100);
+  setter.haiImagesRect = &row;
+  auto& origin = row.CreateChild("haiOrigin");
+  origin.transform.pivot = {0, 0};
+  origin.transform.localPosition = {0, 0};
+  setter.haiOrigin = &origin;
+  for (int i = 0; i < pools.handTiles; ++i) {
+    auto& tile = AddTile(row, Indexed("haiImages", i), {0, 0});
+    setter.haiImages.push_back(&tile);
+    // The red-five marker rides on its picture; the setter moves it into the tile's corner.
+    auto& marker = tile.gameObject().CreateChild(Indexed("pocchiImagesObject", i));
+    marker.transform.size = {12, 12};
+    auto& dot = marker.AddComponent<eng::Image>();
+    dot.color = eng::Color::Rgb(226, 58, 52);
+    dot.cornerRadius = 6.0f;
+    dot.raycastTarget = false;
+    marker.SetActive(false);
+    setter.pocchiImagesObject.push_back(&marker);
+  }
+  auto& tsumo = row.CreateChild("tsumoInfoText");
+  tsumo.transform.pivot = {0, 1};
+  tsumo.transform.localPosition = {0, -4};
+  tsumo.transform.size = {42, 26};
+  AddLabel(tsumo, kSmallSize, eng::TextAlign::MiddleCenter, kCaptionColor);
+  setter.tsumoInfoText = &tsumo;
+
+  // Dora row.
+  setter.doraInfoText = &AddLabel(Place(root.CreateChild("doraInfoText"), kMargin, y(270), 200, 40), kLabelSize,
+                                  eng::TextAlign::MiddleLeft, kCaptionColor);
+  auto& doraRow = Place(root.CreateChild("doraHaiImages"), 0, 0, w, top);
+  auto& doraOrigin = doraRow.CreateChild("doraHaiOrigin");
+  doraOrigin.transform.pivot = {0, 0};
+  doraOrigin.transform.localPosition = {kMargin + 64, y(270)};
+  setter.doraHaiOrigin = &doraOrigin;
+  for (int i = 0; i < pools.doraTiles; ++i) {
+    setter.doraHaiImages.push_back(&AddTile(doraRow, Indexed("doraHaiImages", i), doraOrigin.transform.localPosition));
+  }
+
+  // Han panel.
+  AddCard(root, "fanPanelCard", kMargin, y(404), w - 2 * kMargin, 124);
+  auto& fanSumObj = Place(root.CreateChild("fanSumText"), kMargin + 8, y(404), 124, 124);
+  setter.fanSumText = &fanSumObj;
+  setter.fanSumTextComponent = &AddLabel(Place(fanSumObj.CreateChild("fanSumTextComponent"), 0, 0, 124, 124),
+                                         kTotalSize, eng::TextAlign::MiddleCenter);
+  const float listX = kMargin + 140;
+  const float listW = w - kMargin - 12 - listX;
+  auto& fansObj = Place(root.CreateChild("fansText"), listX, y(400), listW, 116);
+  setter.fansText = &fansObj;
+  setter.fansTextComponent = &AddLabel(Place(fansObj.CreateChild("fansTextComponent"), 0, 0, listW, 116),
+                                       kLineSize, eng::TextAlign::MiddleLeft);
+
+  // Fu panel: totals and basics on top, then the tile-group rows in three columns.
+  AddCard(root, "fuPanelCard", kMargin, y(652), w - 2 * kMargin, 240);
+  auto& fuSumObj = Place(root.CreateChild("fuSumText"), kMargin + 8, y(468), 124, 56);
+  setter.fuSumText = &fuSumObj;
+  setter.fuSumTextComponent = &AddLabel(Place(fuSumObj.CreateChild("fuSumTextComponent"), 0, 0, 124, 56), 36,
+                                        eng::TextAlign::MiddleCenter);
+  auto& fusObj = Place(root.CreateChild("fusText"), listX, y(468), listW, 56);
+  setter.fusText = &fusObj;
+  setter.fusTextComponent.push_back(&AddLabel(Place(fusObj.CreateChild("fusTextComponent[0]"), 0, 0, listW, 56),
+                                              kSmallSize, eng::TextAlign::MiddleLeft));
+  // Fu before rounding belongs to the answer, so it is revealed together with the basics line.
+  setter.beforeFuText =
+      &AddLabel(Place(fusObj.CreateChild("beforeFuText"), listW - 240, -(652 - 468) + 2, 240, 26), kSmallSize,
+                eng::TextAlign::MiddleRight, kCaptionColor);
+  const float cellW = (w - 2 * kMargin - 20) / 3.0f;
+  for (int r = 0; r < pools.fuRows; ++r) {
+    const int col = r % 3;
+    const int line = r / 3;
+    auto& rowObj = root.CreateChild(Indexed("mentsuFuObjects", r));
+    rowObj.transform.pivot = {0, 0};
+    rowObj.transform.localPosition = {kMargin + 10 + col * cellW + 110, y(474 + 52 * (line + 1)) + 4};
+    rowObj.transform.size = {0, 0};
+    rowObj.SetActive(false);
+    setter.mentsuFuObjects.push_back(&rowObj);
+    for (int j = 0; j < 4; ++j) {
+      setter.mentsuFuImages.push_back(&AddTile(rowObj, Indexed("mentsuFuImages", 4 * r + j), {-100, 0}));
+    }
+    auto& label = rowObj.CreateChild(Indexed("mentsuFuTexts", r));
+    label.transform.pivot = {0, 0.5f};
+    label.transform.localPosition = {40, 20};
+    label.transform.size = {72, 30};
+    setter.mentsuFuTexts.push_back(&AddLabel(label, kSmallSize, eng::TextAlign::MiddleLeft));
+  }
+
+  // Score line.
+  AddCard(root, "scorePanelCard", kMargin, y(720), w - 2 * kMargin, 60);
+  auto& scoreObj = Place(root.CreateChild("scoreTextObject"), kMargin + 12, y(720), w - 2 * kMargin - 24, 60);
+  setter.scoreTextObject = &scoreObj;
+  setter.scoreTextComponent = &AddLabel(
+      Place(scoreObj.CreateChild("scoreTextComponent"), 0, 0, w - 2 * kMargin - 24, 60), kLabelSize,
+      eng::TextAlign::MiddleLeft);
+
+  QuizDisplay out;
+  out.root = &root;
+  out.commonQuizSetter = &setter;
+  auto& fan = root.AddComponent<CorrectFanInfoDisplayer>();
+  fan.fanSumText = &fanSumObj;
+  fan.fansText = &fansObj;
+  auto& fu = root.AddComponent<CorrectFuInfoDisplayer>();
+  fu.fuSumText = &fuSumObj;
+  fu.fusText = &fusObj;
+  fu.mentsuRowObjects = setter.mentsuFuObjects;
+  auto& score = root.AddComponent<CorrectScoreInfoDisplayer>();
+  score.scoreText = &scoreObj;
+  out.correctFanInfoDisplayer = &fan;
+  out.correctFuInfoDisplayer = &fu;
+  out.correctScoreInfoDisplayer = &score;
+  // Panels stay hidden until their question is settled.
+  for (auto* o : {&fanSumObj, &fansObj, &fuSumObj, &fusObj, &scoreObj}) o->SetActive(false);
+  return out;
+}
+
+StatisticsStrip BuildStatisticsStrip(eng::GameObject& parent, eng::Rect area, eng::GameObject* answerButtonsObject,
+                                     eng::GameObject* scoreViewButtonsObject) {
+  auto& root = Place(parent.CreateChild("statisticsStrip"), area.x, area.y, area.w, area.h);
+  auto& setter = root.AddComponent<CurrentQuizSetter>();
+  setter.answerButtonsObject = answerButtonsObject;
+  setter.scoreViewButtonsObject = scoreViewButtonsObject;
+  const float half = area.w / 2;
+  const float lineH = area.h / 2;
+  auto caption = [&](const char* name, const char* text, float x, float yy, float cw) {
+    auto& t = AddLabel(Place(root.CreateChild(name), x, yy, cw, lineH), kSmallSize, eng::TextAlign::MiddleLeft,
+                       kCaptionColor);
+    t.text = text;
+  };
+  auto value = [&](const char* name, float x, float yy, float vw, eng::TextAlign align) -> eng::Text* {
+    return &AddLabel(Place(root.CreateChild(name), x, yy, vw, lineH), kLabelSize, align);
+  };
+  const float upper = lineH;
+  const float lower = 0;
+  caption("totalAnswerRateCaption", "通算", kMargin, upper, 56);
+  setter.totalAnswerRateTextComponent =
+      value("totalAnswerRateTextComponent", kMargin + 56, upper, 100, eng::TextAlign::MiddleRight);
+  setter.totalAnswerBreakdownTextComponent =
+      value("totalAnswerBreakdownTextComponent", kMargin + 164, upper, half - kMargin - 164, eng::TextAlign::MiddleLeft);
+  caption("currentGameAnswerRateCaption", "今回", half, upper, 56);
+  setter.totalAnswerRateTextComponent_CurrentGame =
+      value("totalAnswerRateTextComponent_CurrentGame", half + 56, upper, 100, eng::TextAlign::MiddleRight);
+  setter.totalAnswerBreakdownTextComponent_CurrentGame = value("totalAnswerBreakdownTextComponent_CurrentGame",
+                                                               half + 164, upper, half - kMargin - 164,
+                                                               eng::TextAlign::MiddleLeft);
+  caption("recent10AnswerRateCaption", "直近10", kMargin, lower, 76);
+  setter.recent10AnswerRateTextComponent =
+      value("recent10AnswerRateTextComponent", kMargin + 76, lower, 90, eng::TextAlign::MiddleRight);
+  caption("recent30AnswerRateCaption", "直近30", kMargin + 190, lower, 76);
+  setter.recent30AnswerRateTextComponent =
+      value("recent30AnswerRateTextComponent", kMargin + 266, lower, 90, eng::TextAlign::MiddleRight);
+  setter.consecutiveCorrectAnswersTextComponent = value(
+      "consecutiveCorrectAnswersTextComponent", half + 16, lower, half - kMargin - 16, eng::TextAlign::MiddleRight);
+  StatisticsStrip out;
+  out.root = &root;
+  out.currentQuizSetter = &setter;
+  return out;
+}
+
+QuizResultMarkFlasher* BuildResultMarks(eng::GameObject& host, const std::vector<eng::GameObject*>& answerButtons) {
+  auto& flasher = host.AddComponent<QuizResultMarkFlasher>();
+  for (std::size_t i = 0; i < answerButtons.size(); ++i) {
+    eng::GameObject* button = answerButtons[i];
+    if (button == nullptr) {
+      flasher.correctMarks.push_back(nullptr);
+      flasher.wrongMarks.push_back(nullptr);
+      continue;
+    }
+    const eng::RectTransform& bt = button->transform;
+    const float side = std::min(bt.size.x, bt.size.y) * 0.9f;
+    const eng::Vec2 centre{(0.5f - bt.pivot.x) * bt.size.x, (0.5f - bt.pivot.y) * bt.size.y};
+    auto mark = [&](const char* field, const char* glyph, eng::Color color) {
+      auto& o = button->CreateChild(Indexed(field, static_cast<int>(i)));
+      o.transform.pivot = {0.5f, 0.5f};
+      o.transform.localPosition = centre;
+      o.transform.size = {side, side};
+      auto& t = AddLabel(o, static_cast<int>(side * 0.85f), eng::TextAlign::MiddleCenter, color);
+      t.text = glyph;
+      t.bold = true;
+      o.SetActive(false);
+      return &o;
+    };
+    flasher.correctMarks.push_back(mark("correctMarks", "〇", eng::Color::Rgb(232, 76, 61, 0.9f)));
+    flasher.wrongMarks.push_back(mark("wrongMarks", "×", eng::Color::Rgb(52, 120, 224, 0.9f)));
+  }
+  return &flasher;
+}
+
+ChoiceButtonsTextDeleter* AddChoiceButtonsTextDeleter(eng::GameObject& host, std::vector<eng::GameObject*> textObjects,
+                                                      eng::GameObject* screenshotTextObject) {
+  auto& deleter = host.AddComponent<ChoiceButtonsTextDeleter>();
+  deleter.textObjects = std::move(textObjects);
+  deleter.screenshotTextObject = screenshotTextObject;
+  return &deleter;
+}
+
+NextQuestionButtonDisplayer* AddNextQuestionButtonDisplayer(eng::GameObject& host,
+                                                            eng::GameObject* nextQuestionButtonText) {
+  auto& d = host.AddComponent<NextQuestionButtonDisplayer>();
+  d.nextQuestionButtonText = nextQuestionButtonText;
+  return &d;
+}
+
+QuizSumCountDisplayer* BuildQuizSumCounter(eng::GameObject& parent, eng::Rect area, int fontSize) {
+  auto& o = Place(parent.CreateChild("quizSumCountText"), area.x, area.y, area.w, area.h);
+  auto& counter = o.AddComponent<QuizSumCountDisplayer>();
+  counter.textComponent = &AddLabel(o, fontSize, eng::TextAlign::MiddleCenter);
+  return &counter;
+}
+
+}  // namespace rsd
