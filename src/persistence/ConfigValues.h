@@ -1,0 +1,52 @@
+#pragma once
+// Every outside address, colour and gradient offset of the app, in one place. The configuration
+// services copy them into their fields; change them here.
+#include <string_view>
+
+#include "engine/Math.h"
+
+namespace rsd::config {
+
+// ---- Addresses ----
+inline constexpr std::string_view kProjectPage = "https://github.com/riichi-score-drill/riichi-score-drill";
+inline constexpr std::string_view kPrivacyPolicyUrl =
+    "https://github.com/riichi-score-drill/riichi-score-drill/blob/main/PRIVACY.md";
+inline constexpr std::string_view kBugReportUrl = "https://github.com/riichi-score-drill/riichi-score-drill/issues";
+inline constexpr std::string_view kGamePackageId = "io.github.riichiscoredrill";
+inline constexpr std::string_view kShareUrlAndroid =
+    "https://play.google.com/store/apps/details?id=io.github.riichiscoredrill";
+// No iOS store listing yet: the share text points iPhone users at the project page.
+inline constexpr std::string_view kShareUrlIos = kProjectPage;
+inline constexpr std::string_view kMarrowindUrlAndroid =
+    "https://play.google.com/store/apps/details?id=io.github.riichiscoredrill.marrowind";
+inline constexpr std::string_view kTallyforgeUrlAndroid =
+    "https://play.google.com/store/apps/details?id=io.github.riichiscoredrill.tallyforge";
+
+// Yaku explanation pages, in the order of GameConfig's yaku fields.
+inline constexpr std::string_view kYakuWiki = "https://riichi.wiki/";
+inline constexpr std::string_view kYakuPages[] = {
+    "Menzenchin_tsumohou", "Riichi",          "Ippatsu",     "Yakuhai",         "Tanyao",          "Pinfu",
+    "Iipeikou",            "Haitei_raoyue",   "Houtei_raoyui", "Rinshan_kaihou", "Chankan",        "Double_riichi",
+    "Sanshoku_doujun",     "Sanshoku_doukou", "Sanankou",    "Ikkitsuukan",     "Chiitoitsu",      "Toitoi",
+    "Chanta",              "Sankantsu",       "Ryanpeikou",  "Junchan",         "Honitsu",         "Shousangen",
+    "Honroutou",           "Chinitsu",        "Suuankou",    "Daisangen",       "Kokushi_musou",   "Ryuuiisou",
+    "Tsuuiisou",           "Chinroutou",      "Suukantsu",   "Shousuushii",     "Daisuushii",      "Chuuren_poutou",
+    "Chiihou",             "Tenhou",
+};
+
+// ---- Colours: a calm slate-blue button set on warm white, amber for good values ----
+inline constexpr eng::Color kGradationTopColorOnUp = eng::Color::Rgb(96, 146, 192);
+inline constexpr eng::Color kGradationBottomColorOnUp = eng::Color::Rgb(58, 102, 152);
+inline constexpr eng::Color kUnderGradationColorOnUp = eng::Color::Rgb(34, 62, 98);
+inline constexpr eng::Color kGradationTopColorOnDown = eng::Color::Rgb(68, 114, 162);
+inline constexpr eng::Color kGradationBottomColorOnDown = eng::Color::Rgb(42, 78, 124);
+inline constexpr eng::Color kUnderGradationColorOnDown = eng::Color::Rgb(24, 46, 76);
+inline constexpr eng::Color kAnswerButtonColorOnUp = eng::Color::Rgb(250, 248, 242);
+inline constexpr eng::Color kAnswerButtonColorOnDown = eng::Color::Rgb(212, 224, 236);
+inline constexpr eng::Color kGoodTextColor = eng::Color::Rgb(255, 196, 72);
+
+// Blend point of a gradient button: centred when released, lower while held.
+inline constexpr float kGradationOffsetOnUp = 0.0f;
+inline constexpr float kGradationOffsetOnDown = -0.3f;
+
+}  // namespace rsd::config
