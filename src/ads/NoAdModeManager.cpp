@@ -1,0 +1,124 @@
+#include "ads/NoAdModeManager.h"
+
+#include <cstdio>
+
+#include "ads/AdMobFacade.h"
+#include "persistence/DebugModeManager.h"
+#include "persistence/GameConfig.h"
+#include "persistence/PrefsStore.h"
+
+namespace rsd {
+namespace {
+constexpr const char* kClass = "NoAdModeManager";
+}
+
+void NoAdModeManager::Awake() {
+  CheckInstance();
+  EnsureLoaded();
+}
+
+void NoAdModeManager::EnsureLoaded() {
+  if (loaded_) return;
+  loaded_ = true;
+  LoadData();
+  auto* debug = DebugModeManager::Instance();
+  if (debug != nullptr && debug->ResetNoAdFlag) ResetData();
+}
+
+void NoAdModeManager::LoadData() {
+  eng::log::Trace(kClass, "LoadData");
+  auto& store = *ports().store;
+  const auto& clock = *ports().clock;
+  const auto* config = GameConfig::Instance();
+  const std::string flagKey(config->IsNoAdMode_PrefsKey);
+  const std::string tillKey(config->NoAdTillDateTime_PrefsKey);
+
+  IsNoAdMode = store.HasKey(flagKey) && PrefsStore::LoadOrDefault<std::int32_t>(store, flagKey, 0) > 0;
+  if (!store.HasKey(tillKey)) {
+    TillDateTime = eng::DateTime::MinValue();
+    SaveData();
+    return;
+  }
+  eng::log::Write("No Ad Mode Now");
+  try {
+    TillDateTime = PrefsStore::LoadPrefsData(store, clock, tillKey, eng::DateTime::MinValue());
+  } catch (const PrefsFormatError& e) {
+    // An end that cannot be read cannot be honoured: the period is off, and the next save
+    // overwrites the bad value.
+    eng::log::Write(std::string(kClass) + " - " + e.what() + "; ad-free period treated as off");
+    IsNoAdMode = false;
+    TillDateTime = eng::DateTime::MinValue();
+  }
+  MyDebugger::Log("TillDateTime", TillDateTime.ToIso());
+}
+
+void NoAdModeManager::SaveData() {
+  auto& store = *ports().store;
+  const auto* config = GameConfig::Instance();
+  PrefsStore::SetPrefsData(store, config->IsNoAdMode_PrefsKey, IsNoAdMode);
+  PrefsStore::SetPrefsData(store, *ports().clock, config->NoAdTillDateTime_PrefsKey, TillDateTime);
+  store.Flush();
+}
+
+void NoAdModeManager::ResetData() {
+  IsNoAdMode = false;
+  TillDateTime = eng::DateTime::MinValue();
+  SaveData();
+}
+
+void NoAdModeManager::SetIsNoAdMode(bool isNoAdMode, eng::DateTime tillDateTime) {
+  eng::log::Trace(kClass, "SetIsNoAdMode");
+  eng::log::Write("tillDateTime = " + tillDateTime.ToIso());
+  IsNoAdMode = isNoAdMode;
+  TillDateTime = tillDateTime;
+  SaveData();
+}
+
+eng::DateTime NoAdModeManager::NoAdPeriodEnd(eng::DateTime nowLocal, bool debugNoAdReward, int dateSpan,
+                                             int testSeconds) {
+  if (debugNoAdReward) return nowLocal.AddSeconds(testSeconds);
+  const eng::DateTime day = nowLocal.AddDays(dateSpan + 1).Date();
+  return eng::DateTime(day.Ticks(), eng::DateTimeKind::Unspecified);
+}
+
+void NoAdModeManager::StartRewardedPeriod() {
+  const auto* config = GameConfig::Instance();
+  auto* debug = DebugModeManager::Instance();
+  const bool debugReward = debug != nullptr && debug->isDebugNoAdReward;
+  SetIsNoAdMode(true, NoAdPeriodEnd(ports().clock->NowLocal(), debugReward, config->NoAdRewardDateSpan,
+                                    config->NoAdRewardSecondSpan_Test));
+}
+
+std::string NoAdModeManager::TillDateLabel(eng::DateTime tillDateTime) {
+  const eng::DateTime shown = tillDateTime.AddSeconds(-kLabelLeadSeconds);
+  char yy[8];
+  std::snprintf(yy, sizeof yy, "%02d", shown.Year() % 100);
+  return "'" + std::string(yy) + "/" + std::to_string(shown.Month()) + "/" + std::to_string(shown.Day()) +
+         "まで広告非表示";
+}
+
+void NoAdModeManager::Update(float /*dt*/) {
+  if (noAdModeTextComponent != nullptr) noAdModeTextComponent->text.clear();
+  if (noAdTillDateTimeTextComponent != nullptr) noAdTillDateTimeTextComponent->text.clear();
+  if (!IsNoAdMode) return;
+  // An end within 10 seconds of the minimum has no day before it to show.
+  if (TillDateTime.Ticks() >= static_cast<std::int64_t>(kLabelLeadSeconds) * eng::DateTime::kTicksPerSecond &&
+      noAdTillDateTimeTextComponent != nullptr) {
+    noAdTillDateTimeTextComponent->text = TillDateLabel(TillDateTime);
+  }
+  auto* debug = DebugModeManager::Instance();
+  if (debug != nullptr && debug->DebugModeFlag && noAdModeTextComponent != nullptr) {
+    noAdModeTextComponent->text = "広告非表示モード";
+  }
+}
+
+void NoAdModeManagerObserver_AdMob::Update(float /*dt*/) {
+  auto* noAd = NoAdModeManager::Instance();
+  if (noAd == nullptr || !noAd->IsNoAdMode) return;
+  if (ports().clock->NowLocal() > noAd->TillDateTime) {
+    eng::log::Write("NoAdモード終了");
+    if (adMobFacade != nullptr) adMobFacade->FinishNoAdMode();
+  }
+}
+
+}  // namespace rsd

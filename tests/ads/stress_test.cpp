@@ -1,0 +1,117 @@
+// Thousands of load / show / close / reward cycles against the test network's worker thread,
+// while the main loop runs frames and a simulated player opens and closes ads at random moments.
+// Built and run under ThreadSanitizer by the tsan preset.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "AdScene.h"
+
+namespace rsd {
+namespace {
+
+using eng::testads::Showing;
+using Timing = GameEnum::InterstitialTiming;
+
+// Counts chosen log lines; the network's thread writes some of them.
+class LineCounter {
+ public:
+  void Install() {
+    eng::log::SetSink([this](std::string_view line) {
+      std::lock_guard lock(mu_);
+      ++counts_[std::string(line)];
+    });
+  }
+  int Count(const std::string& line) const {
+    std::lock_guard lock(mu_);
+    auto it = counts_.find(line);
+    return it == counts_.end() ? 0 : it->second;
+  }
+
+ private:
+  mutable std::mutex mu_;
+  std::map<std::string, int> counts_;
+};
+
+TEST(AdNetworkStress, EveryRewardReachesTheFlowExactlyOnce) {
+  eng::testads::NetworkConfig cfg;
+  cfg.delivery = eng::testads::Delivery::Worker;
+  cfg.fillRate = 0.85;
+  cfg.minLatencyMs = 0;
+  cfg.maxLatencyMs = 2;
+  cfg.failureMessages = {"No fill", "Network error", "Timeout"};
+  cfg.seed = 20261223;
+  testing::AdScene s(cfg);
+  LineCounter lines;
+  lines.Install();
+  s.Start();
+
+  constexpr int kTargetCycles = 3000;
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> percent(0, 99);
+  int interstitialCloses = 0;
+  int rewardedCloses = 0;
+  int holdFrames = 0;
+  bool completeBeforeClose = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+
+  while (interstitialCloses + rewardedCloses < kTargetCycles && std::chrono::steady_clock::now() < deadline) {
+    // Quarter-second frames: the once-a-minute re-request rule comes round every 240 frames.
+    s.h.Step(0.25);
+    switch (s.net.CurrentlyShowing()) {
+      case Showing::None:
+        if (percent(rng) < 60) {
+          if (percent(rng) < 50) {
+            s.facade->ShowNoAdReward();
+          } else {
+            s.facade->ShowInterstitialAd(Timing::NORMAL_PRACTICE);
+          }
+          holdFrames = percent(rng) % 4;
+          completeBeforeClose = percent(rng) < 80;
+        }
+        break;
+      case Showing::Interstitial:
+        if (holdFrames-- <= 0 && s.net.CloseShowing()) ++interstitialCloses;
+        break;
+      case Showing::Rewarded:
+        if (holdFrames-- <= 0) {
+          if (completeBeforeClose) s.net.CompleteRewardedVideo();
+          // Sometimes the close follows at once, landing in the same frame as the reward.
+          if (percent(rng) < 50) std::this_thread::sleep_for(std::chrono::microseconds(percent(rng) * 10));
+          if (s.net.CloseShowing()) ++rewardedCloses;
+        }
+        break;
+    }
+    // Each reward starts an ad-free period; end it at once so interstitials keep coming.
+    if (s.noAd->IsNoAdMode) s.director->FinishNoAdMode();
+    if (percent(rng) < 10) std::this_thread::yield();
+  }
+  ASSERT_GE(interstitialCloses + rewardedCloses, kTargetCycles) << "the network stalled";
+
+  // Let everything in flight arrive and be observed.
+  for (int i = 0; i < 50; ++i) {
+    ASSERT_TRUE(s.net.WaitIdle(std::chrono::seconds(10)));
+    s.h.Step(0.01);
+  }
+  ASSERT_TRUE(s.net.WaitIdle(std::chrono::seconds(10)));
+
+  const auto stats = s.net.stats();
+  EXPECT_GT(stats.rewardsIssued, 500);
+  EXPECT_GT(stats.loadsFailed, 100) << "failures and retries were exercised";
+  EXPECT_EQ(s.director->rewards, stats.rewardsIssued) << "no reward lost, none reported twice";
+  EXPECT_EQ(lines.Count("HandleRewardBasedVideoRewarded event received for 1 NoAd"), stats.rewardsIssued);
+  EXPECT_EQ(lines.Count("AdMobFacade - OnGetAdReward"), stats.rewardsIssued);
+  EXPECT_EQ(lines.Count("AdMobFacade - OnObserveCloseInterstitialAdFlag"), interstitialCloses);
+  EXPECT_EQ(lines.Count("AdMobFacade - OnCloseRewardAdFlag"), rewardedCloses);
+  EXPECT_EQ(stats.closes, interstitialCloses + rewardedCloses);
+  std::printf("cycles: %d interstitial, %d rewarded; rewards %ld; loads %ld (%ld failed); events %ld\n",
+              interstitialCloses, rewardedCloses, stats.rewardsIssued, stats.loadsRequested, stats.loadsFailed,
+              stats.eventsDelivered);
+}
+
+}  // namespace
+}  // namespace rsd
