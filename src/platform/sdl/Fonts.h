@@ -1,0 +1,64 @@
+#pragma once
+// Japanese fonts found through fontconfig, opened per pixel size, with per-glyph fallback.
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace eng::sdl {
+
+class FontError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct FontFace {
+  std::string family;  // as asked for
+  std::string file;
+  int index = 0;       // face inside a .ttc collection
+  std::string boldFile;  // empty: synthesise bold
+  int boldIndex = 0;
+};
+
+// The default chain: Noto Sans CJK JP, then IPA P Gothic; a Latin face last when present.
+std::vector<std::string> DefaultFontFamilies();
+
+// Looks the families up with fontconfig; only exact family matches count, since fontconfig
+// otherwise substitutes any font. Families that are not installed are left out.
+std::vector<FontFace> FindFontFaces(const std::vector<std::string>& families);
+
+class FontLibrary {
+ public:
+  // Throws FontError naming the Debian packages when no face of `required` families exists.
+  // `required` is the number of leading families of which at least one must be found.
+  explicit FontLibrary(const std::vector<std::string>& families = DefaultFontFamilies(), std::size_t required = 2);
+  ~FontLibrary();
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+
+  const std::vector<FontFace>& faces() const { return faces_; }
+  // Face `face` of the chain at `pixelSize`; nullptr when it cannot be opened.
+  TTF_Font* Get(std::size_t face, int pixelSize, bool bold);
+  // The first face of the chain that has a glyph for the code point (the first face if none has).
+  std::size_t FaceFor(char32_t codePoint, int pixelSize, bool bold);
+  std::size_t openFonts() const { return fonts_.size(); }
+
+ private:
+  struct Key {
+    std::size_t face;
+    int size;
+    bool bold;
+    auto operator<=>(const Key&) const = default;
+  };
+  std::vector<FontFace> faces_;
+  std::map<Key, TTF_Font*> fonts_;
+  std::map<Key, bool> failed_;
+};
+
+// Decodes one UTF-8 code point at `i`, advancing it; malformed bytes yield U+FFFD.
+char32_t NextCodePoint(const std::string& s, std::size_t& i);
+
+}  // namespace eng::sdl

@@ -1,0 +1,702 @@
+#include "platform/sdl/Renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+#include <vector>
+
+#include "platform/sdl/Diagnostics.h"
+
+namespace eng::sdl {
+
+// ---- viewport ----
+
+Viewport Viewport::Fit(int pixelWidth, int pixelHeight) {
+  Viewport v;
+  v.pixelWidth = std::max(1, pixelWidth);
+  v.pixelHeight = std::max(1, pixelHeight);
+  v.scale = std::min(static_cast<float>(v.pixelWidth) / kCanvasWidth, static_cast<float>(v.pixelHeight) / kCanvasHeight);
+  // Whole-pixel offsets keep edges and text crisp.
+  v.offsetX = std::floor((static_cast<float>(v.pixelWidth) - kCanvasWidth * v.scale) / 2);
+  v.offsetY = std::floor((static_cast<float>(v.pixelHeight) - kCanvasHeight * v.scale) / 2);
+  return v;
+}
+
+SDL_FRect Viewport::ToPixels(const Rect& r) const {
+  return {offsetX + r.x * scale, offsetY + (kCanvasHeight - (r.y + r.h)) * scale, r.w * scale, r.h * scale};
+}
+
+Vec2 Viewport::ToCanvas(float px, float py) const { return {(px - offsetX) / scale, kCanvasHeight - (py - offsetY) / scale}; }
+
+SDL_Rect Viewport::CanvasPixels() const {
+  const int x = static_cast<int>(offsetX), y = static_cast<int>(offsetY);
+  const int w = std::min(pixelWidth - x, static_cast<int>(std::lround(kCanvasWidth * scale)));
+  const int h = std::min(pixelHeight - y, static_cast<int>(std::lround(kCanvasHeight * scale)));
+  return {x, y, w, h};
+}
+
+// ---- toast ----
+
+void Toast::Show(std::string text, double seconds) {
+  text_ = std::move(text);
+  until_ = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+std::string Toast::Visible() const {
+  if (text_.empty() || std::chrono::steady_clock::now() >= until_) return {};
+  return text_;
+}
+
+// ---- helpers ----
+
+namespace {
+
+Uint8 To8(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToSdl(Color c, float alpha) { return {To8(c.r), To8(c.g), To8(c.b), To8(c.a * alpha)}; }
+
+Color Lerp(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect out{};
+  if (SDL_IntersectRect(&a, &b, &out) == SDL_FALSE) return {0, 0, 0, 0};
+  return out;
+}
+
+SDL_Rect Enclosing(const SDL_FRect& r) {
+  const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+  const int x1 = static_cast<int>(std::ceil(r.x + r.w)), y1 = static_cast<int>(std::ceil(r.y + r.h));
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// Horizontal fractions of the free space left of the text, and vertical above it.
+float AlignX(TextAlign a) {
+  switch (a) {
+    case TextAlign::UpperLeft: case TextAlign::MiddleLeft: case TextAlign::LowerLeft: return 0.0f;
+    case TextAlign::UpperCenter: case TextAlign::MiddleCenter: case TextAlign::LowerCenter: return 0.5f;
+    default: return 1.0f;
+  }
+}
+float AlignY(TextAlign a) {
+  switch (a) {
+    case TextAlign::UpperLeft: case TextAlign::UpperCenter: case TextAlign::UpperRight: return 0.0f;
+    case TextAlign::MiddleLeft: case TextAlign::MiddleCenter: case TextAlign::MiddleRight: return 0.5f;
+    default: return 1.0f;
+  }
+}
+
+bool IsTileKey(const std::string& key) {
+  return key.size() == 6 && key.compare(0, 4, "hai_") == 0 && std::isdigit(static_cast<unsigned char>(key[4])) &&
+         std::isdigit(static_cast<unsigned char>(key[5]));
+}
+
+// Keys name files under the resources folder; anything that could leave it is refused.
+bool SafeKey(const std::string& key) {
+  if (key.empty() || key.front() == '/' || key.find("..") != std::string::npos || key.find('\\') != std::string::npos) return false;
+  return std::none_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+// Area-averaging reduction (premultiplied, so transparent edges do not darken).
+SDL_Surface* Downscale(SDL_Surface* src, int dw, int dh) {
+  SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, dw, dh, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (dst == nullptr) return nullptr;
+  const int sw = src->w, sh = src->h;
+  for (int y = 0; y < dh; ++y) {
+    const int sy0 = y * sh / dh, sy1 = std::max(sy0 + 1, (y + 1) * sh / dh);
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + y * dst->pitch);
+    for (int x = 0; x < dw; ++x) {
+      const int sx0 = x * sw / dw, sx1 = std::max(sx0 + 1, (x + 1) * sw / dw);
+      double a = 0, r = 0, g = 0, b = 0;
+      int n = 0;
+      for (int yy = sy0; yy < sy1; ++yy) {
+        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + yy * src->pitch);
+        for (int xx = sx0; xx < sx1; ++xx) {
+          const Uint32 p = in[xx];
+          const double pa = static_cast<double>((p >> 24) & 0xFF);
+          a += pa;
+          r += pa * static_cast<double>((p >> 16) & 0xFF);
+          g += pa * static_cast<double>((p >> 8) & 0xFF);
+          b += pa * static_cast<double>(p & 0xFF);
+          ++n;
+        }
+      }
+      Uint32 value = 0;
+      if (a > 0) {
+        const auto c = [&](double v) { return static_cast<Uint32>(std::clamp(std::lround(v / a), 0L, 255L)); };
+        value = (static_cast<Uint32>(std::lround(a / n)) << 24) | (c(r) << 16) | (c(g) << 8) | c(b);
+      }
+      out[x] = value;
+    }
+  }
+  return dst;
+}
+
+}  // namespace
+
+bool WritePngAtomically(SDL_Surface* surface, const std::filesystem::path& path) {
+  if (surface == nullptr) return false;
+  std::error_code ec;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  const std::filesystem::path temp = path.string() + ".part";
+  if (IMG_SavePNG(surface, temp.string().c_str()) != 0) {
+    Warn("Could not write " + path.string() + ": " + IMG_GetError());
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+  std::filesystem::rename(temp, path, ec);
+  if (ec) {
+    Warn("Could not write " + path.string() + ": " + ec.message());
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
+// ---- renderer ----
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path resourceDir, std::shared_ptr<FontLibrary> fonts)
+    : renderer_(renderer), resourceDir_(std::move(resourceDir)), fonts_(fonts ? std::move(fonts) : std::make_shared<FontLibrary>()) {
+  int w = 0, h = 0;
+  if (renderer_ != nullptr && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) viewport_ = Viewport::Fit(w, h);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SceneRenderer::~SceneRenderer() { DropTextures(); }
+
+void SceneRenderer::DropTextures() {
+  for (auto& [k, s] : sprites_) {
+    if (s.texture) SDL_DestroyTexture(s.texture);
+  }
+  for (auto& [k, t] : texts_) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+  }
+  sprites_.clear();
+  texts_.clear();
+}
+
+void SceneRenderer::SetViewport(const Viewport& viewport) {
+  if (viewport.scale != viewport_.scale) DropTextures();
+  viewport_ = viewport;
+}
+
+void SceneRenderer::SetClip(const SDL_Rect& clip) {
+  if (clip.x == currentClip_.x && clip.y == currentClip_.y && clip.w == currentClip_.w && clip.h == currentClip_.h) return;
+  currentClip_ = clip;
+  SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SceneRenderer::Render(Scene& scene) {
+  ++frame_;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  currentClip_ = {-1, -1, -1, -1};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect canvas = viewport_.CanvasPixels();
+  const SDL_Color bg = ToSdl(canvasColor, 1.0f);
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  SDL_RenderFillRect(renderer_, &canvas);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+  const std::vector<GameObject*> order = scene.DrawOrder();
+  std::unordered_map<const GameObject*, NodeState> states;
+  states.reserve(order.size());
+  const NodeState root{1.0f, canvas, canvas};
+  for (GameObject* o : order) {
+    const NodeState* parent = &root;
+    if (o->parent() != nullptr) {
+      if (auto it = states.find(o->parent()); it != states.end()) parent = &it->second;
+    }
+    NodeState st;
+    st.alpha = parent->alpha;
+    if (const CanvasGroup* g = o->GetComponent<CanvasGroup>(); g != nullptr && g->enabled) st.alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
+    st.clip = parent->childClip;
+    st.childClip = st.clip;
+    if (const ScrollRect* sr = o->GetComponent<ScrollRect>(); sr != nullptr && sr->enabled) {
+      st.childClip = Intersect(st.clip, Enclosing(viewport_.ToPixels(o->WorldRect())));
+    }
+    states.emplace(o, st);
+    if (st.alpha <= 0.0f || st.clip.w <= 0 || st.clip.h <= 0) continue;
+    DrawObject(*o, st);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  currentClip_ = {-1, -1, -1, -1};
+
+  // Labels that change every frame (a stopwatch) must not pile up textures.
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (frame_ - it->second.lastUsed > 30) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SceneRenderer::DrawObject(GameObject& o, const NodeState& st) {
+  const Vec2 ws = o.WorldScale();
+  if (ws.x == 0.0f || ws.y == 0.0f) return;
+  SetClip(st.clip);
+  const Gradient* gradient = o.GetComponent<Gradient>();
+  if (gradient != nullptr && !gradient->enabled) gradient = nullptr;
+  if (const Image* image = o.GetComponent<Image>(); image != nullptr && image->enabled) {
+    DrawImage(o, *image, gradient, st.alpha);
+  } else if (gradient != nullptr) {
+    DrawGradientOnly(o, *gradient, st.alpha);
+  }
+  if (const InputField* field = o.GetComponent<InputField>(); field != nullptr && field->enabled) {
+    DrawInputField(o, *field, st.alpha);
+  } else if (const Text* text = o.GetComponent<Text>(); text != nullptr && text->enabled) {
+    TextStyle style{text->fontSize, text->bold, text->richText, text->lineSpacing, text->alignment};
+    DrawString(text->text, style, o, text->color, st.alpha);
+  }
+}
+
+void SceneRenderer::DrawImage(const GameObject& o, const Image& image, const Gradient* gradient, float alpha) {
+  const SDL_FRect r = viewport_.ToPixels(o.WorldRect());
+  if (r.w <= 0 || r.h <= 0) return;
+  if (image.sprite != nullptr && !image.sprite->key.empty()) {
+    SpriteTexture& s = Sprite(image.sprite->key);
+    if (s.texture == nullptr) {
+      DrawPlaceholder(o, image.sprite->key, alpha);
+      return;
+    }
+    if (gradient != nullptr) {
+      FillTextured(s.texture, r, Multiply(gradient->top, image.color), Multiply(gradient->bottom, image.color), gradient->offset, alpha);
+      return;
+    }
+    const SDL_Color c = ToSdl(image.color, alpha);
+    SDL_SetTextureColorMod(s.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(s.texture, c.a);
+    SDL_RenderCopyF(renderer_, s.texture, nullptr, &r);
+    return;
+  }
+  const Vec2 ws = o.WorldScale();
+  const float radius = image.cornerRadius * viewport_.scale * std::min(std::fabs(ws.x), std::fabs(ws.y));
+  if (gradient != nullptr) {
+    FillShape(r, radius, Multiply(gradient->top, image.color), Multiply(gradient->bottom, image.color), gradient->offset, alpha);
+  } else {
+    FillShape(r, radius, image.color, image.color, 0.0f, alpha);
+  }
+}
+
+void SceneRenderer::DrawGradientOnly(const GameObject& o, const Gradient& gradient, float alpha) {
+  const SDL_FRect r = viewport_.ToPixels(o.WorldRect());
+  if (r.w <= 0 || r.h <= 0) return;
+  FillShape(r, 0.0f, gradient.top, gradient.bottom, gradient.offset, alpha);
+}
+
+void SceneRenderer::DrawPlaceholder(const GameObject& o, const std::string& key, float alpha) {
+  const SDL_FRect r = viewport_.ToPixels(o.WorldRect());
+  const float radius = std::min(r.w, r.h) * 0.12f;
+  FillShape(r, radius, Color::Rgb(90, 90, 90), Color::Rgb(90, 90, 90), 0, alpha);
+  const float inset = std::max(1.0f, std::min(r.w, r.h) * 0.05f);
+  const SDL_FRect inner{r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset};
+  FillShape(inner, std::max(0.0f, radius - inset), Color::Rgb(200, 200, 200), Color::Rgb(200, 200, 200), 0, alpha);
+  const Vec2 ws = o.WorldScale();
+  const Vec2 unscaled{o.transform.size.x * viewport_.scale, o.transform.size.y * viewport_.scale};
+  TextStyle style;
+  style.richText = false;
+  style.fontSize = std::max(6, static_cast<int>(std::min(o.transform.size.x, o.transform.size.y) / 4.5f));
+  DrawStringInBox(key, style, r, ws, unscaled, Color::Rgb(40, 40, 40), alpha);
+}
+
+SDL_FRect SceneRenderer::DrawString(const std::string& text, const TextStyle& style, const GameObject& o, Color color, float alpha) {
+  const SDL_FRect box = viewport_.ToPixels(o.WorldRect());
+  const Vec2 unscaled{o.transform.size.x * viewport_.scale, o.transform.size.y * viewport_.scale};
+  return DrawStringInBox(text, style, box, o.WorldScale(), unscaled, color, alpha);
+}
+
+SDL_FRect SceneRenderer::DrawStringInBox(const std::string& text, const TextStyle& style, const SDL_FRect& box, Vec2 ws,
+                                         Vec2 unscaledBox, Color color, float alpha) {
+  if (text.empty()) return {box.x, box.y, 0, 0};
+  TextTexture* t = TextFor(text, style, unscaledBox.x);
+  if (t == nullptr || t->texture == nullptr) return {box.x, box.y, 0, 0};
+  const float sx = std::fabs(ws.x), sy = std::fabs(ws.y);
+  const float tw = static_cast<float>(t->width), th = static_cast<float>(t->height);
+  SDL_FRect dst{box.x + (unscaledBox.x - tw) * AlignX(style.alignment) * sx, box.y + (unscaledBox.y - th) * AlignY(style.alignment) * sy,
+                tw * sx, th * sy};
+  // Unscaled glyphs land on whole pixels.
+  if (sx == 1.0f && sy == 1.0f) {
+    dst.x = std::round(dst.x);
+    dst.y = std::round(dst.y);
+  }
+  const SDL_Color c = ToSdl(color, alpha);
+  SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(t->texture, c.a);
+  SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+  return dst;
+}
+
+void SceneRenderer::DrawInputField(const GameObject& o, const InputField& field, float alpha) {
+  TextStyle style;
+  style.richText = false;
+  style.alignment = TextAlign::MiddleLeft;
+  Color color = Color::Rgb(50, 50, 50);
+  if (const Text* t = o.GetComponent<Text>(); t != nullptr) {
+    style.fontSize = t->fontSize;
+    style.bold = t->bold;
+    style.alignment = t->alignment;
+    color = t->color;
+  }
+  const std::string shown = field.text + field.composition;
+  if (shown.empty()) {
+    if (!field.placeholder.empty()) {
+      Color faded = color;
+      faded.a *= 0.5f;
+      DrawString(field.placeholder, style, o, faded, alpha);
+    }
+  }
+  const SDL_FRect drawn = shown.empty() ? SDL_FRect{} : DrawString(shown, style, o, color, alpha);
+  const SDL_FRect box = viewport_.ToPixels(o.WorldRect());
+  const float sy = std::fabs(o.WorldScale().y);
+  const float lineH = static_cast<float>(style.fontSize) * viewport_.scale * sy;
+  const float midY = box.y + box.h * 0.5f;
+  const SDL_Color c = ToSdl(color, alpha);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  float end = drawn.w > 0 ? drawn.x + drawn.w : box.x + box.w * AlignX(style.alignment);
+  if (!field.composition.empty() && drawn.w > 0) {
+    // The input method's pending text is underlined, as desktop IMEs show it.
+    float committedW = 0;
+    if (!field.text.empty()) {
+      if (TextTexture* t = TextFor(field.text, style, o.transform.size.x * viewport_.scale); t != nullptr) {
+        committedW = static_cast<float>(t->width) * std::fabs(o.WorldScale().x);
+      }
+    }
+    const SDL_FRect underline{drawn.x + committedW, drawn.y + drawn.h - std::max(1.0f, lineH * 0.06f), end - drawn.x - committedW,
+                              std::max(1.0f, lineH * 0.06f)};
+    SDL_RenderFillRectF(renderer_, &underline);
+  }
+  if (field.focused()) {
+    const SDL_FRect caret{end + 1, midY - lineH * 0.55f, std::max(1.0f, viewport_.scale * 2), lineH * 1.1f};
+    SDL_RenderFillRectF(renderer_, &caret);
+  }
+}
+
+void SceneRenderer::FillShape(const SDL_FRect& r, float radius, Color top, Color bottom, float offset, float alpha) {
+  radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
+  if (radius < 0.5f && top == bottom) {
+    const SDL_Color c = ToSdl(top, alpha);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &r);
+    return;
+  }
+  // Horizontal strips: breaks at the corner arcs and where the blend starts and stops.
+  std::vector<float> ys{0.0f, r.h};
+  if (radius >= 0.5f) {
+    const int steps = std::clamp(static_cast<int>(radius / 2), 3, 16);
+    for (int k = 1; k < steps; ++k) {
+      const float theta = static_cast<float>(M_PI) / 2 * static_cast<float>(k) / static_cast<float>(steps);
+      const float d = radius * (1 - std::cos(theta));
+      ys.push_back(d);
+      ys.push_back(r.h - d);
+    }
+    ys.push_back(radius);
+    ys.push_back(r.h - radius);
+  }
+  if (!(top == bottom)) {
+    // v = 1 - y / h; blend between v = -offset and v = 1 - offset.
+    for (float v : {-offset, 1.0f - offset}) {
+      if (v > 0 && v < 1) ys.push_back(r.h * (1 - v));
+    }
+  }
+  std::sort(ys.begin(), ys.end());
+  ys.erase(std::unique(ys.begin(), ys.end(), [](float a, float b) { return std::fabs(a - b) < 0.01f; }), ys.end());
+  const auto inset = [&](float y) {
+    float d = 0;
+    if (y < radius) d = radius - y;
+    else if (y > r.h - radius) d = y - (r.h - radius);
+    else return 0.0f;
+    return radius - std::sqrt(std::max(0.0f, radius * radius - d * d));
+  };
+  const auto colourAt = [&](float y) {
+    const float v = 1 - y / r.h;
+    return ToSdl(Lerp(bottom, top, std::clamp(v + offset, 0.0f, 1.0f)), alpha);
+  };
+  std::vector<SDL_Vertex> verts;
+  std::vector<int> idx;
+  verts.reserve(ys.size() * 2);
+  for (float y : ys) {
+    const float in = inset(y);
+    const SDL_Color c = colourAt(y);
+    verts.push_back({{r.x + in, r.y + y}, c, {0, 0}});
+    verts.push_back({{r.x + r.w - in, r.y + y}, c, {0, 0}});
+  }
+  for (int i = 0; i + 1 < static_cast<int>(ys.size()); ++i) {
+    const int a = 2 * i;
+    idx.insert(idx.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
+  }
+  SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void SceneRenderer::FillTextured(SDL_Texture* texture, const SDL_FRect& r, Color top, Color bottom, float offset, float alpha) {
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  std::vector<float> ys{0.0f, r.h};
+  for (float v : {-offset, 1.0f - offset}) {
+    if (v > 0 && v < 1) ys.push_back(r.h * (1 - v));
+  }
+  std::sort(ys.begin(), ys.end());
+  std::vector<SDL_Vertex> verts;
+  std::vector<int> idx;
+  for (float y : ys) {
+    const float v = 1 - y / r.h;
+    const SDL_Color c = ToSdl(Lerp(bottom, top, std::clamp(v + offset, 0.0f, 1.0f)), alpha);
+    verts.push_back({{r.x, r.y + y}, c, {0, y / r.h}});
+    verts.push_back({{r.x + r.w, r.y + y}, c, {1, y / r.h}});
+  }
+  for (int i = 0; i + 1 < static_cast<int>(ys.size()); ++i) {
+    const int a = 2 * i;
+    idx.insert(idx.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
+  }
+  SDL_RenderGeometry(renderer_, texture, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+SceneRenderer::SpriteTexture& SceneRenderer::Sprite(const std::string& key) {
+  if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+  SpriteTexture& entry = sprites_[key];
+  if (!SafeKey(key)) {
+    if (missing_.insert(key).second) Warn("Picture key refused (outside the resources folder): " + key);
+    return entry;
+  }
+  const std::filesystem::path dir = IsTileKey(key) ? resourceDir_ / "tiles" : resourceDir_;
+  // The sharper picture only when the output needs it; @2x otherwise (the files hold that many
+  // pixels per canvas unit).
+  const int order[2] = {viewport_.scale > 2.0f ? 4 : 2, viewport_.scale > 2.0f ? 2 : 4};
+  SDL_Surface* loaded = nullptr;
+  float filePixelsPerUnit = 1;
+  std::error_code ec;
+  for (int n : order) {
+    const std::filesystem::path p = dir / (key + "@" + std::to_string(n) + "x.png");
+    if (!std::filesystem::exists(p, ec)) continue;
+    loaded = IMG_Load(p.string().c_str());
+    if (loaded != nullptr) {
+      filePixelsPerUnit = static_cast<float>(n);
+      break;
+    }
+    Warn("Picture could not be decoded: " + p.string() + " (" + IMG_GetError() + ")");
+  }
+  if (loaded == nullptr) {
+    const std::filesystem::path p = dir / (key + ".png");
+    if (std::filesystem::exists(p, ec)) loaded = IMG_Load(p.string().c_str());
+  }
+  if (loaded == nullptr) {
+    if (missing_.insert(key).second) {
+      Warn("Picture missing: " + key + " (looked for " + (dir / (key + "@2x.png")).string() + ")");
+    }
+    return entry;
+  }
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (argb == nullptr) return entry;
+  const float reduce = filePixelsPerUnit / viewport_.scale;
+  if (reduce >= 1.5f) {
+    const int dw = std::max(1, static_cast<int>(std::lround(static_cast<float>(argb->w) / reduce)));
+    const int dh = std::max(1, static_cast<int>(std::lround(static_cast<float>(argb->h) / reduce)));
+    if (SDL_Surface* small = Downscale(argb, dw, dh); small != nullptr) {
+      SDL_FreeSurface(argb);
+      argb = small;
+    }
+  }
+  entry.texture = SDL_CreateTextureFromSurface(renderer_, argb);
+  entry.width = argb->w;
+  entry.height = argb->h;
+  SDL_FreeSurface(argb);
+  if (entry.texture != nullptr) {
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+  }
+  return entry;
+}
+
+SceneRenderer::TextTexture* SceneRenderer::TextFor(const std::string& text, const TextStyle& style, float wrapWidth) {
+  std::string key = text;
+  key += '\x1f';
+  key += std::to_string(style.fontSize) + '/' + (style.bold ? 'b' : 'r') + (style.richText ? 'R' : 'P') + '/' +
+         std::to_string(std::lround(style.lineSpacing * 100)) + '/' + std::to_string(static_cast<int>(style.alignment)) + '/' +
+         std::to_string(std::lround(wrapWidth));
+  auto it = texts_.find(key);
+  if (it == texts_.end()) {
+    TextTexture t;
+    if (SDL_Surface* s = LayoutText(text, style, wrapWidth); s != nullptr) {
+      t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+      t.width = s->w;
+      t.height = s->h;
+      SDL_FreeSurface(s);
+      if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    }
+    it = texts_.emplace(std::move(key), t).first;
+  }
+  it->second.lastUsed = frame_;
+  return &it->second;
+}
+
+SDL_Surface* SceneRenderer::LayoutText(const std::string& text, const TextStyle& style, float wrapWidth) {
+  struct Glyph {
+    std::size_t begin, end;  // bytes in the run's text
+    const std::string* source;
+    std::size_t face;
+    int px;
+    int advance;
+    bool space;
+  };
+  struct Line {
+    std::vector<Glyph> glyphs;
+    int basePx;  // size of an empty line
+  };
+  const std::vector<TextRun> runs = style.richText ? ParseRichText(text, style.fontSize) : std::vector<TextRun>{{text, style.fontSize}};
+  const auto pixels = [&](int size) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * viewport_.scale))); };
+
+  std::vector<Line> lines(1);
+  lines.back().basePx = pixels(style.fontSize);
+  for (const TextRun& run : runs) {
+    const int px = pixels(run.size);
+    if (lines.back().glyphs.empty()) lines.back().basePx = px;
+    for (std::size_t i = 0; i < run.text.size();) {
+      const std::size_t begin = i;
+      const char32_t cp = NextCodePoint(run.text, i);
+      if (cp == '\r' || cp == '\n') {
+        if (cp == '\r' && i < run.text.size() && run.text[i] == '\n') ++i;
+        lines.push_back({{}, px});
+        continue;
+      }
+      const std::size_t face = fonts_->FaceFor(cp, px, style.bold);
+      TTF_Font* font = fonts_->Get(face, px, style.bold);
+      if (font == nullptr) continue;
+      int minx, maxx, miny, maxy, advance = 0;
+      if (TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance) != 0) advance = 0;
+      lines.back().glyphs.push_back({begin, i, &run.text, face, px, advance, cp == ' ' || cp == 0x3000});
+    }
+  }
+
+  // Wrap at the rect's width: after the last space when there is one, else between characters
+  // (Japanese has no spaces).
+  if (wrapWidth >= 1.0f) {
+    std::vector<Line> wrapped;
+    for (Line& line : lines) {
+      Line current{{}, line.basePx};
+      int x = 0;
+      for (const Glyph& g : line.glyphs) {
+        if (!current.glyphs.empty() && x + g.advance > static_cast<int>(wrapWidth) && !g.space) {
+          std::size_t cut = current.glyphs.size();
+          for (std::size_t k = current.glyphs.size(); k-- > 1;) {
+            if (current.glyphs[k - 1].space) {
+              cut = k;
+              break;
+            }
+          }
+          Line next{{current.glyphs.begin() + static_cast<std::ptrdiff_t>(cut), current.glyphs.end()}, g.px};
+          current.glyphs.resize(cut);
+          wrapped.push_back(std::move(current));
+          current = std::move(next);
+          x = 0;
+          for (const Glyph& k : current.glyphs) x += k.advance;
+        }
+        current.glyphs.push_back(g);
+        x += g.advance;
+      }
+      wrapped.push_back(std::move(current));
+    }
+    lines = std::move(wrapped);
+  }
+
+  // Pieces of one font and size; every piece of a line sits on the line's one baseline.
+  struct Piece {
+    TTF_Font* font;
+    std::string utf8;
+    int x, w;
+  };
+  struct LaidLine {
+    std::vector<Piece> pieces;
+    int width = 0, ascent = 0, descent = 0, skip = 0;
+  };
+  std::vector<LaidLine> laid;
+  for (const Line& line : lines) {
+    LaidLine l;
+    for (std::size_t i = 0; i < line.glyphs.size();) {
+      const Glyph& g0 = line.glyphs[i];
+      Piece p{fonts_->Get(g0.face, g0.px, style.bold), {}, l.width, 0};
+      std::size_t j = i;
+      while (j < line.glyphs.size() && line.glyphs[j].face == g0.face && line.glyphs[j].px == g0.px) {
+        p.utf8.append(*line.glyphs[j].source, line.glyphs[j].begin, line.glyphs[j].end - line.glyphs[j].begin);
+        ++j;
+      }
+      i = j;
+      int w = 0, h = 0;
+      if (p.font == nullptr || TTF_SizeUTF8(p.font, p.utf8.c_str(), &w, &h) != 0) continue;
+      p.w = w;
+      l.width += w;
+      l.ascent = std::max(l.ascent, TTF_FontAscent(p.font));
+      l.descent = std::max(l.descent, -TTF_FontDescent(p.font));
+      l.skip = std::max(l.skip, TTF_FontLineSkip(p.font));
+      l.pieces.push_back(std::move(p));
+    }
+    if (l.pieces.empty()) {
+      if (TTF_Font* f = fonts_->Get(0, line.basePx, style.bold); f != nullptr) {
+        l.ascent = TTF_FontAscent(f);
+        l.descent = -TTF_FontDescent(f);
+        l.skip = TTF_FontLineSkip(f);
+      }
+    }
+    laid.push_back(std::move(l));
+  }
+  int width = 0, height = 0;
+  for (std::size_t i = 0; i < laid.size(); ++i) {
+    width = std::max(width, laid[i].width);
+    const int lineH = laid[i].ascent + laid[i].descent;
+    height += i + 1 < laid.size() ? std::max(lineH, static_cast<int>(std::lround(static_cast<float>(laid[i].skip) * style.lineSpacing))) : lineH;
+  }
+  if (width <= 0 || height <= 0) return nullptr;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (out == nullptr) return nullptr;
+  // Transparent white, so blended glyph edges keep their colour when tinted later.
+  SDL_FillRect(out, nullptr, 0x00FFFFFF);
+  const float fx = AlignX(style.alignment);
+  int top = 0;
+  for (std::size_t i = 0; i < laid.size(); ++i) {
+    const LaidLine& l = laid[i];
+    const int lineX = static_cast<int>(std::lround(static_cast<float>(width - l.width) * fx));
+    for (const Piece& p : l.pieces) {
+      SDL_Surface* glyphs = TTF_RenderUTF8_Blended(p.font, p.utf8.c_str(), SDL_Color{255, 255, 255, 255});
+      if (glyphs == nullptr) continue;
+      SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+      SDL_Rect dst{lineX + p.x, top + l.ascent - TTF_FontAscent(p.font), glyphs->w, glyphs->h};
+      SDL_BlitSurface(glyphs, nullptr, out, &dst);
+      SDL_FreeSurface(glyphs);
+    }
+    const int lineH = l.ascent + l.descent;
+    top += std::max(lineH, static_cast<int>(std::lround(static_cast<float>(l.skip) * style.lineSpacing)));
+  }
+  return out;
+}
+
+void SceneRenderer::DrawToast(const std::string& text) {
+  if (text.empty()) return;
+  TextStyle style;
+  style.fontSize = 24;
+  style.richText = false;
+  style.alignment = TextAlign::MiddleCenter;
+  const float maxW = 600 * viewport_.scale;
+  TextTexture* t = TextFor(text, style, maxW);
+  if (t == nullptr || t->texture == nullptr) return;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  currentClip_ = {-1, -1, -1, -1};
+  const float pad = 18 * viewport_.scale;
+  const float w = static_cast<float>(t->width) + 2 * pad, h = static_cast<float>(t->height) + 2 * pad;
+  const SDL_Rect canvas = viewport_.CanvasPixels();
+  const SDL_FRect back{static_cast<float>(canvas.x) + (static_cast<float>(canvas.w) - w) / 2,
+                       static_cast<float>(canvas.y + canvas.h) - 140 * viewport_.scale - h, w, h};
+  FillShape(back, 16 * viewport_.scale, Color::Rgb(20, 20, 20, 0.88f), Color::Rgb(20, 20, 20, 0.88f), 0, 1);
+  const SDL_FRect dst{std::round(back.x + pad), std::round(back.y + pad), static_cast<float>(t->width), static_cast<float>(t->height)};
+  SDL_SetTextureColorMod(t->texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t->texture, 255);
+  SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+}
+
+}  // namespace eng::sdl

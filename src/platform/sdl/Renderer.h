@@ -1,0 +1,131 @@
+#pragma once
+// Draws the widget tree of a scene onto any SDL_Renderer: a window's or a software surface's.
+//
+// The 720 x 1280 canvas is scaled to fit the output and centred (letterboxing); nothing is drawn
+// outside it. Colours: image tint x opacity groups (multiplied down the tree). A Gradient colours
+// its object's shape through vertex colours: at height v (0 bottom, 1 top) the colour is
+// lerp(bottom, top, clamp(v + offset, 0, 1)), so a positive offset moves the blend point down.
+#include <SDL.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "engine/Scene.h"
+#include "engine/Widgets.h"
+#include "platform/sdl/Fonts.h"
+
+namespace eng::sdl {
+
+// Where the canvas lands in an output of pixelWidth x pixelHeight.
+struct Viewport {
+  int pixelWidth = static_cast<int>(kCanvasWidth);
+  int pixelHeight = static_cast<int>(kCanvasHeight);
+  float scale = 1.0f;  // pixels per canvas unit
+  float offsetX = 0, offsetY = 0;  // top-left corner of the canvas, in pixels
+
+  static Viewport Fit(int pixelWidth, int pixelHeight);
+  SDL_FRect ToPixels(const Rect& canvasRect) const;
+  Vec2 ToCanvas(float px, float py) const;  // pixel (y down) to canvas point (y up)
+  SDL_Rect CanvasPixels() const;
+};
+
+// A short note drawn on top of everything (e.g. where a shared picture was saved).
+class Toast {
+ public:
+  void Show(std::string text, double seconds = 4.0);
+  void Clear() { text_.clear(); }
+  // The text to draw now; empty once it has timed out.
+  std::string Visible() const;
+
+ private:
+  std::string text_;
+  std::chrono::steady_clock::time_point until_{};
+};
+
+class SceneRenderer {
+ public:
+  // `renderer` is borrowed. Fonts may be shared between renderers; when null a FontLibrary is
+  // opened here (throws FontError when no Japanese font is installed).
+  SceneRenderer(SDL_Renderer* renderer, std::filesystem::path resourceDir, std::shared_ptr<FontLibrary> fonts = nullptr);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // A change of scale drops cached textures (pictures are prepared for one scale).
+  void SetViewport(const Viewport& viewport);
+  const Viewport& viewport() const { return viewport_; }
+
+  // Clears the output (bars in black, the canvas in `canvasColor`) and draws the scene.
+  void Render(Scene& scene);
+  // Draws the note near the bottom of the canvas.
+  void DrawToast(const std::string& text);
+
+  Color canvasColor{0, 0, 0, 1};
+
+  // Sprite keys whose pictures could not be loaded (each was logged once).
+  const std::set<std::string>& missingSprites() const { return missing_; }
+  std::size_t cachedTexts() const { return texts_.size(); }
+  std::size_t cachedSprites() const { return sprites_.size(); }
+  FontLibrary& fonts() { return *fonts_; }
+
+ private:
+  struct SpriteTexture {
+    SDL_Texture* texture = nullptr;  // null: picture missing
+    int width = 0, height = 0;
+  };
+  struct TextTexture {
+    SDL_Texture* texture = nullptr;  // null: nothing to draw (empty text)
+    int width = 0, height = 0;
+    long lastUsed = 0;
+  };
+  struct TextStyle {
+    int fontSize = 28;
+    bool bold = false;
+    bool richText = true;
+    float lineSpacing = 1.0f;
+    TextAlign alignment = TextAlign::MiddleCenter;
+  };
+  struct NodeState {
+    float alpha = 1;
+    SDL_Rect clip{};       // what this object may draw into
+    SDL_Rect childClip{};  // what its children may draw into (narrowed by a scroll view)
+  };
+
+  void DrawObject(GameObject& o, const NodeState& st);
+  void DrawImage(const GameObject& o, const Image& image, const Gradient* gradient, float alpha);
+  void DrawGradientOnly(const GameObject& o, const Gradient& gradient, float alpha);
+  void DrawInputField(const GameObject& o, const InputField& field, float alpha);
+  void DrawPlaceholder(const GameObject& o, const std::string& key, float alpha);
+  // Draws a string in the object's rect; returns the drawn pixel rect (w = 0 when nothing).
+  SDL_FRect DrawString(const std::string& text, const TextStyle& style, const GameObject& o, Color color, float alpha);
+  SDL_FRect DrawStringInBox(const std::string& text, const TextStyle& style, const SDL_FRect& box, Vec2 worldScale,
+                            Vec2 unscaledBox, Color color, float alpha);
+  // Fills a (rounded) rect with a vertical two-colour blend, in pixels.
+  void FillShape(const SDL_FRect& r, float radius, Color top, Color bottom, float offset, float alpha);
+  void FillTextured(SDL_Texture* texture, const SDL_FRect& r, Color top, Color bottom, float offset, float alpha);
+
+  SpriteTexture& Sprite(const std::string& key);
+  TextTexture* TextFor(const std::string& text, const TextStyle& style, float wrapWidth);
+  SDL_Surface* LayoutText(const std::string& text, const TextStyle& style, float wrapWidth);
+  void SetClip(const SDL_Rect& clip);
+  void DropTextures();
+
+  SDL_Renderer* renderer_;
+  std::filesystem::path resourceDir_;
+  std::shared_ptr<FontLibrary> fonts_;
+  Viewport viewport_;
+  std::unordered_map<std::string, SpriteTexture> sprites_;
+  std::unordered_map<std::string, TextTexture> texts_;
+  std::set<std::string> missing_;
+  long frame_ = 0;
+  SDL_Rect currentClip_{-1, -1, -1, -1};
+};
+
+// Writes the pixels as PNG through a temporary file, so a reader never sees half a picture.
+bool WritePngAtomically(SDL_Surface* surface, const std::filesystem::path& path);
+
+}  // namespace eng::sdl

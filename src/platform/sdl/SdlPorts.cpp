@@ -1,0 +1,269 @@
+#include "platform/sdl/SdlPorts.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "platform/sdl/Diagnostics.h"
+#include "platform/sdl/Offscreen.h"
+#include "platform/sdl/Window.h"
+
+namespace eng::sdl {
+
+// ---- audio ----
+
+namespace {
+int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+}  // namespace
+
+SdlAudio::SdlAudio(std::filesystem::path soundFolder) : folder_(std::move(soundFolder)) {}
+
+SdlAudio::~SdlAudio() {
+  if (state_ != State::Open) return;
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  for (auto& [name, chunk] : chunks_) {
+    if (chunk) Mix_FreeChunk(chunk);
+  }
+  if (music_) Mix_FreeMusic(music_);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::Open() {
+  if (state_ == State::Open) return true;
+  if (state_ == State::Failed) return false;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    state_ = State::Failed;
+    Warn(std::string("No audio device, sound is off: ") + SDL_GetError());
+    return false;
+  }
+  Mix_Init(MIX_INIT_OGG | MIX_INIT_FLAC | MIX_INIT_MP3);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    state_ = State::Failed;
+    Warn(std::string("No audio device, sound is off: ") + Mix_GetError());
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Mix_AllocateChannels(16);
+  state_ = State::Open;
+  return true;
+}
+
+std::optional<std::filesystem::path> SdlAudio::FileFor(std::string_view clip) const {
+  const std::string name(clip);
+  if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) return std::nullopt;
+  std::error_code ec;
+  for (const char* ext : {".wav", ".ogg", ".flac", ".mp3"}) {
+    std::filesystem::path p = folder_ / (name + ext);
+    if (std::filesystem::exists(p, ec)) return p;
+  }
+  return std::nullopt;
+}
+
+Mix_Chunk* SdlAudio::Chunk(std::string_view clip) {
+  if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
+  Mix_Chunk* chunk = nullptr;
+  if (auto file = FileFor(clip)) {
+    chunk = Mix_LoadWAV(file->string().c_str());
+    if (chunk == nullptr) Warn("Sound could not be decoded: " + file->string() + " (" + Mix_GetError() + ")");
+  } else if (missing_.insert(std::string(clip)).second) {
+    Warn("Sound missing: " + std::string(clip) + " (looked in " + folder_.string() + ")");
+  }
+  chunks_.emplace(std::string(clip), chunk);
+  return chunk;
+}
+
+void SdlAudio::PlayEffect(std::string_view clip, float volume) {
+  if (!Open()) return;
+  Mix_Chunk* chunk = Chunk(clip);
+  if (chunk == nullptr) return;
+  auto it = channels_.find(clip);
+  if (it == channels_.end()) {
+    int channel = static_cast<int>(channels_.size());
+    if (channel >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(channel + 8);
+    it = channels_.emplace(std::string(clip), channel).first;
+  }
+  Mix_HaltChannel(it->second);
+  Mix_Volume(it->second, MixVolume(volume));
+  if (Mix_PlayChannel(it->second, chunk, 0) < 0) Warn(std::string("Sound could not play: ") + Mix_GetError());
+}
+
+bool SdlAudio::IsPlaying(std::string_view clip) const {
+  if (state_ != State::Open) return false;
+  if (auto it = channels_.find(clip); it != channels_.end()) return Mix_Playing(it->second) != 0;
+  return musicClip_ == clip && Mix_PlayingMusic() != 0;
+}
+
+void SdlAudio::PlayMusic(std::string_view clip, bool loop, float volume) {
+  if (!Open()) return;
+  if (musicClip_ != clip) {
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    music_ = nullptr;
+    musicClip_ = clip;
+    if (auto file = FileFor(clip)) {
+      music_ = Mix_LoadMUS(file->string().c_str());
+      if (music_ == nullptr) Warn("Music could not be decoded: " + file->string() + " (" + Mix_GetError() + ")");
+    } else if (missing_.insert(std::string(clip)).second) {
+      Warn("Sound missing: " + std::string(clip) + " (looked in " + folder_.string() + ")");
+    }
+  }
+  if (music_ == nullptr) return;
+  Mix_VolumeMusic(MixVolume(volume));
+  Mix_PlayMusic(music_, loop ? -1 : 1);
+}
+
+void SdlAudio::StopMusic() {
+  if (state_ == State::Open) Mix_HaltMusic();
+}
+
+void SdlAudio::SetMusicVolume(float volume) {
+  if (state_ == State::Open) Mix_VolumeMusic(MixVolume(volume));
+}
+
+// ---- addresses ----
+
+std::optional<std::string> SdlUrlOpener::DesktopAddress(std::string_view url) {
+  if (url.empty() || url.size() > 4096) return std::nullopt;
+  // No spaces or control characters: the address goes to another program.
+  if (std::any_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F; })) return std::nullopt;
+  const std::size_t colon = url.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  std::string scheme(url.substr(0, colon));
+  std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string rest(url.substr(colon + 1));
+  if (scheme == "http" || scheme == "https") {
+    if (rest.rfind("//", 0) != 0 || rest.size() <= 2) return std::nullopt;
+    return std::string(url);
+  }
+  if (scheme == "mailto") return rest.empty() ? std::nullopt : std::optional<std::string>(std::string(url));
+  if (scheme == "market") {
+    constexpr std::string_view kDetails = "//details?";
+    if (rest.rfind(kDetails, 0) != 0) return std::nullopt;
+    return "https://play.google.com/store/apps/details?" + rest.substr(kDetails.size());
+  }
+  if (scheme == "itms-apps" || scheme == "itms-appss") {
+    if (rest.rfind("//", 0) != 0 || rest.size() <= 2) return std::nullopt;
+    return "https:" + rest;
+  }
+  return std::nullopt;
+}
+
+bool SdlUrlOpener::Open(std::string_view url) {
+  const auto address = DesktopAddress(url);
+  if (!address) {
+    Warn("Address refused: " + std::string(url));
+    return false;
+  }
+  if (SDL_OpenURL(address->c_str()) != 0) {
+    Warn("Address could not be opened: " + *address + " (" + SDL_GetError() + ")");
+    return false;
+  }
+  return true;
+}
+
+// ---- capture ----
+
+FrameCapture::FrameCapture(std::filesystem::path dataFolder) : folder_(std::move(dataFolder)) {}
+
+void FrameCapture::CaptureToFile(std::string_view fileName) {
+  // Only a plain file name: captures always land in the data folder.
+  const std::filesystem::path name = std::filesystem::path(std::string(fileName)).filename();
+  if (name.empty() || name == "." || name == "..") {
+    Warn("Capture refused: no file name in \"" + std::string(fileName) + "\"");
+    return;
+  }
+  pending_.push_back(folder_ / name);
+}
+
+bool FrameCapture::FileExists(std::string_view path) const {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(std::filesystem::path(std::string(path)), ec);
+}
+
+bool FrameCapture::DeleteFile(std::string_view path) {
+  std::error_code ec;
+  return std::filesystem::remove(std::filesystem::path(std::string(path)), ec);
+}
+
+void FrameCapture::WriteAll(SDL_Surface* canvas) {
+  auto pending = std::move(pending_);
+  pending_.clear();
+  for (const auto& p : pending) {
+    if (canvas != nullptr && WritePngAtomically(canvas, p)) written.push_back(p);
+  }
+}
+
+void FrameCapture::WriteFrame(SDL_Renderer* renderer, const Viewport& viewport) {
+  if (pending_.empty()) return;
+  const SDL_Rect area = viewport.CanvasPixels();
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (canvas != nullptr) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    if (SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_ARGB8888, canvas->pixels, canvas->pitch) != 0) {
+      Warn(std::string("Capture failed: ") + SDL_GetError());
+      SDL_FreeSurface(canvas);
+      canvas = nullptr;
+    }
+  }
+  WriteAll(canvas);
+  if (canvas) SDL_FreeSurface(canvas);
+}
+
+void FrameCapture::WriteFrame(SDL_Surface* frame, const Viewport& viewport) {
+  if (pending_.empty()) return;
+  SDL_Surface* canvas = frame ? CropToCanvas(frame, viewport) : nullptr;
+  WriteAll(canvas);
+  if (canvas) SDL_FreeSurface(canvas);
+}
+
+// ---- share ----
+
+void DesktopShare::Share(std::string_view text, std::string_view url, std::string_view imagePath) {
+  std::string clip(text);
+  if (!url.empty()) clip += (clip.empty() ? "" : " ") + std::string(url);
+  lastClipboard = clip;
+  std::string note;
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(clip.c_str()) == 0) {
+    note = "共有する文章をクリップボードにコピーしました";
+  } else {
+    note = "クリップボードにコピーできませんでした";
+    Warn(std::string("Clipboard: ") + SDL_GetError());
+  }
+  if (!imagePath.empty()) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(std::filesystem::path(std::string(imagePath)), ec)) {
+      note += "\n画像の保存先: " + std::string(imagePath);
+    } else {
+      note += "\n画像は保存されていません";
+    }
+  }
+  toast_.Show(note, 5.0);
+}
+
+// ---- bundle ----
+
+DesktopPlatform::DesktopPlatform(std::filesystem::path resources, std::filesystem::path dataFolder)
+    : resourceDir(std::move(resources)), audio(resourceDir / "sounds"), capture(std::move(dataFolder)), share(toast) {}
+
+void DesktopPlatform::Fill(Ports& ports) {
+  ports.audio = &audio;
+  ports.url = &url;
+  ports.capture = &capture;
+  ports.share = &share;
+}
+
+WindowOptions DesktopPlatform::Options() {
+  WindowOptions o;
+  o.resourceDir = resourceDir;
+  o.capture = &capture;
+  o.toast = &toast;
+  return o;
+}
+
+}  // namespace eng::sdl

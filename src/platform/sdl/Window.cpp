@@ -1,0 +1,296 @@
+#include "platform/sdl/Window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "platform/sdl/SdlPorts.h"
+
+namespace eng::sdl {
+
+SDL_Keycode NormalizeKey(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_KP_1: return SDLK_1;
+    case SDLK_KP_2: return SDLK_2;
+    case SDLK_KP_3: return SDLK_3;
+    case SDLK_KP_4: return SDLK_4;
+    case SDLK_KP_5: return SDLK_5;
+    case SDLK_KP_6: return SDLK_6;
+    case SDLK_KP_7: return SDLK_7;
+    case SDLK_KP_8: return SDLK_8;
+    case SDLK_KP_9: return SDLK_9;
+    case SDLK_KP_0: return SDLK_0;
+    case SDLK_KP_ENTER: return SDLK_RETURN;
+    case SDLK_AC_BACK: return SDLK_ESCAPE;
+    default: return key;
+  }
+}
+
+bool PressObject(Scene& scene, const GameObject& object) {
+  if (!object.activeInHierarchy()) return false;
+  const Vec2 centre = object.WorldRect().Center();
+  scene.PointerDown(centre);
+  scene.PointerUp(centre);
+  return true;
+}
+
+// ---- input ----
+
+InputRouter::InputRouter(Scene& scene, KeyHandler onKey) : scene_(scene), onKey_(std::move(onKey)) {}
+
+void InputRouter::SetViewport(const Viewport& viewport, float pixelsPerPoint) {
+  viewport_ = viewport;
+  pixelsPerPoint_ = pixelsPerPoint > 0 ? pixelsPerPoint : 1.0f;
+}
+
+Vec2 InputRouter::FromPoints(float x, float y) const { return viewport_.ToCanvas(x * pixelsPerPoint_, y * pixelsPerPoint_); }
+
+InputField* InputRouter::FocusedField() const {
+  InputField* found = nullptr;
+  scene_.Visit([&](GameObject& o) {
+    if (found != nullptr || !o.activeInHierarchy()) return;
+    if (auto* f = o.GetComponent<InputField>(); f != nullptr && f->enabled && f->focused()) found = f;
+  });
+  return found;
+}
+
+InputField* InputRouter::FieldAt(Vec2 p) const {
+  const std::vector<GameObject*> order = scene_.DrawOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    auto* f = (*it)->GetComponent<InputField>();
+    if (f != nullptr && f->enabled && (*it)->WorldRect().Contains(p)) return f;
+  }
+  return nullptr;
+}
+
+ScrollRect* InputRouter::ScrollRectAt(Vec2 p) const {
+  const std::vector<GameObject*> order = scene_.DrawOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    auto* s = (*it)->GetComponent<ScrollRect>();
+    if (s != nullptr && s->enabled && (*it)->WorldRect().Contains(p)) return s;
+  }
+  return nullptr;
+}
+
+void InputRouter::Down(Vec2 p) {
+  InputField* focused = FocusedField();
+  InputField* hit = FieldAt(p);
+  if (focused != nullptr && focused != hit) focused->EndEdit();
+  if (hit != nullptr && hit != focused) hit->Focus();
+  lastPointer_ = p;
+  dragging_ = true;
+  scene_.PointerDown(p);
+}
+
+void InputRouter::Up(Vec2 p) {
+  dragging_ = false;
+  scene_.PointerUp(p);
+}
+
+void InputRouter::Drag(Vec2 p) {
+  if (!dragging_) return;
+  if (ScrollRect* s = ScrollRectAt(lastPointer_)) s->ScrollBy(-(p.y - lastPointer_.y));
+  lastPointer_ = p;
+}
+
+void InputRouter::Key(SDL_Keycode key) {
+  key = NormalizeKey(key);
+  if (InputField* f = FocusedField()) {
+    if (key == SDLK_BACKSPACE) {
+      if (f->composition.empty()) f->Backspace();
+    } else if ((key == SDLK_RETURN || key == SDLK_ESCAPE) && f->composition.empty()) {
+      f->EndEdit();
+    }
+    return;
+  }
+  if (onKey_) onKey_(key);
+}
+
+void InputRouter::Handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) Down(FromPoints(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) Up(FromPoints(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      lastMouse_ = FromPoints(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+      if ((e.motion.state & SDL_BUTTON_LMASK) != 0) Drag(lastMouse_);
+      break;
+    case SDL_MOUSEWHEEL:
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+      if (ScrollRect* s = ScrollRectAt(lastMouse_)) {
+        const float dy = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+        s->ScrollBy(dy * kWheelStep);
+      }
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: {
+      // Finger positions are fractions of the window.
+      const Vec2 p = viewport_.ToCanvas(e.tfinger.x * static_cast<float>(viewport_.pixelWidth), e.tfinger.y * static_cast<float>(viewport_.pixelHeight));
+      if (e.type == SDL_FINGERDOWN) Down(p);
+      else if (e.type == SDL_FINGERUP) Up(p);
+      else Drag(p);
+      break;
+    }
+    case SDL_KEYDOWN:
+      Key(e.key.keysym.sym);
+      break;
+    case SDL_TEXTINPUT:
+      if (InputField* f = FocusedField()) {
+        f->composition.clear();
+        f->Insert(e.text.text);
+      }
+      break;
+    case SDL_TEXTEDITING:
+      if (InputField* f = FocusedField()) f->composition = e.edit.text;
+      break;
+    case SDL_TEXTEDITING_EXT:
+      if (InputField* f = FocusedField()) f->composition = e.editExt.text ? e.editExt.text : "";
+      SDL_free(e.editExt.text);
+      break;
+    default:
+      break;
+  }
+}
+
+void InputRouter::Update() {
+  InputField* f = FocusedField();
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+  if (f != nullptr && !textInputOn_) {
+    const SDL_FRect r = viewport_.ToPixels(f->gameObject().WorldRect());
+    SDL_Rect points{static_cast<int>(r.x / pixelsPerPoint_), static_cast<int>(r.y / pixelsPerPoint_),
+                    static_cast<int>(r.w / pixelsPerPoint_), static_cast<int>(r.h / pixelsPerPoint_)};
+    SDL_SetTextInputRect(&points);  // where the input method puts its candidate window
+    SDL_StartTextInput();
+    textInputOn_ = true;
+  } else if (f == nullptr && textInputOn_) {
+    SDL_StopTextInput();
+    textInputOn_ = false;
+  }
+}
+
+// ---- window ----
+
+namespace {
+
+struct SdlVideo {
+  bool ok = false;
+  SdlVideo() { ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
+  ~SdlVideo() {
+    if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+};
+
+}  // namespace
+
+int RunWindow(Scene& scene, const WindowOptions& options) {
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SdlVideo video;
+  if (!video.ok) {
+    std::fprintf(stderr,
+                 "No display available (SDL: %s).\n"
+                 "Run with --headless to use the app without a window.\n",
+                 SDL_GetError());
+    return kExitNoDisplay;
+  }
+  SDL_StopTextInput();  // desktop SDL starts with text input on; fields switch it on
+
+  int width = std::max(90, options.width), height = std::max(160, options.height);
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && height > usable.h - 40) {
+    height = std::max(160, usable.h - 40);
+    width = height * 9 / 16;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (window == nullptr) {
+    std::fprintf(stderr, "The window could not be opened (SDL: %s).\nRun with --headless to use the app without a window.\n", SDL_GetError());
+    return kExitNoDisplay;
+  }
+  SDL_SetWindowMinimumSize(window, 180, 320);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer == nullptr) {
+    std::fprintf(stderr, "No renderer for the window (SDL: %s).\n", SDL_GetError());
+    SDL_DestroyWindow(window);
+    return kExitFailure;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+
+  std::unique_ptr<SceneRenderer> core;
+  try {
+    core = std::make_unique<SceneRenderer>(renderer, options.resourceDir);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    return kExitNoFont;
+  }
+
+  InputRouter input(scene, options.onKey);
+  scene.SetRenderer([&](Scene& s) { core->Render(s); });
+  if (!scene.started()) scene.Start();
+
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  long frame = 0;
+  int lastW = -1, lastH = -1, lastPointsW = -1;
+  while (true) {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    SDL_GetWindowSize(window, &pw, &ph);
+    if (w != lastW || h != lastH || pw != lastPointsW) {
+      const Viewport v = Viewport::Fit(w, h);
+      core->SetViewport(v);
+      input.SetViewport(v, pw > 0 ? static_cast<float>(w) / static_cast<float>(pw) : 1.0f);
+      lastW = w;
+      lastH = h;
+      lastPointsW = pw;
+    }
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) input.Handle(e);
+    if (input.quitRequested()) break;
+    input.Update();
+
+    ++frame;
+    if (options.beforeFrame) options.beforeFrame(frame);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    // A long stall (dragging the window, a debugger) must not fast-forward the game.
+    const double dt = std::clamp(static_cast<double>(now - last) / frequency, 0.0, 0.25);
+    last = now;
+    if (options.capture != nullptr) {
+      FrameCapture* capture = options.capture;
+      scene.AtEndOfFrame([capture, renderer, &core] { capture->WriteFrame(renderer, core->viewport()); });
+    }
+    scene.Frame(dt);
+    if (options.toast != nullptr) core->DrawToast(options.toast->Visible());
+    SDL_RenderPresent(renderer);
+    if (options.maxFrames > 0 && frame >= options.maxFrames) break;
+    if (!vsync) {
+      // No vsync (software renderer, virtual displays): about 60 frames a second.
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+      if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+    }
+  }
+  scene.SetRenderer(nullptr);
+  SDL_StopTextInput();
+  core.reset();
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  return kExitOk;
+}
+
+}  // namespace eng::sdl

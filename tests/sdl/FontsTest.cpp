@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "platform/sdl/Fonts.h"
+
+namespace {
+
+using eng::sdl::FontLibrary;
+
+TEST(Fonts, JapaneseFaceComesFirstAndIsTheJapaneseFaceOfTheCollection) {
+  FontLibrary fonts;
+  ASSERT_FALSE(fonts.faces().empty());
+  const auto& first = fonts.faces().front();
+  if (first.family != "Noto Sans CJK JP") GTEST_SKIP() << "Noto Sans CJK JP not installed; using " << first.family;
+  EXPECT_EQ(first.index, 0) << first.file;
+  EXPECT_NE(first.file.find("NotoSansCJK"), std::string::npos) << first.file;
+  EXPECT_NE(fonts.Get(0, 32, false), nullptr);
+  EXPECT_NE(fonts.Get(0, 32, true), nullptr);
+  // One font per size and weight, opened once.
+  const std::size_t open = fonts.openFonts();
+  fonts.Get(0, 32, false);
+  EXPECT_EQ(fonts.openFonts(), open);
+}
+
+TEST(Fonts, GlyphsMissingFromTheFirstFaceComeFromTheNext) {
+  // A Latin-only face first, so kanji must fall back.
+  FontLibrary fonts({"DejaVu Sans", "Noto Sans CJK JP", "IPAPGothic"}, 3);
+  if (fonts.faces().size() < 2 || fonts.faces()[0].family != "DejaVu Sans") GTEST_SKIP() << "needs DejaVu Sans and a Japanese face";
+  EXPECT_EQ(fonts.FaceFor(U'A', 24, false), 0u);
+  EXPECT_EQ(fonts.FaceFor(U'麻', 24, false), 1u);
+  EXPECT_EQ(fonts.FaceFor(U'点', 24, false), 1u);
+}
+
+TEST(Fonts, NoJapaneseFontIsAClearErrorNamingThePackages) {
+  try {
+    FontLibrary fonts({"No Such Font Family A", "No Such Font Family B", "DejaVu Sans"}, 2);
+    FAIL() << "expected FontError";
+  } catch (const eng::sdl::FontError& e) {
+    const std::string what = e.what();
+    EXPECT_NE(what.find("fonts-noto-cjk"), std::string::npos) << what;
+    EXPECT_NE(what.find("fonts-ipafont-gothic"), std::string::npos) << what;
+  }
+}
+
+TEST(Fonts, Utf8DecodingSurvivesMalformedInput) {
+  struct Case {
+    std::string text;
+    std::vector<char32_t> expected;
+  };
+  const std::vector<Case> cases = {
+      {"A麻", {U'A', U'麻'}},
+      {"\xE9\xBA", {0xFFFD}},             // cut short
+      {"\xFF" "B", {0xFFFD, U'B'}},       // invalid lead byte
+      {"\xE9" "AB", {0xFFFD, U'A', U'B'}},  // continuation missing: the following characters survive
+  };
+  for (const Case& c : cases) {
+    std::vector<char32_t> got;
+    for (std::size_t i = 0; i < c.text.size();) got.push_back(eng::sdl::NextCodePoint(c.text, i));
+    EXPECT_EQ(got, c.expected) << c.text;
+  }
+}
+
+}  // namespace
