@@ -1,0 +1,144 @@
+// The --check mode on hand-written files: agreement, each kind of disagreement, and bad input.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "quizgen/Majiang.h"
+#include "quizgen/Writer.h"
+
+namespace rsd::quizgen {
+namespace {
+
+// Riichi, tanki on 9p by a discard, 40 fu; a chow and a pung make the second one open.
+const std::string kHand0 = "1,2@/1m,2m,3m,4m,5m,6m,2p,3p,4p,6s,7s,8s,9p/9pL@[1,1]@0@1j@4j@2j,1j\n";
+const std::string kAnswer0 = "fan:1,before:32,after:40,score:1300,fuhtei_fu:20,menzenkafu_fu:10,tanki_fu:2\n";
+const std::string kHand1 = "2,1@[6sC,7s,8s][7j,7jP,7j]/2m,3m,4m,5pR,6p,7p,9m/9mT@[20,1],[54,1]@0@3m@@4m\n";
+const std::string kAnswer1 = "fan:2,before:28,after:30,score:3000,fuhtei_fu:20,tsumo_fu:2,tanki_fu:2,[7j/7jP/7j]:4\n";
+
+CheckReport run(const std::string& hands, const std::string& answers, std::string& out) {
+  std::ostringstream os;
+  const CheckReport r = checkTexts(hands, answers, os);
+  out = os.str();
+  return r;
+}
+
+TEST(Check, AgreesWithHandWrittenQuizzes) {
+  std::string out;
+  const CheckReport r = run(kHand0 + kHand1, kAnswer0 + kAnswer1, out);
+  EXPECT_TRUE(r.ok()) << out;
+  EXPECT_EQ(r.quizzes, 2);
+  EXPECT_EQ(out, "checked 2 quizzes: 0 disagreements\n");
+}
+
+TEST(Check, NamesQuizFieldFileAndAnalyser) {
+  std::string answer1 = kAnswer1;
+  answer1.replace(answer1.find("fan:2"), 5, "fan:3");
+  answer1.replace(answer1.find("[7j/7jP/7j]:4"), 13, "[7j/7jP/7j]:8");
+  std::string out;
+  const CheckReport r = run(kHand0 + kHand1, kAnswer0 + answer1, out);
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(r.disagreements, 2);
+  EXPECT_NE(out.find("quiz 1: fan: file says 3, analyser says 2\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("quiz 1: groups: file says 7j7j7j:8, analyser says 7j7j7j:4\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("checked 2 quizzes: 2 disagreements"), std::string::npos);
+}
+
+TEST(Check, ReScoresFromTheTilesNotFromTheRecordedYaku) {
+  // The file claims all simples for a hand holding a terminal.
+  const std::string hand = "1,2@/1m,2m,3m,4m,5m,6m,2p,3p,4p,6s,7s,8s,9p/9pL@[1,1],[8,1]@0@1j@4j@2j,1j\n";
+  const std::string answer = "fan:2,before:32,after:40,score:2600,fuhtei_fu:20,menzenkafu_fu:10,tanki_fu:2\n";
+  std::string out;
+  const CheckReport r = run(hand, answer, out);
+  EXPECT_FALSE(r.ok());
+  EXPECT_NE(out.find("quiz 0: yaku: file says [1,1][8,1], analyser says [1,1]"), std::string::npos) << out;
+}
+
+TEST(Check, ReportsTilesThatCannotBeInOneDeal) {
+  const std::string hand = "1,2@[9p,9pP,9p]/1m,2m,3m,4m,5m,6m,9p,9p,6s,7s/8sL@[1,1]@0@1j@4j@2j\n";
+  std::string out;
+  const CheckReport r = run(hand, kAnswer0, out);
+  EXPECT_FALSE(r.ok());
+  EXPECT_NE(out.find("tile count: file says 9p x5"), std::string::npos) << out;
+}
+
+struct BadLine {
+  const char* what;
+  std::string hand;
+  std::string answer;
+  const char* message;
+};
+
+void PrintTo(const BadLine& b, std::ostream* os) { *os << b.what; }
+
+class Malformed : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(Malformed, IsReportedAndTheNextQuizIsStillChecked) {
+  const BadLine& b = GetParam();
+  std::string out;
+  const CheckReport r = run(b.hand + kHand1, b.answer + kAnswer1, out);
+  EXPECT_FALSE(r.ok()) << b.what;
+  EXPECT_EQ(r.quizzes, 2) << b.what;
+  EXPECT_EQ(r.disagreements, 1) << b.what << "\n" << out;
+  EXPECT_NE(out.find(b.message), std::string::npos) << b.what << "\n" << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, Malformed,
+    ::testing::Values(
+        BadLine{"too few fields", "1,2@/1m/1mT@[1,1]@0\n", kAnswer0, "quiz 0: record: file says hand line has 4 fields"},
+        BadLine{"wind out of range", "5,2" + kHand0.substr(3), kAnswer0, "wind outside 1..4"},
+        BadLine{"unnamed yaku", "1,2@/1m,2m,3m,4m,5m,6m,2p,3p,4p,6s,7s,8s,9p/9pL@[36,1]@0@1j@4j@2j\n", kAnswer0, "not a named yaku"},
+        BadLine{"answer item without colon", kHand0, "fan:1,before\n", "without ':'"},
+        BadLine{"fan is not a number", kHand0, "fan:x,before:32\n", "fan is not an integer"},
+        BadLine{"bad tile code", "1,2@/1m,2m,3m,4m,5m,6m,2p,3p,4p,6s,7s,8s,0p/9pL@[1,1]@0@1j@4j@2j\n", kAnswer0, "unreadable tile code '0p'"},
+        BadLine{"meld that is no meld", "1,2@[1m,3mC,5m]/2m,3m,4m,5m,6m,2p,3p,4p,9p,9p/9pL@[1,1]@0@1j@4j@2j\n", kAnswer0, "chow is not three consecutive tiles"},
+        BadLine{"not a winning hand", "1,2@/1m,2m,3m,4m,5m,6m,2p,3p,4p,6s,7s,8s,1p/9pL@[1,1]@0@1j@4j@2j\n", kAnswer0, "not a winning shape"}));
+
+TEST(Check, MissingAnswerLineAndMissingFiles) {
+  std::string out;
+  const CheckReport r = run(kHand0 + kHand1, kAnswer0, out);
+  EXPECT_FALSE(r.ok());
+  EXPECT_NE(out.find("quiz 1: answer line"), std::string::npos);
+
+  std::ostringstream os;
+  const CheckReport missing = checkFiles("/nonexistent/agari_app.txt", "/nonexistent/answer_app.txt", os);
+  EXPECT_FALSE(missing.readable);
+  EXPECT_FALSE(missing.ok());
+  EXPECT_NE(os.str().find("cannot read"), std::string::npos);
+}
+
+TEST(Check, AnEmptyLineEndsTheBankAsItEndsLoading) {
+  std::string out;
+  const CheckReport r = run(kHand0 + "\n" + kHand1, kAnswer0 + "\n" + kAnswer1, out);
+  EXPECT_EQ(r.quizzes, 1);
+  EXPECT_TRUE(r.ok());
+}
+
+TEST(TileCodes, StrictReading) {
+  EXPECT_TRUE(parseTileCode("5mRL").has_value());
+  EXPECT_TRUE(parseTileCode("7jP").has_value());
+  EXPECT_EQ(parseTileCode("7j")->tile, kRed);
+  EXPECT_FALSE(parseTileCode("4mR").has_value()) << "only fives are red";
+  EXPECT_FALSE(parseTileCode("8j").has_value());
+  EXPECT_FALSE(parseTileCode("0m").has_value());
+  EXPECT_FALSE(parseTileCode("5mX").has_value());
+  EXPECT_FALSE(parseTileCode("5mLT").has_value());
+  EXPECT_EQ(tileCode(4, true, 'A'), "5mRA");
+}
+
+TEST(MajiangNotation, RejectsWhatIsNotAHand) {
+  EXPECT_FALSE(fromMajiang("m123456p234s678x9", "p9-", {}).has_value());
+  EXPECT_FALSE(fromMajiang("m123456p234s67", "p9-", {}).has_value()) << "12 tiles";
+  EXPECT_FALSE(fromMajiang("m123p9,m456-,p234-,s678-,z111=,z222=", "p9-", {}).has_value()) << "five melds";
+  EXPECT_FALSE(fromMajiang("m234p5s678,m357-", "p5-", {}).has_value()) << "not a chow";
+  EXPECT_FALSE(fromMajiang("m234p5s678,m345+", "p5-", {}).has_value()) << "a chow from the right";
+  const auto kakan = fromMajiang("m234567p5s678,p777=7", "p5-", {});
+  ASSERT_TRUE(kakan.has_value());
+  EXPECT_EQ(kakan->hand.melds[0].kind, MeldKind::Kakan);
+  EXPECT_EQ(kakan->hand.melds[0].from, From::Opposite);
+}
+
+}  // namespace
+}  // namespace rsd::quizgen
