@@ -1,0 +1,59 @@
+// Scoring speed (target: 200,000 hands a second) and writing the whole bank (target: under 3 s).
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "quizgen/Check.h"
+#include "quizgen/Generator.h"
+#include "quizgen/Writer.h"
+
+namespace rsd::quizgen {
+namespace {
+
+// The shipped bank's hands, a realistic mix of shapes.
+const std::vector<Quiz>& sampleHands() {
+  static const std::vector<Quiz> hands = generateBank(kBankSeed, 2000);
+  return hands;
+}
+
+void BM_ScoreHand(benchmark::State& state) {
+  const auto& hands = sampleHands();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const Quiz& q = hands[i];
+    benchmark::DoNotOptimize(analyse(q.deal.hand, q.deal.ctx));
+    i = (i + 1) % hands.size();
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(BM_ScoreHand);
+
+void BM_CheckRecordAllHouseRules(benchmark::State& state) {
+  const auto& hands = sampleHands();
+  std::vector<BankRecord> records;
+  for (const Quiz& q : hands) {
+    std::string error;
+    records.push_back(*parseRecord(q.lines.hand, q.lines.answer, error));
+  }
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(checkHouseRules(records[i]));
+    i = (i + 1) % records.size();
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(BM_CheckRecordAllHouseRules);
+
+void BM_GenerateAndFormatWholeBank(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto bank = generateBank(kBankSeed, kBankQuizCount);
+    benchmark::DoNotOptimize(bankText(bank));
+  }
+}
+BENCHMARK(BM_GenerateAndFormatWholeBank)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace rsd::quizgen
+
+BENCHMARK_MAIN();
