@@ -84,17 +84,18 @@ void TweenManager::Advance(float dt) {
       if (s->getFrom) s->from = s->getFrom();
     }
     s->elapsed += dt;
-    const float d = s->duration;
+    const double d = s->duration;
     float t;
     if (s->endlessYoyo) {
       if (d <= 0) {
         t = 1;
       } else {
-        const float phase = std::fmod(s->elapsed, 2.0f * d);
-        t = phase <= d ? phase / d : 2.0f - phase / d;
+        const double phase = std::fmod(s->elapsed + 1e-6, 2.0 * d);
+        t = static_cast<float>(phase <= d ? phase / d : 2.0 - phase / d);
       }
     } else {
-      t = d <= 0 ? 1.0f : std::min(s->elapsed / d, 1.0f);
+      // The same tolerance as sequence waits: a 1 s tween ends in the 60th frame at 60 Hz.
+      t = d <= 0 || s->elapsed + 1e-6 >= d ? 1.0f : static_cast<float>(s->elapsed / d);
     }
     if (s->apply) s->apply(s->from + (s->to - s->from) * Evaluate(s->ease, t));
     if (!s->endlessYoyo && t >= 1.0f && !s->killed) {

@@ -13,7 +13,7 @@ struct TweenState {
   std::function<float()> getFrom;  // read once, at the first update, when set
   float from = 0, to = 1;
   float duration = 1;
-  float elapsed = 0;
+  double elapsed = 0;  // double so that 60 frames of 1/60 s add up to the duration
   Ease ease = Ease::Linear;
   std::function<void(float)> apply;
   std::function<void()> onComplete;

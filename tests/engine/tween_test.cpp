@@ -28,10 +28,10 @@ TEST(Tween, ReachesItsEndAfterTheDurationAndCompletesOnce) {
   h.scene().tweens().FromTo(0, 10, 1.0f, [&](float v) { value = v; }).OnComplete([&] { ++completions; });
   h.Advance(0.5);
   EXPECT_NEAR(value, 5, 0.01);
-  h.Advance(0.49);
+  h.Advance(0.45);
   EXPECT_LT(value, 10);
   EXPECT_EQ(completions, 0);
-  h.Advance(0.05);
+  h.Advance(0.05);  // the 60th frame: exactly 1 s
   EXPECT_FLOAT_EQ(value, 10);
   h.Advance(1.0);
   EXPECT_EQ(completions, 1);
