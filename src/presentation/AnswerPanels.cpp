@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "persistence/GameConfig.h"
 #include "presentation/CommonQuizSetter.h"
+#include "presentation/PresentationConfig.h"
 
 namespace rsd {
 namespace {
@@ -43,6 +45,10 @@ void QuizResultMarkFlasher::FlashAnimate(int buttonNumber, GameEnum::QuizResult 
   scene().StartSequence(flash(mark, seconds), mark, "QuizResultMarkFlasher");
 }
 
+void QuizResultMarkFlasher::FlashAnimate(int buttonNumber, GameEnum::QuizResult quizResult) {
+  FlashAnimate(buttonNumber, quizResult, Config().QuizMarkFlashingDuration);
+}
+
 void ChoiceButtonsTextDeleter::DeleteText() {
   for (auto* o : textObjects) Activate(o, false);
   Activate(screenshotTextObject, true);
@@ -51,7 +57,7 @@ void ChoiceButtonsTextDeleter::DeleteText() {
 void NextQuestionButtonDisplayer::Show() { Activate(nextQuestionButtonText, true); }
 void NextQuestionButtonDisplayer::DeleteText() { Activate(nextQuestionButtonText, false); }
 
-int QuizSumCountDisplayer::QuizSumLimit() const { return allQuizSum; }
+int QuizSumCountDisplayer::QuizSumLimit() const { return allQuizSum >= 0 ? allQuizSum : Config().AllQuizSum; }
 
 void QuizSumCountDisplayer::Start() {
   if (textComponent != nullptr) textComponent->text = "【0問】";

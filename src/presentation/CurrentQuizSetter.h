@@ -2,6 +2,7 @@
 // Fills the statistics strip of the practice screen: lifetime, recent and this-run correct rates,
 // and the current streak.
 #include "engine/Engine.h"
+#include "persistence/ConfigValues.h"
 
 namespace rsd {
 
@@ -21,7 +22,7 @@ struct StatisticsSnapshot {
 struct StatisticsConstants {
   float goodRateBorder = 0.9f;
   int consecutiveCorrectAnswersValuateBorder = 30;
-  eng::Color goodTextColor = eng::Color::Rgb(255, 214, 102);
+  eng::Color goodTextColor = config::kGoodTextColor;
   eng::Color normalTextColor = eng::Color::White();
 };
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
+#include "persistence/GameConfig.h"
 #include "presentation/QuizDisplayBuilder.h"
 
 namespace rsd {
@@ -231,6 +232,32 @@ TEST(CurrentQuizSetter, CurrentRunAndStreak) {
     EXPECT_EQ(s.h.TextOf("totalAnswerRateTextComponent_CurrentGame"), c.streak > 0 ? "75.0%" : "----%");
     EXPECT_EQ(s.h.TextOf("totalAnswerBreakdownTextComponent_CurrentGame"), c.streak > 0 ? "(3/4)" : "(0/0)");
   }
+}
+
+}  // namespace
+}  // namespace rsd
+
+namespace rsd {
+namespace {
+
+TEST(ConfiguredValues, FlashAndCounterReadTheConfigurationService) {
+  eng::headless::Harness h;
+  auto& services = h.scene().CreateObject("services");
+  auto& config = services.AddComponent<GameConfig>();
+  config.QuizMarkFlashingDuration = 0.5f;
+  config.AllQuizSum = 250;
+  auto& screen = h.scene().CreateObject("screen");
+  auto& button = screen.CreateChild("answerButton");
+  button.transform.size = {160, 100};
+  auto* flasher = BuildResultMarks(screen, {&button});
+  auto* counter = BuildQuizSumCounter(screen, {0, 0, 400, 60});
+  h.Start();
+  flasher->FlashAnimate(0, GameEnum::QuizResult::CORRECT);
+  EXPECT_TRUE(h.IsVisible("correctMarks[0]"));
+  h.Advance(0.55);
+  EXPECT_FALSE(h.IsVisible("correctMarks[0]"));
+  for (int i = 0; i < 3; ++i) counter->FixedUpdate();
+  EXPECT_EQ(h.TextOf("quizSumCountText"), "【250問】");
 }
 
 }  // namespace
