@@ -66,9 +66,11 @@ SqliteStore::~SqliteStore() {
   sqlite3_close(db_);
 }
 
-void SqliteStore::Fail(const std::string& what) const {
+void SqliteStore::Fail(const std::string& what, bool withSqliteMessage) const {
   const std::string shown = path_.empty() ? "(in-memory store)" : path_;
-  throw std::runtime_error("settings store " + shown + ": " + what + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory"));
+  std::string message = "settings store " + shown + ": " + what;
+  if (withSqliteMessage) message += std::string(": ") + (db_ ? sqlite3_errmsg(db_) : "out of memory");
+  throw std::runtime_error(message);
 }
 
 void SqliteStore::Open(const std::string& target) {
@@ -101,7 +103,7 @@ void SqliteStore::PrepareSchema() {
   const int objects = readInt("SELECT count(*) FROM sqlite_master");
 
   if (id != kApplicationId) {
-    if (id != 0 || objects != 0) Fail("not a settings store of this app (a foreign SQLite database)");
+    if (id != 0 || objects != 0) Fail("not a settings store of this app (a foreign SQLite database)", false);
     // A new file: WAL must be chosen before the first table is written.
     if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) Fail("cannot set WAL");
     const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateTable + "; PRAGMA application_id=" +
@@ -115,7 +117,7 @@ void SqliteStore::PrepareSchema() {
       Statement columns(db_, "SELECT group_concat(name, ',') FROM pragma_table_info('prefs')");
       if (!columns || sqlite3_step(columns.get()) != SQLITE_ROW) Fail("cannot read the prefs table");
       const auto* names = reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 0));
-      if (names == nullptr || std::string(names) != "key,kind,value") Fail("the prefs table has an unexpected shape");
+      if (names == nullptr || std::string(names) != "key,kind,value") Fail("the prefs table has an unexpected shape", false);
     }
     if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) Fail("cannot set WAL");
   }

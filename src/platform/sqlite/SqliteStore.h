@@ -49,7 +49,7 @@ class SqliteStore final : public KeyValueStore {
   void Open(const std::string& target);
   void PrepareSchema();
   void LoadCommitted();
-  [[noreturn]] void Fail(const std::string& what) const;
+  [[noreturn]] void Fail(const std::string& what, bool withSqliteMessage = true) const;
   const Value* Find(std::string_view key) const;
   void Set(std::string_view key, Value value);
 
