@@ -1,0 +1,54 @@
+#include "engagement/AppReview.h"
+
+#include "engagement/ReviewRecords.h"
+#include "persistence/GameConfig.h"
+
+namespace rsd {
+namespace {
+
+eng::Text* LabelOf(eng::Text* set, const eng::Behaviour& owner) {
+  return set != nullptr ? set : owner.GetComponent<eng::Text>();
+}
+
+std::string VersionText(const eng::Ports& ports) { return std::string("Ver.") + (ports.version ? ports.version : ""); }
+
+}  // namespace
+
+void AppReviewTransitter::Transit() {
+  if (ports().url == nullptr) return;
+  ports().url->Open(std::string(kStoreUrlPrefix) + GameConfig::Instance()->GamePackageID);
+}
+
+void AppReviewFacade::TransitReview() {
+  if (appReviewTransitter != nullptr) appReviewTransitter->Transit();
+}
+
+void AppReviewFacade::OnReviewButton() {
+  if (auto* reviewed = UserReviewedManager::Instance()) {
+    reviewed->IsUserReviewed = true;
+    reviewed->SaveData();
+  }
+  eng::log::Write("レビュー画面へ遷移なりなんなり");
+  TransitReview();
+}
+
+void AppReviewFacade::OnBugReportButton() {
+  eng::log::Write("バグ報告");
+  if (ports().url != nullptr) ports().url->Open(GameConfig::Instance()->BugReportUrl);
+}
+
+void VersionTextSetter::Start() {
+  if (eng::Text* label = LabelOf(text, *this)) label->text = VersionText(ports());
+}
+
+void AppVersionSetter::SetText() {
+  eng::log::Trace("AppVersionSetter", "SetText");
+  if (eng::Text* label = LabelOf(text, *this)) label->text = VersionText(ports());
+}
+
+void UpdateNoteDisplayer::Start() {
+  if (updateNoteObject != nullptr) updateNoteObject->SetActive(true);
+  if (updateNoteText != nullptr) updateNoteText->text = kUpdateNote;
+}
+
+}  // namespace rsd

@@ -1,0 +1,84 @@
+#include "engagement/ReviewRecords.h"
+
+#include "persistence/DebugModeManager.h"
+#include "persistence/GameConfig.h"
+#include "persistence/PrefsStore.h"
+
+namespace rsd {
+namespace {
+
+bool DebugMode() {
+  auto* debug = DebugModeManager::Instance();
+  return debug != nullptr && debug->DebugModeFlag;
+}
+
+// A stored date that cannot be read: logged with its key and left in the store untouched, so
+// nothing is lost; the run goes on with the minimum date-time.
+eng::DateTime LoadDateOrMinimum(const eng::KeyValueStore& store, const eng::Clock& clock, const std::string& key,
+                                const char* owner) {
+  try {
+    return PrefsStore::LoadPrefsData(store, clock, key, eng::DateTime::MinValue());
+  } catch (const PrefsFormatError& e) {
+    eng::log::Write(std::string(owner) + " - " + e.what() + "; kept as stored, using the minimum date-time");
+    return eng::DateTime::MinValue();
+  }
+}
+
+}  // namespace
+
+void UserReviewedManager::LoadData() {
+  eng::log::Trace("UserReviewedManager", "LoadData");
+  const auto& store = *ports().store;
+  const std::string& key = GameConfig::Instance()->IsUserReviewedPrefsKey;
+  IsUserReviewed = store.HasKey(key) && PrefsStore::LoadOrDefault<std::int32_t>(store, key, 0) > 0;
+  if (DebugMode()) IsUserReviewed = false;
+}
+
+void UserReviewedManager::SaveData() {
+  auto& store = *ports().store;
+  PrefsStore::SetPrefsData(store, GameConfig::Instance()->IsUserReviewedPrefsKey, IsUserReviewed);
+  store.Flush();
+}
+
+void UserStartAppDateManager::LoadData() {
+  eng::log::Trace("UserStartAppDateManager", "LoadData");
+  const auto& store = *ports().store;
+  const auto& clock = *ports().clock;
+  const std::string& key = GameConfig::Instance()->StartAppDateTimePrefsKey;
+  if (store.HasKey(key)) {
+    StartAppDateTime = LoadDateOrMinimum(store, clock, key, "UserStartAppDateManager");
+  } else {
+    // The first start is recorded once and never changes afterwards.
+    StartAppDateTime = clock.NowUtc();
+    SaveData();
+  }
+  const eng::DateTime stored = LoadDateOrMinimum(store, clock, key, "UserStartAppDateManager");
+  eng::log::Write("@@@" + stored.ToIso());
+}
+
+void UserStartAppDateManager::SaveData() {
+  auto& store = *ports().store;
+  PrefsStore::SetPrefsData(store, *ports().clock, GameConfig::Instance()->StartAppDateTimePrefsKey, StartAppDateTime);
+  store.Flush();
+}
+
+void LastReviewRequestDatetimeManager::LoadData() {
+  const auto& store = *ports().store;
+  const std::string& key = GameConfig::Instance()->LastReviewRequestDatetimePrefsKey;
+  if (!store.HasKey(key)) {
+    LastReviewRequestDatetime = eng::DateTime::MinValue();
+    SaveData();
+  } else {
+    LastReviewRequestDatetime = LoadDateOrMinimum(store, *ports().clock, key, "LastReviewRequestDatetimeManager");
+  }
+  if (DebugMode()) LastReviewRequestDatetime = eng::DateTime::MinValue();
+}
+
+void LastReviewRequestDatetimeManager::SaveData() {
+  auto& store = *ports().store;
+  PrefsStore::SetPrefsData(store, *ports().clock, GameConfig::Instance()->LastReviewRequestDatetimePrefsKey,
+                           LastReviewRequestDatetime);
+  store.Flush();
+}
+
+}  // namespace rsd
