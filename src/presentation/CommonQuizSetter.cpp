@@ -6,6 +6,9 @@
 
 #include "engine/Log.h"
 #include "quizdata/GameConverter.h"
+#include "scoring/AnswerFanInfo.h"
+#include "scoring/AnswerFuInfo.h"
+#include "scoring/AnswerScoreInfo.h"
 
 namespace rsd {
 namespace {
@@ -79,6 +82,28 @@ std::string FormatThousands(long long value) {
     out += digits[i];
   }
   return negative ? "-" + out : out;
+}
+
+QuizDisplaySnapshot MakeQuizDisplaySnapshot(int currentQuizNumber, const QuizData& quiz, const AnswerFanInfo& fan,
+                                            const AnswerFuInfo& fu, const AnswerScoreInfo& score,
+                                            GameEnum::Setting_ScoreAnswerType scoreAnswerType) {
+  QuizDisplaySnapshot s;
+  s.currentQuizNumber = currentQuizNumber;
+  s.quiz = quiz;
+  s.fanSum = fan.fanSum;
+  s.yakuList = fan.yakuList.ToVector();
+  s.beforeFu = fu.beforeFu;
+  s.floorFu = fu.floorFu;
+  s.manganInfo = fu.manganInfo;
+  s.tokushuAgari = fu.tokushuAgari;
+  s.tsumoFu = fu.tsumoFu;
+  s.tenpaiFu = fu.tenpaiFu;
+  s.mentsuFuList.assign(fu.mentsuFuList.begin(), fu.mentsuFuList.end());
+  s.actualScore = score.actualScore;
+  s.viewScore = score.viewScore;
+  s.isKiriageMangan = score.isKiriageMangan;
+  s.scoreAnswerType = scoreAnswerType;
+  return s;
 }
 
 void CommonQuizSetter::Problem(std::string what) {

@@ -97,6 +97,14 @@ class CommonQuizSetter : public eng::Behaviour {
   std::vector<eng::Vec2> rowOrigins_;
 };
 
+class AnswerFanInfo;
+class AnswerFuInfo;
+class AnswerScoreInfo;
+// The snapshot of a quiz and its derived answers, as the current-quiz service holds them.
+QuizDisplaySnapshot MakeQuizDisplaySnapshot(int currentQuizNumber, const QuizData& quiz, const AnswerFanInfo& fan,
+                                            const AnswerFuInfo& fu, const AnswerScoreInfo& score,
+                                            GameEnum::Setting_ScoreAnswerType scoreAnswerType);
+
 // Texts of the score line, shared with tests and other screens that print a score.
 std::string FormatThousands(long long value);
 

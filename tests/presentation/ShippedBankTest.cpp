@@ -1,0 +1,74 @@
+// Every quiz of the shipped bank, drawn with its derived answers, fits the display's pools and the
+// canvas.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Fixture.h"
+#include "quizdata/QuizParser.h"
+#include "scoring/AnswerFanInfo.h"
+#include "scoring/AnswerFuInfo.h"
+#include "scoring/AnswerScoreInfo.h"
+
+namespace rsd {
+namespace {
+
+std::string ReadAll(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+TEST(ShippedBank, EveryQuizFitsThePoolsAndTheCanvas) {
+  const std::filesystem::path dir = std::filesystem::path(RSD_SOURCE_DIR) / "resources" / "QuestionData";
+  if (!std::filesystem::exists(dir / "agari_app.txt") || !std::filesystem::exists(dir / "answer_app.txt")) {
+    GTEST_SKIP() << "no quiz bank in " << dir;
+  }
+  const std::string hands = ReadAll(dir / "agari_app.txt");
+  const std::string answers = ReadAll(dir / "answer_app.txt");
+  const auto handLines = SplitLines(hands);
+  const auto answerLines = SplitLines(answers);
+  ASSERT_EQ(handLines.size(), answerLines.size());
+
+  testing::DisplayFixture f;
+  std::size_t maxTiles = 0, maxDora = 0, maxGroups = 0, drawn = 0;
+  float maxRight = 0;
+  for (std::size_t i = 0; i < handLines.size(); ++i) {
+    if (handLines[i].empty() && answerLines[i].empty()) continue;  // trailing line feed
+    const QuizLineResult parsed = ParseQuizLines(handLines[i], answerLines[i], static_cast<int>(i));
+    ASSERT_TRUE(parsed.ok) << parsed.error.ToString();
+    const QuizData& q = parsed.quiz;
+    // The strictest house rules leave the most fu groups and the fewest limit hands.
+    const AnswerFanInfo fan(q.orgFanSum, q.orgYakuList, q.furoHaiList, false, false);
+    const AnswerFuInfo fu(fan.fanSum, q.orgBeforeFu, q.orgFloorFu, q.orgTokushuAgari, q.orgFuteiFu, q.orgTsumoFu,
+                          q.orgTenpaiFu, q.orgMentsuFuList, false, false);
+    const AnswerScoreInfo score(q.jikaze, q.agariHai, fan.fanSum, fu.floorFu, false);
+    f.Draw(MakeQuizDisplaySnapshot(static_cast<int>(i), q, fan, fu, score,
+                                   GameEnum::Setting_ScoreAnswerType::SCORE_VIEW));
+    ASSERT_TRUE(f.s->lastProblems().empty()) << "quiz " << i << ": " << f.s->lastProblems()[0];
+    ++drawn;
+    maxTiles = std::max<std::size_t>(maxTiles, static_cast<std::size_t>(f.shownHai()));
+    std::size_t dora = 0;
+    for (auto* img : f.s->doraHaiImages) dora += img->gameObject().activeSelf() ? 1 : 0;
+    maxDora = std::max(maxDora, dora);
+    maxGroups = std::max(maxGroups, q.orgMentsuFuList.size());
+    for (auto* img : f.s->haiImages) {
+      if (!img->gameObject().activeSelf()) continue;
+      const eng::Rect r = img->gameObject().WorldRect();
+      maxRight = std::max(maxRight, r.x + r.w);
+    }
+  }
+  EXPECT_GT(drawn, 0u);
+  EXPECT_LE(maxTiles, f.s->haiImages.size());
+  EXPECT_LE(maxDora, f.s->doraHaiImages.size());
+  EXPECT_LE(maxGroups, f.s->mentsuFuObjects.size());
+  EXPECT_LE(maxRight, 720.0f);
+  std::cout << "bank: " << drawn << " quizzes, up to " << maxTiles << " hand tiles, " << maxDora << " dora shown, "
+            << maxGroups << " fu groups; hand row ends at x " << maxRight << "\n";
+}
+
+}  // namespace
+}  // namespace rsd
