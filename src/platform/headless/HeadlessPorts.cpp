@@ -1,6 +1,7 @@
 #include "platform/headless/HeadlessPorts.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <random>
@@ -58,7 +59,8 @@ void ManualClock::SetUtc(DateTime utcNow) { utcTicks_ = utcNow.Ticks(); }
 void ManualClock::SetLocal(DateTime localNow) { utcTicks_ = localNow.Ticks() - offset_; }
 void ManualClock::Advance(double seconds) {
   const double ticks = seconds * static_cast<double>(DateTime::kTicksPerSecond) + fraction_;
-  const auto whole = static_cast<std::int64_t>(ticks);
+  // Tolerate the last bit of binary rounding so that 60 frames of 1/60 s make exactly one second.
+  const auto whole = static_cast<std::int64_t>(std::floor(ticks + 1e-6));
   fraction_ = ticks - static_cast<double>(whole);
   utcTicks_ += whole;
 }
