@@ -22,6 +22,10 @@ class PrefsStore {
   static void SetPrefsData(eng::KeyValueStore& store, const eng::Clock& clock, std::string_view key,
                            eng::DateTime value);
 
+  // A text literal would otherwise convert to bool and be stored as 1.
+  static void SetPrefsData(eng::KeyValueStore&, std::string_view, const char*) = delete;
+  static void LoadPrefsData(const eng::KeyValueStore&, std::string_view, const char*) = delete;
+
   // Absent key: the default (a date-time default passes through the binary form and back).
   // Present but undecodable: throws PrefsFormatError.
   static bool LoadPrefsData(const eng::KeyValueStore& store, std::string_view key, bool defaultValue);
