@@ -1,0 +1,189 @@
+#include "uikit/sound/Sound.h"
+
+#include <iterator>
+#include <map>
+
+#include "records/GameSettingManager.h"
+
+namespace rsd {
+namespace {
+
+// Which music source holds each audio port's one music channel.
+std::map<const eng::Audio*, const BgmAudioSource*>& ChannelOwners() {
+  static std::map<const eng::Audio*, const BgmAudioSource*> owners;
+  return owners;
+}
+
+}  // namespace
+
+void SEPlayer::Play() {
+  if (ports().audio != nullptr && !clip.empty()) ports().audio->PlayEffect(clip, volume);
+}
+
+SEPlayer* SEFacade::PlayerFor(GameEnum::GameSE gameSE) const {
+  switch (gameSE) {
+    case GameEnum::GameSE::CURSOR:
+      return cursorSEPlayer;
+    case GameEnum::GameSE::CORRECT:
+      return correctSEPlayer;
+    case GameEnum::GameSE::WRONG:
+      return wrongSEPlayer;
+    case GameEnum::GameSE::CHANGE_SETTING_FOLLOWING:
+      return changeSettingFollowingSEPlayer;
+    case GameEnum::GameSE::CHANGE_SETTING_PREVIOUS:
+      return changeSettingPreviousSEPlayer;
+    case GameEnum::GameSE::DELETE:
+      return deleteSEPlayer;
+  }
+  return nullptr;
+}
+
+void SEFacade::PlaySE(GameEnum::GameSE gameSE) {
+  auto* settings = GameSettingManager::Instance();
+  if (settings == nullptr || !settings->Setting_IsSEOn) return;
+  if (SEPlayer* player = PlayerFor(gameSE)) player->Play();
+}
+
+SEFacade& AddSEFacadeWithPlayers(eng::GameObject& owner, float volume) {
+  auto& facade = owner.AddComponent<SEFacade>();
+  auto add = [&](const char* clip) -> SEPlayer* { return &owner.CreateChild(clip).AddComponent<SEPlayer>(clip, volume); };
+  facade.cursorSEPlayer = add(SoundClips::kCursor);
+  facade.correctSEPlayer = add(SoundClips::kCorrect);
+  facade.wrongSEPlayer = add(SoundClips::kWrong);
+  facade.changeSettingFollowingSEPlayer = add(SoundClips::kSettingNext);
+  facade.changeSettingPreviousSEPlayer = add(SoundClips::kSettingPrevious);
+  facade.deleteSEPlayer = add(SoundClips::kDelete);
+  return facade;
+}
+
+// ---- music ----
+
+BgmAudioSource::~BgmAudioSource() {
+  for (auto it = ChannelOwners().begin(); it != ChannelOwners().end();) {
+    it = it->second == this ? ChannelOwners().erase(it) : std::next(it);
+  }
+}
+
+void BgmAudioSource::Awake() {
+  if (playOnAwake) Play();
+}
+
+void BgmAudioSource::OnDestroy() { Stop(); }
+
+bool BgmAudioSource::ownsChannel() const {
+  auto it = ChannelOwners().find(ports().audio);
+  return it != ChannelOwners().end() && it->second == this;
+}
+
+void BgmAudioSource::Play() {
+  if (ports().audio == nullptr) return;
+  ports().audio->PlayMusic(clip, loop, volume);
+  ChannelOwners()[ports().audio] = this;
+  appliedVolume_ = volume;
+  playing_ = true;
+}
+
+void BgmAudioSource::Stop() {
+  if (!playing_) return;
+  playing_ = false;
+  if (ports().audio == nullptr || !ownsChannel()) return;
+  ports().audio->StopMusic();
+  ChannelOwners().erase(ports().audio);
+}
+
+void BgmAudioSource::SetVolume(float v) {
+  volume = v;
+  // Only changes reach the port: the music tick sets the volume 50 times a second.
+  if (!playing_ || v == appliedVolume_ || ports().audio == nullptr || !ownsChannel()) return;
+  ports().audio->SetMusicVolume(v);
+  appliedVolume_ = v;
+}
+
+void BgmPlayer::Awake() {
+  if (bgmAudioSource == nullptr) bgmAudioSource = GetComponent<BgmAudioSource>();
+  if (bgmAudioSource != nullptr && bgmAudioSource->playOnAwake) {
+    bgmPlayerState = BgmPlayerState::Play;
+    currentVolume = maxVolume;
+  } else {
+    bgmPlayerState = BgmPlayerState::Mute;
+    currentVolume = 0.0f;
+  }
+}
+
+void BgmPlayer::FixedUpdate() {
+  const float step = maxVolume / kFadeSteps * changeVolumeSpeed;
+  switch (bgmPlayerState) {
+    case BgmPlayerState::Mute:
+      currentVolume = 0.0f;
+      if (bgmAudioSource != nullptr) bgmAudioSource->Stop();
+      break;
+    case BgmPlayerState::FadeIn:
+      currentVolume += step;
+      if (currentVolume >= maxVolume) {
+        bgmPlayerState = BgmPlayerState::Play;
+        currentVolume = maxVolume;
+      }
+      break;
+    case BgmPlayerState::FadeOut:
+      currentVolume -= step;
+      if (currentVolume <= 0.0f) {
+        bgmPlayerState = BgmPlayerState::Mute;
+        currentVolume = 0.0f;
+        if (bgmAudioSource != nullptr) bgmAudioSource->Stop();
+      }
+      break;
+    case BgmPlayerState::Play:
+      break;
+  }
+  if (bgmAudioSource != nullptr) bgmAudioSource->SetVolume(currentVolume);
+}
+
+void BgmPlayer::FadeInOrPlaying() {
+  switch (bgmPlayerState) {
+    case BgmPlayerState::FadeOut:
+      bgmPlayerState = BgmPlayerState::FadeIn;
+      break;
+    case BgmPlayerState::Mute:
+      if (bgmAudioSource != nullptr) {
+        bgmAudioSource->volume = currentVolume;
+        bgmAudioSource->Play();
+      }
+      bgmPlayerState = BgmPlayerState::FadeIn;
+      break;
+    case BgmPlayerState::Play:
+    case BgmPlayerState::FadeIn:
+      break;
+  }
+}
+
+void BgmPlayer::FadeOutOrMute() {
+  if (bgmPlayerState == BgmPlayerState::Play || bgmPlayerState == BgmPlayerState::FadeIn) {
+    bgmPlayerState = BgmPlayerState::FadeOut;
+  }
+}
+
+void BgmPlayer::StopBgm() {
+  eng::log::Trace("BgmPlayer", "StopBgm");
+  bgmPlayerState = BgmPlayerState::Mute;
+}
+
+void BgmsPlayer::ChangeBgm_Fade(int bgmNumber) {
+  eng::log::Trace("BgmsPlayer", "ChangeBgm_Fade");
+  for (std::size_t i = 0; i < bgmPlayersArray.size(); ++i) {
+    BgmPlayer* player = bgmPlayersArray[i];
+    if (player == nullptr) continue;
+    if (static_cast<int>(i) == bgmNumber) {
+      player->FadeInOrPlaying();
+    } else {
+      player->FadeOutOrMute();
+    }
+  }
+}
+
+void BgmsPlayer::StopBgm() {
+  for (BgmPlayer* player : bgmPlayersArray) {
+    if (player != nullptr) player->StopBgm();
+  }
+}
+
+}  // namespace rsd

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "platform/headless/Harness.h"
+#include "records/GameSettingManager.h"
+#include "uikit/sound/Sound.h"
+
+namespace rsd {
+namespace {
+
+using SE = GameEnum::GameSE;
+
+struct SoundFixture : ::testing::Test {
+  eng::headless::Harness h;
+  GameSettingManager* settings = nullptr;
+  SEFacade* se = nullptr;
+  void SetUp() override {
+    eng::GameObject& services = h.scene().CreateObject("Services");
+    settings = &services.AddComponent<GameSettingManager>();
+    se = &AddSEFacadeWithPlayers(h.scene().CreateObject("SE"), 0.8f);
+    h.Start();
+    settings->Setting_IsSEOn = true;
+    h.audio.calls.clear();
+  }
+};
+
+TEST_F(SoundFixture, EachEffectPlaysItsOwnClip) {
+  const std::pair<SE, const char*> table[] = {
+      {SE::CURSOR, "se_cursor"},
+      {SE::CORRECT, "se_correct"},
+      {SE::WRONG, "se_wrong"},
+      {SE::CHANGE_SETTING_FOLLOWING, "se_setting_next"},
+      {SE::CHANGE_SETTING_PREVIOUS, "se_setting_previous"},
+      {SE::DELETE, "se_delete"},
+  };
+  for (const auto& [value, clip] : table) {
+    h.audio.calls.clear();
+    se->PlaySE(value);
+    ASSERT_EQ(h.audio.calls.size(), 1u) << clip;
+    EXPECT_EQ(h.audio.calls[0].what, "effect");
+    EXPECT_EQ(h.audio.calls[0].clip, clip);
+    EXPECT_FLOAT_EQ(h.audio.calls[0].volume, 0.8f);
+  }
+  h.audio.calls.clear();
+  se->PlaySE(static_cast<SE>(6));
+  se->PlaySE(static_cast<SE>(-1));
+  EXPECT_TRUE(h.audio.calls.empty()) << "values outside the table are silent";
+}
+
+TEST_F(SoundFixture, SoundSettingOffSilencesEveryEffectUntilSwitchedOn) {
+  settings->Setting_IsSEOn = false;
+  for (int v = 0; v < 6; ++v) se->PlaySE(static_cast<SE>(v));
+  EXPECT_TRUE(h.audio.calls.empty());
+  settings->Setting_IsSEOn = true;
+  se->PlaySE(SE::CURSOR);
+  se->PlaySE(SE::CURSOR);
+  EXPECT_EQ(h.audio.Effects(), (std::vector<std::string>{"se_cursor", "se_cursor"})) << "a quick second press restarts it";
+}
+
+struct MusicFixture : ::testing::Test {
+  eng::headless::Harness h;
+  BgmPlayer* AddPlayer(const char* clip, bool playOnAwake, float maxVolume = 0.6f) {
+    eng::GameObject& o = h.scene().CreateObject(clip);
+    auto& src = o.AddComponent<BgmAudioSource>();
+    src.clip = clip;
+    src.playOnAwake = playOnAwake;
+    src.volume = maxVolume;
+    auto& p = o.AddComponent<BgmPlayer>();
+    p.maxVolume = maxVolume;
+    return &p;
+  }
+  int MusicStarts() const {
+    int n = 0;
+    for (const auto& c : h.audio.calls) n += c.what == "music" ? 1 : 0;
+    return n;
+  }
+  // Fixed ticks run at 50 Hz; the harness's frames are 60 Hz.
+  void Ticks(int n) { h.Advance(n / 50.0); }
+};
+
+TEST_F(MusicFixture, AtCreationAPlayOnAwakeSourceIsAtFullVolumeOtherwiseMuted) {
+  BgmPlayer* title = AddPlayer("bgm_title", true);
+  BgmPlayer* other = AddPlayer("bgm_other", false);
+  h.Start();
+  EXPECT_EQ(title->bgmPlayerState, BgmPlayerState::Play);
+  EXPECT_FLOAT_EQ(title->currentVolume, 0.6f);
+  EXPECT_EQ(other->bgmPlayerState, BgmPlayerState::Mute);
+  EXPECT_FLOAT_EQ(other->currentVolume, 0.0f);
+  EXPECT_EQ(MusicStarts(), 1);
+}
+
+TEST_F(MusicFixture, AFullFadeTakesAHundredTicks) {
+  BgmPlayer* p = AddPlayer("bgm_title", false);
+  h.Start();
+  p->FadeInOrPlaying();
+  EXPECT_EQ(MusicStarts(), 1);
+  Ticks(50);
+  EXPECT_EQ(p->bgmPlayerState, BgmPlayerState::FadeIn);
+  EXPECT_NEAR(p->currentVolume, 0.3f, 0.013f);
+  Ticks(52);
+  EXPECT_EQ(p->bgmPlayerState, BgmPlayerState::Play);
+  EXPECT_FLOAT_EQ(p->currentVolume, 0.6f);
+  EXPECT_FLOAT_EQ(h.audio.calls.back().volume, 0.6f);
+
+  p->FadeOutOrMute();
+  Ticks(102);
+  EXPECT_EQ(p->bgmPlayerState, BgmPlayerState::Mute);
+  EXPECT_EQ(h.audio.calls.back().what, "stop");
+  const auto callsAfterStop = h.audio.calls.size();
+  Ticks(50);
+  EXPECT_EQ(h.audio.calls.size(), callsAfterStop) << "a muted source is not stopped again and again";
+  p->FadeOutOrMute();
+  EXPECT_EQ(p->bgmPlayerState, BgmPlayerState::Mute) << "fading out a muted player does nothing";
+}
+
+TEST_F(MusicFixture, ChosenAgainWhileFadingOutItFadesBackFromWhereItWas) {
+  BgmPlayer* title = AddPlayer("bgm_title", true);
+  BgmsPlayer& bgms = h.scene().CreateObject("Bgms").AddComponent<BgmsPlayer>();
+  bgms.bgmPlayersArray = {title};
+  h.Start();
+  bgms.ChangeBgm_Fade(5);  // outside the array: everything fades out
+  EXPECT_EQ(title->bgmPlayerState, BgmPlayerState::FadeOut);
+  Ticks(50);
+  const float half = title->currentVolume;
+  EXPECT_NEAR(half, 0.3f, 0.013f);
+  bgms.ChangeBgm_Fade(0);
+  EXPECT_EQ(title->bgmPlayerState, BgmPlayerState::FadeIn);
+  Ticks(1);
+  EXPECT_GT(title->currentVolume, half);
+  EXPECT_EQ(MusicStarts(), 1) << "the track was not restarted";
+  EXPECT_TRUE(h.Logged("BgmsPlayer - ChangeBgm_Fade"));
+}
+
+TEST_F(MusicFixture, CrossFadeHandsTheChannelToTheNewTrackAndStopAllMutes) {
+  BgmPlayer* a = AddPlayer("bgm_title", true);
+  BgmPlayer* b = AddPlayer("bgm_other", false);
+  BgmsPlayer& bgms = h.scene().CreateObject("Bgms").AddComponent<BgmsPlayer>();
+  bgms.bgmPlayersArray = {a, b};
+  h.Start();
+  bgms.ChangeBgm_Fade(1);
+  EXPECT_EQ(a->bgmPlayerState, BgmPlayerState::FadeOut);
+  EXPECT_EQ(b->bgmPlayerState, BgmPlayerState::FadeIn);
+  EXPECT_EQ(h.audio.calls.back().what, "music");
+  EXPECT_EQ(h.audio.calls.back().clip, "bgm_other");
+  Ticks(110);
+  EXPECT_EQ(a->bgmPlayerState, BgmPlayerState::Mute);
+  EXPECT_EQ(b->bgmPlayerState, BgmPlayerState::Play);
+  for (const auto& c : h.audio.calls) EXPECT_NE(c.what, "stop") << "the faded-out track does not stop the new one";
+  bgms.StopBgm();
+  EXPECT_EQ(b->bgmPlayerState, BgmPlayerState::Mute);
+  Ticks(1);
+  EXPECT_EQ(h.audio.calls.back().what, "stop");
+  EXPECT_TRUE(h.Logged("BgmPlayer - StopBgm"));
+}
+
+}  // namespace
+}  // namespace rsd
