@@ -8,6 +8,9 @@
 
 namespace rsd::testing {
 
+// The south wind, spelt by value: its name collides with the NAN macro of <cmath>.
+inline constexpr GameEnum::Kaze kSouth = static_cast<GameEnum::Kaze>(1);
+
 struct DisplayFixture {
   eng::headless::Harness h;
   eng::GameObject* canvas = nullptr;
@@ -36,7 +39,7 @@ struct DisplayFixture {
 };
 
 inline QuizDisplaySnapshot Hand(std::vector<TileList> furo, TileList tehai, std::string agari,
-                                TileList dora = {}, GameEnum::Kaze jikaze = GameEnum::Kaze::NAN) {
+                                TileList dora = {}, GameEnum::Kaze jikaze = kSouth) {
   QuizDisplaySnapshot s;
   s.quiz.furoHaiList = std::move(furo);
   s.quiz.tehaiList = std::move(tehai);

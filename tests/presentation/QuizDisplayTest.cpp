@@ -10,6 +10,7 @@ namespace {
 using testing::DisplayFixture;
 using testing::Hand;
 using testing::Key;
+using testing::kSouth;
 using TA = GameEnum::TokushuAgari;
 using MI = GameEnum::ManganInfo;
 
@@ -369,22 +370,22 @@ TEST(ScoreLine, PaymentsAndNotes) {
     const char* expected;
   };
   const std::vector<Case> cases = {
-      {"child self-draw", "5pT", GameEnum::Kaze::NAN, 1100, 1000, 1, MI::NONE, false, SAT::ACTUAL,
+      {"child self-draw", "5pT", kSouth, 1100, 1000, 1, MI::NONE, false, SAT::ACTUAL,
        "1,100点 (親：500点　子：各300点)"},
       {"dealer self-draw", "5pT", GameEnum::Kaze::TON, 12000, 12000, 6, MI::HANEMAN, false, SAT::ACTUAL,
        "12,000点 (子：各4000点)"},
       {"discard", "5pL", GameEnum::Kaze::SHAH, 8000, 8000, 5, MI::MANGAN, false, SAT::ACTUAL, "8,000点 (放銃者：8000点)"},
-      {"kiriage carries no other note", "5pL", GameEnum::Kaze::NAN, 8000, 8000, 4, MI::MANGAN, true, SAT::SCORE_VIEW,
+      {"kiriage carries no other note", "5pL", kSouth, 8000, 8000, 4, MI::MANGAN, true, SAT::SCORE_VIEW,
        "8,000点 (放銃者：8000点)　[切り上げ満貫]"},
-      {"three-han mangan", "5pL", GameEnum::Kaze::NAN, 8000, 8000, 3, MI::MANGAN, false, SAT::ACTUAL,
+      {"three-han mangan", "5pL", kSouth, 8000, 8000, 3, MI::MANGAN, false, SAT::ACTUAL,
        "8,000点 (放銃者：8000点)　[満貫]"},
-      {"score-table note", "5pT", GameEnum::Kaze::NAN, 7900, 7700, 4, MI::NONE, false, SAT::SCORE_VIEW,
+      {"score-table note", "5pT", kSouth, 7900, 7700, 4, MI::NONE, false, SAT::SCORE_VIEW,
        "7,900点 (親：3900点　子：各2000点)　[早見表：7700]"},
-      {"score-table note, then mangan", "5pT", GameEnum::Kaze::NAN, 8000, 8000, 4, MI::MANGAN, false, SAT::SCORE_VIEW,
+      {"score-table note, then mangan", "5pT", kSouth, 8000, 8000, 4, MI::MANGAN, false, SAT::SCORE_VIEW,
        "8,000点 (親：4000点　子：各2000点)　[満貫]"},
-      {"equal view score adds nothing", "5pL", GameEnum::Kaze::NAN, 3900, 3900, 3, MI::NONE, false, SAT::SCORE_VIEW,
+      {"equal view score adds nothing", "5pL", kSouth, 3900, 3900, 3, MI::NONE, false, SAT::SCORE_VIEW,
        "3,900点 (放銃者：3900点)"},
-      {"view note only under the score-table setting", "5pT", GameEnum::Kaze::NAN, 1500, 1300, 2, MI::NONE, false,
+      {"view note only under the score-table setting", "5pT", kSouth, 1500, 1300, 2, MI::NONE, false,
        SAT::ACTUAL, "1,500点 (親：700点　子：各400点)"},
       {"dealer yakuman", "5pT", GameEnum::Kaze::TON, 48000, 48000, 999, MI::YAKUMAN, false, SAT::ACTUAL,
        "48,000点 (子：各16000点)"},
@@ -406,7 +407,7 @@ TEST(ScoreLine, PaymentsAndNotes) {
 
 TEST(QuizDisplay, HeaderTextsPanelsHiddenAndActivation) {
   DisplayFixture f;
-  auto snap = Hand({}, kThirteen, "5pT", {}, GameEnum::Kaze::NAN);
+  auto snap = Hand({}, kThirteen, "5pT", {}, kSouth);
   snap.quiz.bakaze = GameEnum::Kaze::TON;
   snap.currentQuizNumber = 0;
   f.d.correctFanInfoDisplayer->Show();
