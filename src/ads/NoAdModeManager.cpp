@@ -30,6 +30,7 @@ void NoAdModeManager::LoadData() {
   auto& store = *ports().store;
   const auto& clock = *ports().clock;
   const auto* config = GameConfig::Instance();
+  if (config == nullptr) return;  // the lookup has logged the missing service
   const std::string flagKey(config->IsNoAdMode_PrefsKey);
   const std::string tillKey(config->NoAdTillDateTime_PrefsKey);
 
@@ -55,6 +56,7 @@ void NoAdModeManager::LoadData() {
 void NoAdModeManager::SaveData() {
   auto& store = *ports().store;
   const auto* config = GameConfig::Instance();
+  if (config == nullptr) return;
   PrefsStore::SetPrefsData(store, config->IsNoAdMode_PrefsKey, IsNoAdMode);
   PrefsStore::SetPrefsData(store, *ports().clock, config->NoAdTillDateTime_PrefsKey, TillDateTime);
   store.Flush();
@@ -83,6 +85,7 @@ eng::DateTime NoAdModeManager::NoAdPeriodEnd(eng::DateTime nowLocal, bool debugN
 
 void NoAdModeManager::StartRewardedPeriod() {
   const auto* config = GameConfig::Instance();
+  if (config == nullptr) return;
   auto* debug = DebugModeManager::Instance();
   const bool debugReward = debug != nullptr && debug->isDebugNoAdReward;
   SetIsNoAdMode(true, NoAdPeriodEnd(ports().clock->NowLocal(), debugReward, config->NoAdRewardDateSpan,

@@ -27,9 +27,12 @@ InterstitialDecision ShowAdTimeManager::DecideInterstitial(GameEnum::Interstitia
   const auto* config = GameConfig::Instance();
   auto* debug = DebugModeManager::Instance();
   auto* records = CurrentGameRecordManager::Instance();
+  if (records == nullptr) return {};  // the lookup has logged the missing service
   InterstitialRule rule;
-  rule.intervalNum = config->ShowInterstitialIntervalNum;
-  rule.intervalMinutes = config->ShowInterstitialIntervalMinutes;
+  if (config != nullptr) {
+    rule.intervalNum = config->ShowInterstitialIntervalNum;
+    rule.intervalMinutes = config->ShowInterstitialIntervalMinutes;
+  }
   rule.debugInterstitialAdMode = debug != nullptr && debug->isDebugInterstitialAdMode;
   std::int32_t count = records->AnswerQuizSum_Ad;
   const InterstitialDecision d = Apply(count, LastShowAdTime, ports().clock->NowUtc(), rule, timing);

@@ -15,8 +15,9 @@ std::string VersionText(const eng::Ports& ports) { return std::string("Ver.") + 
 }  // namespace
 
 void AppReviewTransitter::Transit() {
-  if (ports().url == nullptr) return;
-  ports().url->Open(std::string(kStoreUrlPrefix) + GameConfig::Instance()->GamePackageID);
+  const GameConfig* config = GameConfig::Instance();
+  if (ports().url == nullptr || config == nullptr) return;
+  ports().url->Open(std::string(kStoreUrlPrefix) + config->GamePackageID);
 }
 
 void AppReviewFacade::TransitReview() {
@@ -34,7 +35,8 @@ void AppReviewFacade::OnReviewButton() {
 
 void AppReviewFacade::OnBugReportButton() {
   eng::log::Write("バグ報告");
-  if (ports().url != nullptr) ports().url->Open(GameConfig::Instance()->BugReportUrl);
+  const GameConfig* config = GameConfig::Instance();
+  if (ports().url != nullptr && config != nullptr) ports().url->Open(config->BugReportUrl);
 }
 
 void VersionTextSetter::Start() {

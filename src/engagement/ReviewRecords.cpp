@@ -7,6 +7,12 @@
 namespace rsd {
 namespace {
 
+// Key texts; empty when the configuration service is missing (its lookup has logged that).
+std::string KeyOf(std::string GameConfig::*field) {
+  const GameConfig* config = GameConfig::Instance();
+  return config != nullptr ? config->*field : std::string();
+}
+
 bool DebugMode() {
   auto* debug = DebugModeManager::Instance();
   return debug != nullptr && debug->DebugModeFlag;
@@ -29,14 +35,17 @@ eng::DateTime LoadDateOrMinimum(const eng::KeyValueStore& store, const eng::Cloc
 void UserReviewedManager::LoadData() {
   eng::log::Trace("UserReviewedManager", "LoadData");
   const auto& store = *ports().store;
-  const std::string& key = GameConfig::Instance()->IsUserReviewedPrefsKey;
+  const std::string key = KeyOf(&GameConfig::IsUserReviewedPrefsKey);
+  if (key.empty()) return;
   IsUserReviewed = store.HasKey(key) && PrefsStore::LoadOrDefault<std::int32_t>(store, key, 0) > 0;
   if (DebugMode()) IsUserReviewed = false;
 }
 
 void UserReviewedManager::SaveData() {
+  const std::string key = KeyOf(&GameConfig::IsUserReviewedPrefsKey);
+  if (key.empty()) return;
   auto& store = *ports().store;
-  PrefsStore::SetPrefsData(store, GameConfig::Instance()->IsUserReviewedPrefsKey, IsUserReviewed);
+  PrefsStore::SetPrefsData(store, key, IsUserReviewed);
   store.Flush();
 }
 
@@ -44,7 +53,8 @@ void UserStartAppDateManager::LoadData() {
   eng::log::Trace("UserStartAppDateManager", "LoadData");
   const auto& store = *ports().store;
   const auto& clock = *ports().clock;
-  const std::string& key = GameConfig::Instance()->StartAppDateTimePrefsKey;
+  const std::string key = KeyOf(&GameConfig::StartAppDateTimePrefsKey);
+  if (key.empty()) return;
   if (store.HasKey(key)) {
     StartAppDateTime = LoadDateOrMinimum(store, clock, key, "UserStartAppDateManager");
   } else {
@@ -57,14 +67,17 @@ void UserStartAppDateManager::LoadData() {
 }
 
 void UserStartAppDateManager::SaveData() {
+  const std::string key = KeyOf(&GameConfig::StartAppDateTimePrefsKey);
+  if (key.empty()) return;
   auto& store = *ports().store;
-  PrefsStore::SetPrefsData(store, *ports().clock, GameConfig::Instance()->StartAppDateTimePrefsKey, StartAppDateTime);
+  PrefsStore::SetPrefsData(store, *ports().clock, key, StartAppDateTime);
   store.Flush();
 }
 
 void LastReviewRequestDatetimeManager::LoadData() {
   const auto& store = *ports().store;
-  const std::string& key = GameConfig::Instance()->LastReviewRequestDatetimePrefsKey;
+  const std::string key = KeyOf(&GameConfig::LastReviewRequestDatetimePrefsKey);
+  if (key.empty()) return;
   if (!store.HasKey(key)) {
     LastReviewRequestDatetime = eng::DateTime::MinValue();
     SaveData();
@@ -75,9 +88,10 @@ void LastReviewRequestDatetimeManager::LoadData() {
 }
 
 void LastReviewRequestDatetimeManager::SaveData() {
+  const std::string key = KeyOf(&GameConfig::LastReviewRequestDatetimePrefsKey);
+  if (key.empty()) return;
   auto& store = *ports().store;
-  PrefsStore::SetPrefsData(store, *ports().clock, GameConfig::Instance()->LastReviewRequestDatetimePrefsKey,
-                           LastReviewRequestDatetime);
+  PrefsStore::SetPrefsData(store, *ports().clock, key, LastReviewRequestDatetime);
   store.Flush();
 }
 
