@@ -32,6 +32,15 @@ TEST(Check, AgreesWithHandWrittenQuizzes) {
   EXPECT_EQ(out, "checked 2 quizzes: 0 disagreements\n");
 }
 
+TEST(Check, AcceptsYakuInAnyOrderAndGroupsInAnyTileOrder) {
+  std::string hand1 = kHand1;
+  hand1.replace(hand1.find("[20,1],[54,1]"), 13, "[54,1],[20,1]");
+  std::string answer1 = kAnswer1;
+  answer1.replace(answer1.find("[7j/7jP/7j]"), 11, "[7jP/7j/7j]");
+  std::string out;
+  EXPECT_TRUE(run(hand1, answer1, out).ok()) << out;
+}
+
 TEST(Check, NamesQuizFieldFileAndAnalyser) {
   std::string answer1 = kAnswer1;
   answer1.replace(answer1.find("fan:2"), 5, "fan:3");

@@ -19,7 +19,14 @@ std::string yakuText(const std::vector<YakuEntry>& ys) {
   return s.empty() ? "(none)" : s;
 }
 
-std::vector<YakuEntry> toVector(const YakuList& y) { return {y.begin(), y.end()}; }
+// Yaku compared as a set: files may list them in any order.
+std::vector<YakuEntry> sorted(std::vector<YakuEntry> v) {
+  std::sort(v.begin(), v.end(), [](const YakuEntry& a, const YakuEntry& b) {
+    return a.num != b.num ? a.num < b.num : a.han < b.han;
+  });
+  return v;
+}
+std::vector<YakuEntry> toVector(const YakuList& y) { return sorted({y.begin(), y.end()}); }
 
 // Groups compared by their tiles (sorted, role letters dropped), whether the discard completed
 // them, and their fu.
@@ -114,7 +121,7 @@ std::vector<Disagreement> checkRecord(const BankRecord& r) {
     return out;
   }
   const bool yakuman = s.yakumanCount > 0;
-  differ(out, "yaku", yakuText(r.yaku), yakuText(toVector(s.yaku)));
+  differ(out, "yaku", yakuText(sorted(r.yaku)), yakuText(toVector(s.yaku)));
   if (yakuman && s.yakumanCount > 1) out.push_back({"yaku", yakuText(r.yaku), "more than one yakuman"});
   differ(out, "fan", std::to_string(r.fan), yakuman ? "999" : std::to_string(s.han));
   differ(out, "grade", std::to_string(r.grade), std::to_string(static_cast<int>(s.grade)));
@@ -159,7 +166,7 @@ std::vector<Disagreement> checkHouseRules(const BankRecord& r) {
     }
     const bool yakuman = s.yakumanCount > 0;
     differ(out, name + "han", std::to_string(a.fanSum), yakuman ? "999" : std::to_string(s.han));
-    differ(out, name + "yaku", yakuText(a.yakuList), yakuText(toVector(s.yaku)));
+    differ(out, name + "yaku", yakuText(sorted(a.yakuList)), yakuText(toVector(s.yaku)));
     differ(out, name + "grade", std::to_string(static_cast<int>(a.grade)), std::to_string(static_cast<int>(s.grade)));
     differ(out, name + "score", std::to_string(a.actualScore), std::to_string(s.score));
     if (yakuman) continue;
