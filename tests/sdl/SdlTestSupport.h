@@ -59,7 +59,13 @@ inline bool Near(SDL_Color a, SDL_Color b, int tolerance = 3) {
 }
 
 inline std::string Str(SDL_Color c) {
-  return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ", " + std::to_string(c.a) + ")";
+  const int parts[4] = {c.r, c.g, c.b, c.a};
+  std::string s = "(";
+  for (int i = 0; i < 4; ++i) {
+    s += std::to_string(parts[i]);
+    s += i == 3 ? ")" : ", ";
+  }
+  return s;
 }
 
 // Sets (or unsets, with nullopt) an environment variable for one scope.

@@ -71,6 +71,15 @@ TEST(Window, RunsFramesTakesKeysAndCapturesTheWindow) {
   SDL_Color px;
   SDL_GetRGBA(row[static_cast<int>(c.x / 2)], argb->format, &px.r, &px.g, &px.b, &px.a);
   EXPECT_TRUE(rsdtest::Near(px, rsdtest::FixtureColour(74, 2))) << rsdtest::Str(px);
+  // Translucent fills through SDL's own blending agree with the off-screen renderer's.
+  const eng::Rect panel = demo.halfGroupPanel->WorldRect();
+  const auto at = [&](eng::Vec2 p) {
+    SDL_Color out;
+    const auto* line = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + static_cast<int>((1280 - p.y) / 2) * argb->pitch);
+    SDL_GetRGBA(line[static_cast<int>(p.x / 2)], argb->format, &out.r, &out.g, &out.b, &out.a);
+    return out;
+  };
+  EXPECT_TRUE(rsdtest::Near(at({panel.x + 10, panel.y + panel.h - 10}), {128, 0, 0, 255}, 2)) << rsdtest::Str(at({panel.x + 10, panel.y + panel.h - 10}));
   // The note is drawn over the window but kept out of captures: the bottom stays background.
   SDL_GetRGBA(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + (640 - 100) * argb->pitch)[180], argb->format, &px.r, &px.g, &px.b, &px.a);
   EXPECT_TRUE(rsdtest::Near(px, {20, 90, 60, 255})) << rsdtest::Str(px);

@@ -30,6 +30,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height, std::filesystem::pat
     throw;
   }
   scene_renderer_->SetViewport(Viewport::Fit(surface_->w, surface_->h));
+  scene_renderer_->SetDirectSurface(surface_);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {

@@ -316,7 +316,7 @@ SDL_FRect SceneRenderer::DrawString(const std::string& text, const TextStyle& st
 SDL_FRect SceneRenderer::DrawStringInBox(const std::string& text, const TextStyle& style, const SDL_FRect& box, Vec2 ws,
                                          Vec2 unscaledBox, Color color, float alpha) {
   if (text.empty()) return {box.x, box.y, 0, 0};
-  TextTexture* t = TextFor(text, style, unscaledBox.x);
+  TextTexture* t = TextFor(text, style, unscaledBox.x, color);
   if (t == nullptr || t->texture == nullptr) return {box.x, box.y, 0, 0};
   const float sx = std::fabs(ws.x), sy = std::fabs(ws.y);
   const float tw = static_cast<float>(t->width), th = static_cast<float>(t->height);
@@ -327,9 +327,8 @@ SDL_FRect SceneRenderer::DrawStringInBox(const std::string& text, const TextStyl
     dst.x = std::round(dst.x);
     dst.y = std::round(dst.y);
   }
-  const SDL_Color c = ToSdl(color, alpha);
-  SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(t->texture, c.a);
+  // The colour is in the texture; only fading labels pay for alpha modulation.
+  SDL_SetTextureAlphaMod(t->texture, To8(color.a * alpha));
   SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
   return dst;
 }
@@ -365,7 +364,7 @@ void SceneRenderer::DrawInputField(const GameObject& o, const InputField& field,
     // The input method's pending text is underlined, as desktop IMEs show it.
     float committedW = 0;
     if (!field.text.empty()) {
-      if (TextTexture* t = TextFor(field.text, style, o.transform.size.x * viewport_.scale); t != nullptr) {
+      if (TextTexture* t = TextFor(field.text, style, o.transform.size.x * viewport_.scale, color); t != nullptr) {
         committedW = static_cast<float>(t->width) * std::fabs(o.WorldScale().x);
       }
     }
@@ -381,10 +380,39 @@ void SceneRenderer::DrawInputField(const GameObject& o, const InputField& field,
 
 void SceneRenderer::FillShape(const SDL_FRect& r, float radius, Color top, Color bottom, float offset, float alpha) {
   radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
+  // Opaque shapes need no blending, and the software renderer's blended paths cost many times
+  // more per pixel.
+  const bool opaque = top.a * alpha >= 1.0f && bottom.a * alpha >= 1.0f;
+  SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (radius < 0.5f && top == bottom) {
     const SDL_Color c = ToSdl(top, alpha);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return;
+  }
+  if (top == bottom) {
+    // One colour: the middle as one rect, the corner bands one pixel row at a time. The software
+    // renderer fills rects several times faster than it rasterises triangles.
+    const SDL_Color c = ToSdl(top, alpha);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    std::vector<SDL_FRect> rows;
+    const int band = static_cast<int>(std::ceil(radius));
+    rows.reserve(static_cast<std::size_t>(2 * band + 1));
+    for (int k = 0; k < band; ++k) {
+      const float y0 = static_cast<float>(k), y1 = std::min(radius, static_cast<float>(k + 1));
+      const float d = radius - (y0 + y1) / 2;
+      const float in = radius - std::sqrt(std::max(0.0f, radius * radius - d * d));
+      rows.push_back({r.x + in, r.y + y0, r.w - 2 * in, y1 - y0});
+      rows.push_back({r.x + in, r.y + r.h - y1, r.w - 2 * in, y1 - y0});
+    }
+    rows.push_back({r.x, r.y + radius, r.w, r.h - 2 * radius});
+    if (directSurface_ != nullptr && !opaque) {
+      BlendRowsDirect(rows, c);
+    } else {
+      SDL_RenderFillRectsF(renderer_, rows.data(), static_cast<int>(rows.size()));
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return;
   }
   // Horizontal strips: breaks at the corner arcs and where the blend starts and stops.
@@ -433,6 +461,37 @@ void SceneRenderer::FillShape(const SDL_FRect& r, float radius, Color top, Color
     idx.insert(idx.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
   }
   SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SceneRenderer::BlendRowsDirect(const std::vector<SDL_FRect>& rects, SDL_Color c) {
+  // Everything queued so far must reach the surface first.
+  SDL_RenderFlush(renderer_);
+  SDL_Surface* s = directSurface_;
+  SDL_Rect clip = currentClip_.w >= 0 ? currentClip_ : SDL_Rect{0, 0, s->w, s->h};
+  clip = Intersect(clip, {0, 0, s->w, s->h});
+  const Uint32 a = c.a, inv = 255 - a;
+  // Two channels at a time: (red, blue) and (alpha, green) pairs of 8 bits in 16-bit lanes.
+  const Uint32 srcRB = ((static_cast<Uint32>(c.r) << 16) | c.b) * a;
+  const Uint32 srcAG = ((255u << 16) | c.g) * a;
+  for (const SDL_FRect& fr : rects) {
+    const int x0 = std::max(clip.x, static_cast<int>(std::lround(fr.x)));
+    const int x1 = std::min(clip.x + clip.w, static_cast<int>(std::lround(fr.x + fr.w)));
+    const int y0 = std::max(clip.y, static_cast<int>(std::lround(fr.y)));
+    const int y1 = std::min(clip.y + clip.h, static_cast<int>(std::lround(fr.y + fr.h)));
+    for (int y = y0; y < y1; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+      for (int x = x0; x < x1; ++x) {
+        const Uint32 d = row[x];
+        Uint32 rb = srcRB + (d & 0x00FF00FF) * inv;
+        Uint32 ag = srcAG + ((d >> 8) & 0x00FF00FF) * inv;
+        // Divide each lane by 255 with rounding.
+        rb = ((rb + 0x00800080 + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+        ag = ((ag + 0x00800080 + ((ag >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+        row[x] = rb | (ag << 8);
+      }
+    }
+  }
 }
 
 void SceneRenderer::FillTextured(SDL_Texture* texture, const SDL_FRect& r, Color top, Color bottom, float offset, float alpha) {
@@ -515,16 +574,18 @@ SceneRenderer::SpriteTexture& SceneRenderer::Sprite(const std::string& key) {
   return entry;
 }
 
-SceneRenderer::TextTexture* SceneRenderer::TextFor(const std::string& text, const TextStyle& style, float wrapWidth) {
+SceneRenderer::TextTexture* SceneRenderer::TextFor(const std::string& text, const TextStyle& style, float wrapWidth, Color color) {
+  const SDL_Color rgb = ToSdl(color, 1.0f);
   std::string key = text;
   key += '\x1f';
+  key += std::to_string((rgb.r << 16) | (rgb.g << 8) | rgb.b) + '/';
   key += std::to_string(style.fontSize) + '/' + (style.bold ? 'b' : 'r') + (style.richText ? 'R' : 'P') + '/' +
          std::to_string(std::lround(style.lineSpacing * 100)) + '/' + std::to_string(static_cast<int>(style.alignment)) + '/' +
          std::to_string(std::lround(wrapWidth));
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     TextTexture t;
-    if (SDL_Surface* s = LayoutText(text, style, wrapWidth); s != nullptr) {
+    if (SDL_Surface* s = LayoutText(text, style, wrapWidth, rgb); s != nullptr) {
       t.texture = SDL_CreateTextureFromSurface(renderer_, s);
       t.width = s->w;
       t.height = s->h;
@@ -537,7 +598,7 @@ SceneRenderer::TextTexture* SceneRenderer::TextFor(const std::string& text, cons
   return &it->second;
 }
 
-SDL_Surface* SceneRenderer::LayoutText(const std::string& text, const TextStyle& style, float wrapWidth) {
+SDL_Surface* SceneRenderer::LayoutText(const std::string& text, const TextStyle& style, float wrapWidth, SDL_Color rgb) {
   struct Glyph {
     std::size_t begin, end;  // bytes in the run's text
     const std::string* source;
@@ -655,15 +716,15 @@ SDL_Surface* SceneRenderer::LayoutText(const std::string& text, const TextStyle&
   if (width <= 0 || height <= 0) return nullptr;
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (out == nullptr) return nullptr;
-  // Transparent white, so blended glyph edges keep their colour when tinted later.
-  SDL_FillRect(out, nullptr, 0x00FFFFFF);
+  // Transparent pixels of the text's own colour, so blended glyph edges keep that colour.
+  SDL_FillRect(out, nullptr, (static_cast<Uint32>(rgb.r) << 16) | (static_cast<Uint32>(rgb.g) << 8) | rgb.b);
   const float fx = AlignX(style.alignment);
   int top = 0;
   for (std::size_t i = 0; i < laid.size(); ++i) {
     const LaidLine& l = laid[i];
     const int lineX = static_cast<int>(std::lround(static_cast<float>(width - l.width) * fx));
     for (const Piece& p : l.pieces) {
-      SDL_Surface* glyphs = TTF_RenderUTF8_Blended(p.font, p.utf8.c_str(), SDL_Color{255, 255, 255, 255});
+      SDL_Surface* glyphs = TTF_RenderUTF8_Blended(p.font, p.utf8.c_str(), SDL_Color{rgb.r, rgb.g, rgb.b, 255});
       if (glyphs == nullptr) continue;
       SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
       SDL_Rect dst{lineX + p.x, top + l.ascent - TTF_FontAscent(p.font), glyphs->w, glyphs->h};
@@ -683,7 +744,7 @@ void SceneRenderer::DrawToast(const std::string& text) {
   style.richText = false;
   style.alignment = TextAlign::MiddleCenter;
   const float maxW = 600 * viewport_.scale;
-  TextTexture* t = TextFor(text, style, maxW);
+  TextTexture* t = TextFor(text, style, maxW, Color::White());
   if (t == nullptr || t->texture == nullptr) return;
   SDL_RenderSetClipRect(renderer_, nullptr);
   currentClip_ = {-1, -1, -1, -1};
@@ -694,7 +755,6 @@ void SceneRenderer::DrawToast(const std::string& text) {
                        static_cast<float>(canvas.y + canvas.h) - 140 * viewport_.scale - h, w, h};
   FillShape(back, 16 * viewport_.scale, Color::Rgb(20, 20, 20, 0.88f), Color::Rgb(20, 20, 20, 0.88f), 0, 1);
   const SDL_FRect dst{std::round(back.x + pad), std::round(back.y + pad), static_cast<float>(t->width), static_cast<float>(t->height)};
-  SDL_SetTextureColorMod(t->texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(t->texture, 255);
   SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
 }

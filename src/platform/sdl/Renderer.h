@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Scene.h"
 #include "engine/Widgets.h"
@@ -54,6 +55,10 @@ class SceneRenderer {
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // The surface a software renderer draws into (ARGB8888): translucent fills are then blended
+  // straight into it, several times faster than SDL's generic path.
+  void SetDirectSurface(SDL_Surface* surface) { directSurface_ = surface; }
 
   // A change of scale drops cached textures (pictures are prepared for one scale).
   void SetViewport(const Viewport& viewport);
@@ -109,12 +114,15 @@ class SceneRenderer {
   void FillTextured(SDL_Texture* texture, const SDL_FRect& r, Color top, Color bottom, float offset, float alpha);
 
   SpriteTexture& Sprite(const std::string& key);
-  TextTexture* TextFor(const std::string& text, const TextStyle& style, float wrapWidth);
-  SDL_Surface* LayoutText(const std::string& text, const TextStyle& style, float wrapWidth);
+  // Text textures carry their colour (blitting a tinted texture is the slow path in software).
+  TextTexture* TextFor(const std::string& text, const TextStyle& style, float wrapWidth, Color color);
+  SDL_Surface* LayoutText(const std::string& text, const TextStyle& style, float wrapWidth, SDL_Color rgb);
   void SetClip(const SDL_Rect& clip);
+  void BlendRowsDirect(const std::vector<SDL_FRect>& rects, SDL_Color c);
   void DropTextures();
 
   SDL_Renderer* renderer_;
+  SDL_Surface* directSurface_ = nullptr;
   std::filesystem::path resourceDir_;
   std::shared_ptr<FontLibrary> fonts_;
   Viewport viewport_;

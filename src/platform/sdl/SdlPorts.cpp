@@ -226,7 +226,10 @@ void FrameCapture::WriteFrame(SDL_Surface* frame, const Viewport& viewport) {
 
 void DesktopShare::Share(std::string_view text, std::string_view url, std::string_view imagePath) {
   std::string clip(text);
-  if (!url.empty()) clip += (clip.empty() ? "" : " ") + std::string(url);
+  if (!url.empty()) {
+    if (!clip.empty()) clip.push_back(' ');
+    clip.append(url);
+  }
   lastClipboard = clip;
   std::string note;
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(clip.c_str()) == 0) {
