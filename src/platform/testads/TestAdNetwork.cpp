@@ -383,8 +383,10 @@ void TestAdNetwork::WorkerLoop() {
       continue;
     }
     auto it = queue_.begin();
-    if (it->first.first > std::chrono::steady_clock::now()) {
-      wake_.wait_until(lock, it->first.first);
+    // A copy: the entry may be erased (its ad destroyed) while this thread waits.
+    const TimePoint due = it->first.first;
+    if (due > std::chrono::steady_clock::now()) {
+      wake_.wait_until(lock, due);
       continue;
     }
     Event e = std::move(it->second);
