@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "quizgen/Check.h"
@@ -45,13 +47,18 @@ void BM_CheckRecordAllHouseRules(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckRecordAllHouseRules);
 
-void BM_GenerateAndFormatWholeBank(benchmark::State& state) {
+// Dealing, verifying under every house rule, formatting and writing both files.
+void BM_WriteWholeBank(benchmark::State& state) {
+  const auto path = std::filesystem::temp_directory_path() / "quizgen_bench";
+  std::filesystem::create_directories(path);
+  const std::string dir = path.string();
   for (auto _ : state) {
     const auto bank = generateBank(kBankSeed, kBankQuizCount);
-    benchmark::DoNotOptimize(bankText(bank));
+    std::string error;
+    if (!writeBank(bank, dir, error)) state.SkipWithError(error.c_str());
   }
 }
-BENCHMARK(BM_GenerateAndFormatWholeBank)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WriteWholeBank)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace rsd::quizgen

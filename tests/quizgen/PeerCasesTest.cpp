@@ -11,6 +11,7 @@
 
 #include "quizgen/Analyser.h"
 #include "quizgen/Majiang.h"
+#include "quizgen/Writer.h"
 
 namespace rsd::quizgen {
 namespace {
@@ -79,6 +80,49 @@ TEST(PeerCases, EveryHandAgreesOnHanFuYakuAndPoints) {
   std::cout << "peer cases compared: " << compared << ", double yakuman left out: " << doubleYakuman
             << ", disagreements: " << disagreements << "\n";
   EXPECT_EQ(disagreements, 0);
+}
+
+// Other people's hands written in the bank's format read back through the checker: the writer and
+// the reader agree on every meld kind, direction and red five the peer data holds.
+TEST(PeerCases, WrittenAsBankLinesTheyReScoreToWhatIsWritten) {
+  const std::string path = std::string(RSD_SHARED_DIR) + "/peer-cases/hule.json";
+  std::ifstream in(path);
+  if (!in) GTEST_SKIP() << "peer cases not found at " << path;
+  const nlohmann::json cases = nlohmann::json::parse(in);
+  std::string hands, answers;
+  int written = 0;
+  for (const auto& c : cases) {
+    const auto& param = c["in"]["param"];
+    MajiangSituation sit;
+    sit.roundWind = param["zhuangfeng"].get<int>();
+    sit.seatWind = param["menfeng"].get<int>();
+    const auto& hp = param["hupai"];
+    sit.riichi = hp.value("lizhi", 0);
+    sit.ippatsu = hp.value("yifa", false);
+    sit.chankan = hp.value("qianggang", false);
+    sit.rinshan = hp.value("lingshang", false);
+    sit.lastTile = hp.value("haidi", 0);
+    sit.blessing = hp.value("tianhu", 0);
+    for (const auto& d : param["baopai"]) sit.dora.push_back(d.get<std::string>());
+    for (const auto& d : param["fubaopai"]) sit.ura.push_back(d.get<std::string>());
+    const std::string rong = c["in"].contains("rongpai") ? c["in"]["rongpai"].get<std::string>() : "";
+    const auto deal = fromMajiang(c["in"]["shoupai"].get<std::string>(), rong, sit);
+    ASSERT_TRUE(deal.has_value());
+    Deal d;
+    d.hand = deal->hand;
+    d.ctx = deal->ctx;
+    d.doraIndicators = {0};  // the indicators themselves are not read back
+    const Scoring s = analyse(d.hand, d.ctx);
+    if (!s.hasYaku || s.yakumanCount > 1) continue;
+    const QuizLines lines = formatQuiz(d, s);
+    hands += lines.hand + "\n";
+    answers += lines.answer + "\n";
+    ++written;
+  }
+  std::ostringstream out;
+  const CheckReport r = checkTexts(hands, answers, out);
+  EXPECT_EQ(r.quizzes, written);
+  EXPECT_EQ(r.disagreements, 0) << out.str().substr(0, 4000);
 }
 
 }  // namespace
