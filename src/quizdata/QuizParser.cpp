@@ -302,7 +302,8 @@ int CodePoints(std::string_view s) {
 }  // namespace
 
 std::string QuizParseError::ToString() const {
-  return file + " line " + std::to_string(lineNumber) + ", " + field + ": " + reason;
+  const std::string where = lineNumber > 0 ? file + " line " + std::to_string(lineNumber) : file;
+  return where + ", " + field + ": " + reason;
 }
 
 std::optional<std::int32_t> ParseInteger(std::string_view text) {

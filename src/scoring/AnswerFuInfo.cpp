@@ -1,5 +1,7 @@
 #include "scoring/AnswerFuInfo.h"
 
+#include "scoring/AnswerScoreInfo.h"
+
 namespace rsd {
 
 GameEnum::ManganInfo AnswerFuInfo::ManganInfoFor(int fan, int fu, bool isKiriageMangan) {
@@ -12,6 +14,8 @@ GameEnum::ManganInfo AnswerFuInfo::ManganInfoFor(int fan, int fu, bool isKiriage
   if (fan == 4 && fu >= 40) return M::MANGAN;
   if (fan == 3 && fu >= 70) return M::MANGAN;
   if (isKiriageMangan && ((fan == 4 && fu == 30) || (fan == 3 && fu == 60))) return M::MANGAN;
+  // Same cap as the score: base points above 2000 are a mangan whatever the han.
+  if (score::BasePoints(fan, fu) > 2000) return M::MANGAN;
   return M::NONE;
 }
 

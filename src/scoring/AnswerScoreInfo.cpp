@@ -1,10 +1,18 @@
 #include "scoring/AnswerScoreInfo.h"
 
+#include <algorithm>
+
 #include "quizdata/TileCode.h"
 
 namespace rsd {
 
 namespace score {
+
+long long BasePoints(int fan, int fu) {
+  long long base = fu;
+  if (fan + 2 >= 1) base <<= std::min(fan + 2, 20);
+  return base;
+}
 
 TableScore RonScore(int fan, int fu, bool isParent, bool isKiriageMangan) {
   auto limit = [&](int child, int parent) { return isParent ? parent : child; };
@@ -14,8 +22,10 @@ TableScore RonScore(int fan, int fu, bool isParent, bool isKiriageMangan) {
   if (fan >= 6) return {limit(12000, 18000)};
   if (fan == 5 || (fan == 4 && fu >= 40) || (fan == 3 && fu >= 70)) return {limit(8000, 12000)};
   if (isKiriageMangan && ((fan == 4 && fu == 30) || (fan == 3 && fu >= 60))) return {limit(8000, 12000), true};
-  long long base = fu;
-  if (fan + 2 >= 1) base <<= (fan + 2);
+  const long long base = BasePoints(fan, fu);
+  // Base points are capped at the mangan's 2000: a 2-han hand of 130 fu or more is a mangan, not
+  // more than one.
+  if (base > 2000) return {limit(8000, 12000)};
   return {RoundUp100(static_cast<int>(base * (isParent ? 6 : 4)))};
 }
 

@@ -21,6 +21,9 @@ struct TableScore {
   bool isKiriageMangan = false;
 };
 
+// fu × 2^(fan + 2), with no doubling when fan + 2 is below 1.
+long long BasePoints(int fan, int fu);
+
 // The win-on-discard value for han and rounded fu; limits first, then base × 4 (child) or × 6
 // (dealer) rounded up.
 TableScore RonScore(int fan, int fu, bool isParent, bool isKiriageMangan);

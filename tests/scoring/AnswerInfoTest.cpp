@@ -57,6 +57,10 @@ TEST(AnswerScoreInfo, WorkedValues) {
       {"parent 90fu 2han self-draw", kParent, "3mT", 2, 90, false, 8700, 8700, C::ALL, {2900}, false},
       {"parent 110fu 2han self-draw", kParent, "3mT", 2, 110, false, 10600, 10800, C::ALL, {3600}, false},
       {"110fu 2han self-draw", kChild, "3mT", 2, 110, false, 7100, 7200, C::SPLIT, {1800, 3600}, false},
+      // Base points cap at 2000: 2 han 130 fu is a mangan, not 8,400 / 12,500.
+      {"130fu 2han", kChild, "3mL", 2, 130, false, 8000, 8000, C::SEKININ, {8000}, false},
+      {"parent 130fu 2han", kParent, "3mT", 2, 130, false, 12000, 12000, C::ALL, {4000}, false},
+      {"120fu 2han is not capped", kParent, "3mL", 2, 120, true, 11600, 11600, C::SEKININ, {11600}, false},
   };
   for (const ScoreCase& c : cases) {
     const AnswerScoreInfo s(c.jikaze, c.agariHai, c.fan, c.fu, c.kiriage);
@@ -158,7 +162,7 @@ TEST(AnswerFuInfo, TsumoPinfuRuleAndLimitGrades) {
                         Grade{10, 30, false, M::BAIMAN}, Grade{8, 30, false, M::BAIMAN}, Grade{7, 30, false, M::HANEMAN},
                         Grade{6, 30, false, M::HANEMAN}, Grade{5, 30, false, M::MANGAN}, Grade{4, 40, false, M::MANGAN},
                         Grade{4, 30, false, M::NONE}, Grade{4, 30, true, M::MANGAN}, Grade{3, 60, false, M::NONE},
-                        Grade{3, 60, true, M::MANGAN}, Grade{3, 70, false, M::MANGAN}, Grade{2, 110, true, M::NONE},
+                        Grade{3, 60, true, M::MANGAN}, Grade{3, 70, false, M::MANGAN}, Grade{2, 110, true, M::NONE}, Grade{2, 130, false, M::MANGAN}, Grade{1, 140, false, M::NONE},
                         Grade{0, 30, true, M::NONE}}) {
     const AnswerFuInfo info(g.fan, g.fu, g.fu, E::TokushuAgari::NONE, 20, E::TsumoFu::NONE, E::TenpaiFu::NONE, groups,
                             g.kiriage, true);

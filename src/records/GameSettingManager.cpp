@@ -1,0 +1,71 @@
+#include "records/GameSettingManager.h"
+
+#include "engine/Log.h"
+#include "persistence/GameConfig.h"
+#include "persistence/PrefsStore.h"
+#include "quizdata/GameConverter.h"
+
+namespace rsd {
+
+void GameSettingManager::LoadData() {
+  eng::log::Trace("GameSettingManager", "LoadData");
+  const GameConfig* config = GameConfig::Instance();
+  const eng::KeyValueStore* store = ports().store;
+  if (config == nullptr || store == nullptr) return;
+  auto read = [&](const auto& key, std::int32_t absent) {
+    return PrefsStore::LoadOrDefault<std::int32_t>(*store, key, absent);
+  };
+  Setting_FanPractice = GameConverter::ConvertToSettingFanPractice(read(config->Setting_IsFanPractice_PrefsKey, 1));
+  Setting_FuPractice = GameConverter::ConvertToSettingFuPractice(read(config->Setting_IsFuPractice_PrefsKey, 1));
+  Setting_ScorePractice = GameConverter::ConvertToSettingScorePractice(read(config->Setting_IsScorePractice_PrefsKey, 1));
+  setting_QuizSum = static_cast<GameEnum::Setting_QuizSum>(read(config->Setting_QuizSum_PrefsKey, 0));
+  setting_QuizScope = static_cast<GameEnum::Setting_QuizScope>(read(config->Setting_QuizScope_PrefsKey, 0));
+  setting_QuizOrder = static_cast<GameEnum::Setting_QuizOrder>(read(config->Setting_QuizOrder_PrefsKey, 0));
+  setting_FuAnswerType = static_cast<GameEnum::Setting_FuAnswerType>(read(config->Setting_FuAnswerType_PrefsKey, 0));
+  setting_ScoreAnswerType =
+      static_cast<GameEnum::Setting_ScoreAnswerType>(read(config->Setting_ScoreAnswerType_PrefsKey, 0));
+  Setting_IsSEOn = read(config->Setting_IsSEOn_PrefsKey, 1) == 1;
+  Setting_IsKiriageManganOn = read(config->Setting_IsKiriageManganOn_PrefsKey, 0) != 0;
+  Setting_IsKuitanOn = read(config->Setting_IsKuitanOn_PrefsKey, 1) == 1;
+  Setting_IsTsumoPinfuOn = read(config->Setting_IsTsumoPinfuOn_PrefsKey, 1) == 1;
+}
+
+void GameSettingManager::SaveData() {
+  eng::log::Trace("GameSettingManager", "SaveData");
+  const GameConfig* config = GameConfig::Instance();
+  eng::KeyValueStore* store = ports().store;
+  if (config == nullptr || store == nullptr) return;
+  auto writeInt = [&](const auto& key, std::int32_t value) { PrefsStore::SetPrefsData(*store, key, value); };
+  writeInt(config->Setting_IsFanPractice_PrefsKey, GameConverter::ConvertToInteger(Setting_FanPractice));
+  writeInt(config->Setting_IsFuPractice_PrefsKey, GameConverter::ConvertToInteger(Setting_FuPractice));
+  writeInt(config->Setting_IsScorePractice_PrefsKey, GameConverter::ConvertToInteger(Setting_ScorePractice));
+  PrefsStore::SetPrefsData(*store, config->Setting_IsSEOn_PrefsKey, Setting_IsSEOn);
+  writeInt(config->Setting_QuizSum_PrefsKey, ToInt(setting_QuizSum));
+  writeInt(config->Setting_QuizScope_PrefsKey, ToInt(setting_QuizScope));
+  writeInt(config->Setting_QuizOrder_PrefsKey, ToInt(setting_QuizOrder));
+  writeInt(config->Setting_FuAnswerType_PrefsKey, ToInt(setting_FuAnswerType));
+  writeInt(config->Setting_ScoreAnswerType_PrefsKey, ToInt(setting_ScoreAnswerType));
+  PrefsStore::SetPrefsData(*store, config->Setting_IsKiriageManganOn_PrefsKey, Setting_IsKiriageManganOn);
+  PrefsStore::SetPrefsData(*store, config->Setting_IsKuitanOn_PrefsKey, Setting_IsKuitanOn);
+  PrefsStore::SetPrefsData(*store, config->Setting_IsTsumoPinfuOn_PrefsKey, Setting_IsTsumoPinfuOn);
+  store->Flush();
+}
+
+void GameSettingManager::ResetSetting() {
+  eng::log::Trace("GameSettingManager", "ResetSetting");
+  Setting_IsSEOn = true;
+  Setting_IsKiriageManganOn = false;
+  Setting_IsKuitanOn = true;
+  Setting_IsTsumoPinfuOn = true;
+  Setting_FanPractice = GameEnum::Setting_FanPractice::On;
+  Setting_FuPractice = GameEnum::Setting_FuPractice::On;
+  Setting_ScorePractice = GameEnum::Setting_ScorePractice::On;
+  setting_QuizSum = GameEnum::Setting_QuizSum::ALL;
+  setting_QuizScope = GameEnum::Setting_QuizScope::ALL;
+  setting_QuizOrder = GameEnum::Setting_QuizOrder::RANDOM;
+  setting_FuAnswerType = GameEnum::Setting_FuAnswerType::FLOOR_FU;
+  setting_ScoreAnswerType = GameEnum::Setting_ScoreAnswerType::ACTUAL;
+  SaveData();
+}
+
+}  // namespace rsd

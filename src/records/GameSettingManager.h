@@ -1,0 +1,34 @@
+#pragma once
+// The twelve user settings, read once at the first frame and written back whole on every change.
+#include "engine/Singleton.h"
+#include "quizdata/GameEnum.h"
+
+namespace rsd {
+
+class GameSettingManager : public eng::SingletonService<GameSettingManager> {
+ public:
+  void Awake() override { CheckInstance(); }
+  void Start() override { LoadData(); }
+
+  // Absent keys give the defaults; a value stored as another kind is logged and also gives the
+  // default, so one bad value never loses the others.
+  void LoadData();
+  // All twelve, then one flush.
+  void SaveData();
+  void ResetSetting();
+
+  GameEnum::Setting_FanPractice Setting_FanPractice = GameEnum::Setting_FanPractice::On;
+  GameEnum::Setting_FuPractice Setting_FuPractice = GameEnum::Setting_FuPractice::On;
+  GameEnum::Setting_ScorePractice Setting_ScorePractice = GameEnum::Setting_ScorePractice::On;
+  GameEnum::Setting_QuizSum setting_QuizSum = GameEnum::Setting_QuizSum::ALL;
+  GameEnum::Setting_QuizScope setting_QuizScope = GameEnum::Setting_QuizScope::ALL;
+  GameEnum::Setting_QuizOrder setting_QuizOrder = GameEnum::Setting_QuizOrder::RANDOM;
+  GameEnum::Setting_FuAnswerType setting_FuAnswerType = GameEnum::Setting_FuAnswerType::FLOOR_FU;
+  GameEnum::Setting_ScoreAnswerType setting_ScoreAnswerType = GameEnum::Setting_ScoreAnswerType::ACTUAL;
+  bool Setting_IsSEOn = false;
+  bool Setting_IsKiriageManganOn = false;
+  bool Setting_IsKuitanOn = true;
+  bool Setting_IsTsumoPinfuOn = true;
+};
+
+}  // namespace rsd

@@ -1,0 +1,110 @@
+#include "selection/CurrentQuizChoiceDisplayer.h"
+
+#include <stdexcept>
+
+#include "engine/Log.h"
+#include "quizdata/GameConverter.h"
+#include "records/GameSettingManager.h"
+#include "selection/CurrentQuizManager.h"
+
+namespace rsd {
+
+namespace {
+
+template <class T>
+const T& At(const std::vector<T>& list, int position, const char* name) {
+  if (position < 0 || static_cast<std::size_t>(position) >= list.size()) {
+    throw std::out_of_range(std::string(name) + " has no position " + std::to_string(position));
+  }
+  return list[static_cast<std::size_t>(position)];
+}
+
+}  // namespace
+
+std::optional<std::array<std::string, 4>> ChoiceLabels(const ChoiceLabelInputs& in,
+                                                       const CurrentQuizChoicesManager& choices,
+                                                       const QuizChoicesManager& lists) {
+  using S = GameEnum::GameScene;
+  std::array<std::string, 4> labels;
+  if (in.scene == S::QUIZ_FAN || in.scene == S::QUIZ_FAN_TIME_ATTACK) {
+    for (std::size_t k = 0; k < 4; ++k) {
+      const int p = choices.q1IndexList[k];
+      labels[k] = choices.fanQuizType == GameEnum::FanQuizType::YAKUMAN
+                      ? At(lists.yakumanChoicesList, p, "yakumanChoicesList")
+                      : std::to_string(At(lists.fanChoicesList, p, "fanChoicesList")) + "翻";
+    }
+    return labels;
+  }
+  if (in.scene == S::QUIZ_FU || in.scene == S::QUIZ_FU_TIME_ATTACK) {
+    const bool before = in.fuAnswerType == GameEnum::Setting_FuAnswerType::BEFORE_FU;
+    for (std::size_t k = 0; k < 4; ++k) {
+      const int p = choices.q2IndexList[k];
+      if (choices.fuQuizType == GameEnum::FuQuizType::MANGAN_INFO) {
+        labels[k] = std::string(GameConverter::ConvertToString(At(lists.manganInfoChoicesList, p, "manganInfoChoicesList")));
+      } else {
+        const auto& list = before ? lists.fuChoicesList_Before : lists.fuChoicesList;
+        labels[k] = std::to_string(At(list, p, before ? "fuChoicesList_Before" : "fuChoicesList")) + "符";
+      }
+    }
+    return labels;
+  }
+  if (in.scene == S::QUIZ_SCORE || in.scene == S::QUIZ_SCORE_TIME_ATTACK) {
+    // The same list choice that placed the answer, so the correct button always shows it.
+    AnswerScoreInfo kind;
+    kind.scoreCallType = in.scoreCallType;
+    kind.callScores = {0, 0};
+    const ScoreChoiceList chosen = ChooseScoreList(lists, kind, in.jikaze, in.scoreAnswerType, in.isKiriageManganOn);
+    const bool call = in.scoreAnswerType == GameEnum::Setting_ScoreAnswerType::CALL;
+    for (std::size_t k = 0; k < 4; ++k) {
+      const int p = choices.q3IndexList[k];
+      const int value = At(*chosen.list, p, "score choices list");
+      if (!call) {
+        labels[k] = std::to_string(value) + "点";
+      } else if (in.scoreCallType == GameEnum::ScoreCallType::ALL) {
+        labels[k] = std::to_string(value) + "オール";
+      } else if (in.scoreCallType == GameEnum::ScoreCallType::SPLIT) {
+        labels[k] = std::to_string(At(*chosen.splitChildList, p, "split child list")) + "-" + std::to_string(value);
+      } else {
+        labels[k] = std::to_string(value) + "責任払い";
+      }
+    }
+    return labels;
+  }
+  return std::nullopt;
+}
+
+void CurrentQuizChoiceDisplayer::Show(GameEnum::GameScene currentGameScene) {
+  eng::log::Trace("CurrentQuizChoiceDisplayer", "Show");
+  for (eng::GameObject* o : buttonsTextObjects) {
+    if (o != nullptr) o->SetActive(true);
+  }
+  if (screenshotButtonTextObject != nullptr) screenshotButtonTextObject->SetActive(false);
+
+  ChoiceLabelInputs in;
+  in.scene = currentGameScene;
+  const CurrentQuizManager* current = CurrentQuizManager::Instance();
+  if (current != nullptr && current->HasCurrentQuiz()) {
+    in.scoreCallType = current->currentAnswerScoreInfo.scoreCallType;
+    in.jikaze = current->currentQuiz->jikaze;
+  }
+  if (const GameSettingManager* settings = GameSettingManager::Instance()) {
+    in.fuAnswerType = settings->setting_FuAnswerType;
+    in.scoreAnswerType = settings->setting_ScoreAnswerType;
+    in.isKiriageManganOn = settings->Setting_IsKiriageManganOn;
+  }
+  const CurrentQuizChoicesManager* choices = CurrentQuizChoicesManager::Instance();
+  const QuizChoicesManager* lists = QuizChoicesManager::Instance();
+  if (choices == nullptr || lists == nullptr) return;
+  // Labels are written one by one, so a failure part-way leaves the earlier ones written.
+  using S = GameEnum::GameScene;
+  const bool question = currentGameScene == S::QUIZ_FAN || currentGameScene == S::QUIZ_FAN_TIME_ATTACK ||
+                        currentGameScene == S::QUIZ_FU || currentGameScene == S::QUIZ_FU_TIME_ATTACK ||
+                        currentGameScene == S::QUIZ_SCORE || currentGameScene == S::QUIZ_SCORE_TIME_ATTACK;
+  if (!question) return;
+  const auto labels = ChoiceLabels(in, *choices, *lists);
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (labels && buttonTextComponents[k] != nullptr) buttonTextComponents[k]->text = (*labels)[k];
+  }
+}
+
+}  // namespace rsd

@@ -1,0 +1,189 @@
+#include "selection/CurrentQuizManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "persistence/DebugModeManager.h"
+#include "quizdata/GameConverter.h"
+#include "quizdata/KuipinListManager.h"
+#include "quizdata/MahjongQuizDataManager.h"
+#include "records/GameRecordManagers.h"
+#include "records/GameSettingManager.h"
+
+namespace rsd {
+
+namespace {
+
+const std::vector<QuizData>& LoadedQuizzes() {
+  static const std::vector<QuizData> none;
+  const MahjongQuizDataManager* data = MahjongQuizDataManager::Instance();
+  return data ? data->quizDataList : none;
+}
+
+const std::vector<std::int32_t>& CorrectQuizNumbers() {
+  static const std::vector<std::int32_t> none;
+  const TotalGameRecordManager* total = TotalGameRecordManager::Instance();
+  return total ? total->CorrectQuizNumberList : none;
+}
+
+eng::Random& SharedRandom() {
+  eng::Scene* scene = eng::Scene::Current();
+  if (scene == nullptr || scene->ports().random == nullptr) throw std::logic_error("no random generator");
+  return *scene->ports().random;
+}
+
+}  // namespace
+
+SelectionSettings SelectionSettings::Current() {
+  SelectionSettings s;
+  if (const GameSettingManager* g = GameSettingManager::Instance()) {
+    s.scope = g->setting_QuizScope;
+    s.order = g->setting_QuizOrder;
+    s.quizSum = g->setting_QuizSum;
+    s.isKuitanOn = g->Setting_IsKuitanOn;
+    s.isTsumoPinfuOn = g->Setting_IsTsumoPinfuOn;
+    s.isKiriageManganOn = g->Setting_IsKiriageManganOn;
+  }
+  return s;
+}
+
+bool TargetQuizListManager::CheckScopeSetting(const QuizData& quiz, const SelectionSettings& settings) {
+  const AnswerFanInfo fan(quiz.orgFanSum, quiz.orgYakuList, quiz.furoHaiList, settings.isKuitanOn,
+                          settings.isTsumoPinfuOn);
+  // A hand left without yaku under the house rules is never asked.
+  if (fan.fanSum <= 0) return false;
+  const AnswerFuInfo fu(fan.fanSum, quiz.orgBeforeFu, quiz.orgFloorFu, quiz.orgTokushuAgari, quiz.orgFuteiFu,
+                        quiz.orgTsumoFu, quiz.orgTenpaiFu, quiz.orgMentsuFuList, settings.isKiriageManganOn,
+                        settings.isTsumoPinfuOn);
+  using S = GameEnum::Setting_QuizScope;
+  switch (settings.scope) {
+    case S::ALL: return true;
+    case S::UNDER_4FAN_ONLY: return fan.fanSum <= 4;
+    case S::OVER_5FAN_ONLY: return fan.fanSum >= 5;
+    case S::OVER_50FU_ONLY: return fu.floorFu >= 50 && fu.manganInfo == GameEnum::ManganInfo::NONE;
+    case S::PARENT_ONLY: return quiz.jikaze == GameEnum::Kaze::TON;
+    case S::CHILD_ONLY: return quiz.jikaze != GameEnum::Kaze::TON;
+  }
+  return false;
+}
+
+bool TargetQuizListManager::CheckScopeSetting(const QuizData& quiz) const {
+  return CheckScopeSetting(quiz, SelectionSettings::Current());
+}
+
+bool TargetQuizListManager::CheckOrderSetting(const QuizData& quiz) const {
+  if (SelectionSettings::Current().order != GameEnum::Setting_QuizOrder::NOT_ANSWER) return true;
+  const auto& correct = CorrectQuizNumbers();
+  return std::find(correct.begin(), correct.end(), quiz.quizNum) == correct.end();
+}
+
+void TargetQuizListManager::SetTargetQuizList() {
+  SetTargetQuizList(LoadedQuizzes(), SelectionSettings::Current(), CorrectQuizNumbers());
+}
+
+void TargetQuizListManager::SetTargetQuizList(const std::vector<QuizData>& quizzes, const SelectionSettings& settings,
+                                              const std::vector<std::int32_t>& correctQuizNumberList) {
+  eng::log::Trace("TargetQuizListManager", "SetTargetQuizList");
+  TargetQuizIndexList.clear();
+  SecondTargetQuizIndexList.clear();
+  const std::size_t limit = static_cast<std::size_t>(GameConverter::ConvertToInteger(settings.quizSum));
+  const bool notAnswer = settings.order == GameEnum::Setting_QuizOrder::NOT_ANSWER;
+  if (notAnswer) {
+    // One pass over the record instead of a search per quiz; the stored list need not be sorted.
+    answered_.assign(quizzes.size(), false);
+    for (const std::int32_t n : correctQuizNumberList) {
+      if (n >= 0 && static_cast<std::size_t>(n) < answered_.size()) answered_[static_cast<std::size_t>(n)] = true;
+    }
+  }
+  bool targetFull = false;
+  bool secondFull = false;
+  for (std::size_t i = 0; i < quizzes.size(); ++i) {
+    const QuizData& quiz = quizzes[i];
+    if (CheckScopeSetting(quiz, settings)) {
+      const int num = quiz.quizNum;
+      const bool orderOk =
+          !notAnswer || num < 0 || static_cast<std::size_t>(num) >= answered_.size() || !answered_[static_cast<std::size_t>(num)];
+      if (orderOk) {
+        if (TargetQuizIndexList.size() < limit) TargetQuizIndexList.push_back(static_cast<int>(i));
+        else targetFull = true;
+      } else {
+        if (SecondTargetQuizIndexList.size() < limit) SecondTargetQuizIndexList.push_back(static_cast<int>(i));
+        else secondFull = true;
+      }
+    }
+    if (targetFull && secondFull) break;
+  }
+  if (TargetQuizIndexList.empty()) TargetQuizIndexList = SecondTargetQuizIndexList;
+  if (TargetQuizIndexList.empty()) {
+    TargetQuizIndexList.resize(quizzes.size());
+    for (std::size_t i = 0; i < quizzes.size(); ++i) TargetQuizIndexList[i] = static_cast<int>(i);
+  }
+}
+
+void CurrentQuizManager::SetNextQuizNumber() {
+  eng::log::Trace("CurrentQuizManager", "SetNextQuizNumber");
+  if (debugFixedMode && debugFixedQuizNumber >= 0) {
+    SetCurrentQuiz(debugFixedQuizNumber);
+    return;
+  }
+  const DebugModeManager* debug = DebugModeManager::Instance();
+  if (debug != nullptr && (debug->KuipinCheck || debug->KuitanCheck || debug->PinDumoCheck)) {
+    KuipinListManager* lists = KuipinListManager::Instance();
+    if (lists == nullptr) throw std::logic_error("KuipinListManager missing for the debug review mode");
+    const std::vector<int>& list =
+        debug->KuipinCheck ? lists->kuipinList : (debug->KuitanCheck ? lists->kuitanList : lists->pindumoList);
+    if (list.empty()) throw std::out_of_range("the debug review list is empty");
+    const int position = ((kuipinListIndex % static_cast<int>(list.size())) + static_cast<int>(list.size())) %
+                         static_cast<int>(list.size());
+    SetCurrentQuiz(list[static_cast<std::size_t>(position)]);
+    kuipinListIndex = (kuipinListIndex + 1) % static_cast<int>(list.size());
+    return;
+  }
+  TargetQuizListManager* target = TargetQuizListManager::Instance();
+  if (target == nullptr) throw std::logic_error("TargetQuizListManager missing");
+  target->SetTargetQuizList();
+  const std::vector<int>& pool = target->TargetQuizIndexList;
+  const SelectionSettings settings = SelectionSettings::Current();
+  using O = GameEnum::Setting_QuizOrder;
+  if (settings.order == O::RANDOM || settings.order == O::NOT_ANSWER) {
+    if (pool.empty()) throw std::out_of_range("no quiz to pick from");
+    const int k = SharedRandom().Range(0, static_cast<int>(pool.size()));
+    SetCurrentQuiz(pool[static_cast<std::size_t>(k)]);
+  } else if (settings.order == O::ASCENDING) {
+    if (pool.empty()) throw std::out_of_range("no quiz to pick from");
+    const CurrentGameRecordManager* run = CurrentGameRecordManager::Instance();
+    const int last = run ? run->LastAnswerQuizIndex : -1;
+    const auto it = std::find(pool.begin(), pool.end(), last);
+    std::size_t k = it == pool.end() ? 0 : static_cast<std::size_t>(it - pool.begin()) + 1;
+    if (k >= pool.size()) k = 0;
+    SetCurrentQuiz(pool[k]);
+  }
+}
+
+void CurrentQuizManager::SetCurrentQuiz(int quizNumber) {
+  SetCurrentQuiz(LoadedQuizzes(), quizNumber, SelectionSettings::Current());
+}
+
+void CurrentQuizManager::SetCurrentQuiz(const std::vector<QuizData>& quizzes, int quizNumber,
+                                        const SelectionSettings& settings) {
+  eng::log::Trace("CurrentQuizManager", "SetCurrentQuiz");
+  if (quizNumber < 0 || static_cast<std::size_t>(quizNumber) >= quizzes.size()) {
+    throw std::out_of_range("quiz " + std::to_string(quizNumber) + " is not loaded (" +
+                            std::to_string(quizzes.size()) + " loaded)");
+  }
+  const QuizData& quiz = quizzes[static_cast<std::size_t>(quizNumber)];
+  currentQuizNumber = quizNumber;
+  currentQuiz = &quiz;
+  currentAnswerFanInfo = AnswerFanInfo(quiz.orgFanSum, quiz.orgYakuList, quiz.furoHaiList, settings.isKuitanOn,
+                                       settings.isTsumoPinfuOn);
+  currentAnswerFuInfo = AnswerFuInfo(currentAnswerFanInfo.fanSum, quiz.orgBeforeFu, quiz.orgFloorFu,
+                                     quiz.orgTokushuAgari, quiz.orgFuteiFu, quiz.orgTsumoFu, quiz.orgTenpaiFu,
+                                     quiz.orgMentsuFuList, settings.isKiriageManganOn, settings.isTsumoPinfuOn);
+  currentAnswerScoreInfo = AnswerScoreInfo(quiz.jikaze, quiz.agariHai, currentAnswerFanInfo.fanSum,
+                                           currentAnswerFuInfo.floorFu, settings.isKiriageManganOn);
+}
+
+}  // namespace rsd

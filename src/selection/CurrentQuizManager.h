@@ -1,0 +1,71 @@
+#pragma once
+// Quiz selection: the eligible quiz list, and the current quiz with its derived answers.
+#include <vector>
+
+#include "engine/Singleton.h"
+#include "quizdata/GameEnum.h"
+#include "quizdata/QuizData.h"
+#include "scoring/AnswerFanInfo.h"
+#include "scoring/AnswerFuInfo.h"
+#include "scoring/AnswerScoreInfo.h"
+
+namespace rsd {
+
+// The settings selection reads, taken once per call so a long scan sees one consistent set.
+struct SelectionSettings {
+  GameEnum::Setting_QuizScope scope = GameEnum::Setting_QuizScope::ALL;
+  GameEnum::Setting_QuizOrder order = GameEnum::Setting_QuizOrder::RANDOM;
+  GameEnum::Setting_QuizSum quizSum = GameEnum::Setting_QuizSum::ALL;
+  bool isKuitanOn = true;
+  bool isTsumoPinfuOn = true;
+  bool isKiriageManganOn = false;
+
+  // From GameSettingManager; the defaults of a fresh install when it is missing.
+  static SelectionSettings Current();
+};
+
+class TargetQuizListManager : public eng::SingletonService<TargetQuizListManager> {
+ public:
+  void Awake() override { CheckInstance(); }
+
+  void SetTargetQuizList();
+  bool CheckScopeSetting(const QuizData& quiz) const;
+  bool CheckOrderSetting(const QuizData& quiz) const;
+
+  // The same over an explicit quiz list, settings and record (benchmarks and bank-wide checks).
+  void SetTargetQuizList(const std::vector<QuizData>& quizzes, const SelectionSettings& settings,
+                         const std::vector<std::int32_t>& correctQuizNumberList);
+  static bool CheckScopeSetting(const QuizData& quiz, const SelectionSettings& settings);
+
+  std::vector<int> TargetQuizIndexList;
+  std::vector<int> SecondTargetQuizIndexList;
+
+ private:
+  std::vector<bool> answered_;  // reused between calls
+};
+
+class CurrentQuizManager : public eng::SingletonService<CurrentQuizManager> {
+ public:
+  void Awake() override { CheckInstance(); }
+
+  // Throws std::out_of_range when the pool it picks from is empty (nothing loaded, or an empty
+  // debug review list).
+  void SetNextQuizNumber();
+  // Throws std::out_of_range for a number outside the loaded list.
+  void SetCurrentQuiz(int quizNumber);
+  // The same with explicit inputs.
+  void SetCurrentQuiz(const std::vector<QuizData>& quizzes, int quizNumber, const SelectionSettings& settings);
+
+  bool HasCurrentQuiz() const { return currentQuiz != nullptr; }
+
+  int currentQuizNumber = -1;
+  bool debugFixedMode = false;
+  int debugFixedQuizNumber = 1224;
+  int kuipinListIndex = 0;
+  const QuizData* currentQuiz = nullptr;  // the record in the quiz list (shared)
+  AnswerScoreInfo currentAnswerScoreInfo;
+  AnswerFanInfo currentAnswerFanInfo;
+  AnswerFuInfo currentAnswerFuInfo;
+};
+
+}  // namespace rsd

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "persistence/GameConfig.h"
+#include "platform/headless/Harness.h"
+#include "records/GameSettingManager.h"
+
+namespace rsd {
+namespace {
+
+using E = GameEnum;
+
+const char* const kKeys[] = {
+    "Setting_IsFanPractice_PrefsKey", "Setting_IsFuPractice_PrefsKey",      "Setting_IsScorePractice_PrefsKey",
+    "Setting_IsSEOn_PrefsKey",        "Setting_QuizSum_PrefsKey",           "Setting_QuizScope_PrefsKey",
+    "Setting_QuizOrder_PrefsKey",     "Setting_FuAnswerType_PrefsKey",      "Setting_ScoreAnswerType_PrefsKey",
+    "Setting_IsKiriageManganOn_PrefsKey", "Setting_IsKuitanOn_PrefsKey",    "Setting_IsTsumoPinfuOn_PrefsKey"};
+
+struct SettingsFixture : ::testing::Test {
+  eng::headless::Harness h;
+  GameSettingManager* settings = nullptr;
+  eng::headless::MemoryStore& memory() { return dynamic_cast<eng::headless::MemoryStore&>(h.store()); }
+  // Builds the services; the first frame runs LoadData.
+  void Boot() {
+    eng::GameObject& o = h.scene().CreateObject("Services");
+    o.AddComponent<GameConfig>();
+    settings = &o.AddComponent<GameSettingManager>();
+    h.Start();
+  }
+};
+
+TEST_F(SettingsFixture, FreshObjectThenEmptyStoreDefaults) {
+  eng::GameObject& o = h.scene().CreateObject("Services");
+  o.AddComponent<GameConfig>();
+  settings = &o.AddComponent<GameSettingManager>();
+  EXPECT_FALSE(settings->Setting_IsSEOn);  // a fresh object, before the first load
+  EXPECT_TRUE(settings->Setting_IsKuitanOn);
+  h.Start();
+  EXPECT_EQ(settings->Setting_FanPractice, E::Setting_FanPractice::On);
+  EXPECT_EQ(settings->Setting_FuPractice, E::Setting_FuPractice::On);
+  EXPECT_EQ(settings->Setting_ScorePractice, E::Setting_ScorePractice::On);
+  EXPECT_EQ(settings->setting_QuizSum, E::Setting_QuizSum::ALL);
+  EXPECT_EQ(settings->setting_QuizScope, E::Setting_QuizScope::ALL);
+  EXPECT_EQ(settings->setting_QuizOrder, E::Setting_QuizOrder::RANDOM);
+  EXPECT_EQ(settings->setting_FuAnswerType, E::Setting_FuAnswerType::FLOOR_FU);
+  EXPECT_EQ(settings->setting_ScoreAnswerType, E::Setting_ScoreAnswerType::ACTUAL);
+  EXPECT_TRUE(settings->Setting_IsSEOn);
+  EXPECT_FALSE(settings->Setting_IsKiriageManganOn);
+  EXPECT_TRUE(settings->Setting_IsKuitanOn);
+  EXPECT_TRUE(settings->Setting_IsTsumoPinfuOn);
+  EXPECT_TRUE(h.store().Entries().empty());
+  EXPECT_EQ(memory().flushCount(), 0);
+}
+
+TEST_F(SettingsFixture, StoredIntegerMappings) {
+  struct Case {
+    int stored;
+    E::Setting_FanPractice fan;
+    E::Setting_ScorePractice score;
+    bool se;
+    bool kiriage;
+    bool kuitan;
+  };
+  const Case cases[] = {
+      {0, E::Setting_FanPractice::OffWithShow, E::Setting_ScorePractice::OffWithShow, false, false, false},
+      {1, E::Setting_FanPractice::On, E::Setting_ScorePractice::On, true, true, true},
+      {2, E::Setting_FanPractice::OffWithoutShow, E::Setting_ScorePractice::On, false, true, false},
+      {7, E::Setting_FanPractice::On, E::Setting_ScorePractice::On, false, true, false},
+  };
+  Boot();
+  for (const Case& c : cases) {
+    for (const char* key : kKeys) h.store().SetInt(key, c.stored);
+    settings->LoadData();
+    EXPECT_EQ(settings->Setting_FanPractice, c.fan) << c.stored;
+    EXPECT_EQ(ToInt(settings->Setting_FuPractice), ToInt(c.fan)) << c.stored;
+    EXPECT_EQ(settings->Setting_ScorePractice, c.score) << c.stored;
+    EXPECT_EQ(settings->Setting_IsSEOn, c.se) << c.stored;
+    EXPECT_EQ(settings->Setting_IsKiriageManganOn, c.kiriage) << c.stored;
+    EXPECT_EQ(settings->Setting_IsKuitanOn, c.kuitan) << c.stored;
+    EXPECT_EQ(settings->Setting_IsTsumoPinfuOn, c.kuitan) << c.stored;
+    // Enumerations are taken as stored, not validated.
+    EXPECT_EQ(ToInt(settings->setting_QuizSum), c.stored);
+    EXPECT_EQ(ToInt(settings->setting_ScoreAnswerType), c.stored);
+  }
+}
+
+TEST_F(SettingsFixture, SaveWritesStoredFormsAndFlushesOnce) {
+  Boot();
+  settings->Setting_FanPractice = E::Setting_FanPractice::OffWithShow;
+  settings->Setting_FuPractice = E::Setting_FuPractice::OffWithoutShow;
+  settings->Setting_ScorePractice = E::Setting_ScorePractice::OffWithShow;
+  settings->setting_QuizScope = E::Setting_QuizScope::CHILD_ONLY;
+  settings->Setting_IsKiriageManganOn = true;
+  settings->SaveData();
+  EXPECT_EQ(memory().flushCount(), 1);
+  EXPECT_EQ(h.store().GetInt("Setting_IsFanPractice_PrefsKey"), 0);
+  EXPECT_EQ(h.store().GetInt("Setting_IsFuPractice_PrefsKey"), 2);
+  EXPECT_EQ(h.store().GetInt("Setting_IsScorePractice_PrefsKey"), 0);
+  EXPECT_EQ(h.store().GetInt("Setting_QuizScope_PrefsKey"), 5);
+  EXPECT_EQ(h.store().GetInt("Setting_IsKiriageManganOn_PrefsKey"), 1);
+}
+
+TEST(GameSettingManager, SavedSettingsSurviveARestart) {
+  auto first = std::make_unique<eng::headless::Harness>();
+  {
+    eng::GameObject& o = first->scene().CreateObject("Services");
+    o.AddComponent<GameConfig>();
+    auto& s = o.AddComponent<GameSettingManager>();
+    first->Start();
+    s.Setting_FuPractice = E::Setting_FuPractice::OffWithoutShow;
+    s.setting_QuizScope = E::Setting_QuizScope::CHILD_ONLY;
+    s.Setting_IsKiriageManganOn = true;
+    s.SaveData();
+  }
+  auto store = first->sharedStore();
+  dynamic_cast<eng::headless::MemoryStore&>(*store).DropPending();  // only flushed writes survive
+  first.reset();
+  eng::headless::Harness restarted(store);
+  eng::GameObject& o = restarted.scene().CreateObject("Services");
+  o.AddComponent<GameConfig>();
+  auto& again = o.AddComponent<GameSettingManager>();
+  restarted.Start();
+  EXPECT_EQ(again.Setting_FuPractice, E::Setting_FuPractice::OffWithoutShow);
+  EXPECT_EQ(again.setting_QuizScope, E::Setting_QuizScope::CHILD_ONLY);
+  EXPECT_TRUE(again.Setting_IsKiriageManganOn);
+}
+
+TEST_F(SettingsFixture, ResetWritesAllTwelveDefaults) {
+  Boot();
+  settings->Setting_IsSEOn = false;
+  settings->Setting_IsKuitanOn = false;
+  settings->setting_QuizOrder = E::Setting_QuizOrder::ASCENDING;
+  settings->ResetSetting();
+  EXPECT_EQ(memory().flushCount(), 1);
+  const int expected[] = {1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1};
+  for (int k = 0; k < 12; ++k) EXPECT_EQ(h.store().GetInt(kKeys[k]), expected[k]) << kKeys[k];
+  EXPECT_TRUE(settings->Setting_IsSEOn);
+  EXPECT_EQ(settings->setting_QuizOrder, E::Setting_QuizOrder::RANDOM);
+}
+
+TEST_F(SettingsFixture, ValueOfTheWrongKindFallsBackAloneAndIsRepairedBySave) {
+  h.store().SetText("Setting_IsSEOn_PrefsKey", "yes");
+  h.store().SetFloat("Setting_QuizScope_PrefsKey", 2.0f);
+  h.store().SetInt("Setting_IsKiriageManganOn_PrefsKey", 1);
+  Boot();
+  EXPECT_TRUE(settings->Setting_IsSEOn);
+  EXPECT_EQ(settings->setting_QuizScope, E::Setting_QuizScope::ALL);
+  EXPECT_TRUE(settings->Setting_IsKiriageManganOn);  // the good value next to them still loads
+  int mentions = 0;
+  for (const auto& line : h.logLines) mentions += line.find("Setting_IsSEOn_PrefsKey") != std::string::npos;
+  EXPECT_GE(mentions, 1);
+  settings->SaveData();
+  EXPECT_EQ(h.store().GetInt("Setting_IsSEOn_PrefsKey"), 1);
+  EXPECT_EQ(h.store().GetInt("Setting_QuizScope_PrefsKey"), 0);
+}
+
+}  // namespace
+}  // namespace rsd
