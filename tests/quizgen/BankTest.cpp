@@ -158,6 +158,12 @@ TEST_F(Bank, EveryDealIsOneThatHappensAtTheTable) {
       int reds = h.concealedRed[static_cast<std::size_t>(suit)] + (h.winRed && suitOf(h.winTile) == suit ? 1 : 0);
       for (int m = 0; m < h.meldCount; ++m) reds += suitOf(h.melds[m].tile) == suit ? h.melds[m].red : 0;
       EXPECT_LE(reds, 1);
+      // All four fives in sight: one of them is the red five, and indicators are written plain.
+      const Tile five = static_cast<Tile>(suit * 9 + 4);
+      int fives = allTiles(h)[five];
+      for (Tile t : d.doraIndicators) fives += t == five ? 1 : 0;
+      for (Tile t : d.uraIndicators) fives += t == five ? 1 : 0;
+      EXPECT_TRUE(fives < 4 || reds == 1) << "suit " << suit;
     }
     for (int m = 0; m < h.meldCount; ++m) {
       EXPECT_TRUE(h.melds[m].kind != MeldKind::Chi || h.melds[m].from == From::Left);

@@ -465,6 +465,12 @@ std::optional<Hand> handOf(Rng& rng, const Plan& p) {
   return h;
 }
 
+int redFivesOfSuit(const Hand& h, int suit) {
+  int n = h.concealedRed[static_cast<std::size_t>(suit)] + (h.winRed && suitOf(h.winTile) == suit ? 1 : 0);
+  for (int i = 0; i < h.meldCount; ++i) n += suitOf(h.melds[i].tile) == suit ? h.melds[i].red : 0;
+  return n;
+}
+
 // One red five per suit: each five of the hand is the red one with the odds of the real set.
 void placeRedFives(Rng& rng, Hand& h) {
   for (int suit = 0; suit < 3; ++suit) {
@@ -559,9 +565,7 @@ std::optional<Quiz> dealPlan(Rng& rng, const Plan& plan, const Options& o) {
         int t = 0;
         while (pick >= 4 - used[t]) pick -= 4 - used[t++];
         // The last five of a suit whose red five is not in the hand would have to be the red one.
-        if (isFive(t) && used[t] == 3 && h.concealedRed[static_cast<std::size_t>(suitOf(t))] == 0 &&
-            !(h.winRed && h.winTile == t) && redFives(h) == 0)
-          continue;
+        if (isFive(t) && used[t] == 3 && redFivesOfSuit(h, suitOf(t)) == 0) continue;
         ++used[t];
         into.push_back(static_cast<Tile>(t));
         break;
@@ -767,12 +771,8 @@ std::string unfitReason(const Quiz& q) {
   // The fu question offers 20 to 110 fu.
   if (s.yakumanCount == 0 && s.han <= 4 && s.fuFloor > 110) return "more than 110 fu";
   for (const auto& d : checkTileCounts(q.deal)) return d.field + " " + d.file;
-  const Hand& h = q.deal.hand;
-  for (int suit = 0; suit < 3; ++suit) {
-    int reds = h.concealedRed[static_cast<std::size_t>(suit)] + (h.winRed && suitOf(h.winTile) == suit ? 1 : 0);
-    for (int i = 0; i < h.meldCount; ++i) reds += suitOf(h.melds[i].tile) == suit ? h.melds[i].red : 0;
-    if (reds > 1) return "two red fives of a suit";
-  }
+  for (int suit = 0; suit < 3; ++suit)
+    if (redFivesOfSuit(q.deal.hand, suit) > 1) return "two red fives of a suit";
   std::string error;
   const auto record = parseRecord(q.lines.hand, q.lines.answer, error);
   if (!record) return "unreadable record: " + error;
