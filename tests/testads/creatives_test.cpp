@@ -107,7 +107,7 @@ TEST_F(CreativesFixture, RewardedVideoCountsDownRewardsThenOffersClose) {
   h.Advance(2.6);
   net.DeliverPending();
   EXPECT_EQ(events, std::vector<std::string>{"rewarded"});
-  EXPECT_EQ(h.TextOf("TestAdRewardedCountdown"), "報酬を獲得しました / Reward earned");
+  EXPECT_EQ(h.TextOf("TestAdRewardedCountdown"), "報酬を獲得しました\nReward earned");
   ASSERT_TRUE(h.Press("TestAdRewardedClose")) << h.lastError;
   net.DeliverPending();
   h.Step();

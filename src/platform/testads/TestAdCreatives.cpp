@@ -107,7 +107,8 @@ void TestAdCreatives::Update(float dt) {
     }
   }
   if (rewardedCountdown != nullptr) {
-    rewardedCountdown->text = rewardDone_ ? "報酬を獲得しました / Reward earned"
+    rewardedCountdown->fontSize = rewardDone_ ? 44 : 96;
+    rewardedCountdown->text = rewardDone_ ? "報酬を獲得しました\nReward earned"
                                           : std::to_string(static_cast<int>(std::ceil(remaining_)));
   }
   // As on the network's own test video: the close button comes with the reward.
