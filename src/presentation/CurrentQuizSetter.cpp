@@ -1,24 +1,19 @@
 #include "presentation/CurrentQuizSetter.h"
 
-#include <cstdio>
+#include <optional>
 #include <string>
 
 #include "engine/Log.h"
+#include "records/RateText.h"
 
 namespace rsd {
 namespace {
 
 void Rate(eng::Text* label, bool available, float rate, const StatisticsConstants& c) {
   if (label == nullptr) return;
-  if (!available) {
-    label->text = "----%";
-    label->color = c.normalTextColor;
-    return;
-  }
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.1f%%", static_cast<double>(rate));
-  label->text = buf;
-  label->color = rate >= c.goodRateBorder * 100.0f ? c.goodTextColor : c.normalTextColor;
+  const RateLabel r = RateText(available ? std::optional<float>(rate) : std::nullopt, c.goodRateBorder, c.goodTextColor);
+  label->text = r.text;
+  label->color = r.good ? c.goodTextColor : c.normalTextColor;
 }
 
 std::string Breakdown(int correct, int total) {
@@ -36,8 +31,8 @@ void CurrentQuizSetter::Draw(const StatisticsSnapshot& s, const StatisticsConsta
   if (totalAnswerBreakdownTextComponent != nullptr) {
     totalAnswerBreakdownTextComponent->text = Breakdown(s.totalCorrectSum, s.totalQuestionSum);
   }
-  Rate(recent10AnswerRateTextComponent, s.totalQuestionSum >= 10, s.recent10AnswerRate, c);
-  Rate(recent30AnswerRateTextComponent, s.totalQuestionSum >= 30, s.recent30AnswerRate, c);
+  Rate(recent10AnswerRateTextComponent, s.totalQuestionSum >= 10 && s.recent10Available, s.recent10AnswerRate, c);
+  Rate(recent30AnswerRateTextComponent, s.totalQuestionSum >= 30 && s.recent30Available, s.recent30AnswerRate, c);
   Rate(totalAnswerRateTextComponent_CurrentGame, s.totalQuestionSumCurrentGame > 0, s.currentGameAnswerRate, c);
   if (totalAnswerBreakdownTextComponent_CurrentGame != nullptr) {
     totalAnswerBreakdownTextComponent_CurrentGame->text =

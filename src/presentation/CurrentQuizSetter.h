@@ -13,6 +13,9 @@ struct StatisticsSnapshot {
   float totalAnswerRate = 0;     // read only when totalQuestionSum > 0
   float recent10AnswerRate = 0;  // read only when totalQuestionSum >= 10
   float recent30AnswerRate = 0;  // read only when totalQuestionSum >= 30
+  // Whether the record holds the last 10 / 30 results at all.
+  bool recent10Available = true;
+  bool recent30Available = true;
   int totalQuestionSumCurrentGame = 0;
   int totalCorrectSumCurrentGame = 0;
   float currentGameAnswerRate = 0;  // read only when totalQuestionSumCurrentGame > 0
