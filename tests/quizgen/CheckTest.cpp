@@ -5,6 +5,9 @@
 #include <sstream>
 #include <string>
 
+#include <fstream>
+
+#include "quizgen/Generator.h"
 #include "quizgen/Majiang.h"
 #include "quizgen/Writer.h"
 
@@ -104,6 +107,36 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"bad tile code", "1,2@/1m,2m,3m,4m,5m,6m,2p,3p,4p,6s,7s,8s,0p/9pL@[1,1]@0@1j@4j@2j\n", kAnswer0, "unreadable tile code '0p'"},
         BadLine{"meld that is no meld", "1,2@[1m,3mC,5m]/2m,3m,4m,5m,6m,2p,3p,4p,9p,9p/9pL@[1,1]@0@1j@4j@2j\n", kAnswer0, "chow is not three consecutive tiles"},
         BadLine{"not a winning hand", "1,2@/1m,2m,3m,4m,5m,6m,2p,3p,4p,6s,7s,8s,1p/9pL@[1,1]@0@1j@4j@2j\n", kAnswer0, "not a winning shape"}));
+
+// Every quiz of a corrupted bank is either still right or reported; nothing crashes.
+TEST(Check, CorruptedLinesAreReportedNotFatal) {
+  const std::string dir = std::string(RSD_SOURCE_DIR) + "/resources/QuestionData/";
+  std::ifstream hf(dir + "agari_app.txt"), af(dir + "answer_app.txt");
+  ASSERT_TRUE(hf && af);
+  Rng rng(99);
+  std::string hands, answers, h, a;
+  static const std::string kAlphabet = "0123456789mpsjRTLCPKMA[],/@:-_ x";
+  int n = 0;
+  while (n < 3000 && std::getline(hf, h) && std::getline(af, a)) {
+    std::string& target = rng.percent(50) ? h : a;
+    for (int k = 1 + rng.below(3); k > 0 && !target.empty(); --k) {
+      const auto at = static_cast<std::size_t>(rng.below(static_cast<int>(target.size())));
+      switch (rng.below(3)) {
+        case 0: target.erase(at, 1); break;
+        case 1: target.insert(at, 1, kAlphabet[static_cast<std::size_t>(rng.below(static_cast<int>(kAlphabet.size())))]); break;
+        default: target[at] = kAlphabet[static_cast<std::size_t>(rng.below(static_cast<int>(kAlphabet.size())))]; break;
+      }
+    }
+    if (h.empty() || a.empty()) continue;
+    hands += h + "\n";
+    answers += a + "\n";
+    ++n;
+  }
+  std::string out;
+  const CheckReport r = run(hands, answers, out);
+  EXPECT_EQ(r.quizzes, n);
+  EXPECT_GT(r.disagreements, n / 3) << "most corruptions change something the checker sees";
+}
 
 TEST(Check, MissingAnswerLineAndMissingFiles) {
   std::string out;

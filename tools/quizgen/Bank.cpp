@@ -247,6 +247,10 @@ std::optional<BankRecord> parseRecord(std::string_view handLine, std::string_vie
         error = "yaku entry is not a named yaku number";
         return std::nullopt;
       }
+      if (*han < 0 || *han > 99) {
+        error = "yaku entry with " + std::to_string(*han) + " han";
+        return std::nullopt;
+      }
       r.yaku.push_back({static_cast<std::uint8_t>(*n), static_cast<std::uint8_t>(*han)});
     }
   } else {
