@@ -67,6 +67,12 @@ void ScanBracketed(std::string_view text, std::string_view groupSep, OnPiece&& o
   }
 }
 
+std::size_t CountOf(std::string_view text, std::string_view what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string_view::npos; at = text.find(what, at + what.size())) ++n;
+  return n;
+}
+
 std::string WithoutBrackets(std::string_view text) {
   std::string s;
   s.reserve(text.size());
@@ -117,6 +123,7 @@ class LineParser {
   bool Answer(std::string_view line) {
     r_.error.file = "answer_app";
     QuizData& q = r_.quiz;
+    q.orgMentsuFuList.reserve(CountOf(line, ",["));
     std::size_t start = 0;
     while (true) {
       const std::size_t end = line.find(',', start);
@@ -167,10 +174,15 @@ class LineParser {
     }
     QuizData& q = r_.quiz;
     if (!parts[0].empty()) {
+      q.furoHaiList.reserve(CountOf(parts[0], "][") + 2);
       q.furoHaiList.emplace_back();
+      q.furoHaiList.back().reserve(4);
       ScanBracketed(
           parts[0], "][", [&](std::string& piece) { q.furoHaiList.back().push_back(std::move(piece)); },
-          [&] { q.furoHaiList.emplace_back(); });
+          [&] {
+            q.furoHaiList.emplace_back();
+            q.furoHaiList.back().reserve(4);
+          });
       q.furoHaiList.pop_back();  // the group opened after the last one
     }
     q.tehaiList.reserve(14);
@@ -191,7 +203,10 @@ class LineParser {
       return true;
     }
     r_.yakuIsList = true;
-    std::vector<std::string> pieces;
+    q.orgYakuList.reserve(CountOf(field, "],[") + 1);
+    // Reused between records: the pieces of one entry are a few short texts.
+    thread_local std::vector<std::string> pieces;
+    pieces.clear();
     bool ok = true;
     ScanBracketed(
         field, "],[",
@@ -224,6 +239,7 @@ class LineParser {
   }
 
   void Dora(std::string_view field) {
+    r_.quiz.doraList.reserve(CountOf(field, ",") + 1);
     std::size_t start = 0;
     while (true) {
       const std::size_t end = field.find(',', start);

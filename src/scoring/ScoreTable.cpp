@@ -1,5 +1,6 @@
 #include "scoring/ScoreTable.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 #include "engine/Log.h"
@@ -27,7 +28,8 @@ std::string GroupThousands(int value) {
     if (i > 0 && (n - i) % 3 == 0) out.push_back(',');
     out.push_back(digits[static_cast<std::size_t>(i)]);
   }
-  return value < 0 ? "-" + out : out;
+  if (value < 0) out.insert(out.begin(), '-');
+  return out;
 }
 
 std::string_view SpokenName(int score) {
@@ -76,9 +78,13 @@ ScoreTablePage BuildScoreTablePage(int fu) {
       cell.score = RonScore(fan, fu, isParent, false).score;
       cell.isMangan = cell.score == (isParent ? 12000 : 8000);
       // The payments follow from the rounded table score (equal to those from the base points).
-      cell.tsumoText = isParent ? "(" + std::to_string(EachPaysAll(cell.score)) + "オール)"
-                                : "(" + std::to_string(ChildPays(cell.score)) + "-" +
-                                      std::to_string(DealerPays(cell.score)) + ")";
+      char text[48];
+      if (isParent) {
+        std::snprintf(text, sizeof text, "(%dオール)", EachPaysAll(cell.score));
+      } else {
+        std::snprintf(text, sizeof text, "(%d-%d)", ChildPays(cell.score), DealerPays(cell.score));
+      }
+      cell.tsumoText = text;
       cell.fuchouText = cell.isMangan ? std::string("(満貫)") : std::string(SpokenName(cell.score));
     }
   }
@@ -181,7 +187,7 @@ void ScoreViewSetter::Set() {
   if (previousButtonText != nullptr) {
     previousButtonText->text = page == GameEnum::ScoreViewFu::_20
                                    ? std::string()
-                                   : "<< " + std::to_string(GameConverter::ConvertToInteger(GetPreviousFu(page))) + "符";
+                                   : std::string("<< ").append(std::to_string(GameConverter::ConvertToInteger(GetPreviousFu(page)))).append("符");
   }
   if (followingButtonText != nullptr) {
     followingButtonText->text = page == GameEnum::ScoreViewFu::_110
