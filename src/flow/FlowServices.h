@@ -1,0 +1,60 @@
+#pragma once
+// Flow state shared between the director's sequences and the screens: which screen is up, the two
+// locks against overlapping sequences, and the answered flags of the current quiz.
+#include "engine/Singleton.h"
+#include "quizdata/GameEnum.h"
+
+namespace rsd {
+
+class CurrentSceneManager : public eng::SingletonService<CurrentSceneManager> {
+ public:
+  void Awake() override { CheckInstance(); }
+  GameEnum::GameScene currentGameScene = GameEnum::GameScene::TITLE;
+};
+
+class AnimationStateManager : public eng::SingletonService<AnimationStateManager> {
+ public:
+  void Awake() override { CheckInstance(); }
+  // Input lock: held for a whole screen change; every director handler drops presses meanwhile.
+  bool IsAnimating_StartPractice = false;
+  // Mark lock: held while a result mark flashes over an answer button.
+  bool isAnimating_FlashMark = false;
+};
+
+class CurrentQuizIsAnsweredManager : public eng::SingletonService<CurrentQuizIsAnsweredManager> {
+ public:
+  void Awake() override { CheckInstance(); }
+  bool IsAnswered = false;
+  bool IsCorrect = false;
+  bool IsScored = false;
+};
+
+// Kept for the stored layout of the original service list; no flow reads or writes it.
+class ReviewRequestTimingManager : public eng::SingletonService<ReviewRequestTimingManager> {
+ public:
+  void Awake() override { CheckInstance(); }
+  GameEnum::ReviewRequestTiming reviewRequestTiming = GameEnum::ReviewRequestTiming::NORMAL_PRACTICE;
+};
+
+class CurrentYakuViewManager : public eng::SingletonService<CurrentYakuViewManager> {
+ public:
+  void Awake() override { CheckInstance(); }
+  GameEnum::CurrentYakuView currentYakuView = GameEnum::CurrentYakuView::_1FAN;
+};
+
+// Clears one of the two locks when the sequence that set it ends, whichever way it ends (a failing
+// step included), so a fault can never leave the game deaf to input.
+class LockRelease {
+ public:
+  explicit LockRelease(bool AnimationStateManager::*flag) : flag_(flag) {}
+  LockRelease(const LockRelease&) = delete;
+  LockRelease& operator=(const LockRelease&) = delete;
+  ~LockRelease() {
+    if (AnimationStateManager::HasInstance()) AnimationStateManager::Instance()->*flag_ = false;
+  }
+
+ private:
+  bool AnimationStateManager::*flag_;
+};
+
+}  // namespace rsd

@@ -1,0 +1,545 @@
+#include "flow/GameDirectorFacade.h"
+
+#include <string>
+
+#include "ads/AdMobFacade.h"
+#include "ads/AttAuthorizationManager.h"
+#include "ads/NoAdModeManager.h"
+#include "ads/ShowAdTimeManager.h"
+#include "engagement/AppReview.h"
+#include "engagement/ReviewRecords.h"
+#include "engagement/ScreenshotShare.h"
+#include "flow/FlowServices.h"
+#include "flow/QuizScreens.h"
+#include "flow/Screens.h"
+#include "persistence/DebugModeManager.h"
+#include "persistence/GameConfig.h"
+#include "quizdata/MahjongQuizDataManager.h"
+#include "records/GameRecordManagers.h"
+#include "records/GameSettingManager.h"
+#include "selection/CurrentQuizChoicesManager.h"
+#include "selection/CurrentQuizManager.h"
+#include "uikit/sound/Sound.h"
+
+namespace rsd {
+
+namespace {
+
+constexpr const char* kClass = "GameDirectorFacade";
+using Scene = GameEnum::GameScene;
+
+Scene& CurrentScene() { return CurrentSceneManager::Instance()->currentGameScene; }
+AnimationStateManager& Locks() { return *AnimationStateManager::Instance(); }
+CurrentQuizIsAnsweredManager& Answered() { return *CurrentQuizIsAnsweredManager::Instance(); }
+
+bool DebugInterstitial() {
+  const DebugModeManager* debug = DebugModeManager::Instance();
+  return debug != nullptr && debug->IsDebugInterstitialAdMode();
+}
+
+int FanSum() { return CurrentQuizManager::Instance()->currentAnswerFanInfo.fanSum; }
+
+bool IsQuestionOpen(Scene s) { return s == Scene::QUIZ_FAN || s == Scene::QUIZ_FU || s == Scene::QUIZ_SCORE; }
+
+}  // namespace
+
+void GameDirectorFacade::Awake() {
+  const DebugModeManager* debug = DebugModeManager::Instance();
+  eng::log::SetEnabled(debug != nullptr && debug->LogEnabled);
+  eng::log::Trace(kClass, "Awake");
+  if (adMobFacade != nullptr) adMobFacade->OnAwakeApp_Back();
+}
+
+void GameDirectorFacade::Start() {
+  eng::log::Trace(kClass, "Start");
+  Begin(StartUp(), "GameDirectorFacade.StartUp");
+}
+
+bool GameDirectorFacade::InputLocked() const {
+  const AnimationStateManager* locks = AnimationStateManager::Instance();
+  return locks == nullptr || locks->IsAnimating_StartPractice;
+}
+
+bool GameDirectorFacade::MarkLocked() const {
+  const AnimationStateManager* locks = AnimationStateManager::Instance();
+  return locks == nullptr || locks->isAnimating_FlashMark;
+}
+
+void GameDirectorFacade::Begin(eng::Task task, const char* name) {
+  scene().StartSequence(std::move(task), &gameObject(), name);
+}
+
+void GameDirectorFacade::PlaySE(GameEnum::GameSE se) {
+  if (seFacade != nullptr) seFacade->PlaySE(se);
+}
+
+void GameDirectorFacade::OpenUrl(const std::string& url) {
+  // A platform that cannot open the address leaves the screen as it is.
+  if (ports().url != nullptr) ports().url->Open(url);
+}
+
+eng::Task GameDirectorFacade::StartUp() {
+  if (AttAuthorizationManager* att = AttAuthorizationManager::Instance()) att->OnAppStart_Back();
+  Locks().IsAnimating_StartPractice = true;
+  LockRelease release(&AnimationStateManager::IsAnimating_StartPractice);
+  titleCanvasFacade->FadeInCanvas();
+  co_await eng::Wait(FadeDuration());
+  Locks().IsAnimating_StartPractice = false;
+}
+
+// ---- title and menus ----
+
+void GameDirectorFacade::OnClick(GameEnum::TitleCanvasButton button) {
+  eng::log::Trace(kClass, "OnClick");
+  if (InputLocked()) return;
+  Begin(TitleSequence(button), "OnClick(TitleCanvasButton)");
+}
+
+eng::Task GameDirectorFacade::TitleSequence(GameEnum::TitleCanvasButton button) {
+  using B = GameEnum::TitleCanvasButton;
+  switch (button) {
+    case B::SHARE_THIS_APP:
+      eng::log::Write("SHARE");
+      if (screenshotShareFacade != nullptr) screenshotShareFacade->ShareScreenshot();
+      co_return;
+    case B::PRIVACY_POLICY:
+      OpenUrl(GameConfig::Instance()->PrivacyPolicyUrl);
+      co_return;
+    case B::LINK_MARROWIND:
+      OpenUrl(GameConfig::Instance()->MarrowindUrl_Android);
+      co_return;
+    case B::LINK_TALLYFORGE:
+      OpenUrl(GameConfig::Instance()->TallyforgeUrl_Android);
+      co_return;
+    case B::START_PRACTICE:
+    case B::REVIEW_BUG_REPORT:
+    case B::CREDIT:
+      break;
+    default:
+      // Settings, record, score table, yaku list and quiz browser have no screen in this build:
+      // their buttons stay on the title. Unknown values end here too.
+      co_return;
+  }
+
+  PlaySE(GameEnum::GameSE::CURSOR);
+  Locks().IsAnimating_StartPractice = true;
+  LockRelease release(&AnimationStateManager::IsAnimating_StartPractice);
+  titleCanvasFacade->FadeOutCanvas();
+  co_await eng::Wait(FadeDuration());
+
+  switch (button) {
+    case B::START_PRACTICE:
+      CurrentScene() = Scene::SELECT_PRACTICE;
+      selectPracticeCanvasFacade->ActivateTimeAttackButton();
+      selectPracticeCanvasFacade->FadeInCanvas();
+      break;
+    case B::REVIEW_BUG_REPORT:
+      CurrentScene() = Scene::REVIEW_REQUEST;
+      reviewRequestCanvasFacade->FadeInCanvas();
+      reviewRequestCanvasFacade->ExpandObjects();
+      break;
+    case B::CREDIT:
+      CurrentScene() = Scene::CREDIT;
+      creditCanvasFacade->FadeInCanvas();
+      creditCanvasFacade->ExpandObjects();
+      break;
+    default:
+      break;
+  }
+  co_await eng::Wait(FadeDuration());
+  Locks().IsAnimating_StartPractice = false;
+}
+
+eng::Task GameDirectorFacade::BackToTitle(CanvasFacade* from) {
+  PlaySE(GameEnum::GameSE::CURSOR);
+  Locks().IsAnimating_StartPractice = true;
+  LockRelease release(&AnimationStateManager::IsAnimating_StartPractice);
+  from->FadeOutCanvas();
+  co_await eng::Wait(FadeDuration());
+  CurrentScene() = Scene::TITLE;
+  titleCanvasFacade->FadeInCanvas();
+  co_await eng::Wait(FadeDuration());
+  Locks().IsAnimating_StartPractice = false;
+}
+
+void GameDirectorFacade::OnClick(GameEnum::SelectPracticeCanvasButton button) {
+  eng::log::Trace(kClass, "OnClick");
+  if (InputLocked()) return;
+  Begin(SelectPracticeSequence(button), "OnClick(SelectPracticeCanvasButton)");
+}
+
+eng::Task GameDirectorFacade::SelectPracticeSequence(GameEnum::SelectPracticeCanvasButton button) {
+  using B = GameEnum::SelectPracticeCanvasButton;
+  switch (button) {
+    case B::BACK_TO_TITLE:
+      co_await BackToTitle(selectPracticeCanvasFacade);
+      co_return;
+    case B::NORMAL_PRACTICE:
+      co_await StartPractice();
+      co_return;
+    default:
+      // The time-attack rule screen is not part of this build; its two buttons lead nowhere yet.
+      co_return;
+  }
+}
+
+void GameDirectorFacade::OnClick(GameEnum::CreditCanvasButton button) {
+  eng::log::Trace(kClass, "OnClick");
+  if (InputLocked()) return;
+  Begin(CreditSequence(button), "OnClick(CreditCanvasButton)");
+}
+
+eng::Task GameDirectorFacade::CreditSequence(GameEnum::CreditCanvasButton button) {
+  if (button == GameEnum::CreditCanvasButton::BACK_TO_TITLE) co_await BackToTitle(creditCanvasFacade);
+  // NO_AD_CLICK: nothing.
+}
+
+void GameDirectorFacade::OnClick(GameEnum::ReviewRequestCanvasButton button) {
+  eng::log::Trace(kClass, "OnClick");
+  if (InputLocked()) return;
+  Begin(ReviewRequestSequence(button), "OnClick(ReviewRequestCanvasButton)");
+}
+
+eng::Task GameDirectorFacade::ReviewRequestSequence(GameEnum::ReviewRequestCanvasButton button) {
+  using B = GameEnum::ReviewRequestCanvasButton;
+  switch (button) {
+    case B::BACK_TO_TITLE:
+      co_await BackToTitle(reviewRequestCanvasFacade);
+      co_return;
+    case B::REVIEW: {
+      UserReviewedManager* reviewed = UserReviewedManager::Instance();
+      reviewed->IsUserReviewed = true;
+      reviewed->SaveData();
+      eng::log::Write("レビュー画面へ遷移なりなんなり");
+      if (appReviewFacade != nullptr) appReviewFacade->TransitReview();
+      co_return;
+    }
+    case B::BUG_REPORT:
+      eng::log::Write("バグ報告");
+      OpenUrl(GameConfig::Instance()->BugReportUrl);
+      co_return;
+    default:
+      co_return;
+  }
+}
+
+void GameDirectorFacade::OnWatchedRewardAd() {
+  eng::log::Trace(kClass, "OnWatchedRewardAd");
+  const GameConfig* config = GameConfig::Instance();
+  const DebugModeManager* debug = DebugModeManager::Instance();
+  const eng::DateTime end =
+      NoAdModeManager::NoAdPeriodEnd(ports().clock->NowLocal(), debug != nullptr && debug->IsDebugNoAdReward(),
+                                     config->NoAdRewardDateSpan, config->NoAdRewardSecondSpan_Test);
+  NoAdModeManager::Instance()->SetIsNoAdMode(true, end);
+  if (adMobFacade != nullptr) adMobFacade->RewardNoAd();
+}
+
+void GameDirectorFacade::FinishNoAdMode() {
+  eng::log::Trace(kClass, "FinishNoAdMode");
+  NoAdModeManager::Instance()->SetIsNoAdMode(false, eng::DateTime::MinValue());
+  if (adMobFacade != nullptr) adMobFacade->FinishNoAdMode_CallBack();
+}
+
+void GameDirectorFacade::RetryTimeAttack() { eng::log::Trace(kClass, "RetryTimeAttack"); }
+
+// ---- practice ----
+
+void GameDirectorFacade::OnClick(GameEnum::QuizCanvasButton button) {
+  eng::log::Trace(kClass, "OnClick");
+  if (InputLocked() || MarkLocked()) return;
+  Begin(QuizSequence(button), "OnClick(QuizCanvasButton)");
+}
+
+eng::Task GameDirectorFacade::QuizSequence(GameEnum::QuizCanvasButton button) {
+  using B = GameEnum::QuizCanvasButton;
+  switch (button) {
+    case B::ANSWER1:
+    case B::ANSWER2:
+    case B::ANSWER3:
+    case B::ANSWER4:
+      co_await AnswerPress(ToInt(button));
+      co_return;
+    case B::BACK_TO_TITLE:
+      co_await BackToTitleFromPractice();
+      co_return;
+    case B::NEXT_QUIZ:
+      NextQuizPress();
+      co_return;
+    case B::SHOW_ANSWER:
+      ShowAnswerPress();
+      co_return;
+    case B::SHOW_SCORE_VIEW:
+      co_await ToggleScoreView();
+      co_return;
+    default:
+      co_return;
+  }
+}
+
+void GameDirectorFacade::SetUpQuiz() {
+  CurrentQuizManager::Instance()->SetNextQuizNumber();
+  quizCanvasFacade->SetAndShowQuiz();
+  commonQuizCanvasFacade->SetCurrentQuiz(false);
+  CurrentQuizChoicesManager::Instance()->SetCurrentQuizChoices();
+  CurrentQuizIsAnsweredManager& answered = Answered();
+  answered.IsAnswered = false;
+  answered.IsCorrect = true;
+  answered.IsScored = false;
+}
+
+eng::Task GameDirectorFacade::StartPractice() {
+  PlaySE(GameEnum::GameSE::CURSOR);
+  Locks().IsAnimating_StartPractice = true;
+  LockRelease release(&AnimationStateManager::IsAnimating_StartPractice);
+
+  // A start pressed while the bank is still being read waits for it (under the lock), so the
+  // candidate list is built from the whole bank; a bank that failed to load leaves the player on
+  // the selection screen instead of starting on nothing.
+  MahjongQuizDataManager* bank = MahjongQuizDataManager::Instance();
+  while (bank != nullptr && !bank->isDataLoaded && !bank->loadError) co_await eng::NextFrame();
+  if (bank == nullptr || bank->quizDataList.empty()) {
+    eng::log::Write("問題データがないため練習を開始できません");
+    co_return;
+  }
+  selectPracticeCanvasFacade->FadeOutCanvas();
+  const DebugModeManager* debug = DebugModeManager::Instance();
+  if (debug != nullptr && debug->AllQuestionCheckMode) {
+    eng::log::Write("全問表示チェック中");
+    const int count = static_cast<int>(bank->quizDataList.size());
+    for (int n = 0; n < count; ++n) {
+      CurrentQuizManager::Instance()->SetCurrentQuiz(n);
+      quizCanvasFacade->SetAndShowQuiz();
+      commonQuizCanvasFacade->SetCurrentQuiz(false);
+      CurrentQuizChoicesManager::Instance()->SetCurrentQuizChoices();
+      CurrentScene() = Scene::QUIZ_SCORE;
+      commonQuizCanvasFacade->ShowCorrectFanInfo(true);
+      commonQuizCanvasFacade->ShowCorrectFuInfo(true);
+      quizCanvasFacade->ShowChoices();
+    }
+    eng::log::Write("全問表示チェックOK");
+  } else {
+    CurrentQuizManager::Instance()->SetNextQuizNumber();
+    quizCanvasFacade->SetAndShowQuiz();
+    commonQuizCanvasFacade->SetCurrentQuiz(false);
+  }
+  CurrentQuizChoicesManager::Instance()->SetCurrentQuizChoices();
+  Answered().IsAnswered = false;
+  Answered().IsCorrect = true;
+  Answered().IsScored = false;
+
+  co_await eng::Wait(FadeDuration());
+  RouteQuestion(false);
+  quizCanvasFacade->FadeInCanvas();
+  commonQuizCanvasFacade->FadeInCanvas();
+  co_await eng::Wait(FadeDuration());
+  Locks().IsAnimating_StartPractice = false;
+}
+
+void GameDirectorFacade::ShowFullAnswer() {
+  commonQuizCanvasFacade->ShowCorrectFanInfo(true);
+  commonQuizCanvasFacade->ShowCorrectFuInfo(true);
+  commonQuizCanvasFacade->ShowCorrectScoreInfo();
+}
+
+void GameDirectorFacade::RouteQuestion(bool isNextQuiz) {
+  using Fan = GameEnum::Setting_FanPractice;
+  using Fu = GameEnum::Setting_FuPractice;
+  using Score = GameEnum::Setting_ScorePractice;
+  const GameSettingManager* settings = GameSettingManager::Instance();
+  if (settings->Setting_FanPractice == Fan::On) {
+    CurrentScene() = Scene::QUIZ_FAN;
+    quizCanvasFacade->ShowChoices();
+  } else if (settings->Setting_FuPractice == Fu::On) {
+    CurrentScene() = Scene::QUIZ_FU;
+    commonQuizCanvasFacade->ShowCorrectFanInfo(false);
+    quizCanvasFacade->ShowChoices();
+  } else if (settings->Setting_ScorePractice == Score::On) {
+    CurrentScene() = Scene::QUIZ_SCORE;
+    commonQuizCanvasFacade->ShowCorrectFanInfo(false);
+    commonQuizCanvasFacade->ShowCorrectFuInfo(false);
+    quizCanvasFacade->ShowChoices();
+  } else {
+    CurrentScene() = Scene::SHOW_ANSWER;
+    ShowFullAnswer();
+    quizCanvasFacade->DeleteChoiceButtonsText();
+    if (FanSum() <= 4) quizCanvasFacade->ShowScoreViewButton();
+    if (isNextQuiz) {
+      CurrentGameRecordManager::Instance()->LastAnswerQuizIndex = CurrentQuizManager::Instance()->currentQuizNumber;
+    }
+  }
+}
+
+void GameDirectorFacade::RecordCorrect() {
+  TotalGameRecordManager::Instance()->ExecuteCorrect(CurrentQuizManager::Instance()->currentQuizNumber);
+  CurrentGameRecordManager::Instance()->ExecuteCorrect();
+}
+
+void GameDirectorFacade::RecordWrong() {
+  TotalGameRecordManager::Instance()->ExecuteWrong();
+  CurrentGameRecordManager::Instance()->ExecuteWrong();
+}
+
+eng::Task GameDirectorFacade::AnswerPress(int buttonNumber) {
+  const Scene state = CurrentScene();
+  if (!IsQuestionOpen(state)) co_return;
+  const CurrentQuizChoicesManager* choices = CurrentQuizChoicesManager::Instance();
+  const int correct = state == Scene::QUIZ_FAN  ? choices->q1CorrectButtonNumber
+                      : state == Scene::QUIZ_FU ? choices->q2CorrectButtonNumber
+                                                : choices->q3CorrectButtonNumber;
+  const GameConfig* config = GameConfig::Instance();
+  const GameSettingManager* settings = GameSettingManager::Instance();
+  const bool fuAsked = settings->Setting_FuPractice == GameEnum::Setting_FuPractice::On;
+  const bool scoreAsked = settings->Setting_ScorePractice == GameEnum::Setting_ScorePractice::On;
+
+  if (buttonNumber == correct) {
+    eng::log::Write(state == Scene::QUIZ_FAN ? "せいかい" : state == Scene::QUIZ_FU ? "せいかい２" : "せいかい３");
+    PlaySE(GameEnum::GameSE::CORRECT);
+    if (state == Scene::QUIZ_FAN) {
+      commonQuizCanvasFacade->ShowCorrectFanInfo(false);
+    } else if (state == Scene::QUIZ_FU) {
+      commonQuizCanvasFacade->ShowCorrectFuInfo(false);
+    } else {
+      ShowFullAnswer();
+    }
+    Locks().isAnimating_FlashMark = true;
+    LockRelease release(&AnimationStateManager::isAnimating_FlashMark);
+    quizCanvasFacade->FlashQuizResultMark(buttonNumber, GameEnum::QuizResult::CORRECT);
+    Answered().IsAnswered = true;
+    co_await eng::Wait(config->QuizMarkFlashingDuration);
+    Locks().isAnimating_FlashMark = false;
+
+    if (state == Scene::QUIZ_FAN && fuAsked) {
+      CurrentScene() = Scene::QUIZ_FU;
+      quizCanvasFacade->ShowChoices();
+    } else if (state != Scene::QUIZ_SCORE && scoreAsked) {
+      CurrentScene() = Scene::QUIZ_SCORE;
+      if (state == Scene::QUIZ_FAN) commonQuizCanvasFacade->ShowCorrectFuInfo(false);
+      quizCanvasFacade->ShowChoices();
+    } else {
+      CurrentScene() = Scene::SHOW_ANSWER;
+      if (state != Scene::QUIZ_SCORE) ShowFullAnswer();
+      FinishQuiz();
+    }
+  } else {
+    eng::log::Write(state == Scene::QUIZ_FAN ? "不正解" : "不正解２");
+    PlaySE(GameEnum::GameSE::WRONG);
+    Locks().isAnimating_FlashMark = true;
+    LockRelease release(&AnimationStateManager::isAnimating_FlashMark);
+    quizCanvasFacade->FlashQuizResultMark(buttonNumber, GameEnum::QuizResult::WRONG);
+    Answered().IsAnswered = true;
+    Answered().IsCorrect = false;
+    co_await eng::Wait(config->QuizMarkFlashingDuration);
+    Locks().isAnimating_FlashMark = false;
+  }
+}
+
+void GameDirectorFacade::FinishQuiz() {
+  quizCanvasFacade->DeleteChoiceButtonsText();
+  if (FanSum() <= 4) quizCanvasFacade->ShowScoreViewButton();
+  CurrentGameRecordManager* run = CurrentGameRecordManager::Instance();
+  run->LastAnswerQuizIndex = CurrentQuizManager::Instance()->currentQuizNumber;
+  run->AnswerQuizSum_Ad += 1;
+  CurrentQuizIsAnsweredManager& answered = Answered();
+  if (answered.IsAnswered) {
+    if (answered.IsCorrect) {
+      RecordCorrect();
+    } else {
+      RecordWrong();
+    }
+    answered.IsScored = true;
+  }
+  answered.IsAnswered = false;
+}
+
+void GameDirectorFacade::ShowAnswerPress() {
+  const Scene state = CurrentScene();
+  if (state == Scene::SHOW_ANSWER || state == Scene::QUIZ_SCORE_VIEW) {
+    if (screenshotShareFacade != nullptr) screenshotShareFacade->ShareScreenshot();
+    return;
+  }
+  if (!IsQuestionOpen(state)) return;
+  PlaySE(GameEnum::GameSE::CURSOR);
+  ShowFullAnswer();
+  CurrentScene() = Scene::SHOW_ANSWER;
+  quizCanvasFacade->DeleteChoiceButtonsText();
+  if (FanSum() <= 4) quizCanvasFacade->ShowScoreViewButton();
+  CurrentGameRecordManager::Instance()->LastAnswerQuizIndex = CurrentQuizManager::Instance()->currentQuizNumber;
+  CurrentQuizIsAnsweredManager& answered = Answered();
+  answered.IsAnswered = true;
+  answered.IsCorrect = false;
+  RecordWrong();
+  answered.IsScored = true;
+  answered.IsAnswered = false;
+}
+
+eng::Task GameDirectorFacade::ToggleScoreView() {
+  const Scene state = CurrentScene();
+  // The table opens only over a shown answer; with a question open the press would skip the
+  // question without recording it.
+  if (state != Scene::SHOW_ANSWER && state != Scene::QUIZ_SCORE_VIEW) co_return;
+  eng::log::Write("SHOW SCORE VIEW");
+  PlaySE(GameEnum::GameSE::CURSOR);
+  Locks().IsAnimating_StartPractice = true;
+  LockRelease release(&AnimationStateManager::IsAnimating_StartPractice);
+  if (state == Scene::SHOW_ANSWER) {
+    CurrentScene() = Scene::QUIZ_SCORE_VIEW;
+    quizScoreViewFacade->SetScoreView();
+    quizScoreViewFacade->FadeInCanvas();
+    if (FanSum() < 5) quizCanvasFacade->ShowScoreViewButton();
+  } else {
+    CurrentScene() = Scene::SHOW_ANSWER;
+    quizScoreViewFacade->FadeOutCanvas();
+    quizCanvasFacade->ShowScoreViewButton();
+  }
+  co_await eng::Wait(FadeDuration());
+  Locks().IsAnimating_StartPractice = false;
+}
+
+void GameDirectorFacade::NextQuizPress() {
+  if (CurrentScene() == Scene::QUIZ_SCORE_VIEW) quizScoreViewFacade->FadeOutCanvas();
+  CurrentQuizIsAnsweredManager& answered = Answered();
+  CurrentGameRecordManager* run = CurrentGameRecordManager::Instance();
+  const bool debugInterstitial = DebugInterstitial();
+
+  // The decision reads whether the quiz was scored before this press records anything.
+  InterstitialDecision decision;
+  if (answered.IsScored) {
+    eng::log::Write("ISANSWERED");
+    decision = ShowAdTimeManager::Instance()->DecideInterstitial(GameEnum::InterstitialTiming::NORMAL_PRACTICE);
+    if (decision.preload && adMobFacade != nullptr) adMobFacade->RequestInterstitialAd();
+  }
+  if (answered.IsAnswered && !answered.IsCorrect) {
+    RecordWrong();
+    answered.IsScored = true;
+  }
+  run->LastAnswerQuizIndex = CurrentQuizManager::Instance()->currentQuizNumber;
+  if ((decision.show || debugInterstitial) && adMobFacade != nullptr) {
+    adMobFacade->ShowInterstitialAd(GameEnum::InterstitialTiming::NORMAL_PRACTICE);
+  }
+  eng::log::Write("NextQuiz");
+  PlaySE(GameEnum::GameSE::CURSOR);
+  SetUpQuiz();
+  RouteQuestion(true);
+}
+
+eng::Task GameDirectorFacade::BackToTitleFromPractice() {
+  PlaySE(GameEnum::GameSE::CURSOR);
+  Locks().IsAnimating_StartPractice = true;
+  LockRelease release(&AnimationStateManager::IsAnimating_StartPractice);
+  const bool scoreViewOpen = CurrentScene() == Scene::QUIZ_SCORE_VIEW;
+  quizCanvasFacade->FadeOutCanvas();
+  commonQuizCanvasFacade->FadeOutCanvas();
+  if (scoreViewOpen) quizScoreViewFacade->FadeOutCanvas();
+  co_await eng::Wait(FadeDuration());
+  CurrentScene() = Scene::TITLE;
+  titleCanvasFacade->FadeInCanvas();
+  co_await eng::Wait(FadeDuration());
+  Locks().IsAnimating_StartPractice = false;
+  CurrentQuizIsAnsweredManager& answered = Answered();
+  if (answered.IsAnswered) {
+    RecordWrong();
+    answered.IsScored = true;
+  }
+}
+
+}  // namespace rsd

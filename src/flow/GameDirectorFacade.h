@@ -1,0 +1,100 @@
+#pragma once
+// The director: every button press of every screen ends in one of its handlers, which drop the
+// press while a lock is held and otherwise start that button's sequence of timed steps.
+#include "ads/AdMobInterfaces.h"
+#include "engine/Engine.h"
+#include "quizdata/GameEnum.h"
+
+namespace rsd {
+
+class TitleCanvasFacade;
+class QuizCanvasFacade;
+class SEFacade;
+class AdMobFacade;
+class SettingCanvasFacade;
+class RecordCanvasFacade;
+class ReviewRequestCanvasFacade;
+class CreditCanvasFacade;
+class ScreenshotShareFacade;
+class AppReviewFacade;
+class NoAdCanvasFacade;
+class SelectPracticeCanvasFacade;
+class TimeAttackRuleFacade;
+class TimeAttackQuizFacade;
+class QuizScoreViewFacade;
+class ScoreViewCanvasFacade;
+class YakuViewCanvasFacade;
+class CommonQuizCanvasFacade;
+class QuizViewFacade;
+class CanvasFacade;
+
+class GameDirectorFacade : public eng::Behaviour, public IAdMobDirector {
+ public:
+  TitleCanvasFacade* titleCanvasFacade = nullptr;
+  QuizCanvasFacade* quizCanvasFacade = nullptr;
+  SEFacade* seFacade = nullptr;
+  AdMobFacade* adMobFacade = nullptr;
+  SettingCanvasFacade* settingCanvasFacade = nullptr;
+  RecordCanvasFacade* recordCanvasFacade = nullptr;
+  ReviewRequestCanvasFacade* reviewRequestCanvasFacade = nullptr;
+  CreditCanvasFacade* creditCanvasFacade = nullptr;
+  ScreenshotShareFacade* screenshotShareFacade = nullptr;
+  AppReviewFacade* appReviewFacade = nullptr;
+  NoAdCanvasFacade* noAdCanvasFacade = nullptr;
+  SelectPracticeCanvasFacade* selectPracticeCanvasFacade = nullptr;
+  TimeAttackRuleFacade* timeAttackRuleCanvasFacade = nullptr;
+  TimeAttackQuizFacade* timeAttackQuizFacade = nullptr;
+  QuizScoreViewFacade* quizScoreViewFacade = nullptr;
+  ScoreViewCanvasFacade* scoreViewCanvasFacade = nullptr;
+  YakuViewCanvasFacade* yakuViewCanvasFacade = nullptr;
+  CommonQuizCanvasFacade* commonQuizCanvasFacade = nullptr;
+  QuizViewFacade* quizViewFacade = nullptr;
+  eng::SequenceHandle sequence_OnClick_TimeAttackRuleButton;
+
+  void Awake() override;
+  void Start() override;
+
+  void OnClick(GameEnum::TitleCanvasButton button);
+  void OnClick(GameEnum::SelectPracticeCanvasButton button);
+  void OnClick(GameEnum::QuizCanvasButton button);
+  void OnClick(GameEnum::CreditCanvasButton button);
+  void OnClick(GameEnum::ReviewRequestCanvasButton button);
+  void OnWatchedRewardAd() override;
+  void FinishNoAdMode() override;
+  // The time-attack screens are not part of this build; nothing can ask for a retry yet.
+  void RetryTimeAttack() override;
+
+ private:
+  // Step 2 of every handler: false when the press must be dropped.
+  bool InputLocked() const;
+  bool MarkLocked() const;
+  void Begin(eng::Task task, const char* name);
+  void PlaySE(GameEnum::GameSE se);
+  void OpenUrl(const std::string& url);
+
+  eng::Task StartUp();
+  eng::Task TitleSequence(GameEnum::TitleCanvasButton button);
+  eng::Task SelectPracticeSequence(GameEnum::SelectPracticeCanvasButton button);
+  eng::Task CreditSequence(GameEnum::CreditCanvasButton button);
+  eng::Task ReviewRequestSequence(GameEnum::ReviewRequestCanvasButton button);
+  eng::Task QuizSequence(GameEnum::QuizCanvasButton button);
+
+  // Practice.
+  eng::Task StartPractice();
+  eng::Task AnswerPress(int buttonNumber);
+  eng::Task ToggleScoreView();
+  eng::Task BackToTitleFromPractice();
+  void ShowAnswerPress();
+  void NextQuizPress();
+  void RouteQuestion(bool isNextQuiz);
+  void FinishQuiz();
+  void ShowFullAnswer();
+  void SetUpQuiz();
+  void RecordCorrect();
+  void RecordWrong();
+
+  // Leaves a menu screen for the title: the usual two fades around the state change.
+  eng::Task BackToTitle(CanvasFacade* from);
+};
+
+}  // namespace rsd

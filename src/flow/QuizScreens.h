@@ -1,0 +1,89 @@
+#pragma once
+// The practice quiz screen, the quiz display it shares with the other quiz screens, and the score
+// table shown over an answer.
+#include <vector>
+
+#include "engine/Engine.h"
+#include "flow/Screens.h"
+#include "quizdata/GameEnum.h"
+
+namespace rsd {
+
+class CurrentQuizSetter;
+class CurrentQuizChoiceDisplayer;
+class QuizResultMarkFlasher;
+class ChoiceButtonsTextDeleter;
+class CommonQuizSetter;
+class CorrectFanInfoDisplayer;
+class CorrectFuInfoDisplayer;
+class CorrectScoreInfoDisplayer;
+class QuizScoreViewSetter;
+
+// Switches the answer area from the answer buttons to the buttons of a shown answer, and names the
+// score-table button after what pressing it will do.
+class ScoreViewButtonDisplayer : public eng::Behaviour {
+ public:
+  eng::GameObject* answerButtonsObject = nullptr;
+  eng::GameObject* scoreViewButtonsObject = nullptr;
+  eng::Text* scoreViewButtonText = nullptr;
+  void Show();
+};
+
+class QuizCanvasFacade : public CanvasFacade {
+ public:
+  CurrentQuizSetter* currentQuizSetter = nullptr;
+  CurrentQuizChoiceDisplayer* currentQuizChoiceDisplayer = nullptr;
+  QuizResultMarkFlasher* quizResultMarkFlasher = nullptr;
+  ChoiceButtonsTextDeleter* choiceButtonsTextDeleter = nullptr;
+  ScoreViewButtonDisplayer* scoreViewButtonDisplayer = nullptr;
+
+  void SetAndShowQuiz();
+  void ShowChoices();
+  void FlashQuizResultMark(int buttonNumber, GameEnum::QuizResult quizResult);
+  void DeleteChoiceButtonsText();
+  void ShowScoreViewButton();
+  void OnClick(GameEnum::QuizCanvasButton button);
+
+ protected:
+  const char* ClassName() const override { return "QuizCanvasFacade"; }
+};
+
+class CommonQuizCanvasFacade : public CanvasFacade {
+ public:
+  CommonQuizSetter* commonQuizSetter = nullptr;
+  CorrectFanInfoDisplayer* correctFanInfoDisplayer = nullptr;
+  CorrectFuInfoDisplayer* correctFuInfoDisplayer = nullptr;
+  CorrectScoreInfoDisplayer* correctScoreInfoDisplayer = nullptr;
+  // What Initialize resets: the display's root, the sub-objects hidden at the start, the number label.
+  eng::GameObject* commonQuizCanvasObject = nullptr;
+  std::vector<eng::GameObject*> unactiveObjects;
+  eng::Text* quizNumberText = nullptr;
+
+  void SetCurrentQuiz(bool isCanvasActivate);
+  void ShowCorrectFanInfo(bool isForceShow);
+  void ShowCorrectFuInfo(bool isForceShow);
+  void ShowCorrectScoreInfo();
+  void Initialize(bool isCanvasActive);
+
+ protected:
+  const char* ClassName() const override { return "CommonQuizCanvasFacade"; }
+};
+
+class CommonQuizCanvasInitializer : public eng::Behaviour {
+ public:
+  CommonQuizCanvasFacade* commonQuizCanvasFacade = nullptr;
+  void Start() override;
+};
+
+class QuizScoreViewFacade : public CanvasFacade {
+ public:
+  QuizScoreViewSetter* quizScoreViewSetter = nullptr;
+  void SetScoreView();
+
+ protected:
+  const char* ClassName() const override { return "QuizScoreViewFacade"; }
+};
+
+class QuizCanvasEvent : public CanvasButtonEvent<QuizCanvasFacade, GameEnum::QuizCanvasButton> {};
+
+}  // namespace rsd

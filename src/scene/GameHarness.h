@@ -1,0 +1,90 @@
+#pragma once
+// The whole game on the headless ports: the composition root on a harness scene, the quiz bank
+// from files or from fixture text, the local test ad network delivering on the main thread, and
+// the reads and presses that tests and scripts use.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/headless/Harness.h"
+#include "platform/testads/TestAdNetwork.h"
+#include "quizdata/GameEnum.h"
+#include "scene/GameBuilder.h"
+
+namespace rsd {
+
+struct GameHarnessOptions {
+  std::shared_ptr<eng::KeyValueStore> store;  // a fresh in-memory store when empty
+  std::uint64_t seed = 12345;
+  // Where "QuestionData/…" is read from; the repository's bank when neither this nor the fixture
+  // texts are given.
+  std::optional<std::filesystem::path> resourceDir;
+  // A fixture bank: hand lines and answer lines, used when the hand text is not empty.
+  std::string handText;
+  std::string answerText;
+  bool logEnabled = true;
+  std::filesystem::path dataFolder = std::filesystem::temp_directory_path();
+  // Local time at which the virtual clock starts, when set.
+  std::optional<eng::DateTime> localNow;
+};
+
+// Looks text resources up in several folders, first match wins.
+class FolderListTextResources : public eng::TextResources {
+ public:
+  explicit FolderListTextResources(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
+  std::optional<std::string> Load(std::string_view name) const override;
+
+ private:
+  std::vector<std::filesystem::path> roots_;
+};
+
+// The repository's resource folder (the quiz bank lives there).
+std::filesystem::path SourceResourceDir();
+
+namespace detail {
+// Built before the harness's scene and destroyed after it: the scene's ad adapters and loader use
+// these until their own destruction.
+struct GamePlatformParts {
+  explicit GamePlatformParts(std::uint64_t seed);
+  eng::testads::TestAdNetwork adNetwork;
+  std::unique_ptr<eng::TextResources> folderTexts;
+};
+}  // namespace detail
+
+class GameHarness : private detail::GamePlatformParts, public eng::headless::Harness {
+ public:
+  using detail::GamePlatformParts::adNetwork;
+  explicit GameHarness(GameHarnessOptions options = {});
+
+  // Start-up phases and the first frame.
+  void Boot();
+  // Boots and waits until the title has faded in and the bank is loaded.
+  void BootToTitle();
+
+  using Harness::Press;
+  template <GameEnumType E>
+  bool Press(E value) {
+    return PressButton(ToQualifiedString(value));
+  }
+  // Presses the named button ("QuizCanvasButton.ANSWER1", or any button object's name). False with
+  // `lastError` when it is missing, hidden, inactive or covered.
+  bool PressButton(std::string_view name);
+  // The answer button that carries / does not carry the right choice of the open question; empty
+  // with `lastError` when no question is open.
+  std::optional<GameEnum::QuizCanvasButton> AnswerButton(bool right);
+
+  GameEnum::GameScene CurrentScene() const;
+  bool InputLocked() const;
+  bool MarkLocked() const;
+  // Every button a finger could hit now: active, visible, interactable and topmost at its centre.
+  std::vector<eng::GameObject*> PressableButtons();
+  // "currentGameScene\t<state>" and one line per visible text widget: "<name>\t<text>".
+  std::string Dump();
+
+  GameRefs game;
+};
+
+}  // namespace rsd

@@ -1,0 +1,145 @@
+#include "scene/SceneExtras.h"
+
+#include <string>
+
+#include "ads/NoAdModeManager.h"
+#include "engagement/AppReview.h"
+#include "engagement/ReviewRecords.h"
+#include "engagement/ScreenshotShare.h"
+#include "flow/FlowServices.h"
+#include "flow/GameDirectorFacade.h"
+#include "persistence/DebugModeManager.h"
+#include "scene/Ui.h"
+#include "selection/CurrentQuizChoiceDisplayer.h"
+#include "selection/CurrentQuizChoicesManager.h"
+#include "selection/CurrentQuizManager.h"
+#include "selection/QuizChoicesManager.h"
+#include "selection/QuizScoreViewSetter.h"
+#include "uikit/sound/Sound.h"
+
+namespace rsd {
+
+namespace pal = ui::palette;
+namespace ty = ui::type;
+
+void AddSelectionServices(eng::GameObject& services) {
+  services.AddComponent<CurrentQuizManager>();
+  services.AddComponent<TargetQuizListManager>();
+  services.AddComponent<CurrentQuizChoicesManager>();
+  services.AddComponent<QuizChoicesManager>();
+}
+
+void AddEngagementServices(eng::GameObject& services) {
+  services.AddComponent<UserReviewedManager>();
+  services.AddComponent<UserStartAppDateManager>();
+  services.AddComponent<LastReviewRequestDatetimeManager>();
+}
+
+void AddDirectorServices(eng::GameObject& directorObject, GameDirectorFacade& director) {
+  eng::GameObject& sound = directorObject.CreateChild("SEFacade");
+  director.seFacade = &AddSEFacadeWithPlayers(sound);
+
+  eng::GameObject& share = directorObject.CreateChild("ScreenshotShareFacade");
+  ScreenshotShareFacade& shareFacade = share.AddComponent<ScreenshotShareFacade>();
+  shareFacade.screenshotSharer = &share.AddComponent<ScreenshotSharer>();
+  director.screenshotShareFacade = &shareFacade;
+
+  eng::GameObject& review = directorObject.CreateChild("AppReviewFacade");
+  AppReviewFacade& reviewFacade = review.AddComponent<AppReviewFacade>();
+  reviewFacade.appReviewTransitter = &review.AddComponent<AppReviewTransitter>();
+  director.appReviewFacade = &reviewFacade;
+}
+
+void AddTitleLabels(eng::GameObject& titleRoot, DebugModeManager& debug, NoAdModeManager& noAd) {
+  eng::Text& version = ui::MakeText(titleRoot, "versionText", "", {600, 140}, {220, 40}, ty::kCaption,
+                                    pal::kTextMuted, eng::TextAlign::MiddleRight);
+  version.gameObject().AddComponent<VersionTextSetter>().text = &version;
+
+  eng::Text& testMode = ui::MakeText(titleRoot, "testModeTextObject", "テストモード", {120, 140}, {220, 40},
+                                     ty::kCaption, pal::kAccent, eng::TextAlign::MiddleLeft);
+  debug.testModeTextObject = &testMode.gameObject();
+
+  noAd.noAdTillDateTimeTextComponent = &ui::MakeText(titleRoot, "noAdTillDateTimeTextComponent", "",
+                                                     {ui::kWidth / 2, 1250}, {680, 36}, ty::kCaption, pal::kAccent);
+  noAd.noAdModeTextComponent = &ui::MakeText(titleRoot, "noAdModeTextComponent", "", {ui::kWidth / 2, 1214},
+                                             {680, 32}, ty::kCaption, pal::kTextMuted);
+}
+
+CurrentQuizChoiceDisplayer* AddChoiceDisplayer(eng::GameObject& host, const std::vector<eng::GameObject*>& captions,
+                                               eng::GameObject* screenshotText) {
+  CurrentQuizChoiceDisplayer& displayer = host.AddComponent<CurrentQuizChoiceDisplayer>();
+  for (std::size_t k = 0; k < captions.size() && k < 4; ++k) {
+    displayer.buttonTextComponents[k] = captions[k]->GetComponent<eng::Text>();
+  }
+  displayer.buttonsTextObjects = captions;
+  displayer.screenshotButtonTextObject = screenshotText;
+  return &displayer;
+}
+
+QuizScoreViewSetter* BuildQuizScoreTable(eng::GameObject& root, eng::Rect area) {
+  const float cx = area.x + area.w / 2;
+  const float top = area.y + area.h;
+  ui::MakeRect(root, "QuizScoreViewPanel", {cx, area.y + area.h / 2}, {area.w, area.h}, pal::kSurfaceRaised, 24,
+               true);
+  QuizScoreViewSetter& setter = root.AddComponent<QuizScoreViewSetter>();
+  setter.titleTextComponent = &ui::MakeText(root, "titleTextComponent", "", {cx, top - 48}, {area.w - 40, 56},
+                                            ty::kHeading, pal::kText, eng::TextAlign::MiddleCenter, true);
+
+  constexpr float kLabelX = 95;
+  constexpr float kColumnX[4] = {245, 375, 505, 635};
+  constexpr float kColumnW = 126;
+  const char* const hanNames[4] = {"1翻", "2翻", "3翻", "4翻"};
+  for (int k = 0; k < 4; ++k) {
+    ui::MakeText(root, std::string("HanHeader[") + std::to_string(k) + "]", hanNames[k], {kColumnX[k], top - 118},
+                 {kColumnW, 40}, ty::kCaption, pal::kAccent, eng::TextAlign::MiddleCenter, true);
+  }
+  struct Block {
+    const char* who;
+    const char* suffix;
+    float y;
+    TextRow* score;
+    TextRow* tsumo;
+    TextRow* name;
+  };
+  const Block blocks[2] = {
+      {"親", "_parent", top - 200, &setter.scoreTextComponents_parent, &setter.tsumoScoreTextComponents_parent,
+       &setter.fuchouTextComponents_parent},
+      {"子", "_child", top - 400, &setter.scoreTextComponents_child, &setter.tsumoScoreTextComponents_child,
+       &setter.fuchouTextComponents_child},
+  };
+  for (const Block& block : blocks) {
+    ui::MakeText(root, std::string("WhoLabel") + block.suffix, block.who, {kLabelX, block.y - 40}, {120, 120},
+                 ty::kHeading, pal::kText, eng::TextAlign::MiddleCenter, true);
+    for (int k = 0; k < 4; ++k) {
+      const std::string index = "[" + std::to_string(k) + "]";
+      (*block.score)[k] = &ui::MakeText(root, std::string("scoreTextComponents") + block.suffix + index, "",
+                                        {kColumnX[k], block.y}, {kColumnW, 44}, ty::kBody, pal::kText,
+                                        eng::TextAlign::MiddleCenter, true);
+      (*block.tsumo)[k] = &ui::MakeText(root, std::string("tsumoScoreTextComponents") + block.suffix + index, "",
+                                        {kColumnX[k], block.y - 46}, {kColumnW, 36}, 20, pal::kTextMuted);
+      (*block.name)[k] = &ui::MakeText(root, std::string("fuchouTextComponents") + block.suffix + index, "",
+                                       {kColumnX[k], block.y - 88}, {kColumnW, 32}, 16, pal::kTextMuted);
+    }
+  }
+  ui::MakeRect(root, "QuizScoreViewDivider", {cx, top - 318}, {area.w - 60, 2}, pal::kSurface);
+  ui::MakeText(root, "QuizScoreViewNote", "上段：ロン　中段：ツモの支払い　下段：呼び名", {cx, area.y + 40},
+               {area.w - 40, 36}, ty::kCaption, pal::kTextMuted);
+  return &setter;
+}
+
+void ShowAnswerButtonLabel::Update(float /*dt*/) {
+  if (label == nullptr || !CurrentSceneManager::HasInstance()) return;
+  const GameEnum::GameScene s = CurrentSceneManager::Instance()->currentGameScene;
+  const bool questionOpen =
+      s == GameEnum::GameScene::QUIZ_FAN || s == GameEnum::GameScene::QUIZ_FU || s == GameEnum::GameScene::QUIZ_SCORE;
+  label->text = questionOpen ? "答えを見る" : "シェア";
+}
+
+void AddShowAnswerLabel(eng::GameObject& showAnswerButton) {
+  eng::GameObject* label = showAnswerButton.Find("Label");
+  if (label == nullptr) return;
+  label->SetName("showAnswerButtonText");
+  showAnswerButton.AddComponent<ShowAnswerButtonLabel>().label = label->GetComponent<eng::Text>();
+}
+
+}  // namespace rsd

@@ -1,0 +1,42 @@
+#pragma once
+// Parts of the scene that several screens or the composition root share: the service objects of
+// the selection and engagement subsystems, the director's helpers (sound, share, review), the
+// labels of the title screen, and the small per-screen components of this layout.
+#include <vector>
+
+#include "engine/Engine.h"
+
+namespace rsd {
+
+class DebugModeManager;
+class NoAdModeManager;
+class GameDirectorFacade;
+class CurrentQuizChoiceDisplayer;
+class QuizScoreViewSetter;
+
+// Caption objects of the answer buttons are "<this>[0]" … "<this>[3]".
+inline constexpr const char* kChoiceCaptionName = "choiceButtonTexts";
+
+void AddSelectionServices(eng::GameObject& services);
+void AddEngagementServices(eng::GameObject& services);
+// Sound effects, screenshot sharing and the store review link, as the director's references.
+void AddDirectorServices(eng::GameObject& directorObject, GameDirectorFacade& director);
+// Version, test-mode and ad-free labels of the title screen.
+void AddTitleLabels(eng::GameObject& titleRoot, DebugModeManager& debug, NoAdModeManager& noAd);
+// Labels the answer buttons; `screenshotText` is the note shown in place of the captions once the
+// answer is out.
+CurrentQuizChoiceDisplayer* AddChoiceDisplayer(eng::GameObject& host, const std::vector<eng::GameObject*>& captions,
+                                               eng::GameObject* screenshotText);
+// The score table of the current quiz, filling `area` of `root`.
+QuizScoreViewSetter* BuildQuizScoreTable(eng::GameObject& root, eng::Rect area);
+
+// Names the show-answer button after what a press does now: reveal while a question is open,
+// share once the answer is shown.
+class ShowAnswerButtonLabel : public eng::Behaviour {
+ public:
+  eng::Text* label = nullptr;
+  void Update(float dt) override;
+};
+void AddShowAnswerLabel(eng::GameObject& showAnswerButton);
+
+}  // namespace rsd

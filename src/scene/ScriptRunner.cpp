@@ -1,0 +1,142 @@
+#include "scene/ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace rsd {
+
+namespace {
+
+std::string Trim(const std::string& s) {
+  const auto begin = s.find_first_not_of(" \t\r");
+  if (begin == std::string::npos) return {};
+  const auto end = s.find_last_not_of(" \t\r");
+  return s.substr(begin, end - begin + 1);
+}
+
+// True when `name` is "<Enum>.<VALUE>" of one of the button enumerations, or not qualified at all.
+bool IsKnownButtonName(const std::string& name, bool& qualified) {
+  qualified = name.find('.') != std::string::npos;
+  if (!qualified) return true;
+  bool known = false;
+#define RSD_CHECK_BUTTON(E) known = known || Parse<GameEnum::E>(name).has_value();
+  RSD_CHECK_BUTTON(TitleCanvasButton)
+  RSD_CHECK_BUTTON(QuizCanvasButton)
+  RSD_CHECK_BUTTON(TimeAttackQuizButton)
+  RSD_CHECK_BUTTON(TimeAttackRuleButton)
+  RSD_CHECK_BUTTON(SelectPracticeCanvasButton)
+  RSD_CHECK_BUTTON(RecordCanvasButton)
+  RSD_CHECK_BUTTON(ReviewRequestCanvasButton)
+  RSD_CHECK_BUTTON(SubReviewRequestButton)
+  RSD_CHECK_BUTTON(CreditCanvasButton)
+  RSD_CHECK_BUTTON(ScoreViewCanvasButton)
+  RSD_CHECK_BUTTON(QuizViewButton)
+  RSD_CHECK_BUTTON(SettingCanvasButton)
+  RSD_CHECK_BUTTON(YakuViewCanvasButton)
+#undef RSD_CHECK_BUTTON
+  return known;
+}
+
+}  // namespace
+
+bool ScriptRunner::Run(std::istream& script, std::string& error) {
+  std::string line;
+  int number = 0;
+  while (std::getline(script, line)) {
+    ++number;
+    std::string lineError;
+    if (!RunLine(line, lineError)) {
+      error = "line " + std::to_string(number) + ": " + lineError;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ScriptRunner::DoPress(const std::string& name, std::string& error) {
+  bool qualified = false;
+  if (!IsKnownButtonName(name, qualified)) {
+    error = "unknown button value '" + name + "'";
+    return false;
+  }
+  if (!harness_.PressButton(name)) {
+    error = "cannot press " + name + ": " + harness_.lastError;
+    return false;
+  }
+  return true;
+}
+
+bool ScriptRunner::RunLine(const std::string& rawLine, std::string& error) {
+  const std::string line = Trim(rawLine);
+  if (line.empty() || line[0] == '#') return true;
+  const auto space = line.find_first_of(" \t");
+  const std::string command = line.substr(0, space);
+  const std::string argument = space == std::string::npos ? std::string() : Trim(line.substr(space + 1));
+
+  if (command == "press") {
+    if (argument.empty()) {
+      error = "press needs a button, e.g. press QuizCanvasButton.NEXT_QUIZ";
+      return false;
+    }
+    return DoPress(argument, error);
+  }
+  if (command == "answer") {
+    if (argument != "right" && argument != "wrong") {
+      error = "answer needs 'right' or 'wrong', not '" + argument + "'";
+      return false;
+    }
+    const auto button = harness_.AnswerButton(argument == "right");
+    if (!button) {
+      error = "cannot answer: " + harness_.lastError;
+      return false;
+    }
+    return DoPress(ToQualifiedString(*button), error);
+  }
+  if (command == "wait") {
+    double seconds = -1;
+    const auto [ptr, ec] = std::from_chars(argument.data(), argument.data() + argument.size(), seconds);
+    if (ec != std::errc() || ptr != argument.data() + argument.size() || !std::isfinite(seconds) || seconds < 0 ||
+        seconds > 86400) {
+      error = "wait needs a number of seconds from 0 to 86400, not '" + argument + "'";
+      return false;
+    }
+    harness_.Advance(seconds);
+    return true;
+  }
+  if (command == "type") {
+    eng::InputField* field = nullptr;
+    for (eng::GameObject* o : harness_.scene().DrawOrder()) {
+      eng::InputField* f = o->GetComponent<eng::InputField>();
+      if (f != nullptr && f->enabled && eng::headless::IsVisible(*o)) field = f;
+    }
+    if (field == nullptr) {
+      error = "no text input is visible";
+      return false;
+    }
+    field->Focus();
+    if (!field->Insert(argument)) out_ << "# type: part of '" << argument << "' was refused by the input\n";
+    field->EndEdit();
+    harness_.Step();
+    return true;
+  }
+  if (command == "dump") {
+    out_ << harness_.Dump();
+    out_.flush();
+    return true;
+  }
+  if (command == "screenshot") {
+    if (argument.empty()) {
+      error = "screenshot needs a file name";
+      return false;
+    }
+    if (!screenshot) {
+      error = "screenshot is not available in this build (no renderer)";
+      return false;
+    }
+    return screenshot(argument, error);
+  }
+  error = "unknown command '" + command + "'";
+  return false;
+}
+
+}  // namespace rsd

@@ -1,0 +1,36 @@
+#pragma once
+// Runs a text script against the game, one command a line:
+//   press <Enum>.<VALUE>   click the button carrying that value (or any button by object name)
+//   answer right|wrong     press an answer button that does / does not carry the right choice
+//   wait <seconds>         let virtual time pass
+//   type <text>            type into the visible text input, then end the edit
+//   dump                   print the screen state and every visible label
+//   screenshot <file.png>  write a picture of the current frame (needs a renderer)
+//   # …                    comment; blank lines are ignored
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "scene/GameHarness.h"
+
+namespace rsd {
+
+class ScriptRunner {
+ public:
+  ScriptRunner(GameHarness& harness, std::ostream& out) : harness_(harness), out_(out) {}
+
+  // Runs every line; stops at the first failing one with `error` naming its line number.
+  bool Run(std::istream& script, std::string& error);
+  bool RunLine(const std::string& line, std::string& error);
+
+  // Writes the current frame to a file; false with a message when it could not.
+  std::function<bool(const std::string& file, std::string& error)> screenshot;
+
+ private:
+  bool DoPress(const std::string& name, std::string& error);
+  GameHarness& harness_;
+  std::ostream& out_;
+};
+
+}  // namespace rsd

@@ -1,0 +1,66 @@
+#include "FlowTestSupport.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace rsd::testing {
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& file, int count) {
+  std::ifstream in(SourceResourceDir() / "QuestionData" / file);
+  std::vector<std::string> out;
+  std::string line;
+  while (static_cast<int>(out.size()) < count && std::getline(in, line)) out.push_back(line);
+  return out;
+}
+
+}  // namespace
+
+GameHarnessOptions FixtureBank() {
+  // The first 60 quizzes of the shipped bank: enough variety (limit hands among them) while the
+  // loader finishes in a frame or two.
+  const auto hands = Lines("agari_app.txt", 60);
+  const auto answers = Lines("answer_app.txt", 60);
+  GameHarnessOptions o;
+  for (const auto& l : hands) o.handText += l + "\n";
+  for (const auto& l : answers) o.answerText += l + "\n";
+  return o;
+}
+
+void Game::ToPractice() {
+  ToTitle();
+  ASSERT_TRUE(Press(TB::START_PRACTICE)) << lastError;
+  Advance(2 * kPastFade);
+  ASSERT_EQ(CurrentScene(), Scene::SELECT_PRACTICE);
+  ASSERT_TRUE(Press(SB::NORMAL_PRACTICE)) << lastError;
+  Advance(2 * kPastFade);
+  ASSERT_FALSE(InputLocked());
+}
+
+void Game::Answer(bool right) {
+  const auto button = AnswerButton(right);
+  ASSERT_TRUE(button.has_value()) << lastError;
+  ASSERT_TRUE(Press(*button)) << lastError;
+  Advance(kPastFade);
+  ASSERT_FALSE(MarkLocked());
+}
+
+void Game::FinishRight() {
+  for (int i = 0; i < 3 && AnswerButton(true).has_value(); ++i) Answer(true);
+}
+
+void Game::Settle() {
+  for (int i = 0; i < 1000 && (InputLocked() || MarkLocked()); ++i) Step();
+}
+
+int Game::Effects(const std::string& clip) const {
+  const auto effects = audio.Effects();
+  return static_cast<int>(std::count(effects.begin(), effects.end(), clip));
+}
+
+}  // namespace rsd::testing

@@ -1,0 +1,163 @@
+// Title and menu screens: the title's buttons, the time-attack gate, credit, review request and
+// the ad-free period's two entry points.
+#include <gtest/gtest.h>
+
+#include "FlowTestSupport.h"
+#include "ads/NoAdModeManager.h"
+#include "engagement/ReviewRecords.h"
+#include "flow/GameDirectorFacade.h"
+#include "persistence/GameConfig.h"
+#include "platform/headless/HeadlessPorts.h"
+
+namespace rsd::testing {
+namespace {
+
+using RB = GameEnum::ReviewRequestCanvasButton;
+using CB = GameEnum::CreditCanvasButton;
+
+TEST(Title, SilentButtonsOpenTheirAddressOrShareAndStayOnTheTitle) {
+  Game g;
+  g.ToTitle();
+  g.settings().Setting_IsSEOn = true;
+  const GameConfig& config = *GameConfig::Instance();
+  ASSERT_TRUE(g.Press(TB::PRIVACY_POLICY));
+  ASSERT_TRUE(g.Press(TB::LINK_MARROWIND));
+  ASSERT_TRUE(g.Press(TB::LINK_TALLYFORGE));
+  ASSERT_TRUE(g.Press(TB::SHARE_THIS_APP));
+  g.Advance(0.2);
+  EXPECT_EQ(g.url.opened, (std::vector<std::string>{config.PrivacyPolicyUrl, config.MarrowindUrl_Android,
+                                                    config.TallyforgeUrl_Android}));
+  EXPECT_EQ(g.capture.requested.size(), 1u);
+  EXPECT_TRUE(g.Logged("SHARE"));
+  EXPECT_TRUE(g.audio.Effects().empty());
+  EXPECT_EQ(g.CurrentScene(), Scene::TITLE);
+  EXPECT_FALSE(g.InputLocked());
+}
+
+TEST(Title, ButtonsOfScreensNotInThisBuildStayOnTheTitle) {
+  Game g;
+  g.ToTitle();
+  for (TB b : {TB::SETTING, TB::RECORD, TB::SCORE_VIEW, TB::YAKU_VIEW, TB::VIEW_QUIZ}) {
+    ASSERT_TRUE(g.Press(b)) << g.lastError;
+    EXPECT_FALSE(g.InputLocked()) << ToString(b);
+    g.Advance(0.1);
+    EXPECT_EQ(g.CurrentScene(), Scene::TITLE);
+  }
+}
+
+TEST(SelectPractice, TheTimeAttackButtonsGiveWayToAWarningWhenNoQuestionIsAsked) {
+  using Fan = GameEnum::Setting_FanPractice;
+  using Fu = GameEnum::Setting_FuPractice;
+  using Sc = GameEnum::Setting_ScorePractice;
+  struct Case {
+    Fan fan;
+    Fu fu;
+    Sc score;
+    bool buttons;
+  };
+  for (const Case& c : {Case{Fan::OffWithShow, Fu::OffWithoutShow, Sc::OffWithShow, false},
+                        Case{Fan::OffWithShow, Fu::OffWithShow, Sc::On, true},
+                        Case{Fan::On, Fu::OffWithoutShow, Sc::OffWithShow, true}}) {
+    Game g;
+    g.ToTitle();
+    g.settings().Setting_FanPractice = c.fan;
+    g.settings().Setting_FuPractice = c.fu;
+    g.settings().Setting_ScorePractice = c.score;
+    ASSERT_TRUE(g.Press(TB::START_PRACTICE));
+    g.Advance(2 * kPastFade);
+    EXPECT_EQ(g.IsVisible("SelectPracticeCanvasButton.TIMEATTACK_5Q"), c.buttons);
+    EXPECT_EQ(g.IsVisible("SelectPracticeCanvasButton.TIMEATTACK_10Q"), c.buttons);
+    EXPECT_EQ(g.IsVisible("warningMessage"), !c.buttons);
+    // Back on the title and in again after a change: the gate is checked on every entry.
+    ASSERT_TRUE(g.Press(SB::BACK_TO_TITLE));
+    g.Advance(2 * kPastFade);
+    g.settings().Setting_FanPractice = Fan::On;
+    ASSERT_TRUE(g.Press(TB::START_PRACTICE));
+    g.Advance(2 * kPastFade);
+    EXPECT_TRUE(g.IsVisible("SelectPracticeCanvasButton.TIMEATTACK_5Q"));
+    EXPECT_FALSE(g.IsVisible("warningMessage"));
+  }
+}
+
+TEST(Credit, NoAdClickDoesNothingAndBackReturnsToTheTitle) {
+  Game g;
+  g.ToTitle();
+  ASSERT_TRUE(g.Press(TB::CREDIT));
+  g.Advance(2 * kPastFade);
+  ASSERT_TRUE(g.Press(CB::NO_AD_CLICK)) << g.lastError;
+  EXPECT_FALSE(g.InputLocked());
+  g.Advance(0.5);
+  EXPECT_EQ(g.CurrentScene(), Scene::CREDIT);
+  ASSERT_TRUE(g.Press(CB::BACK_TO_TITLE));
+  g.Advance(2 * kPastFade);
+  EXPECT_EQ(g.CurrentScene(), Scene::TITLE);
+  EXPECT_TRUE(g.IsVisible("TitleCanvas"));
+}
+
+TEST(ReviewRequest, ReviewStoresTheFlagBeforeOpeningTheStoreAndStays) {
+  auto store = std::make_shared<eng::headless::MemoryStore>();
+  GameHarnessOptions o = FixtureBank();
+  o.store = store;
+  Game g(o);
+  g.ToTitle();
+  g.settings().Setting_IsSEOn = true;
+  ASSERT_TRUE(g.Press(TB::REVIEW_BUG_REPORT));
+  g.Advance(2 * kPastFade);
+  ASSERT_EQ(g.CurrentScene(), Scene::REVIEW_REQUEST);
+  const int effects = static_cast<int>(g.audio.Effects().size());
+  ASSERT_TRUE(g.Press(RB::REVIEW));
+  EXPECT_TRUE(UserReviewedManager::Instance()->IsUserReviewed);
+  ASSERT_TRUE(store->durable().contains(GameConfig::Instance()->IsUserReviewedPrefsKey));
+  EXPECT_EQ(std::get<std::int32_t>(store->durable().at(GameConfig::Instance()->IsUserReviewedPrefsKey)), 1);
+  ASSERT_EQ(g.url.opened.size(), 1u);
+  EXPECT_EQ(g.url.opened[0], "market://details?id=" + GameConfig::Instance()->GamePackageID);
+  EXPECT_TRUE(g.Logged("レビュー画面へ遷移なりなんなり"));
+
+  ASSERT_TRUE(g.Press(RB::BUG_REPORT));
+  ASSERT_EQ(g.url.opened.size(), 2u);
+  EXPECT_EQ(g.url.opened[1], GameConfig::Instance()->BugReportUrl);
+  EXPECT_TRUE(g.Logged("バグ報告"));
+  EXPECT_EQ(static_cast<int>(g.audio.Effects().size()), effects);
+  EXPECT_EQ(g.CurrentScene(), Scene::REVIEW_REQUEST);
+
+  ASSERT_TRUE(g.Press(RB::BACK_TO_TITLE));
+  g.Advance(2 * kPastFade);
+  EXPECT_EQ(g.CurrentScene(), Scene::TITLE);
+}
+
+TEST(NoAdPeriod, ARewardAtHalfPastElevenEndsEightCalendarDaysLaterAndASecondOneReplacesIt) {
+  Game g;
+  g.ToTitle();
+  g.clock.SetLocal(eng::DateTime::FromCivil(2026, 3, 10, 23, 30, 0, eng::DateTimeKind::Local));
+  g.game.director->OnWatchedRewardAd();
+  NoAdModeManager& noAd = *NoAdModeManager::Instance();
+  EXPECT_TRUE(noAd.IsNoAdMode);
+  EXPECT_EQ(noAd.TillDateTime, eng::DateTime::FromCivil(2026, 3, 18));
+  g.Step();
+  EXPECT_EQ(g.TextOf("noAdTillDateTimeTextComponent"), "'26/3/17まで広告非表示");
+
+  g.clock.SetLocal(eng::DateTime::FromCivil(2026, 3, 12, 8, 0, 0, eng::DateTimeKind::Local));
+  g.game.director->OnWatchedRewardAd();
+  EXPECT_EQ(noAd.TillDateTime, eng::DateTime::FromCivil(2026, 3, 20));
+
+  g.game.director->FinishNoAdMode();
+  EXPECT_FALSE(noAd.IsNoAdMode);
+  EXPECT_EQ(noAd.TillDateTime, eng::DateTime::MinValue());
+  g.Step();
+  EXPECT_EQ(g.TextOf("noAdTillDateTimeTextComponent"), "");
+}
+
+TEST(NoAdPeriod, ThePeriodEndsByItselfOnceItsEndHasPassed) {
+  Game g;
+  g.ToTitle();
+  g.game.director->OnWatchedRewardAd();
+  ASSERT_TRUE(NoAdModeManager::Instance()->IsNoAdMode);
+  g.clock.Advance(9 * 86400.0);
+  g.Step();
+  g.Step();
+  EXPECT_FALSE(NoAdModeManager::Instance()->IsNoAdMode);
+  EXPECT_TRUE(g.Logged("NoAdモード終了"));
+}
+
+}  // namespace
+}  // namespace rsd::testing

@@ -1,0 +1,171 @@
+// Start-up, the screen state, the input lock and the shape of a screen change.
+#include <gtest/gtest.h>
+
+#include "FlowTestSupport.h"
+#include "flow/Screens.h"
+
+namespace rsd::testing {
+namespace {
+
+TEST(StartUp, TitleFadesInUnderTheInputLockWhileTheBankLoads) {
+  Game g;
+  g.Boot();
+  EXPECT_TRUE(g.InputLocked());
+  EXPECT_EQ(g.CurrentScene(), Scene::TITLE);
+  for (const char* hidden : {"SelectPracticeCanvas", "QuizCanvas", "commonQuizCanvasObject", "QuizScoreViewCanvas",
+                             "CreditCanvas", "ReviewRequestCanvas", "SubReviewRequestCanvas", "NoAdCanvas"}) {
+    EXPECT_FALSE(g.Find(hidden)->activeSelf()) << hidden;
+  }
+  EXPECT_EQ(g.TextOf("quizNumberText"), "No.");
+  // A title press in the first fade duration is dropped: no sound, no lock change, no screen.
+  g.settings().Setting_IsSEOn = true;
+  g.Advance(0.5);
+  ASSERT_TRUE(g.Press(TB::CREDIT)) << g.lastError;
+  g.Advance(kFade);
+  EXPECT_EQ(g.CurrentScene(), Scene::TITLE);
+  EXPECT_EQ(g.Effects("se_cursor"), 0);
+  EXPECT_FALSE(g.InputLocked());
+  EXPECT_FALSE(g.MarkLocked());
+  EXPECT_TRUE(g.IsVisible("TitleCanvas"));
+  EXPECT_EQ(g.run().AnswerQuizSum_Ad, 0);
+  EXPECT_EQ(g.run().LastAnswerQuizIndex, -1);
+  EXPECT_FALSE(g.answered().IsAnswered || g.answered().IsCorrect || g.answered().IsScored);
+}
+
+TEST(StartUp, WithLoggingOffNoLineIsWrittenAtAll) {
+  GameHarnessOptions o = FixtureBank();
+  o.logEnabled = false;
+  Game g(o);
+  g.ToTitle();
+  ASSERT_TRUE(g.Press(TB::START_PRACTICE));
+  g.Advance(2 * kPastFade);
+  ASSERT_TRUE(g.Press(SB::NORMAL_PRACTICE));
+  g.Advance(2 * kPastFade);
+  g.Answer(false);
+  EXPECT_TRUE(g.logLines.empty()) << g.logLines.front();
+}
+
+TEST(ScreenChange, TakesTwoFadesUnderTheLockAndChangesStateBetweenThem) {
+  Game g;
+  g.ToTitle();
+  g.settings().Setting_IsSEOn = true;
+  ASSERT_TRUE(g.Press(TB::CREDIT));
+  EXPECT_EQ(g.Effects("se_cursor"), 1);
+  EXPECT_TRUE(g.InputLocked());
+  g.Advance(kFade - 0.1);
+  EXPECT_EQ(g.CurrentScene(), Scene::TITLE);
+  g.Advance(0.2);
+  EXPECT_EQ(g.CurrentScene(), Scene::CREDIT);
+  EXPECT_FALSE(g.Find("TitleCanvas")->activeSelf());
+  EXPECT_TRUE(g.InputLocked());
+  g.Advance(kFade);
+  EXPECT_FALSE(g.InputLocked());
+  EXPECT_TRUE(g.IsVisible("CreditCanvas"));
+}
+
+// From each screen, a second press while the change runs (the old screen fading out, then the new
+// one fading in) is dropped; the first change completes as if it were alone.
+struct SecondPressCase {
+  const char* name;
+  std::function<void(Game&)> reach;       // to the screen the change starts from
+  std::function<bool(Game&)> first;       // starts the change
+  std::function<bool(Game&)> second;      // pressed during the change
+  Scene expected;
+};
+
+class SecondPress : public ::testing::TestWithParam<SecondPressCase> {};
+
+TEST_P(SecondPress, IsDroppedOnEveryScreen) {
+  const SecondPressCase& c = GetParam();
+  for (double at : {0.3, kFade + 0.3}) {
+    Game g;
+    g.ToTitle();
+    c.reach(g);
+    ASSERT_TRUE(c.first(g)) << g.lastError;
+    g.Advance(at);
+    const int totalBefore = g.total().TotalQuestionSum;
+    // The press reaches the director (the button is on screen) and is dropped there.
+    EXPECT_TRUE(c.second(g)) << c.name << ": nothing on screen to press at " << at;
+    g.Advance(2 * kPastFade);
+    EXPECT_EQ(g.CurrentScene(), c.expected) << c.name << " at " << at;
+    EXPECT_EQ(g.total().TotalQuestionSum, totalBefore);
+    EXPECT_FALSE(g.InputLocked());
+  }
+}
+
+void ToSelect(Game& g) {
+  ASSERT_TRUE(g.Press(TB::START_PRACTICE));
+  g.Advance(2 * kPastFade);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, SecondPress,
+    ::testing::Values(
+        SecondPressCase{"title to selection", [](Game&) {}, [](Game& g) { return g.Press(TB::START_PRACTICE); },
+                        [](Game& g) { return g.Press(TB::CREDIT) || g.Press(SB::BACK_TO_TITLE); },
+                        Scene::SELECT_PRACTICE},
+        SecondPressCase{"selection to title", ToSelect, [](Game& g) { return g.Press(SB::BACK_TO_TITLE); },
+                        [](Game& g) { return g.Press(SB::NORMAL_PRACTICE) || g.Press(TB::CREDIT); }, Scene::TITLE},
+        SecondPressCase{"selection to practice", ToSelect, [](Game& g) { return g.Press(SB::NORMAL_PRACTICE); },
+                        [](Game& g) { return g.Press(SB::BACK_TO_TITLE) || g.Press(QB::BACK_TO_TITLE); },
+                        Scene::QUIZ_FAN},
+        SecondPressCase{"practice to title",
+                        [](Game& g) {
+                          ToSelect(g);
+                          ASSERT_TRUE(g.Press(SB::NORMAL_PRACTICE));
+                          g.Advance(2 * kPastFade);
+                        },
+                        [](Game& g) { return g.Press(QB::BACK_TO_TITLE); },
+                        [](Game& g) { return g.Press(QB::NEXT_QUIZ) || g.Press(TB::START_PRACTICE); }, Scene::TITLE},
+        SecondPressCase{"credit to title",
+                        [](Game& g) {
+                          ASSERT_TRUE(g.Press(TB::CREDIT));
+                          g.Advance(2 * kPastFade);
+                        },
+                        [](Game& g) { return g.Press(GameEnum::CreditCanvasButton::BACK_TO_TITLE); },
+                        [](Game& g) { return g.Press(GameEnum::CreditCanvasButton::BACK_TO_TITLE) || g.Press(TB::CREDIT); },
+                        Scene::TITLE},
+        SecondPressCase{"title to review request", [](Game&) {},
+                        [](Game& g) { return g.Press(TB::REVIEW_BUG_REPORT); },
+                        [](Game& g) {
+                          return g.Press(TB::SHARE_THIS_APP) || g.Press(GameEnum::ReviewRequestCanvasButton::BACK_TO_TITLE);
+                        },
+                        Scene::REVIEW_REQUEST}),
+    [](const ::testing::TestParamInfo<SecondPressCase>& p) {
+      std::string n = p.param.name;
+      for (char& ch : n) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+      return n;
+    });
+
+TEST(ScreenChange, ASecondPressDuringTheChangeOpensNoUrlAndSharesNothing) {
+  Game g;
+  g.ToTitle();
+  ASSERT_TRUE(g.Press(TB::REVIEW_BUG_REPORT));
+  g.Advance(0.2);
+  // The title is still on screen while it fades out; its silent buttons are dropped too.
+  ASSERT_TRUE(g.Press(TB::PRIVACY_POLICY)) << g.lastError;
+  ASSERT_TRUE(g.Press(TB::SHARE_THIS_APP)) << g.lastError;
+  g.Advance(2 * kPastFade);
+  EXPECT_TRUE(g.url.opened.empty());
+  EXPECT_TRUE(g.capture.requested.empty());
+}
+
+TEST(SubReviewRequest, ItsButtonsLeadNowhere) {
+  Game g;
+  g.ToTitle();
+  for (auto value : {GameEnum::SubReviewRequestButton::BACK, GameEnum::SubReviewRequestButton::REVIEW,
+                     GameEnum::SubReviewRequestButton::BUG_REPORT}) {
+    eng::GameObject* o = g.Find(ToQualifiedString(value));
+    ASSERT_NE(o, nullptr);
+    EXPECT_FALSE(g.IsVisible(ToQualifiedString(value)));
+    o->GetComponent<eng::Button>()->onClick();
+  }
+  g.Advance(2 * kPastFade);
+  EXPECT_EQ(g.CurrentScene(), Scene::TITLE);
+  EXPECT_FALSE(g.InputLocked());
+  EXPECT_TRUE(g.url.opened.empty());
+  EXPECT_FALSE(g.Find("SubReviewRequestCanvas")->activeSelf());
+}
+
+}  // namespace
+}  // namespace rsd::testing
