@@ -64,6 +64,12 @@ TEST(AdNetworkStress, EveryRewardReachesTheFlowExactlyOnce) {
     s.h.Step(0.25);
     switch (s.net.CurrentlyShowing()) {
       case Showing::None:
+        // A close reaches the flow as a flag seen on the next frame; a player cannot open the next
+        // full-screen ad before the app has seen the last one close.
+        if (lines.Count("AdMobFacade - OnObserveCloseInterstitialAdFlag") < interstitialCloses ||
+            lines.Count("AdMobFacade - OnCloseRewardAdFlag") < rewardedCloses) {
+          break;
+        }
         if (percent(rng) < 60) {
           if (percent(rng) < 50) {
             s.facade->ShowNoAdReward();
