@@ -1,6 +1,7 @@
 #pragma once
 // Flow state shared between the director's sequences and the screens: which screen is up, the two
 // locks against overlapping sequences, and the answered flags of the current quiz.
+#include "engine/DateTime.h"
 #include "engine/Singleton.h"
 #include "quizdata/GameEnum.h"
 
@@ -29,11 +30,20 @@ class CurrentQuizIsAnsweredManager : public eng::SingletonService<CurrentQuizIsA
   bool IsScored = false;
 };
 
-// Kept for the stored layout of the original service list; no flow reads or writes it.
+// A review-request timing that no flow reads or writes: the review screen is reached only from the
+// title.
 class ReviewRequestTimingManager : public eng::SingletonService<ReviewRequestTimingManager> {
  public:
   void Awake() override { CheckInstance(); }
   GameEnum::ReviewRequestTiming reviewRequestTiming = GameEnum::ReviewRequestTiming::NORMAL_PRACTICE;
+};
+
+// When the last interstitial was shown; no flow reads or writes it (the practice spacing lives in
+// ShowAdTimeManager).
+class AdMobInterstitialTimingManager : public eng::SingletonService<AdMobInterstitialTimingManager> {
+ public:
+  void Awake() override { CheckInstance(); }
+  eng::DateTime lastShowInterstitialDateTime = eng::DateTime::MinValue();
 };
 
 class CurrentYakuViewManager : public eng::SingletonService<CurrentYakuViewManager> {

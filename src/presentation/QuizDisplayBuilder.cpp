@@ -106,7 +106,7 @@ QuizDisplay BuildQuizDisplay(eng::GameObject& parent, eng::Rect area, QuizDispla
   // Dora row.
   setter.doraInfoText = &AddLabel(Place(root.CreateChild("doraInfoText"), kMargin, y(270), 200, 40), kLabelSize,
                                   eng::TextAlign::MiddleLeft, kCaptionColor);
-  auto& doraRow = Place(root.CreateChild("doraHaiImages"), 0, 0, w, top);
+  auto& doraRow = Place(root.CreateChild("doraRow"), 0, 0, w, top);
   auto& doraOrigin = doraRow.CreateChild("doraHaiOrigin");
   doraOrigin.transform.pivot = {0, 0};
   doraOrigin.transform.localPosition = {kMargin + 64, y(270)};

@@ -134,6 +134,7 @@ void BuildServices(eng::Scene& scene, const GameResources& resources, Built& b) 
   services.AddComponent<InterstitialAdFlagManager>();
   services.AddComponent<RewardFlagManager>();
   services.AddComponent<ShowAdTimeManager>();
+  services.AddComponent<AdMobInterstitialTimingManager>();
   b.noAdModeManager = &services.AddComponent<NoAdModeManager>();
   AddSelectionServices(services);
   AddEngagementServices(services);
@@ -359,8 +360,10 @@ void BuildPractice(eng::Scene& scene, Built& b) {
     const float x = i % 2 == 0 ? 195.0f : 525.0f;
     const float y = i < 2 ? 392.0f : 284.0f;
     const B value = static_cast<B>(i);
-    const std::string caption = std::string(kChoiceCaptionName) + "[" + std::to_string(i) + "]";
-    GameObject& button = ui::MakeAnswerButton(answers, ButtonName(value), caption, {x, y}, {318, 96});
+    const std::string index = "[" + std::to_string(i) + "]";
+    const std::string caption = kChoiceCaptionObjectName + index;
+    GameObject& button = ui::MakeAnswerButton(answers, ButtonName(value), caption, kChoiceCaptionTextName + index,
+                                              {x, y}, {318, 96});
     Wire<QuizCanvasEvent>(button, facade, value);
     answerButtons.push_back(&button);
     captions.push_back(button.Find(caption));

@@ -65,13 +65,16 @@ void AddTitleLabels(eng::GameObject& titleRoot, DebugModeManager& debug, NoAdMod
                                              {680, 32}, ty::kCaption, pal::kTextMuted);
 }
 
-CurrentQuizChoiceDisplayer* AddChoiceDisplayer(eng::GameObject& host, const std::vector<eng::GameObject*>& captions,
+CurrentQuizChoiceDisplayer* AddChoiceDisplayer(eng::GameObject& host, const std::vector<eng::GameObject*>& captionObjects,
                                                eng::GameObject* screenshotText) {
   CurrentQuizChoiceDisplayer& displayer = host.AddComponent<CurrentQuizChoiceDisplayer>();
-  for (std::size_t k = 0; k < captions.size() && k < 4; ++k) {
-    displayer.buttonTextComponents[k] = captions[k]->GetComponent<eng::Text>();
+  for (std::size_t k = 0; k < captionObjects.size() && k < 4; ++k) {
+    const std::string label = std::string(kChoiceCaptionTextName) + "[" + std::to_string(k) + "]";
+    if (eng::GameObject* text = captionObjects[k]->Find(label)) {
+      displayer.buttonTextComponents[k] = text->GetComponent<eng::Text>();
+    }
   }
-  displayer.buttonsTextObjects = captions;
+  displayer.buttonsTextObjects = captionObjects;
   displayer.screenshotButtonTextObject = screenshotText;
   return &displayer;
 }
@@ -128,18 +131,18 @@ QuizScoreViewSetter* BuildQuizScoreTable(eng::GameObject& root, eng::Rect area) 
 }
 
 void ShowAnswerButtonLabel::Update(float /*dt*/) {
-  if (label == nullptr || !CurrentSceneManager::HasInstance()) return;
+  if (showAnswerButtonText == nullptr || !CurrentSceneManager::HasInstance()) return;
   const GameEnum::GameScene s = CurrentSceneManager::Instance()->currentGameScene;
   const bool questionOpen =
       s == GameEnum::GameScene::QUIZ_FAN || s == GameEnum::GameScene::QUIZ_FU || s == GameEnum::GameScene::QUIZ_SCORE;
-  label->text = questionOpen ? "答えを見る" : "シェア";
+  showAnswerButtonText->text = questionOpen ? "答えを見る" : "シェア";
 }
 
 void AddShowAnswerLabel(eng::GameObject& showAnswerButton) {
   eng::GameObject* label = showAnswerButton.Find("Label");
   if (label == nullptr) return;
   label->SetName("showAnswerButtonText");
-  showAnswerButton.AddComponent<ShowAnswerButtonLabel>().label = label->GetComponent<eng::Text>();
+  showAnswerButton.AddComponent<ShowAnswerButtonLabel>().showAnswerButtonText = label->GetComponent<eng::Text>();
 }
 
 }  // namespace rsd

@@ -14,8 +14,10 @@ class GameDirectorFacade;
 class CurrentQuizChoiceDisplayer;
 class QuizScoreViewSetter;
 
-// Caption objects of the answer buttons are "<this>[0]" … "<this>[3]".
-inline constexpr const char* kChoiceCaptionName = "choiceButtonTexts";
+// The answer captions are named after the choice displayer's fields: the caption objects
+// "buttonsTextObjects[k]", each holding its label "buttonTextComponents[k]".
+inline constexpr const char* kChoiceCaptionObjectName = "buttonsTextObjects";
+inline constexpr const char* kChoiceCaptionTextName = "buttonTextComponents";
 
 void AddSelectionServices(eng::GameObject& services);
 void AddEngagementServices(eng::GameObject& services);
@@ -23,9 +25,9 @@ void AddEngagementServices(eng::GameObject& services);
 void AddDirectorServices(eng::GameObject& directorObject, GameDirectorFacade& director);
 // Version, test-mode and ad-free labels of the title screen.
 void AddTitleLabels(eng::GameObject& titleRoot, DebugModeManager& debug, NoAdModeManager& noAd);
-// Labels the answer buttons; `screenshotText` is the note shown in place of the captions once the
-// answer is out.
-CurrentQuizChoiceDisplayer* AddChoiceDisplayer(eng::GameObject& host, const std::vector<eng::GameObject*>& captions,
+// Labels the answer buttons; `captionObjects` are the caption objects in button order, each holding
+// its label; `screenshotText` is the note shown in place of the captions once the answer is out.
+CurrentQuizChoiceDisplayer* AddChoiceDisplayer(eng::GameObject& host, const std::vector<eng::GameObject*>& captionObjects,
                                                eng::GameObject* screenshotText);
 // The score table of the current quiz, filling `area` of `root`.
 QuizScoreViewSetter* BuildQuizScoreTable(eng::GameObject& root, eng::Rect area);
@@ -34,7 +36,7 @@ QuizScoreViewSetter* BuildQuizScoreTable(eng::GameObject& root, eng::Rect area);
 // share once the answer is shown.
 class ShowAnswerButtonLabel : public eng::Behaviour {
  public:
-  eng::Text* label = nullptr;
+  eng::Text* showAnswerButtonText = nullptr;
   void Update(float dt) override;
 };
 void AddShowAnswerLabel(eng::GameObject& showAnswerButton);

@@ -116,7 +116,8 @@ eng::GameObject& MakeGradientButton(eng::GameObject& parent, const std::string& 
   return button;
 }
 
-eng::GameObject& MakeAnswerButton(eng::GameObject& parent, const std::string& name, const std::string& captionName,
+eng::GameObject& MakeAnswerButton(eng::GameObject& parent, const std::string& name,
+                                  const std::string& captionObjectName, const std::string& captionTextName,
                                   eng::Vec2 centre, eng::Vec2 size) {
   eng::GameObject& button = parent.CreateChild(name);
   Place(button, centre, size);
@@ -132,8 +133,10 @@ eng::GameObject& MakeAnswerButton(eng::GameObject& parent, const std::string& na
   image.cornerRadius = 18;
   image.raycastTarget = false;
 
-  MakeText(button, captionName, "", {0, 0}, {size.x - 20, size.y - 8}, type::kButton,
-           palette::kAnswerText, eng::TextAlign::MiddleCenter, true);
+  eng::GameObject& caption = button.CreateChild(captionObjectName);
+  Place(caption, {0, 0}, size);
+  MakeText(caption, captionTextName, "", {0, 0}, {size.x - 20, size.y - 8}, type::kButton, palette::kAnswerText,
+           eng::TextAlign::MiddleCenter, true);
 
   UtilAnswerButtonEvent& feedback = button.AddComponent<UtilAnswerButtonEvent>();
   eng::GameObject* self = &button;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "persistence/ConfigValues.h"
 
 namespace rsd::ui {
 
@@ -18,18 +19,13 @@ inline constexpr eng::Color kTextMuted = eng::Color::Rgb(0xA9, 0xBE, 0xBB);
 inline constexpr eng::Color kAccent = eng::Color::Rgb(0xF0, 0xC0, 0x5A);
 inline constexpr eng::Color kCorrect = eng::Color::Rgb(0xE5, 0x5B, 0x4E);
 inline constexpr eng::Color kWrong = eng::Color::Rgb(0x5B, 0x9B, 0xE5);
-// Gradient buttons, released and pressed.
-inline constexpr eng::Color kGradTopUp = eng::Color::Rgb(0x49, 0xB0, 0x8A);
-inline constexpr eng::Color kGradBottomUp = eng::Color::Rgb(0x2B, 0x7F, 0x62);
-inline constexpr eng::Color kUnderUp = eng::Color::Rgb(0x17, 0x4E, 0x3D);
-inline constexpr eng::Color kGradTopDown = eng::Color::Rgb(0x2B, 0x7F, 0x62);
-inline constexpr eng::Color kGradBottomDown = eng::Color::Rgb(0x22, 0x68, 0x50);
-inline constexpr eng::Color kUnderDown = eng::Color::Rgb(0x12, 0x3D, 0x30);
-inline constexpr float kGradOffsetUp = 0.0f;
-inline constexpr float kGradOffsetDown = 0.25f;
-// Answer buttons.
-inline constexpr eng::Color kAnswerUp = eng::Color::Rgb(0xF4, 0xF1, 0xE8);
-inline constexpr eng::Color kAnswerDown = eng::Color::Rgb(0xD2, 0xCB, 0xB6);
+// Released looks of the gradient and answer buttons. The press feedback restores the configured
+// released colours on every pointer-up, so the layout starts from the same values.
+inline constexpr eng::Color kGradTopUp = config::kGradationTopColorOnUp;
+inline constexpr eng::Color kGradBottomUp = config::kGradationBottomColorOnUp;
+inline constexpr eng::Color kUnderUp = config::kUnderGradationColorOnUp;
+inline constexpr float kGradOffsetUp = config::kGradationOffsetOnUp;
+inline constexpr eng::Color kAnswerUp = config::kAnswerButtonColorOnUp;
 inline constexpr eng::Color kAnswerText = eng::Color::Rgb(0x14, 0x2C, 0x2C);
 }  // namespace palette
 
@@ -69,8 +65,10 @@ eng::Text& MakeText(eng::GameObject& parent, const std::string& name, const std:
 eng::GameObject& MakeGradientButton(eng::GameObject& parent, const std::string& name, const std::string& label,
                                     eng::Vec2 centre, eng::Vec2 size, int fontSize = type::kButton);
 
-// An answer button: "BackgroundImage" recoloured while held, and the caption object `captionName`.
-eng::GameObject& MakeAnswerButton(eng::GameObject& parent, const std::string& name, const std::string& captionName,
+// An answer button: "BackgroundImage" recoloured while held, and the caption: an object named
+// `captionObjectName` (shown and hidden as a whole) holding the label `captionTextName`.
+eng::GameObject& MakeAnswerButton(eng::GameObject& parent, const std::string& name,
+                                  const std::string& captionObjectName, const std::string& captionTextName,
                                   eng::Vec2 centre, eng::Vec2 size);
 
 }  // namespace rsd::ui
