@@ -1,4 +1,5 @@
 #include "Run.h"
+#include "WindowRun.h"
 
 #include <iostream>
 
@@ -33,7 +34,8 @@ int DumpStoreCommand(const Options& options, std::ostream& out, std::ostream& er
   }
 }
 
-int Run(const Options&) {
+int Run(const Options& options) {
+  if (!options.headless) return RunWindowed(options);
   std::cerr << "riichi-score-drill: the game screens are not built yet; available now: --help, --version, --dump-store\n";
   return 0;
 }

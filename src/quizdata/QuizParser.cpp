@@ -13,6 +13,14 @@ namespace {
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
+// The pieces of a record are a few bytes long: a plain loop beats a library call per piece.
+inline std::size_t FindChar(std::string_view text, char c, std::size_t start = 0) {
+  for (std::size_t i = start; i < text.size(); ++i) {
+    if (text[i] == c) return i;
+  }
+  return std::string_view::npos;
+}
+
 std::string Quote(std::string_view text) {
   std::string s = "\"";
   s.append(text.substr(0, 40));
@@ -27,7 +35,7 @@ std::size_t SplitInto(std::string_view text, char sep, std::array<std::string_vi
   std::size_t count = 0;
   std::size_t start = 0;
   while (true) {
-    const std::size_t end = text.find(sep, start);
+    const std::size_t end = FindChar(text, sep, start);
     const std::string_view piece = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     if (count < N) out[count] = piece;
     ++count;
@@ -42,34 +50,46 @@ std::size_t SplitInto(std::string_view text, char sep, std::array<std::string_vi
 template <class OnPiece, class OnGroupEnd>
 void ScanBracketed(std::string_view text, std::string_view groupSep, OnPiece&& onPiece, OnGroupEnd&& onGroupEnd) {
   std::string piece;
-  std::size_t i = 0;
-  while (true) {
-    if (i >= text.size()) {
-      onPiece(piece);
-      onGroupEnd();
-      return;
-    }
-    if (!groupSep.empty() && text.compare(i, groupSep.size(), groupSep) == 0) {
-      onPiece(piece);
+  std::size_t start = 0;
+  bool hasBracket = false;
+  const auto emit = [&](std::size_t end) {
+    const std::string_view span = text.substr(start, end - start);
+    if (hasBracket) {
       piece.clear();
+      for (char c : span) {
+        if (c != '[' && c != ']') piece.push_back(c);
+      }
+    } else {
+      piece.assign(span);
+    }
+    hasBracket = false;
+    onPiece(piece);
+  };
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (!groupSep.empty() && c == groupSep[0] && text.compare(i, groupSep.size(), groupSep) == 0) {
+      emit(i);
       onGroupEnd();
       i += groupSep.size();
+      start = i;
       continue;
     }
-    const char c = text[i++];
-    if (c == '[' || c == ']') continue;
     if (c == ',') {
-      onPiece(piece);
-      piece.clear();
+      emit(i);
+      start = ++i;
       continue;
     }
-    piece.push_back(c);
+    if (c == '[' || c == ']') hasBracket = true;
+    ++i;
   }
+  emit(text.size());
+  onGroupEnd();
 }
 
-std::size_t CountOf(std::string_view text, std::string_view what) {
+std::size_t CountChar(std::string_view text, char c) {
   std::size_t n = 0;
-  for (std::size_t at = text.find(what); at != std::string_view::npos; at = text.find(what, at + what.size())) ++n;
+  for (char x : text) n += x == c;
   return n;
 }
 
@@ -123,10 +143,10 @@ class LineParser {
   bool Answer(std::string_view line) {
     r_.error.file = "answer_app";
     QuizData& q = r_.quiz;
-    q.orgMentsuFuList.reserve(CountOf(line, ",["));
+    q.orgMentsuFuList.reserve(CountChar(line, '['));
     std::size_t start = 0;
     while (true) {
-      const std::size_t end = line.find(',', start);
+      const std::size_t end = FindChar(line, ',', start);
       const std::string_view item =
           line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
       if (!Item(item)) return false;
@@ -174,7 +194,7 @@ class LineParser {
     }
     QuizData& q = r_.quiz;
     if (!parts[0].empty()) {
-      q.furoHaiList.reserve(CountOf(parts[0], "][") + 2);
+      q.furoHaiList.reserve(CountChar(parts[0], '[') + 1);
       q.furoHaiList.emplace_back();
       q.furoHaiList.back().reserve(4);
       ScanBracketed(
@@ -193,7 +213,7 @@ class LineParser {
 
   bool Yaku(std::string_view field) {
     QuizData& q = r_.quiz;
-    if (field.find('[') == std::string_view::npos) {
+    if (FindChar(field, '[') == std::string_view::npos) {
       const auto number = ParseInteger(field);
       if (!number) return Fail("field 2 (yaku)", "not an integer: " + Quote(field));
       // A plain number stands for a yakuman; any other number would put a wrong name on the
@@ -203,7 +223,7 @@ class LineParser {
       return true;
     }
     r_.yakuIsList = true;
-    q.orgYakuList.reserve(CountOf(field, "],[") + 1);
+    q.orgYakuList.reserve(CountChar(field, '['));
     // Reused between records: the pieces of one entry are a few short texts.
     thread_local std::vector<std::string> pieces;
     pieces.clear();
@@ -239,10 +259,10 @@ class LineParser {
   }
 
   void Dora(std::string_view field) {
-    r_.quiz.doraList.reserve(CountOf(field, ",") + 1);
+    r_.quiz.doraList.reserve(CountChar(field, ',') + 1);
     std::size_t start = 0;
     while (true) {
-      const std::size_t end = field.find(',', start);
+      const std::size_t end = FindChar(field, ',', start);
       r_.quiz.doraList.emplace_back(field.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
       if (end == std::string_view::npos) break;
       start = end + 1;
@@ -258,11 +278,11 @@ class LineParser {
 
   bool Item(std::string_view item) {
     QuizData& q = r_.quiz;
-    const std::size_t colon = item.find(':');
+    const std::size_t colon = FindChar(item, ':');
     if (colon == std::string_view::npos) return Fail(std::string(item.substr(0, 40)), "item without \":\"");
     const std::string_view key = item.substr(0, colon);
     std::string_view value = item.substr(colon + 1);
-    value = value.substr(0, value.find(':'));  // further pieces are ignored
+    value = value.substr(0, FindChar(value, ':'));  // further pieces are ignored
 
     if (!key.empty() && key[0] == '[') {
       const auto fu = ParseInteger(value);
@@ -271,7 +291,7 @@ class LineParser {
       tiles.reserve(4);
       std::size_t start = 0;
       while (true) {
-        const std::size_t end = key.find('/', start);
+        const std::size_t end = FindChar(key, '/', start);
         std::string_view code = key.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         std::string text;
         for (char c : code) {
@@ -323,6 +343,19 @@ std::string QuizParseError::ToString() const {
 }
 
 std::optional<std::int32_t> ParseInteger(std::string_view text) {
+  // Nearly every number of the bank is a few plain digits.
+  if (!text.empty() && text.size() <= 9) {
+    std::int32_t plain = 0;
+    bool digitsOnly = true;
+    for (char c : text) {
+      if (c < '0' || c > '9') {
+        digitsOnly = false;
+        break;
+      }
+      plain = plain * 10 + (c - '0');
+    }
+    if (digitsOnly) return plain;
+  }
   std::size_t i = 0;
   while (i < text.size() && IsSpace(text[i])) ++i;
   bool negative = false;

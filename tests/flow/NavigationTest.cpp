@@ -2,7 +2,24 @@
 #include <gtest/gtest.h>
 
 #include "FlowTestSupport.h"
+#include "ads/AdFlags.h"
+#include "ads/AdMobConfig.h"
+#include "ads/AttAuthorizationManager.h"
+#include "ads/NoAdModeManager.h"
+#include "ads/ShowAdTimeManager.h"
+#include "engagement/ReviewRecords.h"
 #include "flow/Screens.h"
+#include "persistence/AnimationConfig.h"
+#include "persistence/DebugModeManager.h"
+#include "persistence/FixedSettingManager.h"
+#include "persistence/GameColor.h"
+#include "persistence/GameConfig.h"
+#include "persistence/GameText.h"
+#include "quizdata/GameSprite.h"
+#include "quizdata/KuipinListManager.h"
+#include "quizdata/MahjongQuizDataManager.h"
+#include "scoring/ScoreTable.h"
+#include "selection/QuizChoicesManager.h"
 
 namespace rsd::testing {
 namespace {
@@ -30,6 +47,38 @@ TEST(StartUp, TitleFadesInUnderTheInputLockWhileTheBankLoads) {
   EXPECT_EQ(g.run().AnswerQuizSum_Ad, 0);
   EXPECT_EQ(g.run().LastAnswerQuizIndex, -1);
   EXPECT_FALSE(g.answered().IsAnswered || g.answered().IsCorrect || g.answered().IsScored);
+}
+
+template <class T>
+int CountInScene(eng::Scene& scene) {
+  int n = 0;
+  scene.Visit([&](eng::GameObject& o) { n += o.GetComponent<T>() != nullptr ? 1 : 0; });
+  return n;
+}
+
+template <class... T>
+void ExpectEachOnce(eng::Scene& scene) {
+  ((EXPECT_EQ(CountInScene<T>(scene), 1) << typeid(T).name()), ...);
+  ((EXPECT_NE(T::Instance(), nullptr) << typeid(T).name()), ...);
+}
+
+// The time-attack rule and stopwatch services arrive with the time attack.
+TEST(StartUp, EveryServiceIsInTheSceneOnceAndStartsFromItsInitialState) {
+  Game g;
+  g.ToTitle();
+  ExpectEachOnce<AdMobConfig, AdMobInterstitialTimingManager, AttAuthorizationManager, InterstitialAdFlagManager,
+                 RewardFlagManager, AnimationConfig, AnimationStateManager, CurrentGameRecordManager,
+                 CurrentQuizChoicesManager, CurrentQuizIsAnsweredManager, CurrentQuizManager, CurrentSceneManager,
+                 CurrentScoreViewManager, CurrentYakuViewManager, DebugModeManager, FixedSettingManager, GameColor,
+                 GameConfig, GameSettingManager, GameSprite, GameText, KuipinListManager,
+                 LastReviewRequestDatetimeManager, MahjongQuizDataManager, NoAdModeManager, QuizChoicesManager,
+                 ReviewRequestTimingManager, ShowAdTimeManager, TargetQuizListManager, TimeAttackRecordManager,
+                 TotalGameRecordManager, UserReviewedManager, UserStartAppDateManager>(g.scene());
+  EXPECT_EQ(ShowAdTimeManager::Instance()->LastShowAdTime, eng::DateTime::MinValue());
+  EXPECT_EQ(CurrentScoreViewManager::Instance()->currentScoreViewFu, GameEnum::ScoreViewFu::_30);
+  EXPECT_EQ(CurrentYakuViewManager::Instance()->currentYakuView, GameEnum::CurrentYakuView::_1FAN);
+  EXPECT_EQ(g.run().TotalQuestionSum_CurrentGame, 0);
+  EXPECT_EQ(g.run().TotalCorrectSum_CurrentGame, 0);
 }
 
 TEST(StartUp, WithLoggingOffNoLineIsWrittenAtAll) {
