@@ -8,7 +8,12 @@
 #include "ads/NoAdModeManager.h"
 #include "ads/ShowAdTimeManager.h"
 #include "engagement/ReviewRecords.h"
+#include "flow/GameDirectorFacade.h"
+#include "flow/QuizScreens.h"
 #include "flow/Screens.h"
+#include "presentation/AnswerPanels.h"
+#include "presentation/CurrentQuizSetter.h"
+#include "selection/CurrentQuizChoiceDisplayer.h"
 #include "persistence/AnimationConfig.h"
 #include "persistence/DebugModeManager.h"
 #include "persistence/FixedSettingManager.h"
@@ -56,10 +61,15 @@ int CountInScene(eng::Scene& scene) {
   return n;
 }
 
+template <class T>
+void ExpectOnce(eng::Scene& scene) {
+  EXPECT_EQ(CountInScene<T>(scene), 1) << typeid(T).name();
+  EXPECT_NE(T::Instance(), nullptr) << typeid(T).name();
+}
+
 template <class... T>
 void ExpectEachOnce(eng::Scene& scene) {
-  ((EXPECT_EQ(CountInScene<T>(scene), 1) << typeid(T).name()), ...);
-  ((EXPECT_NE(T::Instance(), nullptr) << typeid(T).name()), ...);
+  (ExpectOnce<T>(scene), ...);
 }
 
 // The time-attack rule and stopwatch services arrive with the time attack.
@@ -197,6 +207,53 @@ TEST(ScreenChange, ASecondPressDuringTheChangeOpensNoUrlAndSharesNothing) {
   g.Advance(2 * kPastFade);
   EXPECT_TRUE(g.url.opened.empty());
   EXPECT_TRUE(g.capture.requested.empty());
+}
+
+// Scripts, tests and logs find the practice screen's widgets by the names of the fields that hold them.
+TEST(Scene, PracticeScreenObjectsAreNamedAfterTheFieldsThatReferToThem) {
+  Game g;
+  g.ToTitle();
+  const QuizCanvasFacade& quiz = *g.game.director->quizCanvasFacade;
+  const CurrentQuizSetter& strip = *quiz.currentQuizSetter;
+  const ScoreViewButtonDisplayer& scoreView = *quiz.scoreViewButtonDisplayer;
+  const CurrentQuizChoiceDisplayer& choices = *quiz.currentQuizChoiceDisplayer;
+  const QuizResultMarkFlasher& marks = *quiz.quizResultMarkFlasher;
+  const ChoiceButtonsTextDeleter& deleter = *quiz.choiceButtonsTextDeleter;
+  struct Named {
+    std::string name;
+    const eng::GameObject* object;
+  };
+  std::vector<Named> names = {
+      {"totalAnswerRateTextComponent", &strip.totalAnswerRateTextComponent->gameObject()},
+      {"totalAnswerBreakdownTextComponent", &strip.totalAnswerBreakdownTextComponent->gameObject()},
+      {"recent10AnswerRateTextComponent", &strip.recent10AnswerRateTextComponent->gameObject()},
+      {"recent30AnswerRateTextComponent", &strip.recent30AnswerRateTextComponent->gameObject()},
+      {"consecutiveCorrectAnswersTextComponent", &strip.consecutiveCorrectAnswersTextComponent->gameObject()},
+      {"totalAnswerRateTextComponent_CurrentGame", &strip.totalAnswerRateTextComponent_CurrentGame->gameObject()},
+      {"totalAnswerBreakdownTextComponent_CurrentGame",
+       &strip.totalAnswerBreakdownTextComponent_CurrentGame->gameObject()},
+      {"answerButtonsObject", strip.answerButtonsObject},
+      {"scoreViewButtonsObject", strip.scoreViewButtonsObject},
+      {"answerButtonsObject", scoreView.answerButtonsObject},
+      {"scoreViewButtonsObject", scoreView.scoreViewButtonsObject},
+      {"scoreViewButtonText", &scoreView.scoreViewButtonText->gameObject()},
+      {"screenshotTextObject", deleter.screenshotTextObject},
+      {"screenshotTextObject", choices.screenshotButtonTextObject},
+  };
+  ASSERT_EQ(choices.buttonsTextObjects.size(), 4u);
+  ASSERT_EQ(deleter.textObjects, choices.buttonsTextObjects);
+  for (std::size_t k = 0; k < 4; ++k) {
+    const std::string index = "[" + std::to_string(k) + "]";
+    names.push_back({"buttonsTextObjects" + index, choices.buttonsTextObjects[k]});
+    names.push_back({"buttonTextComponents" + index, &choices.buttonTextComponents[k]->gameObject()});
+    names.push_back({"correctMarks" + index, marks.correctMarks[k]});
+    names.push_back({"wrongMarks" + index, marks.wrongMarks[k]});
+    // Each caption and mark belongs to the answer button of the same number.
+    const eng::GameObject* button = g.Find(ToQualifiedString(static_cast<QB>(k)));
+    EXPECT_EQ(choices.buttonsTextObjects[k]->parent(), button) << k;
+    EXPECT_EQ(marks.wrongMarks[k]->parent(), button) << k;
+  }
+  for (const Named& n : names) EXPECT_EQ(g.Find(n.name), n.object) << n.name;
 }
 
 TEST(SubReviewRequest, ItsButtonsLeadNowhere) {

@@ -2,6 +2,8 @@
 // share, the score-table overlay, next quiz with the interstitial rule, back to title.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FlowTestSupport.h"
 #include "persistence/DebugModeManager.h"
 #include "platform/testads/TestAdNetwork.h"
@@ -118,6 +120,110 @@ INSTANTIATE_TEST_SUITE_P(
                       RoutingCase{Fan::On, Fu::OffWithoutShow, Sc::OffWithShow, Scene::QUIZ_FAN, false},
                       RoutingCase{Fan::OffWithoutShow, Fu::OffWithoutShow, Sc::OffWithShow, Scene::SHOW_ANSWER,
                                   true}));
+
+// After each right answer: which question opens next and which answer panels are out by then.
+struct Reveal {
+  Scene scene;
+  bool fan, fu, score;
+};
+struct GoOnCase {
+  const char* name;
+  Fan fan;
+  Fu fu;
+  Sc score;
+  std::vector<Reveal> trail;  // at the first question, then after each right answer
+};
+
+class GoOn : public ::testing::TestWithParam<GoOnCase> {};
+
+TEST_P(GoOn, EachRightAnswerOpensTheNextAskedQuestionAndItsPanels) {
+  const GoOnCase& c = GetParam();
+  Game g;
+  g.ToTitle();
+  g.settings().Setting_FanPractice = c.fan;
+  g.settings().Setting_FuPractice = c.fu;
+  g.settings().Setting_ScorePractice = c.score;
+  ASSERT_TRUE(g.Press(TB::START_PRACTICE));
+  g.Advance(2 * kPastFade);
+  ASSERT_TRUE(g.Press(SB::NORMAL_PRACTICE));
+  g.Advance(2 * kPastFade);
+  for (std::size_t i = 0; i < c.trail.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Reveal& r = c.trail[i];
+    ASSERT_EQ(g.CurrentScene(), r.scene);
+    EXPECT_EQ(g.IsVisible("fanSumText"), r.fan);
+    EXPECT_EQ(g.IsVisible("fansText"), r.fan);
+    EXPECT_EQ(g.IsVisible("fuSumText"), r.fu);
+    EXPECT_EQ(g.IsVisible("scoreTextObject"), r.score);
+    if (i + 1 < c.trail.size()) g.Answer(true);
+  }
+  EXPECT_EQ(g.total().TotalQuestionSum, 1);
+  EXPECT_EQ(g.total().TotalCorrectSum, 1);
+  EXPECT_EQ(g.run().AnswerQuizSum_Ad, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, GoOn,
+    ::testing::Values(
+        GoOnCase{"all", Fan::On, Fu::On, Sc::On,
+                 {{Scene::QUIZ_FAN, false, false, false},
+                  {Scene::QUIZ_FU, true, false, false},
+                  {Scene::QUIZ_SCORE, true, true, false},
+                  {Scene::SHOW_ANSWER, true, true, true}}},
+        GoOnCase{"fu skipped but shown", Fan::On, Fu::OffWithShow, Sc::On,
+                 {{Scene::QUIZ_FAN, false, false, false},
+                  {Scene::QUIZ_SCORE, true, true, false},
+                  {Scene::SHOW_ANSWER, true, true, true}}},
+        GoOnCase{"fu skipped and hidden", Fan::On, Fu::OffWithoutShow, Sc::On,
+                 {{Scene::QUIZ_FAN, false, false, false},
+                  {Scene::QUIZ_SCORE, true, false, false},
+                  {Scene::SHOW_ANSWER, true, true, true}}},
+        GoOnCase{"han hidden", Fan::OffWithoutShow, Fu::On, Sc::On,
+                 {{Scene::QUIZ_FU, false, false, false},
+                  {Scene::QUIZ_SCORE, false, true, false},
+                  {Scene::SHOW_ANSWER, true, true, true}}},
+        GoOnCase{"score not asked", Fan::On, Fu::On, Sc::OffWithShow,
+                 {{Scene::QUIZ_FAN, false, false, false},
+                  {Scene::QUIZ_FU, true, false, false},
+                  {Scene::SHOW_ANSWER, true, true, true}}},
+        GoOnCase{"fu only", Fan::OffWithShow, Fu::On, Sc::OffWithShow,
+                 {{Scene::QUIZ_FU, true, false, false}, {Scene::SHOW_ANSWER, true, true, true}}},
+        GoOnCase{"score only", Fan::OffWithoutShow, Fu::OffWithoutShow, Sc::On,
+                 {{Scene::QUIZ_SCORE, false, false, false}, {Scene::SHOW_ANSWER, true, true, true}}}),
+    [](const ::testing::TestParamInfo<GoOnCase>& p) {
+      std::string n = p.param.name;
+      for (char& ch : n) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+      return n;
+    });
+
+TEST(Practice, EachQuestionWritesItsOwnLinesAndPlaysItsSounds) {
+  Game g;
+  g.ToPractice();
+  g.settings().Setting_IsSEOn = true;
+  auto count = [&](const char* line) { return std::count(g.logLines.begin(), g.logLines.end(), line); };
+  struct Expect {
+    Scene question;
+    const char* wrong;
+    long wrongCount;
+    const char* right;
+  };
+  for (const Expect& e : {Expect{Scene::QUIZ_FAN, "不正解", 1, "せいかい"},
+                          Expect{Scene::QUIZ_FU, "不正解２", 1, "せいかい２"},
+                          Expect{Scene::QUIZ_SCORE, "不正解２", 2, "せいかい３"}}) {
+    ASSERT_EQ(g.CurrentScene(), e.question);
+    g.Answer(false);
+    EXPECT_EQ(g.CurrentScene(), e.question);
+    EXPECT_EQ(count(e.wrong), e.wrongCount) << e.wrong;
+    EXPECT_EQ(count(e.right), 0) << e.right;
+    g.Answer(true);
+    EXPECT_EQ(count(e.right), 1) << e.right;
+  }
+  EXPECT_EQ(g.Effects("se_wrong"), 3);
+  EXPECT_EQ(g.Effects("se_correct"), 3);
+  EXPECT_EQ(g.total().TotalQuestionSum, 1);
+  EXPECT_EQ(g.total().TotalCorrectSum, 0);
+  EXPECT_EQ(g.run().AnswerQuizSum_Ad, 1);
+}
 
 TEST(Practice, WithEverySwitchOffEachNextQuizShowsTheAnswerAndRecordsNothing) {
   Game g;
@@ -256,6 +362,25 @@ TEST(Practice, TheScoreTableOpensAndClosesOverTheAnswer) {
   EXPECT_TRUE(g.IsVisible("answerButtonsObject"));
 }
 
+TEST(Practice, BackToTitleWithTheScoreTableOpenTakesTheTableAlong) {
+  Game g;
+  g.ToPractice();
+  ASSERT_TRUE(ToQuizWithFan(g, false));
+  g.FinishRight();
+  ASSERT_TRUE(g.Press(QB::SHOW_SCORE_VIEW));
+  g.Advance(kPastFade);
+  ASSERT_EQ(g.CurrentScene(), Scene::QUIZ_SCORE_VIEW);
+  ASSERT_TRUE(g.Press(QB::BACK_TO_TITLE)) << g.lastError;
+  g.Advance(2 * kPastFade);
+  EXPECT_EQ(g.CurrentScene(), Scene::TITLE);
+  for (const char* screen : {"QuizScoreViewCanvas", "QuizCanvas", "commonQuizCanvasObject"}) {
+    EXPECT_FALSE(g.Find(screen)->activeSelf()) << screen;
+  }
+  EXPECT_TRUE(g.IsVisible("TitleCanvas"));
+  // The finished quiz was recorded once, at its finish.
+  EXPECT_EQ(g.total().TotalQuestionSum, 1);
+}
+
 TEST(Practice, ALimitHandNeverShowsTheScoreTableButton) {
   Game g;
   g.ToPractice();
@@ -328,6 +453,45 @@ TEST(Practice, AQuizRecordedAtNextQuizNeitherTriggersNorCountsTowardsAnInterstit
   EXPECT_EQ(g.run().AnswerQuizSum_Ad, 9);
   EXPECT_EQ(g.adNetwork.stats().shows, 0);
   EXPECT_EQ(g.total().TotalQuestionSum, 10);
+}
+
+int InterstitialLoads(Game& g) {
+  int n = 0;
+  for (const auto& load : g.adNetwork.loads()) n += load.kind == eng::testads::AdKind::Interstitial ? 1 : 0;
+  return n;
+}
+
+// Loads only go out while no ad is loaded; a network without fill keeps it so, so each preload
+// the practice asks for reaches the network.
+TEST(Practice, AnInterstitialIsPreloadedOnlyPastHalfTheInterval) {
+  Game g;
+  g.adNetwork.SetFillRate(0.0);
+  g.ToPractice();
+  for (int finished = 1; finished <= 8; ++finished) {
+    g.FinishRight();
+    ASSERT_EQ(g.run().AnswerQuizSum_Ad, finished);
+    const int before = InterstitialLoads(g);
+    ASSERT_TRUE(g.Press(QB::NEXT_QUIZ));
+    EXPECT_EQ(InterstitialLoads(g) - before, finished > 5 ? 1 : 0) << finished << " finished";
+  }
+  EXPECT_EQ(g.adNetwork.stats().shows, 0);
+}
+
+TEST(Practice, TheDebugInterstitialSwitchShowsOneAtEveryNextQuiz) {
+  Game g;
+  g.game.debugModeManager->isDebugInterstitialAdMode = true;
+  g.ToTitle();
+  g.settings().Setting_FanPractice = Fan::OffWithShow;
+  g.settings().Setting_FuPractice = Fu::OffWithShow;
+  g.settings().Setting_ScorePractice = Sc::OffWithShow;
+  ASSERT_TRUE(g.Press(TB::START_PRACTICE));
+  g.Advance(2 * kPastFade);
+  ASSERT_TRUE(g.Press(SB::NORMAL_PRACTICE));
+  g.Advance(2 * kPastFade);
+  g.Advance(1.0);  // the first interstitial loads
+  ASSERT_TRUE(g.Press(QB::NEXT_QUIZ));
+  EXPECT_EQ(g.adNetwork.stats().shows, 1);
+  EXPECT_EQ(g.run().AnswerQuizSum_Ad, 0);
 }
 
 TEST(Practice, CheckModeDrawsEveryQuizThenPracticeStartsOnTheLast) {
