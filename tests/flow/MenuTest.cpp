@@ -6,6 +6,7 @@
 #include "ads/NoAdModeManager.h"
 #include "engagement/ReviewRecords.h"
 #include "flow/GameDirectorFacade.h"
+#include "flow/Screens.h"
 #include "persistence/GameConfig.h"
 #include "platform/headless/HeadlessPorts.h"
 
@@ -157,6 +158,39 @@ TEST(NoAdPeriod, ThePeriodEndsByItselfOnceItsEndHasPassed) {
   g.Step();
   EXPECT_FALSE(NoAdModeManager::Instance()->IsNoAdMode);
   EXPECT_TRUE(g.Logged("NoAdモード終了"));
+}
+
+TEST(NoAdNotice, FadesInStaysThreeSecondsAndFadesOut) {
+  Game g;
+  g.ToTitle();
+  ASSERT_FALSE(g.Find("NoAdCanvas")->activeSelf());
+  g.game.director->noAdCanvasFacade->ShowCanvas();
+  g.Advance(kPastFade);
+  EXPECT_TRUE(g.IsVisible("NoAdCanvas"));
+  EXPECT_FLOAT_EQ(eng::headless::EffectiveAlpha(*g.Find("NoAdCanvas")), 1.0f);
+  g.Advance(3.0 - kPastFade - 0.1);
+  EXPECT_FLOAT_EQ(eng::headless::EffectiveAlpha(*g.Find("NoAdCanvas")), 1.0f);
+  g.Advance(0.2 + kFade / 2);
+  EXPECT_LT(eng::headless::EffectiveAlpha(*g.Find("NoAdCanvas")), 1.0f);
+  EXPECT_TRUE(g.Find("NoAdCanvas")->activeSelf());
+  g.Advance(kFade / 2 + 0.1);
+  EXPECT_FALSE(g.Find("NoAdCanvas")->activeSelf());
+  // It takes no lock: the title answers presses throughout.
+  EXPECT_FALSE(g.InputLocked());
+  EXPECT_EQ(g.CurrentScene(), Scene::TITLE);
+}
+
+TEST(SelectPractice, TheTimeAttackButtonsLeadNowhereInThisBuild) {
+  Game g;
+  g.ToTitle();
+  ASSERT_TRUE(g.Press(TB::START_PRACTICE));
+  g.Advance(2 * kPastFade);
+  for (SB b : {SB::TIMEATTACK_5Q, SB::TIMEATTACK_10Q}) {
+    ASSERT_TRUE(g.Press(b)) << g.lastError;
+    EXPECT_FALSE(g.InputLocked());
+    g.Advance(0.1);
+    EXPECT_EQ(g.CurrentScene(), Scene::SELECT_PRACTICE);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "FlowTestSupport.h"
+#include "persistence/AnimationConfig.h"
 #include "persistence/DebugModeManager.h"
 #include "platform/testads/TestAdNetwork.h"
 #include "quizdata/MahjongQuizDataManager.h"
@@ -533,18 +534,27 @@ TEST(Practice, WithoutAQuizBankThePlayerStaysOnTheSelectionScreen) {
 TEST(Practice, APressDuringTheBankLoadStartsOnceTheWholeBankIsIn) {
   GameHarnessOptions o;  // the shipped bank: loading spans many frames
   Game g(o);
+  // Short fades, so the selection screen is reached while the bank is still being read.
+  g.game.animationConfig->FadeDuration = 0.1f;
   g.Boot();
-  g.Advance(kPastFade);
-  ASSERT_TRUE(g.Press(TB::START_PRACTICE));
-  g.Advance(2 * kPastFade);
-  ASSERT_TRUE(g.Press(SB::NORMAL_PRACTICE));
-  g.Step();
-  g.Advance(2 * kPastFade);
+  g.Advance(0.15);
+  const MahjongQuizDataManager& bank = *MahjongQuizDataManager::Instance();
+  ASSERT_FALSE(bank.isDataLoaded);
+  ASSERT_TRUE(g.Press(TB::START_PRACTICE)) << g.lastError;
+  g.Advance(0.25);
+  ASSERT_EQ(g.CurrentScene(), Scene::SELECT_PRACTICE);
+  ASSERT_TRUE(g.Press(SB::NORMAL_PRACTICE)) << g.lastError;
+  ASSERT_FALSE(bank.isDataLoaded) << "the bank loaded before the start could wait for it";
+  // While it waits the selection screen stays up, locked.
+  g.Advance(0.5);
+  EXPECT_TRUE(g.InputLocked());
+  EXPECT_EQ(g.CurrentScene(), Scene::SELECT_PRACTICE);
+  for (int i = 0; i < 1000 && !bank.isDataLoaded; ++i) g.Step();
+  ASSERT_TRUE(bank.isDataLoaded);
+  g.Advance(0.3);
   g.Settle();
-  EXPECT_TRUE(MahjongQuizDataManager::Instance()->isDataLoaded);
   EXPECT_EQ(g.CurrentScene(), Scene::QUIZ_FAN);
-  EXPECT_EQ(TargetQuizListManager::Instance()->TargetQuizIndexList.size(),
-            MahjongQuizDataManager::Instance()->quizDataList.size());
+  EXPECT_EQ(TargetQuizListManager::Instance()->TargetQuizIndexList.size(), bank.quizDataList.size());
 }
 
 }  // namespace
