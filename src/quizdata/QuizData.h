@@ -1,6 +1,10 @@
 #pragma once
 // One quiz as the bank writes it, and one fu-carrying tile group of its fu breakdown.
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +14,53 @@
 namespace rsd {
 
 // entry[0] the yaku number, entry[1] its han; further numbers are kept but read by nothing.
-using YakuEntry = std::vector<int>;
+// The usual two or three numbers sit inline, so a quiz's yaku list is one block of memory: the
+// eligible-list scan reads every quiz's entries and would otherwise chase a pointer per entry.
+class YakuEntry {
+ public:
+  static constexpr std::size_t kInline = 4;
+
+  YakuEntry() = default;
+  YakuEntry(std::initializer_list<int> values) {
+    reserve(values.size());
+    for (int v : values) push_back(v);
+  }
+
+  void reserve(std::size_t n) {
+    if (n > kInline) heap_.reserve(n);
+  }
+  void push_back(int value) {
+    if (size_ < kInline) {
+      inline_[size_] = value;
+    } else {
+      if (size_ == kInline) heap_.assign(inline_.begin(), inline_.end());
+      heap_.push_back(value);
+    }
+    ++size_;
+  }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const int* data() const { return size_ <= kInline ? inline_.data() : heap_.data(); }
+  const int* begin() const { return data(); }
+  const int* end() const { return data() + size_; }
+  // Unchecked like a vector's; callers check size() where an entry may be short.
+  int operator[](std::size_t i) const { return data()[i]; }
+
+  friend bool operator==(const YakuEntry& a, const YakuEntry& b) {
+    return a.size_ == b.size_ && std::equal(a.begin(), a.end(), b.begin());
+  }
+  // Readable failures in tests.
+  friend std::ostream& operator<<(std::ostream& out, const YakuEntry& e) {
+    out << '{';
+    for (std::size_t i = 0; i < e.size_; ++i) out << (i ? "," : "") << e[i];
+    return out << '}';
+  }
+
+ private:
+  std::array<int, kInline> inline_{};
+  std::vector<int> heap_;  // all numbers, once there are more than kInline
+  std::size_t size_ = 0;
+};
 using TileList = std::vector<std::string>;
 
 struct MentsuFu {

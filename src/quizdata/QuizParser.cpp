@@ -49,21 +49,21 @@ std::size_t SplitInto(std::string_view text, char sep, std::array<std::string_vi
 // each group split on ','. Same result as replacing the separator, deleting brackets and splitting.
 template <class OnPiece, class OnGroupEnd>
 void ScanBracketed(std::string_view text, std::string_view groupSep, OnPiece&& onPiece, OnGroupEnd&& onGroupEnd) {
-  std::string piece;
+  std::string stripped;  // only for a piece that carries brackets
   std::size_t start = 0;
   bool hasBracket = false;
   const auto emit = [&](std::size_t end) {
     const std::string_view span = text.substr(start, end - start);
-    if (hasBracket) {
-      piece.clear();
-      for (char c : span) {
-        if (c != '[' && c != ']') piece.push_back(c);
-      }
-    } else {
-      piece.assign(span);
+    if (!hasBracket) {
+      onPiece(span);
+      return;
+    }
+    stripped.clear();
+    for (char c : span) {
+      if (c != '[' && c != ']') stripped.push_back(c);
     }
     hasBracket = false;
-    onPiece(piece);
+    onPiece(std::string_view(stripped));
   };
   std::size_t i = 0;
   while (i < text.size()) {
@@ -198,7 +198,7 @@ class LineParser {
       q.furoHaiList.emplace_back();
       q.furoHaiList.back().reserve(4);
       ScanBracketed(
-          parts[0], "][", [&](std::string& piece) { q.furoHaiList.back().push_back(std::move(piece)); },
+          parts[0], "][", [&](std::string_view piece) { q.furoHaiList.back().emplace_back(piece); },
           [&] {
             q.furoHaiList.emplace_back();
             q.furoHaiList.back().reserve(4);
@@ -206,7 +206,7 @@ class LineParser {
       q.furoHaiList.pop_back();  // the group opened after the last one
     }
     q.tehaiList.reserve(14);
-    ScanBracketed(parts[1], {}, [&](std::string& piece) { q.tehaiList.push_back(std::move(piece)); }, [] {});
+    ScanBracketed(parts[1], {}, [&](std::string_view piece) { q.tehaiList.emplace_back(piece); }, [] {});
     q.agariHai = WithoutBrackets(parts[2]);
     return true;
   }
@@ -230,8 +230,8 @@ class LineParser {
     bool ok = true;
     ScanBracketed(
         field, "],[",
-        [&](std::string& piece) {
-          pieces.push_back(std::move(piece));
+        [&](std::string_view piece) {
+          pieces.emplace_back(piece);
         },
         [&] {
           if (!ok) return;
@@ -293,11 +293,11 @@ class LineParser {
       while (true) {
         const std::size_t end = FindChar(key, '/', start);
         std::string_view code = key.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        std::string text;
-        for (char c : code) {
-          if (c != '[' && c != ']') text.push_back(c);
+        if (FindChar(code, '[') == std::string_view::npos && FindChar(code, ']') == std::string_view::npos) {
+          tiles.emplace_back(code);
+        } else {
+          tiles.push_back(WithoutBrackets(code));
         }
-        tiles.push_back(std::move(text));
         if (end == std::string_view::npos) break;
         start = end + 1;
       }
