@@ -54,6 +54,22 @@ TEST(StartUp, TitleFadesInUnderTheInputLockWhileTheBankLoads) {
   EXPECT_FALSE(g.answered().IsAnswered || g.answered().IsCorrect || g.answered().IsScored);
 }
 
+TEST(StartUp, TheTitleTakesPressesBeforeTheBankHasFinishedLoading) {
+  GameHarnessOptions o;  // the shipped bank: read over many frames
+  Game g(o);
+  g.Boot();
+  g.Advance(kPastFade);
+  const MahjongQuizDataManager& bank = *MahjongQuizDataManager::Instance();
+  ASSERT_FALSE(bank.isDataLoaded);
+  EXPECT_GT(bank.quizDataList.size(), 0u);
+  EXPECT_FALSE(g.InputLocked());
+  EXPECT_FLOAT_EQ(eng::headless::EffectiveAlpha(*g.Find("TitleCanvas")), 1.0f);
+  ASSERT_TRUE(g.Press(TB::CREDIT)) << g.lastError;
+  EXPECT_TRUE(g.InputLocked());
+  g.Advance(2 * kPastFade);
+  EXPECT_EQ(g.CurrentScene(), Scene::CREDIT);
+}
+
 template <class T>
 int CountInScene(eng::Scene& scene) {
   int n = 0;
@@ -207,6 +223,28 @@ TEST(ScreenChange, ASecondPressDuringTheChangeOpensNoUrlAndSharesNothing) {
   g.Advance(2 * kPastFade);
   EXPECT_TRUE(g.url.opened.empty());
   EXPECT_TRUE(g.capture.requested.empty());
+}
+
+TEST(Handlers, AValueOutsideTheButtonEnumerationEndsAtOnceWithoutEffect) {
+  Game g;
+  g.ToPractice();
+  g.settings().Setting_IsSEOn = true;
+  GameDirectorFacade& director = *g.game.director;
+  const auto effects = g.audio.Effects().size();
+  director.OnClick(static_cast<QB>(42));
+  director.OnClick(static_cast<QB>(-1));
+  director.OnClick(static_cast<TB>(42));
+  director.OnClick(static_cast<SB>(42));
+  director.OnClick(static_cast<GameEnum::CreditCanvasButton>(42));
+  director.OnClick(static_cast<GameEnum::ReviewRequestCanvasButton>(42));
+  g.Advance(2 * kPastFade);
+  EXPECT_EQ(g.CurrentScene(), Scene::QUIZ_FAN);
+  EXPECT_FALSE(g.InputLocked());
+  EXPECT_FALSE(g.MarkLocked());
+  EXPECT_EQ(g.audio.Effects().size(), effects);
+  EXPECT_FALSE(g.answered().IsAnswered);
+  EXPECT_TRUE(g.url.opened.empty());
+  EXPECT_EQ(g.scene().sequenceFailures(), 0);
 }
 
 // Scripts, tests and logs find the practice screen's widgets by the names of the fields that hold them.
