@@ -294,6 +294,51 @@ TEST(Scene, PracticeScreenObjectsAreNamedAfterTheFieldsThatReferToThem) {
   for (const Named& n : names) EXPECT_EQ(g.Find(n.name), n.object) << n.name;
 }
 
+// Whatever is on screen lies on the 720 × 1280 canvas, on every screen of this build.
+TEST(Scene, EverythingShownLiesOnTheCanvas) {
+  Game g;
+  g.ToTitle();
+  auto check = [&](const char* where) {
+    g.scene().Visit([&](eng::GameObject& o) {
+      if (!eng::headless::IsVisible(o)) return;
+      const eng::Rect r = o.WorldRect();
+      if (r.w <= 0 || r.h <= 0) return;
+      EXPECT_GE(r.x, -0.5f) << where << ": " << o.name();
+      EXPECT_GE(r.y, -0.5f) << where << ": " << o.name();
+      EXPECT_LE(r.x + r.w, eng::kCanvasWidth + 0.5f) << where << ": " << o.name();
+      EXPECT_LE(r.y + r.h, eng::kCanvasHeight + 0.5f) << where << ": " << o.name();
+    });
+  };
+  check("title");
+  ASSERT_TRUE(g.Press(TB::CREDIT));
+  g.Advance(2 * kPastFade);
+  check("credit");
+  ASSERT_TRUE(g.Press(GameEnum::CreditCanvasButton::BACK_TO_TITLE));
+  g.Advance(2 * kPastFade);
+  ASSERT_TRUE(g.Press(TB::REVIEW_BUG_REPORT));
+  g.Advance(2 * kPastFade);
+  check("review request");
+  ASSERT_TRUE(g.Press(GameEnum::ReviewRequestCanvasButton::BACK_TO_TITLE));
+  g.Advance(2 * kPastFade);
+  ASSERT_TRUE(g.Press(TB::START_PRACTICE));
+  g.Advance(2 * kPastFade);
+  check("selection");
+  ASSERT_TRUE(g.Press(SB::NORMAL_PRACTICE));
+  g.Advance(2 * kPastFade);
+  // Nine quizzes: the tenth would bring an interstitial over the screen.
+  for (int quiz = 0; quiz < 9; ++quiz) {
+    check("question");
+    g.FinishRight();
+    check("answer");
+    if (g.IsVisible("QuizCanvasButton.SHOW_SCORE_VIEW")) {
+      ASSERT_TRUE(g.Press(QB::SHOW_SCORE_VIEW));
+      g.Advance(kPastFade);
+      check("score table");
+    }
+    ASSERT_TRUE(g.Press(QB::NEXT_QUIZ)) << g.lastError;
+  }
+}
+
 TEST(SubReviewRequest, ItsButtonsLeadNowhere) {
   Game g;
   g.ToTitle();
