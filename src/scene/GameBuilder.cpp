@@ -195,15 +195,9 @@ void BuildTitle(eng::Scene& scene, Built& b) {
     MenuButton<TitleCanvasButtonEvent>(root, facade, grid[i].value, grid[i].label, {x, y}, {310, ui::kButtonHeight},
                                        font);
   }
-  // A quiet text link: legal pages should be reachable, not loud.
-  GameObject& privacy = root.CreateChild(ButtonName(B::PRIVACY_POLICY));
-  privacy.transform.localPosition = {ui::kWidth / 2, 222};
-  privacy.transform.size = {420, 88};
-  eng::Image& hit = privacy.AddComponent<eng::Image>();
-  hit.color = {0, 0, 0, 0};
-  privacy.AddComponent<eng::Button>();
-  ui::MakeText(privacy, "Label", "プライバシーポリシー", {0, 0}, {420, 60}, ty::kCaption, pal::kTextMuted);
-  Wire<TitleCanvasButtonEvent>(privacy, facade, B::PRIVACY_POLICY);
+  // Legal pages reachable but quiet: a small button in the caption size, with the same press look.
+  MenuButton<TitleCanvasButtonEvent>(root, facade, B::PRIVACY_POLICY, "プライバシーポリシー", {ui::kWidth / 2, 222},
+                                     {360, 88}, ty::kCaption);
 
   AddTitleLabels(root, *b.refs.debugModeManager, *b.noAdModeManager);
 }

@@ -28,6 +28,38 @@ TEST(Window, WithoutADisplayItSaysToUseHeadless) {
   EXPECT_EQ(h.scene().frameCount(), 0);
 }
 
+// SDL falls back to drivers that show nothing when there is no display; those count as no display
+// unless asked for by name.
+TEST(Window, StandInDriversAreNoDisplayUnlessAskedFor) {
+  struct Case {
+    const char* driver;
+    const char* requested;
+    bool real;
+  };
+  for (const Case& c : {Case{"x11", nullptr, true}, Case{"wayland", nullptr, true}, Case{"x11", "x11", true},
+                        Case{"offscreen", nullptr, false}, Case{"dummy", nullptr, false}, Case{"offscreen", "x11", false},
+                        Case{"dummy", "dummy", true}, Case{"offscreen", "OFFSCREEN", true}, Case{nullptr, nullptr, false}}) {
+    EXPECT_EQ(eng::sdl::IsRealDisplayDriver(c.driver, c.requested), c.real)
+        << (c.driver ? c.driver : "(none)") << " asked for " << (c.requested ? c.requested : "(nothing)");
+  }
+}
+
+TEST(Window, NoDisplayVariablesMeansNoWindowAndNoFrames) {
+  rsdtest::ScopedEnv driver("SDL_VIDEODRIVER", std::nullopt);
+  rsdtest::ScopedEnv display("DISPLAY", std::nullopt);
+  rsdtest::ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
+  eng::headless::Harness h;
+  eng::sdl::BuildDemoScene(h.scene());
+  eng::sdl::WindowOptions options;
+  options.maxFrames = 3;
+  testing::internal::CaptureStderr();
+  const int code = eng::sdl::RunWindow(h.scene(), options);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, eng::sdl::kExitNoDisplay);
+  EXPECT_NE(err.find("--headless"), std::string::npos) << err;
+  EXPECT_EQ(h.scene().frameCount(), 0);
+}
+
 TEST(Window, RunsFramesTakesKeysAndCapturesTheWindow) {
   rsdtest::ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
   const auto folder = std::filesystem::temp_directory_path() / ("rsd-window-" + std::to_string(::getpid()));

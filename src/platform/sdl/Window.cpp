@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <memory>
 
 #include "platform/sdl/SdlPorts.h"
@@ -179,6 +181,14 @@ void InputRouter::Update() {
 
 // ---- window ----
 
+bool IsRealDisplayDriver(const char* driver, const char* requested) {
+  if (driver == nullptr) return false;
+  const std::string name(driver);
+  if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
+  // Asked for by name (tests run on the dummy driver): the caller knows there is nothing to see.
+  return requested != nullptr && SDL_strcasecmp(requested, driver) == 0;
+}
+
 namespace {
 
 struct SdlVideo {
@@ -195,12 +205,29 @@ int RunWindow(Scene& scene, const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+#ifdef __linux__
+  // No X or Wayland display to talk to: say so before SDL probes (and complains about) each one.
+  if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+    std::fprintf(stderr, "No display available (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                         "Run with --headless to use the app without a window.\n");
+    return kExitNoDisplay;
+  }
+#endif
   SdlVideo video;
   if (!video.ok) {
     std::fprintf(stderr,
                  "No display available (SDL: %s).\n"
                  "Run with --headless to use the app without a window.\n",
                  SDL_GetError());
+    return kExitNoDisplay;
+  }
+  if (!IsRealDisplayDriver(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"))) {
+    // With no display SDL falls back to a driver that shows nothing (and renders on the CPU with
+    // every core): a window nobody can see is no window.
+    std::fprintf(stderr,
+                 "No display available (SDL found only its \"%s\" video driver).\n"
+                 "Run with --headless to use the app without a window.\n",
+                 SDL_GetCurrentVideoDriver());
     return kExitNoDisplay;
   }
   SDL_StopTextInput();  // desktop SDL starts with text input on; fields switch it on

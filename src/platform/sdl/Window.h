@@ -53,6 +53,10 @@ bool PressObject(Scene& scene, const GameObject& object);
 
 SDL_Keycode NormalizeKey(SDL_Keycode key);
 
+// False for SDL's stand-in drivers that show nothing ("offscreen", "dummy"), which SDL falls back
+// to when there is no display, unless the SDL_VIDEODRIVER variable (`requested`) names them.
+bool IsRealDisplayDriver(const char* driver, const char* requested);
+
 // Turns SDL events into scene input. Usable without a window (tests feed it events).
 class InputRouter {
  public:

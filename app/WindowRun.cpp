@@ -1,0 +1,169 @@
+#include "WindowRun.h"
+
+#include <SDL.h>
+
+#include <iostream>
+#include <memory>
+
+#include "engine/Engine.h"
+#include "platform/headless/Harness.h"
+#include "platform/headless/HeadlessPorts.h"
+#include "platform/sdl/Fonts.h"
+#include "platform/sdl/Offscreen.h"
+#include "platform/sdl/SdlPorts.h"
+#include "platform/sdl/Window.h"
+#include "platform/sqlite/DataDir.h"
+#include "platform/sqlite/SqliteStore.h"
+#include "platform/testads/TestAdNetwork.h"
+#include "scene/GameBuilder.h"
+#include "scene/GameHarness.h"
+
+namespace app {
+
+namespace {
+
+bool HasBank(const std::filesystem::path& dir) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(dir / "QuestionData" / "agari_app.txt", ec);
+}
+
+bool EndsWith(const std::string& s, const std::string& suffix) {
+  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// Draws the headless game on demand: a frame is rendered only when a picture is asked for.
+class OffscreenPictures : public HeadlessRenderer {
+ public:
+  OffscreenPictures(rsd::GameHarness& game, const std::filesystem::path& resources)
+      : game_(game), out_(static_cast<int>(eng::kCanvasWidth), static_cast<int>(eng::kCanvasHeight), resources) {
+    game_.capture.writer = [this](const std::filesystem::path& file) {
+      out_.Render(game_.scene());
+      return out_.SaveCanvasPng(file);
+    };
+  }
+  ~OffscreenPictures() override { game_.capture.writer = nullptr; }
+
+  bool Screenshot(const std::filesystem::path& file, std::string& error) override {
+    out_.Render(game_.scene());
+    if (!out_.renderer().missingSprites().empty()) {
+      std::cerr << "riichi-score-drill: " << out_.renderer().missingSprites().size()
+                << " pictures are missing; they are drawn as placeholders\n";
+    }
+    if (out_.SaveCanvasPng(file)) return true;
+    error = "cannot write " + file.string() + ": " + SDL_GetError();
+    return false;
+  }
+
+ private:
+  rsd::GameHarness& game_;
+  eng::sdl::OffscreenRenderer out_;
+};
+
+}  // namespace
+
+HeadlessHooks OffscreenHeadlessHooks() {
+  HeadlessHooks hooks;
+  hooks.renderer = [](rsd::GameHarness& game, const std::filesystem::path& resources,
+                      std::string& whyNot) -> std::unique_ptr<HeadlessRenderer> {
+    try {
+      return std::make_unique<OffscreenPictures>(game, resources);
+    } catch (const std::exception& e) {
+      whyNot = e.what();
+      return nullptr;
+    }
+  };
+  return hooks;
+}
+
+std::vector<std::string> ShortcutTargets(int key) {
+  switch (key) {
+    case SDLK_1: return {".ANSWER1"};
+    case SDLK_2: return {".ANSWER2"};
+    case SDLK_3: return {".ANSWER3"};
+    case SDLK_4: return {".ANSWER4"};
+    case SDLK_RETURN: return {".NEXT_QUIZ"};
+    // A full-screen ad's close button first: it lies over everything else.
+    case SDLK_ESCAPE:
+      return {"TestAdInterstitialClose", "TestAdRewardedClose", ".DELETE_CONFIRM_CANCEL", ".BACK",
+              ".BACK_TO_TITLE", ".BACK_TO_SELECT_PRACTICE"};
+    default: return {};
+  }
+}
+
+eng::GameObject* PressableButton(eng::Scene& scene, const std::vector<std::string>& suffixes) {
+  if (suffixes.empty()) return nullptr;
+  const std::vector<eng::GameObject*> order = scene.DrawOrder();
+  for (const std::string& suffix : suffixes) {
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+      eng::GameObject& o = **it;
+      if (!EndsWith(o.name(), suffix)) continue;
+      const eng::Button* b = o.GetComponent<eng::Button>();
+      if (b == nullptr || !b->enabled || !b->interactable || !eng::headless::IsVisible(o)) continue;
+      // Only what a finger could hit: a button under an overlay or a full-screen ad is not pressed.
+      if (scene.HitTest(o.WorldRect().Center()) != b) continue;
+      return &o;
+    }
+  }
+  return nullptr;
+}
+
+int RunWindowed(const Options& options, const WindowHooks& hooks) {
+  std::filesystem::path dataDir;
+  try {
+    dataDir = eng::sqlite::DataDir(options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt);
+  } catch (const std::exception& e) {
+    std::cerr << "riichi-score-drill: " << e.what() << "\n";
+    return 1;
+  }
+  eng::sqlite::OpenedStore opened = eng::sqlite::OpenStoreOrFallback(dataDir);
+  if (!opened.error.empty()) {
+    std::cerr << "riichi-score-drill: " << opened.error << "\n"
+              << "riichi-score-drill: settings and records of this run will not be kept\n";
+  }
+  const std::filesystem::path resources = HeadlessResourceDir(options);
+  if (!HasBank(resources)) {
+    std::cerr << "riichi-score-drill: no quiz bank under " << resources.string()
+              << " (expected QuestionData/agari_app.txt); the app starts with no quizzes\n";
+  }
+
+  // Everything the scene's objects use lives longer than the scene.
+  eng::testads::TestAdNetwork adNetwork;
+  eng::headless::SystemClock clock;
+  std::unique_ptr<eng::headless::SeededRandom> random =
+      options.seed ? std::make_unique<eng::headless::SeededRandom>(*options.seed) : std::make_unique<eng::headless::SeededRandom>();
+  rsd::FolderListTextResources texts({resources});
+  eng::sdl::DesktopPlatform platform(resources, dataDir);
+
+  eng::Ports ports;
+  ports.store = opened.store.get();
+  ports.clock = &clock;
+  ports.random = random.get();
+  ports.text = &texts;
+  ports.ads = &adNetwork;
+  platform.Fill(ports);
+
+  int code = 0;
+  {
+    eng::Scene scene(ports);
+    rsd::GameResources game;
+    game.testAds = &adNetwork;
+    rsd::BuildGame(scene, game);
+
+    eng::sdl::WindowOptions window = platform.Options();
+    if (hooks.width > 0 && hooks.height > 0) {
+      window.width = hooks.width;
+      window.height = hooks.height;
+    }
+    window.maxFrames = hooks.maxFrames;
+    window.onKey = [&scene](SDL_Keycode key) {
+      eng::GameObject* target = PressableButton(scene, ShortcutTargets(key));
+      return target != nullptr && eng::sdl::PressObject(scene, *target);
+    };
+    if (hooks.beforeFrame) window.beforeFrame = [&](long frame) { hooks.beforeFrame(scene, frame); };
+    code = eng::sdl::RunWindow(scene, window);
+  }
+  if (!opened.store->Flush()) std::cerr << "riichi-score-drill: the last changes could not be saved\n";
+  return code;
+}
+
+}  // namespace app

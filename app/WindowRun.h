@@ -1,0 +1,42 @@
+#pragma once
+// The app in a desktop window: the whole game on the SDL ports, the stored settings in the data
+// folder, the quiz bank loading over the first frames while the title fades in.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "HeadlessRun.h"
+#include "Options.h"
+
+namespace eng {
+class Scene;
+class GameObject;
+}  // namespace eng
+
+namespace app {
+
+// What a test or tool may add to a windowed run.
+struct WindowHooks {
+  long maxFrames = 0;  // 0: until the window is closed
+  int width = 0, height = 0;  // logical window size; 0 keeps the default
+  // Called at the start of every frame, before the scene's own frame.
+  std::function<void(eng::Scene&, long frame)> beforeFrame;
+};
+
+// Opens the window on the title and runs until it is closed. With no display it says so, points to
+// --headless and returns a non-zero status.
+int RunWindowed(const Options& options, const WindowHooks& hooks = {});
+
+// The headless mode's pictures from the off-screen renderer: `screenshot` in a script and the
+// share button's capture. Builds without the SDL platform return no renderer.
+HeadlessHooks OffscreenHeadlessHooks();
+
+// Keyboard shortcuts: "1" to "4" the answer buttons, Enter the next quiz, Escape back (or the close
+// button of a full-screen ad). `key` is an SDL key code; the result names the buttons the key may
+// press by the end of their names, empty for a key with no shortcut.
+std::vector<std::string> ShortcutTargets(int key);
+// The topmost button a finger could press now whose name ends with one of `suffixes`, or null.
+eng::GameObject* PressableButton(eng::Scene& scene, const std::vector<std::string>& suffixes);
+
+}  // namespace app

@@ -1,0 +1,387 @@
+// The game's own screens, built by the composition root on the real quiz bank and drawn by the
+// off-screen renderer with the real tile pictures and fonts. Each picture is checked by pixel and
+// kept in the test output folder for review.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "flow/FlowServices.h"
+#include "platform/sdl/Offscreen.h"
+#include "platform/testads/TestAdCreatives.h"
+#include "scene/GameHarness.h"
+#include "scene/Ui.h"
+#include "selection/CurrentQuizManager.h"
+
+namespace rsd {
+namespace {
+
+using QB = GameEnum::QuizCanvasButton;
+using TB = GameEnum::TitleCanvasButton;
+using SB = GameEnum::SelectPracticeCanvasButton;
+
+// The bank's quiz with an added kong [9s,9sP,9s,9sK] and a concealed kong [5j,5j,5j,5jA].
+constexpr int kKongQuiz = 172;
+constexpr double kPastFade = 1.05;
+// The frame is wider than the canvas, so letterbox bars show whether anything leaks past its edges.
+constexpr int kFrameWidth = 760;
+constexpr int kFrameHeight = 1280;
+
+struct Mean {
+  double r = 0, g = 0, b = 0;
+  int n = 0;
+};
+
+std::string Describe(const Mean& m) {
+  return "(" + std::to_string(static_cast<int>(m.r)) + ", " + std::to_string(static_cast<int>(m.g)) + ", " +
+         std::to_string(static_cast<int>(m.b)) + ")";
+}
+
+double Distance(const Mean& a, const Mean& b) {
+  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+// Mean colour of a tile picture file laid over a plain background, as the screen shows it.
+class PictureMeans {
+ public:
+  explicit PictureMeans(std::filesystem::path tiles) : tiles_(std::move(tiles)) {}
+  const Mean* Get(const std::string& key, eng::Color background) {
+    auto it = cache_.find(key);
+    if (it != cache_.end()) return it->second.n > 0 ? &it->second : nullptr;
+    Mean m;
+    SDL_Surface* png = IMG_Load((tiles_ / (key + "@2x.png")).string().c_str());
+    if (png != nullptr) {
+      SDL_Surface* argb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+      // Inset like the screen samples, so edges blended with neighbours do not count.
+      const int insetX = argb->w / 10, insetY = argb->h / 10;
+      for (int y = insetY; y < argb->h - insetY; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = insetX; x < argb->w - insetX; ++x) {
+          Uint8 r, g, b, a;
+          SDL_GetRGBA(row[x], argb->format, &r, &g, &b, &a);
+          const double k = a / 255.0;
+          m.r += r * k + background.r * 255 * (1 - k);
+          m.g += g * k + background.g * 255 * (1 - k);
+          m.b += b * k + background.b * 255 * (1 - k);
+          ++m.n;
+        }
+      }
+      SDL_FreeSurface(argb);
+      SDL_FreeSurface(png);
+      if (m.n > 0) {
+        m.r /= m.n;
+        m.g /= m.n;
+        m.b /= m.n;
+      }
+    }
+    return (cache_[key] = m).n > 0 ? &cache_[key] : nullptr;
+  }
+
+ private:
+  std::filesystem::path tiles_;
+  std::map<std::string, Mean> cache_;
+};
+
+class GameScreens : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { IMG_Init(IMG_INIT_PNG); }
+
+  void SetUp() override {
+    try {
+      out_ = std::make_unique<eng::sdl::OffscreenRenderer>(kFrameWidth, kFrameHeight, RSD_REAL_RESOURCE_DIR);
+    } catch (const std::exception& e) {
+      GTEST_SKIP() << "no off-screen renderer: " << e.what();
+    }
+    GameHarnessOptions o;
+    o.logEnabled = false;
+    game_ = std::make_unique<GameHarness>(o);
+    game_->BootToTitle();
+    ASSERT_EQ(game_->CurrentScene(), GameEnum::GameScene::TITLE);
+  }
+
+  GameHarness& game() { return *game_; }
+
+  void ToPracticeOnTheKongQuiz() {
+    CurrentQuizManager::Instance()->debugFixedMode = true;
+    CurrentQuizManager::Instance()->debugFixedQuizNumber = kKongQuiz;
+    ASSERT_TRUE(game().Press(TB::START_PRACTICE)) << game().lastError;
+    game().Advance(2 * kPastFade);
+    ASSERT_TRUE(game().Press(SB::NORMAL_PRACTICE)) << game().lastError;
+    game().Advance(2 * kPastFade);
+    ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::QUIZ_FAN);
+    ASSERT_EQ(CurrentQuizManager::Instance()->currentQuizNumber, kKongQuiz);
+  }
+
+  void AnswerEverythingRight() {
+    for (int i = 0; i < 3; ++i) {
+      const auto button = game().AnswerButton(true);
+      if (!button) break;
+      ASSERT_TRUE(game().Press(*button)) << game().lastError;
+      game().Advance(kPastFade);
+    }
+    ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::SHOW_ANSWER);
+  }
+
+  // Draws the current frame, keeps the canvas as <name>.png and runs the checks every screen
+  // passes: nothing outside the canvas, every label inked, every tile picture in place, touch
+  // targets large enough and clear of the banner strip.
+  void Shoot(const std::string& name) {
+    out_->Render(game().scene());
+    const std::filesystem::path dir = RSD_TEST_OUTPUT_DIR;
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(out_->SaveCanvasPng(dir / (name + ".png")));
+    ExpectNothingOutsideTheCanvas();
+    ExpectEveryLabelInked();
+    ExpectEveryTilePictureInPlace();
+    ExpectTouchTargets();
+  }
+
+  Mean MeanOver(const eng::Rect& r, const std::vector<eng::Rect>& exclude = {}) const {
+    const SDL_FRect px = out_->viewport().ToPixels(r);
+    Mean m;
+    const int insetX = static_cast<int>(px.w / 10), insetY = static_cast<int>(px.h / 10);
+    for (int y = static_cast<int>(px.y) + insetY; y < static_cast<int>(px.y + px.h) - insetY; ++y) {
+      for (int x = static_cast<int>(px.x) + insetX; x < static_cast<int>(px.x + px.w) - insetX; ++x) {
+        const eng::Vec2 p = out_->viewport().ToCanvas(x + 0.5f, y + 0.5f);
+        if (std::any_of(exclude.begin(), exclude.end(), [&](const eng::Rect& e) { return e.Contains(p); })) continue;
+        const SDL_Color c = out_->PixelAt(x, y);
+        m.r += c.r;
+        m.g += c.g;
+        m.b += c.b;
+        ++m.n;
+      }
+    }
+    if (m.n > 0) {
+      m.r /= m.n;
+      m.g /= m.n;
+      m.b /= m.n;
+    }
+    return m;
+  }
+
+  int PixelsNear(const eng::Rect& r, eng::Color colour, int tolerance) const {
+    const SDL_FRect px = out_->viewport().ToPixels(r);
+    const int cr = static_cast<int>(std::lround(colour.r * 255)), cg = static_cast<int>(std::lround(colour.g * 255)),
+              cb = static_cast<int>(std::lround(colour.b * 255));
+    int n = 0;
+    for (int y = static_cast<int>(px.y); y < static_cast<int>(px.y + px.h); ++y) {
+      for (int x = static_cast<int>(px.x); x < static_cast<int>(px.x + px.w); ++x) {
+        const SDL_Color c = out_->PixelAt(x, y);
+        if (std::abs(c.r - cr) <= tolerance && std::abs(c.g - cg) <= tolerance && std::abs(c.b - cb) <= tolerance) ++n;
+      }
+    }
+    return n;
+  }
+
+  void ExpectNothingOutsideTheCanvas() const {
+    const SDL_Rect canvas = out_->viewport().CanvasPixels();
+    ASSERT_GT(canvas.x, 0) << "the frame has no bars to check";
+    int leaked = 0;
+    for (int y = 0; y < out_->height(); ++y) {
+      for (int x = 0; x < out_->width(); ++x) {
+        if (x >= canvas.x && x < canvas.x + canvas.w && y >= canvas.y && y < canvas.y + canvas.h) continue;
+        const SDL_Color c = out_->PixelAt(x, y);
+        if (c.r != 0 || c.g != 0 || c.b != 0) ++leaked;
+      }
+    }
+    EXPECT_EQ(leaked, 0) << "pixels drawn outside the canvas";
+  }
+
+  // True when a plain opaque shape drawn after `order[index]` covers its centre (an overlay).
+  static bool Hidden(const std::vector<eng::GameObject*>& order, std::size_t index) {
+    const eng::Rect r = order[index]->WorldRect();
+    for (std::size_t j = index + 1; j < order.size(); ++j) {
+      const eng::Image* image = order[j]->GetComponent<eng::Image>();
+      if (image == nullptr || !image->enabled || image->sprite != nullptr || image->color.a < 0.99f) continue;
+      if (eng::headless::EffectiveAlpha(*order[j]) < 0.99f) continue;
+      if (order[j]->WorldRect().Contains(r.Center())) return true;
+    }
+    return false;
+  }
+
+  // A label with text shows pixels of its own colour inside its rect.
+  void ExpectEveryLabelInked() {
+    int checked = 0;
+    const std::vector<eng::GameObject*> order = game().scene().DrawOrder();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      eng::GameObject* o = order[i];
+      const eng::Text* t = o->GetComponent<eng::Text>();
+      if (t == nullptr || !t->enabled || eng::StripRichText(t->text).find_first_not_of(" \n\r") == std::string::npos) continue;
+      if (eng::headless::EffectiveAlpha(*o) * t->color.a < 0.95f) continue;  // fading or flashing
+      if (Hidden(order, i)) continue;
+      const int ink = PixelsNear(o->WorldRect(), t->color, 40);
+      EXPECT_GE(ink, 12) << o->name() << " \"" << t->text << "\" shows no text";
+      ++checked;
+    }
+    EXPECT_GT(checked, 0);
+  }
+
+  // Every tile picture drawn where its object lies: the mean colour there is the picture's.
+  void ExpectEveryTilePictureInPlace() {
+    PictureMeans pictures(std::filesystem::path(RSD_REAL_RESOURCE_DIR) / "tiles");
+    std::vector<eng::GameObject*> tiles;
+    const std::vector<eng::GameObject*> order = game().scene().DrawOrder();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      const eng::Image* image = order[i]->GetComponent<eng::Image>();
+      if (image == nullptr || !image->enabled || image->sprite == nullptr) continue;
+      if (image->sprite->key.rfind("hai_", 0) != 0 || eng::headless::EffectiveAlpha(*order[i]) < 0.99f) continue;
+      if (!Hidden(order, i)) tiles.push_back(order[i]);
+    }
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+      std::vector<eng::Rect> covering;  // later tiles drawn over this one (a stacked kong tile)
+      for (std::size_t j = i + 1; j < tiles.size(); ++j) covering.push_back(tiles[j]->WorldRect());
+      const eng::Image* image = tiles[i]->GetComponent<eng::Image>();
+      const Mean* expected = pictures.Get(image->sprite->key, ui::palette::kBackground);
+      ASSERT_NE(expected, nullptr) << "no picture file for " << image->sprite->key;
+      const Mean shown = MeanOver(tiles[i]->WorldRect(), covering);
+      if (shown.n < 20) continue;  // almost wholly covered
+      EXPECT_LT(Distance(shown, *expected), 14.0)
+          << tiles[i]->name() << " (" << image->sprite->key << ") shows " << Describe(shown) << ", the picture is "
+          << Describe(*expected);
+    }
+  }
+
+  // Buttons a finger can reach are at least 88 units each way and never under the banner.
+  void ExpectTouchTargets() {
+    for (eng::GameObject* o : game().PressableButtons()) {
+      if (o->name().rfind("TestAd", 0) == 0) continue;  // the ad creatives are the network's
+      const eng::Rect r = o->WorldRect();
+      EXPECT_GE(std::min(r.w, r.h), 88.0f) << o->name() << " is " << r.w << " x " << r.h;
+      EXPECT_GE(r.y, eng::testads::TestAdCreatives::kBannerHeight - 0.5f) << o->name() << " reaches into the banner strip";
+      EXPECT_LE(r.y + r.h, eng::kCanvasHeight + 0.5f) << o->name();
+    }
+  }
+
+  std::unique_ptr<eng::sdl::OffscreenRenderer> out_;
+  std::unique_ptr<GameHarness> game_;
+};
+
+TEST_F(GameScreens, TitleAfterItsFade) {
+  eng::GameObject* title = game().Find("TitleCanvas");
+  ASSERT_NE(title, nullptr);
+  EXPECT_FLOAT_EQ(eng::headless::EffectiveAlpha(*title), 1.0f);
+  Shoot("title");
+  // The app's name in large type, and the banner in its strip at the bottom.
+  eng::GameObject* name = game().Find("TitleText");
+  ASSERT_NE(name, nullptr);
+  EXPECT_GT(PixelsNear(name->WorldRect(), name->GetComponent<eng::Text>()->color, 30), 2000);
+  eng::GameObject* banner = game().Find("TestAdBanner");
+  ASSERT_NE(banner, nullptr);
+  ASSERT_TRUE(banner->activeInHierarchy());
+  const eng::Rect strip = banner->WorldRect();
+  EXPECT_FLOAT_EQ(strip.y, 0.0f);
+  EXPECT_FLOAT_EQ(strip.w, eng::kCanvasWidth);
+  const Mean shown = MeanOver({0, 2, eng::kCanvasWidth, 20});  // below its label
+  EXPECT_GT(shown.r, 200) << Describe(shown);
+}
+
+TEST_F(GameScreens, PracticeQuizWithAnAddedKongAndAConcealedKong) {
+  ToPracticeOnTheKongQuiz();
+  game().Advance(kPastFade);
+  Shoot("practice-kongs");
+  // The melds: the added kong lies sideways with its fourth tile on top, the concealed kong shows
+  // both ends face down.
+  std::vector<std::string> keys;
+  std::vector<eng::Rect> rects;
+  for (eng::GameObject* o : game().scene().DrawOrder()) {
+    const eng::Image* image = o->GetComponent<eng::Image>();
+    if (image == nullptr || image->sprite == nullptr || !eng::headless::IsVisible(*o)) continue;
+    keys.push_back(image->sprite->key);
+    rects.push_back(o->WorldRect());
+  }
+  auto count = [&](const std::string& key) { return std::count(keys.begin(), keys.end(), key); };
+  // 9s upright (hai_28) twice in the kong, sideways (hai_65) twice: the taken and the added tile.
+  EXPECT_EQ(count("hai_28"), 2);
+  EXPECT_EQ(count("hai_65"), 2);
+  EXPECT_EQ(count("hai_74"), 2);  // the backs of the concealed kong
+  std::vector<eng::Rect> sideways;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (keys[i] == "hai_65") sideways.push_back(rects[i]);
+  }
+  ASSERT_EQ(sideways.size(), 2u);
+  // Same column, one above the other, each wider than tall.
+  EXPECT_NEAR(sideways[0].x, sideways[1].x, 0.5f);
+  EXPECT_NEAR(std::abs(sideways[0].y - sideways[1].y), sideways[0].h, 1.0f);
+  for (const eng::Rect& r : sideways) EXPECT_GT(r.w, r.h);
+  // Readable tiles: even in a hand row shrunk for its kongs a tile is over 33 units wide.
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (keys[i] == "hai_28") {
+      EXPECT_GE(rects[i].w, 33.0f);
+    }
+  }
+}
+
+TEST_F(GameScreens, FuBreakdownPanel) {
+  ToPracticeOnTheKongQuiz();
+  AnswerEverythingRight();
+  game().Advance(kPastFade);
+  Shoot("fu-breakdown");
+  // Each fu-carrying group is drawn with its tiles: the added kong (16 fu), the concealed kong of
+  // white dragons (32 fu) and the concealed pung of circles (4 fu): 4 + 4 + 3 pictures.
+  const std::string dump = game().Dump();
+  EXPECT_NE(dump.find("80符"), std::string::npos) << dump;
+  int groupTiles = 0;
+  for (eng::GameObject* o : game().scene().DrawOrder()) {
+    if (o->name().rfind("mentsuFuImages", 0) == 0 && eng::headless::IsVisible(*o)) ++groupTiles;
+  }
+  EXPECT_EQ(groupTiles, 11);
+  for (const char* fu : {"16符", "32符", "4符"}) {
+    EXPECT_NE(dump.find(std::string("\t") + fu + "\n"), std::string::npos) << fu << "\n" << dump;
+  }
+}
+
+TEST_F(GameScreens, ScoreTableOverlay) {
+  ToPracticeOnTheKongQuiz();
+  AnswerEverythingRight();
+  ASSERT_TRUE(game().Press(QB::SHOW_SCORE_VIEW)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  eng::GameObject* table = game().Find("QuizScoreViewCanvas");
+  ASSERT_NE(table, nullptr);
+  ASSERT_FLOAT_EQ(eng::headless::EffectiveAlpha(*table), 1.0f);
+  Shoot("score-table");
+  // The quiz's own score stands out in the good-value colour.
+  const std::string dump = game().Dump();
+  EXPECT_NE(dump.find("5,200"), std::string::npos) << dump;
+  int good = 0;
+  for (eng::GameObject* o : game().scene().DrawOrder()) {
+    const eng::Text* t = o->GetComponent<eng::Text>();
+    if (t == nullptr || !eng::headless::IsVisible(*o) || t->text.find("5,200") == std::string::npos) continue;
+    good += PixelsNear(o->WorldRect(), t->color, 30);
+  }
+  EXPECT_GT(good, 30);
+}
+
+// Holding a button changes its look enough to see; letting go restores it.
+TEST_F(GameScreens, EveryTitleButtonShowsItsPressedState) {
+  for (eng::GameObject* button : game().PressableButtons()) {
+    if (button->name().rfind("TestAd", 0) == 0) continue;
+    const eng::Rect r = button->WorldRect();
+    // A strip along the bottom of the face, below the caption.
+    const eng::Rect face{r.x + r.w * 0.15f, r.y + 10, r.w * 0.7f, 8};
+    out_->Render(game().scene());
+    const Mean released = MeanOver(face);
+    game().scene().PointerDown(r.Center());
+    game().Step();
+    out_->Render(game().scene());
+    const Mean held = MeanOver(face);
+    game().scene().PointerUp({-100, -100});  // released off the button: no click
+    game().Step();
+    out_->Render(game().scene());
+    const Mean after = MeanOver(face);
+    EXPECT_GE(Distance(released, held), 18.0) << button->name() << " released " << Describe(released) << " held "
+                                              << Describe(held);
+    EXPECT_LT(Distance(released, after), 2.0) << button->name();
+  }
+  EXPECT_EQ(game().CurrentScene(), GameEnum::GameScene::TITLE);
+}
+
+}  // namespace
+}  // namespace rsd
