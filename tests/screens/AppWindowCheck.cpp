@@ -1,0 +1,157 @@
+// The app in a real window under a virtual X display, driven the way a player would: mouse clicks
+// on the title and the mode screen, keys 1-4 for the answers, Enter for the next quiz, Escape back
+// to the title, then the window is closed. A second start on the same data folder must find the
+// record of the quiz answered in the first.
+//   rsd_app_window_check <data dir>
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "WindowRun.h"
+#include "engine/Engine.h"
+#include "flow/FlowServices.h"
+#include "platform/headless/Harness.h"
+#include "quizdata/MahjongQuizDataManager.h"
+#include "records/GameRecordManagers.h"
+#include "selection/CurrentQuizChoicesManager.h"
+
+namespace {
+
+using Scene = rsd::GameEnum::GameScene;
+
+constexpr int kWindowWidth = 360;  // half the canvas: window points are canvas units / 2
+constexpr int kWindowHeight = 640;
+constexpr long kFrameLimit = 60 * 40;
+
+bool Idle() {
+  const auto* bank = rsd::MahjongQuizDataManager::Instance();
+  return bank != nullptr && bank->isDataLoaded && !rsd::AnimationStateManager::Instance()->IsAnimating_StartPractice &&
+         !rsd::AnimationStateManager::Instance()->isAnimating_FlashMark;
+}
+
+Scene Current() { return rsd::CurrentSceneManager::Instance()->currentGameScene; }
+
+void Click(eng::Scene& scene, const std::string& name) {
+  eng::GameObject* o = scene.FindByName(name);
+  if (o == nullptr) return;
+  const eng::Vec2 c = o->WorldRect().Center();
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = static_cast<int>(c.x / 2);
+    e.button.y = static_cast<int>((eng::kCanvasHeight - c.y) / 2);
+    SDL_PushEvent(&e);
+  }
+}
+
+void Key(SDL_Keycode key) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = key;
+  SDL_PushEvent(&e);
+}
+
+void Quit() {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  SDL_PushEvent(&e);
+}
+
+int CorrectButton() {
+  const auto* c = rsd::CurrentQuizChoicesManager::Instance();
+  switch (Current()) {
+    case Scene::QUIZ_FAN: return c->q1CorrectButtonNumber;
+    case Scene::QUIZ_FU: return c->q2CorrectButtonNumber;
+    case Scene::QUIZ_SCORE: return c->q3CorrectButtonNumber;
+    default: return -1;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s <data dir>\n", argv[0]);
+    return 2;
+  }
+  std::filesystem::remove_all(argv[1]);
+  app::Options options;
+  options.dataDir = argv[1];
+
+  // First start: play one quiz through and go back to the title.
+  enum class Step { Start, Mode, Answer, Next, Back, Done } step = Step::Start;
+  long lastAction = 0;
+  std::string log;
+  int recorded = -1;
+  app::WindowHooks first;
+  first.width = kWindowWidth;
+  first.height = kWindowHeight;
+  first.maxFrames = kFrameLimit;
+  first.beforeFrame = [&](eng::Scene& scene, long frame) {
+    // One action, then a few frames for it to be routed before looking again.
+    if (frame - lastAction < 5 || !Idle()) return;
+    lastAction = frame;
+    switch (step) {
+      case Step::Start:
+        if (Current() != Scene::TITLE) return;
+        Click(scene, "TitleCanvasButton.START_PRACTICE");
+        step = Step::Mode;
+        break;
+      case Step::Mode:
+        if (Current() != Scene::SELECT_PRACTICE) return;
+        Click(scene, "SelectPracticeCanvasButton.NORMAL_PRACTICE");
+        step = Step::Answer;
+        break;
+      case Step::Answer: {
+        if (Current() == Scene::SHOW_ANSWER) {
+          step = Step::Next;
+          return;
+        }
+        const int right = CorrectButton();
+        if (right >= 0) Key(SDLK_1 + right);
+        break;
+      }
+      case Step::Next:
+        log += "answered; ";
+        Key(SDLK_RETURN);
+        step = Step::Back;
+        break;
+      case Step::Back:
+        if (Current() == Scene::SHOW_ANSWER) return;  // still on the answered quiz
+        log += "next quiz shown; ";
+        Key(SDLK_ESCAPE);
+        step = Step::Done;
+        break;
+      case Step::Done:
+        if (Current() != Scene::TITLE) return;
+        recorded = rsd::TotalGameRecordManager::Instance()->TotalQuestionSum;
+        Quit();
+        break;
+    }
+  };
+  const int code1 = app::RunWindowed(options, first);
+  std::printf("first run: exit %d, %s%d quiz recorded, back on the title: %s\n", code1, log.c_str(), recorded,
+              step == Step::Done ? "yes" : "no");
+  if (code1 != 0 || step != Step::Done || recorded != 1) return 1;
+
+  // Second start on the same folder: the record is there before anything is pressed.
+  int seen = -1;
+  app::WindowHooks second;
+  second.width = kWindowWidth;
+  second.height = kWindowHeight;
+  second.maxFrames = kFrameLimit;
+  second.beforeFrame = [&](eng::Scene&, long frame) {
+    if (frame < 3 || !Idle()) return;
+    if (seen < 0) {
+      seen = rsd::TotalGameRecordManager::Instance()->TotalQuestionSum;
+      Quit();
+    }
+  };
+  const int code2 = app::RunWindowed(options, second);
+  std::printf("second run: exit %d, %d quiz on record\n", code2, seen);
+  return code2 == 0 && seen == 1 ? 0 : 1;
+}
