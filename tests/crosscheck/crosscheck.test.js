@@ -143,3 +143,24 @@ test('melds are written as majiang-core writes them', () => {
     assert.throws(() => meld(bad), /is not a chow, pung or kong/, bad);
   }
 });
+
+test('house-rule answers derived from the record are compared with majiang-core under that rule', () => {
+  const { createChecker } = require(path.join(TOOL, 'lib', 'check'));
+  const { readBank } = require(path.join(TOOL, 'lib', 'bank'));
+  // majiang-core as it is, except that with rounding up to mangan on it finds one han more.
+  const skewed = {
+    ...Majiang,
+    Util: {
+      ...Majiang.Util,
+      hule: (shoupai, rongpai, param) => {
+        const r = Majiang.Util.hule(shoupai, rongpai, param);
+        return param.rule['切り上げ満貫あり'] && r && r.fanshu ? { ...r, fanshu: r.fanshu + 1 } : r;
+      },
+    },
+  };
+  const i = at('ordinary');
+  const { quizzes } = readBank(fixture[i].hand + '\n', fixture[i].answer + '\n');
+  assert.deepStrictEqual(createChecker(Majiang)(quizzes[0]), []);
+  const fields = createChecker(skewed)(quizzes[0]).map((d) => d.field);
+  assert.deepStrictEqual(fields, ['rounding up to mangan: fan', 'open all-simples off, rounding up to mangan: fan']);
+});

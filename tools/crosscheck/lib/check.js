@@ -114,8 +114,56 @@ function fuBreakdownProblems(answer) {
   return problems;
 }
 
+// The answer the app derives from the record under its house-rule switches: open all-simples off
+// drops yaku 8 from an open hand, and a hand left with nothing but dora has no yaku; fu and
+// yaku are otherwise kept, and rounding up to mangan changes only the score.
+function derivedAnswer(hand, answer, open, { kuitan, kiriage }) {
+  let yaku = hand.yaku;
+  let fan = answer.fan;
+  if (!kuitan && open && yaku.some(([n]) => n === 8)) {
+    yaku = yaku.filter(([n]) => n !== 8);
+    fan -= 1;
+  }
+  const doraHan = yaku.filter(([n]) => n >= 52).reduce((s, [, h]) => s + h, 0);
+  if (fan === doraHan) return { fan: 0, yaku: [], fu: answer.after, score: null };
+  return { fan, yaku, fu: answer.after, score: tableScore(hand.seatWind === 0, hand.win.role === 'T', fan, answer.after, kiriage) };
+}
+
+// The winner's total from han and rounded fu by the usual score table.
+function tableScore(dealer, tsumo, fan, fu, kiriage) {
+  const limit = fan >= 13 ? 8000 : fan >= 11 ? 6000 : fan >= 8 ? 4000 : fan >= 6 ? 3000
+    : fan === 5 || (fan === 4 && fu >= 40) || (fan === 3 && fu >= 70) ? 2000
+      : kiriage && ((fan === 4 && fu === 30) || (fan === 3 && fu === 60)) ? 2000 : 0;
+  const base = limit || fu * 2 ** (fan + 2);
+  const up = (v) => Math.ceil(v / 100) * 100;
+  if (!tsumo) return up(base * (dealer ? 6 : 4));
+  return dealer ? 3 * up(2 * base) : up(2 * base) + 2 * up(base);
+}
+
+const HOUSE_RULES = [
+  { label: 'open all-simples off', kuitan: false, kiriage: false },
+  { label: 'rounding up to mangan', kuitan: true, kiriage: true },
+  { label: 'open all-simples off, rounding up to mangan', kuitan: false, kiriage: true },
+];
+
 function createChecker(Majiang) {
-  const rule = Majiang.rule(BANK_RULE);
+  const bankRule = Majiang.rule(BANK_RULE);
+  const houseRules = HOUSE_RULES.map((h) => ({
+    ...h,
+    rule: Majiang.rule({ ...BANK_RULE, 'クイタンあり': h.kuitan, '切り上げ満貫あり': h.kiriage }),
+  }));
+
+  function score(shoupai, input, rule) {
+    const result = Majiang.Util.hule(shoupai, input.rongpai, Majiang.Util.hule_param({ rule, ...input.param }));
+    if (!result) return null;
+    const yaku = [];
+    for (const h of result.hupai || []) {
+      const n = YAKU_NUMBER.get(h.name);
+      if (n === undefined) throw new Error(`majiang-core yaku '${h.name}' has no bank number`);
+      yaku.push([n, typeof h.fanshu === 'number' ? h.fanshu : 13]);
+    }
+    return { ...result, yaku };
+  }
 
   return function checkQuiz(q) {
     if (q.error) return [{ field: 'record', problem: `unreadable: ${q.error}` }];
@@ -142,21 +190,14 @@ function createChecker(Majiang) {
     if (shoupai.toString() !== input.shoupai) {
       return [...out, { field: 'hand', bank: `the hand ${input.shoupai}`, peer: `read as ${shoupai.toString()}` }];
     }
-    const param = Majiang.Util.hule_param({ rule, ...input.param });
-    const result = Majiang.Util.hule(shoupai, input.rongpai, param);
+    const result = score(shoupai, input, bankRule);
     if (!result) return [...out, { field: 'hand', bank: `the hand ${input.shoupai}`, peer: 'not a winning hand' }];
-    if (!result.hupai || result.hupai.length === 0) return [...out, { field: 'yaku', bank: yakuText(hand.yaku), peer: 'no yaku' }];
+    if (result.yaku.length === 0) return [...out, { field: 'yaku', bank: yakuText(hand.yaku), peer: 'no yaku' }];
 
-    const peerYaku = [];
-    for (const h of result.hupai) {
-      const n = YAKU_NUMBER.get(h.name);
-      if (n === undefined) throw new Error(`majiang-core yaku '${h.name}' has no bank number`);
-      peerYaku.push([n, typeof h.fanshu === 'number' ? h.fanshu : 13]);
-    }
     const differ = (field, bank, peer) => { if (String(bank) !== String(peer)) out.push({ field, bank, peer }); };
 
     if (result.damanguan) {
-      const peerNums = peerYaku.map(([n]) => n).sort((a, b) => a - b).join(',');
+      const peerNums = result.yaku.map(([n]) => n).sort((a, b) => a - b).join(',');
       if (hand.yakuman === null) {
         out.push({ field: 'yakuman', bank: `none (${answer.fan} han)`, peer: `yakuman ${peerNums}` });
       } else {
@@ -168,13 +209,28 @@ function createChecker(Majiang) {
     } else {
       differ('fan', answer.fan, result.fanshu);
       differ('fu', answer.after, result.fu);
-      differ('yaku', yakuText(sortYaku(hand.yaku)), yakuText(sortYaku(peerYaku)));
+      differ('yaku', yakuText(sortYaku(hand.yaku)), yakuText(sortYaku(result.yaku)));
       out.push(...fuBreakdownProblems(answer));
     }
     differ('score', answer.score, result.defen);
     differ('grade', hand.grade, gradeOf(result));
+
+    // The answers the app derives under its house rules, where majiang-core has the same switch.
+    // Only worth comparing once the record itself agrees.
+    if (out.length > 0 || hand.yakuman !== null) return out;
+    const open = input.melds.some((m) => m.open);
+    for (const h of houseRules) {
+      const want = derivedAnswer(hand, answer, open, h);
+      const got = score(shoupai, input, h.rule);
+      const peerFan = got.yaku.length === 0 ? 0 : got.damanguan ? 'a yakuman' : got.fanshu;
+      differ(`${h.label}: fan`, want.fan, peerFan);
+      if (want.fan === 0 || got.yaku.length === 0) continue;
+      differ(`${h.label}: fu`, want.fu, got.fu);
+      differ(`${h.label}: yaku`, yakuText(sortYaku(want.yaku)), yakuText(sortYaku(got.yaku)));
+      differ(`${h.label}: score`, want.score, got.defen);
+    }
     return out;
   };
 }
 
-module.exports = { createChecker, BANK_RULE, YAKU_NUMBER };
+module.exports = { createChecker, tableScore, BANK_RULE, YAKU_NUMBER };
