@@ -31,6 +31,7 @@ const kinds = {
     return m !== null && m[1].split(',').some((c) => c.startsWith(m[2]));
   },
   tenhou: (h) => /@37@/.test(h),
+  riichiRinshan: (h) => h.includes('[1,1]') && h.includes('[4,1]'),
 };
 const picked = [...Array(10).keys()];
 for (const want of Object.values(kinds)) {
@@ -84,6 +85,7 @@ const alterations = [
   { name: 'riichi on an open hand', kind: 'openRon', hand: (h) => h.replace(/L@\[/, 'L@[1,1],['), field: 'deal', message: /riichi with an open hand/ },
   { name: 'haitei on a discard', kind: 'openRon', hand: (h) => h.replace(/L@\[/, 'L@[5,1],['), field: 'deal', message: /haitei on a discard/ },
   { name: 'chankan of a tile the hand holds', kind: 'ronOnHeld', hand: (h) => h.replace(/L@\[/, 'L@[3,1],['), field: 'deal', message: /chankan on a tile of which \d+ more are shown/ },
+  { name: 'ippatsu on a kong replacement draw', kind: 'riichiRinshan', hand: (h) => h.replace('[1,1]', '[1,1],[2,1]'), field: 'deal', message: /ippatsu together with rinshan kaihou/ },
   { name: 'tenhou for a non-dealer', kind: 'tenhou', hand: (h) => h.replace(/^(\d),1@/, '$1,2@'), field: 'deal', message: /tenhou for a non-dealer/ },
 ];
 

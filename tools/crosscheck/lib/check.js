@@ -72,6 +72,10 @@ function dealProblems(hand, flags, melds, Majiang, yakumanQuiz) {
   if (flags.bothRiichi) problems.push('both riichi and double riichi');
   if (flags.riichi > 0 && open) problems.push('riichi with an open hand');
   if (flags.ippatsu && flags.riichi === 0) problems.push('ippatsu without riichi');
+  // A kong declared after riichi ends the ippatsu chance; one declared before the first discard
+  // rules out double riichi.
+  if (flags.ippatsu && flags.rinshan) problems.push('ippatsu together with rinshan kaihou');
+  if (flags.ippatsu && flags.riichi === 2 && kongs > 0) problems.push('ippatsu after double riichi with a kong');
   if (flags.chankan) {
     if (tsumo) problems.push('chankan on a self-draw');
     const others = shown.filter((t) => kindOf(t) === kindOf(hand.win)).length - 1;
