@@ -415,27 +415,9 @@ void SceneRenderer::FillShape(const SDL_FRect& r, float radius, Color top, Color
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return;
   }
-  // Horizontal strips: breaks at the corner arcs and where the blend starts and stops.
-  std::vector<float> ys{0.0f, r.h};
-  if (radius >= 0.5f) {
-    const int steps = std::clamp(static_cast<int>(radius / 2), 3, 16);
-    for (int k = 1; k < steps; ++k) {
-      const float theta = static_cast<float>(M_PI) / 2 * static_cast<float>(k) / static_cast<float>(steps);
-      const float d = radius * (1 - std::cos(theta));
-      ys.push_back(d);
-      ys.push_back(r.h - d);
-    }
-    ys.push_back(radius);
-    ys.push_back(r.h - radius);
-  }
-  if (!(top == bottom)) {
-    // v = 1 - y / h; blend between v = -offset and v = 1 - offset.
-    for (float v : {-offset, 1.0f - offset}) {
-      if (v > 0 && v < 1) ys.push_back(r.h * (1 - v));
-    }
-  }
-  std::sort(ys.begin(), ys.end());
-  ys.erase(std::unique(ys.begin(), ys.end(), [](float a, float b) { return std::fabs(a - b) < 0.01f; }), ys.end());
+  // A vertical blend has one colour per pixel row: filled rows, each cut to the corner arc, cost far
+  // less than triangles in the software renderer and are exact on every renderer. Rows of equal
+  // colour and inset are merged.
   const auto inset = [&](float y) {
     float d = 0;
     if (y < radius) d = radius - y;
@@ -447,20 +429,37 @@ void SceneRenderer::FillShape(const SDL_FRect& r, float radius, Color top, Color
     const float v = 1 - y / r.h;
     return ToSdl(Lerp(bottom, top, std::clamp(v + offset, 0.0f, 1.0f)), alpha);
   };
-  std::vector<SDL_Vertex> verts;
-  std::vector<int> idx;
-  verts.reserve(ys.size() * 2);
-  for (float y : ys) {
-    const float in = inset(y);
-    const SDL_Color c = colourAt(y);
-    verts.push_back({{r.x + in, r.y + y}, c, {0, 0}});
-    verts.push_back({{r.x + r.w - in, r.y + y}, c, {0, 0}});
+  struct Run {
+    SDL_FRect rect;
+    SDL_Color colour;
+  };
+  std::vector<Run> runs;
+  runs.reserve(static_cast<std::size_t>(r.h) + 2);
+  const int first = static_cast<int>(std::floor(r.y)), last = static_cast<int>(std::ceil(r.y + r.h));
+  for (int row = first; row < last; ++row) {
+    const float y0 = std::max(static_cast<float>(row), r.y), y1 = std::min(static_cast<float>(row + 1), r.y + r.h);
+    if (y1 <= y0) continue;
+    const float mid = (y0 + y1) / 2 - r.y;
+    const float in = inset(mid);
+    const SDL_Color c = colourAt(mid);
+    if (!runs.empty()) {
+      Run& prev = runs.back();
+      const bool same = prev.colour.r == c.r && prev.colour.g == c.g && prev.colour.b == c.b && prev.colour.a == c.a;
+      if (same && std::fabs(prev.rect.x - (r.x + in)) < 0.01f && std::fabs(prev.rect.y + prev.rect.h - y0) < 0.01f) {
+        prev.rect.h = y1 - prev.rect.y;
+        continue;
+      }
+    }
+    runs.push_back({{r.x + in, y0, r.w - 2 * in, y1 - y0}, c});
   }
-  for (int i = 0; i + 1 < static_cast<int>(ys.size()); ++i) {
-    const int a = 2 * i;
-    idx.insert(idx.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
+  for (const Run& run : runs) {
+    if (directSurface_ != nullptr && run.colour.a < 255) {
+      BlendRowsDirect({run.rect}, run.colour);
+    } else {
+      SDL_SetRenderDrawColor(renderer_, run.colour.r, run.colour.g, run.colour.b, run.colour.a);
+      SDL_RenderFillRectF(renderer_, &run.rect);
+    }
   }
-  SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
