@@ -25,9 +25,10 @@ foreach(f package.json package-lock.json)
 endforeach()
 
 # --prefer-offline: a package already in npm's cache is taken from there, so a machine that has
-# installed it once needs no network. The package has no install scripts, so none is run.
+# installed it once needs no network; without one, a single retry keeps the failure quick. The
+# package has no install scripts, so none is run.
 execute_process(
-  COMMAND "${NPM}" ci --no-audit --no-fund --ignore-scripts --prefer-offline
+  COMMAND "${NPM}" ci --no-audit --no-fund --ignore-scripts --prefer-offline --fetch-retries=1
   WORKING_DIRECTORY "${INSTALL_DIR}"
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
