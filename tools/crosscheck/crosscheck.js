@@ -78,7 +78,12 @@ function main(argv) {
     ++disagreements;
   }
   for (const q of quizzes) {
-    const found = check(q);
+    let found;
+    try {
+      found = check(q);
+    } catch (e) {
+      found = [{ field: 'scorer', problem: `failed on this quiz: ${e.message}` }];
+    }
     if (found.length > 0) ++badQuizzes;
     for (const d of found) {
       const text = d.problem !== undefined ? d.problem : `bank says ${d.bank}, majiang-core says ${d.peer}`;

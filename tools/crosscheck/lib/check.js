@@ -198,7 +198,9 @@ function createChecker(Majiang) {
     if (!result) return [...out, { field: 'hand', bank: `the hand ${input.shoupai}`, peer: 'not a winning hand' }];
     if (result.yaku.length === 0) return [...out, { field: 'yaku', bank: yakuText(hand.yaku), peer: 'no yaku' }];
 
-    const differ = (field, bank, peer) => { if (String(bank) !== String(peer)) out.push({ field, bank, peer }); };
+    const differ = (field, bank, peer) => {
+      if (String(bank) !== String(peer)) out.push({ field, bank: bank ?? '(nothing)', peer });
+    };
 
     if (result.damanguan) {
       const peerNums = result.yaku.map(([n]) => n).sort((a, b) => a - b).join(',');
