@@ -1,6 +1,8 @@
 #include "Options.h"
 
+#include <cctype>
 #include <charconv>
+#include <stdexcept>
 
 namespace app {
 
@@ -13,9 +15,115 @@ std::string Usage() {
          "  --data-dir DIR       keep stored settings in DIR (default: $XDG_DATA_HOME/riichi-score-drill)\n"
          "  --resources DIR      read quiz data, tiles and sounds from DIR\n"
          "  --headless           run without a window, on virtual time\n"
-         "  --script FILE        with --headless: run the commands of FILE, then exit\n"
-         "  --now DATETIME       with --headless: start the virtual clock at this local time (2026-12-23T09:00:00)\n"
-         "  --seed N             seed the random generator (repeatable runs)\n";
+         "  --script FILE        with --headless: run the commands of FILE (default: standard input), then exit\n"
+         "  --now DATETIME       with --headless: start the virtual clock at this local time\n"
+         "                       (2026-12-23T09:00:00; add Z or +09:00 to fix the offset from UTC)\n"
+         "  --seed N             seed the random generator (repeatable runs)\n"
+         "\n"
+         "Script commands (one a line; # starts a comment):\n"
+         "  press <Enum>.<VALUE>   click the visible button carrying that value, e.g. press TitleCanvasButton.CREDIT\n"
+         "  answer right|wrong     press an answer button with / without the right choice of the open question\n"
+         "  wait <seconds>         let virtual time pass (the title takes 1 s to fade in; a screen change 2 s)\n"
+         "  type <text>            type into the visible text input, then end the edit\n"
+         "  dump                   print currentGameScene and every visible label (name, tab, text)\n"
+         "  screenshot <file.png>  save a picture of the screen (needs a build with the renderer)\n";
+}
+
+namespace {
+
+// Reads exactly `digits` decimal digits at `pos`.
+bool ReadNumber(const std::string& s, std::size_t& pos, int digits, int& value) {
+  if (pos + static_cast<std::size_t>(digits) > s.size()) return false;
+  value = 0;
+  for (int i = 0; i < digits; ++i) {
+    const char c = s[pos + static_cast<std::size_t>(i)];
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    value = value * 10 + (c - '0');
+  }
+  pos += static_cast<std::size_t>(digits);
+  return true;
+}
+
+bool Expect(const std::string& s, std::size_t& pos, char c) {
+  if (pos >= s.size() || s[pos] != c) return false;
+  ++pos;
+  return true;
+}
+
+}  // namespace
+
+bool ParseStartTime(const std::string& text, StartTime& out, std::string& error) {
+  const std::string shape = "'" + text + "' is not a date-time like 2026-12-23T09:00:00";
+  std::size_t pos = 0;
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  if (!ReadNumber(text, pos, 4, year) || !Expect(text, pos, '-') || !ReadNumber(text, pos, 2, month) ||
+      !Expect(text, pos, '-') || !ReadNumber(text, pos, 2, day)) {
+    error = shape;
+    return false;
+  }
+  if (pos >= text.size() || (text[pos] != 'T' && text[pos] != ' ')) {
+    error = shape;
+    return false;
+  }
+  ++pos;
+  if (!ReadNumber(text, pos, 2, hour) || !Expect(text, pos, ':') || !ReadNumber(text, pos, 2, minute)) {
+    error = shape;
+    return false;
+  }
+  std::int64_t fractionTicks = 0;
+  if (pos < text.size() && text[pos] == ':') {
+    ++pos;
+    if (!ReadNumber(text, pos, 2, second)) {
+      error = shape;
+      return false;
+    }
+    if (pos < text.size() && text[pos] == '.') {
+      ++pos;
+      std::int64_t scale = eng::DateTime::kTicksPerSecond;
+      const std::size_t start = pos;
+      while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos]))) {
+        scale /= 10;
+        fractionTicks += (text[pos] - '0') * scale;
+        ++pos;
+      }
+      if (pos == start || pos - start > 7) {
+        error = shape + " (up to 7 digits after the point)";
+        return false;
+      }
+    }
+  }
+  std::optional<std::int64_t> offset;
+  if (pos < text.size() && text[pos] == 'Z') {
+    ++pos;
+    offset = 0;
+  } else if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+    const int sign = text[pos] == '-' ? -1 : 1;
+    ++pos;
+    int oh = 0, om = 0;
+    if (!ReadNumber(text, pos, 2, oh)) {
+      error = shape;
+      return false;
+    }
+    Expect(text, pos, ':');
+    if (!ReadNumber(text, pos, 2, om) || oh > 14 || om > 59) {
+      error = "'" + text + "' has an offset from UTC that is not like +09:00";
+      return false;
+    }
+    offset = sign * (oh * eng::DateTime::kTicksPerHour + om * eng::DateTime::kTicksPerMinute);
+  }
+  if (pos != text.size()) {
+    error = shape;
+    return false;
+  }
+  try {
+    out.local = eng::DateTime::FromCivil(year, month, day, hour, minute, second, eng::DateTimeKind::Local)
+                    .AddTicks(fractionTicks);
+  } catch (const std::out_of_range&) {
+    error = "'" + text + "' is not a real date and time";
+    return false;
+  }
+  out.offsetTicks = offset;
+  return true;
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -60,6 +168,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
   }
   if (r.error.empty() && r.options.script && !r.options.headless) r.error = "--script runs only with --headless";
+  if (r.error.empty() && r.options.now) {
+    if (!r.options.headless) {
+      r.error = "--now runs only with --headless";
+    } else {
+      StartTime start;
+      std::string why;
+      if (!ParseStartTime(*r.options.now, start, why)) r.error = "--now: " + why;
+    }
+  }
   return r;
 }
 

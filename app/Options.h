@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/DateTime.h"
+
 namespace app {
 
 struct Options {
@@ -26,5 +28,15 @@ struct ParseResult {
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
 std::string Usage();
+
+// The virtual clock's start as --now gives it: "YYYY-MM-DDTHH:MM[:SS[.fraction]]" (a space may
+// stand for the T), local time, optionally followed by "Z" or an offset "+09:00" / "-0500".
+struct StartTime {
+  eng::DateTime local;
+  // The local offset from UTC in ticks when the text names one; else the machine's applies.
+  std::optional<std::int64_t> offsetTicks;
+};
+// False with `error` saying what is wrong.
+bool ParseStartTime(const std::string& text, StartTime& out, std::string& error);
 
 }  // namespace app

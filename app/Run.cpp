@@ -1,4 +1,5 @@
 #include "Run.h"
+#include "HeadlessRun.h"
 #include "WindowRun.h"
 
 #include <iostream>
@@ -36,8 +37,7 @@ int DumpStoreCommand(const Options& options, std::ostream& out, std::ostream& er
 
 int Run(const Options& options) {
   if (!options.headless) return RunWindowed(options);
-  std::cerr << "riichi-score-drill: the game screens are not built yet; available now: --help, --version, --dump-store\n";
-  return 0;
+  return RunHeadless(options, OffscreenHeadlessHooks());
 }
 
 }  // namespace app

@@ -29,16 +29,34 @@ class AdEventPump : public eng::Behaviour {
   eng::testads::TestAdNetwork& network_;
 };
 
+// Line breaks (LF, CR LF or a lone CR) as the two characters \n, so each label stays on one line.
 std::string Escape(const std::string& text) {
   std::string out;
-  for (char c : text) {
-    if (c == '\n') {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    if (c == '\n' || c == '\r') {
       out += "\\n";
     } else {
       out += c;
     }
   }
   return out;
+}
+
+// The object a pointer at `point` meets first: the topmost image or label that catches pointers.
+std::string TopmostTargetName(eng::Scene& scene, eng::Vec2 point) {
+  const std::vector<eng::GameObject*> order = scene.DrawOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    const eng::GameObject& o = **it;
+    if (!o.activeInHierarchy() || !o.WorldRect().Contains(point)) continue;
+    const eng::Image* image = o.GetComponent<eng::Image>();
+    const eng::Text* text = o.GetComponent<eng::Text>();
+    const bool catches = (image != nullptr && image->enabled && image->raycastTarget) ||
+                         (text != nullptr && text->enabled && text->raycastTarget);
+    if (catches) return o.name();
+  }
+  return "an object";
 }
 
 }  // namespace
@@ -96,17 +114,47 @@ bool GameHarness::InputLocked() const { return AnimationStateManager::Instance()
 
 bool GameHarness::MarkLocked() const { return AnimationStateManager::Instance()->isAnimating_FlashMark; }
 
-bool GameHarness::PressButton(std::string_view name) {
-  eng::GameObject* o = Find(name);
-  if (o == nullptr || o->GetComponent<eng::Button>() == nullptr) {
+eng::GameObject* GameHarness::FindPressable(std::string_view name) {
+  // Names repeat across screens only by accident; the one on screen is the one meant.
+  std::vector<eng::GameObject*> candidates;
+  scene().Visit([&](eng::GameObject& o) {
+    if (!o.destroyed() && o.name() == name && o.GetComponent<eng::Button>() != nullptr) candidates.push_back(&o);
+  });
+  if (candidates.empty()) {
     lastError = "no button named " + std::string(name);
-    return false;
+    return nullptr;
   }
-  if (!eng::headless::IsVisible(*o)) {
-    lastError = std::string(name) + " is not visible and active";
-    return false;
+  eng::GameObject* target = nullptr;
+  for (eng::GameObject* o : candidates) {
+    if (!eng::headless::IsVisible(*o)) continue;
+    target = o;
+    if (scene().HitTest(o->WorldRect().Center()) == o->GetComponent<eng::Button>()) break;
   }
-  return Press(*o);
+  if (target == nullptr) {
+    lastError = std::string(name) + " is not on screen (hidden or inactive)";
+    return nullptr;
+  }
+  const eng::Button* button = target->GetComponent<eng::Button>();
+  if (!button->enabled || !button->interactable) {
+    lastError = std::string(name) + " is on screen but takes no presses";
+    return nullptr;
+  }
+  const eng::Vec2 centre = target->WorldRect().Center();
+  const eng::Button* hit = scene().HitTest(centre);
+  if (hit != button) {
+    lastError = std::string(name) + " is covered by " +
+                (hit != nullptr ? hit->gameObject().name()
+                                : TopmostTargetName(scene(), centre) + ", which takes no presses");
+    return nullptr;
+  }
+  return target;
+}
+
+bool GameHarness::PressableButton(std::string_view name) { return FindPressable(name) != nullptr; }
+
+bool GameHarness::PressButton(std::string_view name) {
+  eng::GameObject* target = FindPressable(name);
+  return target != nullptr && Press(*target);
 }
 
 std::optional<GameEnum::QuizCanvasButton> GameHarness::AnswerButton(bool right) {

@@ -72,6 +72,8 @@ class GameHarness : private detail::GamePlatformParts, public eng::headless::Har
   // Presses the named button ("QuizCanvasButton.ANSWER1", or any button object's name). False with
   // `lastError` when it is missing, hidden, inactive or covered.
   bool PressButton(std::string_view name);
+  // Whether PressButton would press it now (without pressing); false with `lastError` as above.
+  bool PressableButton(std::string_view name);
   // The answer button that carries / does not carry the right choice of the open question; empty
   // with `lastError` when no question is open.
   std::optional<GameEnum::QuizCanvasButton> AnswerButton(bool right);
@@ -85,6 +87,10 @@ class GameHarness : private detail::GamePlatformParts, public eng::headless::Har
   std::string Dump();
 
   GameRefs game;
+
+ private:
+  // The on-screen button of that name a finger could hit, or null with `lastError`.
+  eng::GameObject* FindPressable(std::string_view name);
 };
 
 }  // namespace rsd

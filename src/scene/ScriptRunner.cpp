@@ -7,6 +7,9 @@ namespace rsd {
 
 namespace {
 
+// Virtual time runs frame by frame; an hour is some 216,000 frames.
+constexpr double kMaxWait = 3600;
+
 std::string Trim(const std::string& s) {
   const auto begin = s.find_first_not_of(" \t\r");
   if (begin == std::string::npos) return {};
@@ -96,8 +99,9 @@ bool ScriptRunner::RunLine(const std::string& rawLine, std::string& error) {
     double seconds = -1;
     const auto [ptr, ec] = std::from_chars(argument.data(), argument.data() + argument.size(), seconds);
     if (ec != std::errc() || ptr != argument.data() + argument.size() || !std::isfinite(seconds) || seconds < 0 ||
-        seconds > 86400) {
-      error = "wait needs a number of seconds from 0 to 86400, not '" + argument + "'";
+        seconds > kMaxWait) {
+      error = "wait needs a number of seconds from 0 to " + std::to_string(static_cast<int>(kMaxWait)) + ", not '" +
+              argument + "'";
       return false;
     }
     harness_.Advance(seconds);

@@ -1,10 +1,15 @@
 #pragma once
 // Runs a text script against the game, one command a line:
-//   press <Enum>.<VALUE>   click the button carrying that value (or any button by object name)
-//   answer right|wrong     press an answer button that does / does not carry the right choice
-//   wait <seconds>         let virtual time pass
+//   press <Enum>.<VALUE>   click the centre of the on-screen button carrying that value (or any
+//                          button by object name) through the input routing; fails when it is
+//                          missing, hidden, inactive or covered. A press the game drops (a lock
+//                          is held) is not a failure: a finger's would be dropped too.
+//   answer right|wrong     press an answer button that does / does not carry the right choice of
+//                          the open question; fails when no question is open
+//   wait <seconds>         let 0 to 3600 seconds of virtual time pass, in 60 Hz frames
 //   type <text>            type into the visible text input, then end the edit
-//   dump                   print the screen state and every visible label
+//   dump                   print "currentGameScene<TAB><state>", then "<name><TAB><text>" for every
+//                          visible label in drawing order, line breaks written as \n
 //   screenshot <file.png>  write a picture of the current frame (needs a renderer)
 //   # …                    comment; blank lines are ignored
 #include <functional>

@@ -1,0 +1,163 @@
+#include "HeadlessRun.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+#include <random>
+
+#include "platform/headless/HeadlessPorts.h"
+#include "platform/sqlite/DataDir.h"
+#include "platform/sqlite/SqliteStore.h"
+#include "quizdata/MahjongQuizDataManager.h"
+#include "scene/GameHarness.h"
+#include "scene/ScriptRunner.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kName = "riichi-score-drill";
+
+bool HasBank(const std::filesystem::path& dir) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(dir / "QuestionData" / "agari_app.txt", ec) &&
+         std::filesystem::is_regular_file(dir / "QuestionData" / "answer_app.txt", ec);
+}
+
+std::filesystem::path ExecutableDir() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path() : exe.parent_path();
+}
+
+std::uint64_t FreshSeed() {
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
+}  // namespace
+
+std::filesystem::path HeadlessResourceDir(const Options& options) {
+  if (options.resourcesDir) return *options.resourcesDir;
+  const std::filesystem::path exeDir = ExecutableDir();
+  if (!exeDir.empty()) {
+    for (const std::filesystem::path& candidate : {exeDir / ".." / "resources", exeDir / "resources"}) {
+      if (HasBank(candidate)) return candidate.lexically_normal();
+    }
+  }
+  return rsd::SourceResourceDir();
+}
+
+int RunHeadless(const Options& options, std::istream& script, std::ostream& out, std::ostream& err,
+                const HeadlessHooks& hooks) {
+  const std::filesystem::path resources = HeadlessResourceDir(options);
+  if (!HasBank(resources)) {
+    err << kName << ": no quiz bank under " << resources.string()
+        << " (expected QuestionData/agari_app.txt and QuestionData/answer_app.txt); give the folder with --resources\n";
+    return 1;
+  }
+  std::filesystem::path dataDir;
+  try {
+    dataDir = eng::sqlite::DataDir(options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir)
+                                                   : std::nullopt);
+  } catch (const std::exception& e) {
+    err << kName << ": " << e.what() << "\n";
+    return 1;
+  }
+  eng::sqlite::OpenedStore opened = eng::sqlite::OpenStoreOrFallback(dataDir);
+  const bool storeFellBack = !opened.error.empty();
+  if (storeFellBack) {
+    err << kName << ": " << opened.error << "\n"
+        << kName << ": running on an empty in-memory store; settings and records of this run will not be kept\n";
+  }
+  const std::shared_ptr<eng::KeyValueStore> store(std::move(opened.store));
+
+  StartTime start;
+  if (options.now) {
+    std::string why;
+    if (!ParseStartTime(*options.now, start, why)) {
+      err << kName << ": --now: " << why << "\n";
+      return 1;
+    }
+  }
+
+  rsd::GameHarnessOptions gameOptions;
+  gameOptions.store = store;
+  gameOptions.seed = options.seed.value_or(FreshSeed());
+  gameOptions.resourceDir = resources;
+  gameOptions.logEnabled = false;
+  gameOptions.dataFolder = dataDir;
+
+  int status = 0;
+  {
+    rsd::GameHarness game(gameOptions);
+    // The virtual clock starts at the given local time, or at the machine's present, with the
+    // machine's offset from UTC unless the given time names one.
+    const eng::headless::SystemClock machine;
+    if (options.now) {
+      game.clock.SetOffset(start.offsetTicks.value_or(machine.UtcOffsetAtLocal(start.local.Ticks())));
+      game.clock.SetLocal(start.local);
+    } else {
+      const eng::DateTime utc = machine.NowUtc();
+      game.clock.SetOffset(machine.UtcOffsetAtUtc(utc.Ticks()));
+      game.clock.SetUtc(utc);
+    }
+
+    std::string rendererMissing = "this build has no renderer for screenshots";
+    std::unique_ptr<HeadlessRenderer> renderer;
+    if (hooks.renderer) {
+      rendererMissing.clear();
+      renderer = hooks.renderer(game, resources, rendererMissing);
+      if (renderer == nullptr && rendererMissing.empty()) rendererMissing = "the renderer could not start";
+    }
+
+    rsd::ScriptRunner runner(game, out);
+    runner.screenshot = [&](const std::string& file, std::string& error) {
+      if (renderer == nullptr) {
+        error = "cannot take a screenshot: " + rendererMissing;
+        return false;
+      }
+      return renderer->Screenshot(file, error);
+    };
+
+    game.Boot();
+    std::string error;
+    if (!runner.Run(script, error)) {
+      err << kName << ": script " << error << "\n";
+      status = 1;
+    }
+    out.flush();
+
+    const rsd::MahjongQuizDataManager* bank = rsd::MahjongQuizDataManager::Instance();
+    if (bank != nullptr && bank->loadError) {
+      err << kName << ": the quiz bank under " << resources.string() << " stopped loading: " << bank->loadError->ToString()
+          << " (" << bank->quizDataList.size() << " quizzes read)\n";
+      status = 1;
+    }
+    renderer.reset();
+  }
+  // Every owner flushes after its own saves; this catches anything still pending and reports a
+  // store that could not take the writes.
+  if (!store->Flush()) {
+    err << kName << ": the stored settings in " << dataDir.string() << " could not be saved\n";
+    status = 1;
+  }
+  if (storeFellBack) status = 1;
+  return status;
+}
+
+int RunHeadless(const Options& options, const HeadlessHooks& hooks) {
+  if (options.script) {
+    std::ifstream file(*options.script, std::ios::binary);
+    if (!file) {
+      std::cerr << kName << ": cannot read the script " << *options.script << "\n";
+      return 1;
+    }
+    return RunHeadless(options, file, std::cout, std::cerr, hooks);
+  }
+  if (isatty(STDIN_FILENO)) std::cerr << kName << ": reading script commands from standard input (end with Ctrl-D)\n";
+  return RunHeadless(options, std::cin, std::cout, std::cerr, hooks);
+}
+
+}  // namespace app

@@ -1,0 +1,63 @@
+// Command-line options: the start time of the virtual clock and the combinations refused.
+#include <gtest/gtest.h>
+
+#include "Options.h"
+
+namespace app {
+namespace {
+
+TEST(StartTime, ReadsLocalTimesWithOptionalSecondsFractionAndOffset) {
+  using eng::DateTime;
+  struct Case {
+    const char* text;
+    DateTime local;
+    std::optional<std::int64_t> offset;
+  };
+  const DateTime nine = DateTime::FromCivil(2026, 12, 23, 9, 0, 0);
+  const Case cases[] = {
+      {"2026-12-23T09:00:00", nine, std::nullopt},
+      {"2026-12-23 09:00", nine, std::nullopt},
+      {"2026-12-23T09:00:00.25", nine.AddTicks(DateTime::kTicksPerSecond / 4), std::nullopt},
+      {"2026-12-23T09:00:00.0000001", nine.AddTicks(1), std::nullopt},
+      {"2026-12-23T09:00:00Z", nine, 0},
+      {"2026-12-23T09:00:00+09:00", nine, 9 * DateTime::kTicksPerHour},
+      {"2026-12-23T09:00-0530", nine, -(5 * DateTime::kTicksPerHour + 30 * DateTime::kTicksPerMinute)},
+      {"2024-02-29T23:59:59", DateTime::FromCivil(2024, 2, 29, 23, 59, 59), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    StartTime t;
+    std::string error;
+    ASSERT_TRUE(ParseStartTime(c.text, t, error)) << c.text << ": " << error;
+    EXPECT_EQ(t.local.Ticks(), c.local.Ticks()) << c.text;
+    EXPECT_EQ(t.offsetTicks, c.offset) << c.text;
+  }
+}
+
+TEST(StartTime, RefusesWhatIsNotADateTime) {
+  for (const char* text : {"", "2026-12-23", "tomorrow", "2026-12-23T9:00", "2026-13-01T00:00", "2025-02-29T00:00",
+                           "2026-12-23T24:00", "2026-12-23T09:60", "2026-12-23T09:00:00.", "2026-12-23T09:00:00.12345678",
+                           "2026-12-23T09:00:00+9", "2026-12-23T09:00:00+15:00", "2026-12-23T09:00:00 ", "2026/12/23 09:00"}) {
+    StartTime t;
+    std::string error;
+    EXPECT_FALSE(ParseStartTime(text, t, error)) << text;
+    EXPECT_NE(error, "") << text;
+  }
+}
+
+TEST(Options, HeadlessOnlyFlagsNeedHeadless) {
+  EXPECT_EQ(ParseOptions({"--script", "s.txt"}).error, "--script runs only with --headless");
+  EXPECT_EQ(ParseOptions({"--now", "2026-12-23T09:00:00"}).error, "--now runs only with --headless");
+  EXPECT_EQ(ParseOptions({"--headless", "--now", "noon"}).error.rfind("--now: 'noon' is not a date-time", 0), 0u);
+  EXPECT_EQ(ParseOptions({"--headless", "--seed", "-3"}).error, "--seed needs a whole number, not '-3'");
+  const ParseResult ok = ParseOptions({"--headless", "--script", "s.txt", "--now", "2026-12-23T09:00:00", "--seed",
+                                       "18446744073709551615", "--data-dir", "d", "--resources", "r"});
+  ASSERT_EQ(ok.error, "");
+  EXPECT_TRUE(ok.options.headless);
+  EXPECT_EQ(ok.options.script, "s.txt");
+  EXPECT_EQ(ok.options.seed, 18446744073709551615ULL);
+  EXPECT_EQ(ok.options.dataDir, "d");
+  EXPECT_EQ(ok.options.resourcesDir, "r");
+}
+
+}  // namespace
+}  // namespace app

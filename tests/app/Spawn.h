@@ -1,0 +1,36 @@
+#pragma once
+// Runs a program with an argument vector (no shell in between), optionally with a file as its
+// standard input, and collects its exit status and output.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rsd::testing {
+
+struct ProcessResult {
+  int exitCode = -1;  // -1 when it did not exit normally
+  std::string out;
+  std::string err;
+};
+
+ProcessResult RunProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
+                         const std::optional<std::filesystem::path>& stdinFile = std::nullopt);
+
+// A fresh empty folder, removed with its contents at the end of the scope.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+void WriteFile(const std::filesystem::path& file, const std::string& text);
+std::string ReadFile(const std::filesystem::path& file);
+
+}  // namespace rsd::testing

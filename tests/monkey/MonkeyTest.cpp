@@ -1,0 +1,483 @@
+// Random presses on whatever a finger could reach, with random waits and frame lengths, across
+// restarts with random settings. After every step the records must be consistent; every so often
+// the game must come to rest with both locks clear, the screens of its state on show and
+// something left to press.
+//
+// RSD_MONKEY_PRESSES (default 40000) and RSD_MONKEY_SEED (default fixed) set the run; a failure
+// prints both, and the same pair replays the same run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "flow/FlowServices.h"
+#include "platform/headless/HeadlessPorts.h"
+#include "quizdata/MahjongQuizDataManager.h"
+#include "records/GameRecordManagers.h"
+#include "records/GameSettingManager.h"
+#include "scene/GameHarness.h"
+#include "selection/CurrentQuizChoicesManager.h"
+
+namespace rsd {
+namespace {
+
+using Scene = GameEnum::GameScene;
+
+long EnvLong(const char* name, long fallback) {
+  const char* text = std::getenv(name);
+  if (text == nullptr || *text == '\0') return fallback;
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  return (end != nullptr && *end == '\0' && value > 0) ? value : fallback;
+}
+
+template <GameEnumType E>
+E RandomValue(std::mt19937_64& rng) {
+  const auto& entries = EnumInfo<E>::entries;
+  const std::size_t count = std::size(entries);
+  return static_cast<E>(entries[std::uniform_int_distribution<std::size_t>(0, count - 1)(rng)].value);
+}
+
+// Lifetime totals when the current run of the app started: the counters of the run must account
+// for exactly what the lifetime record gained since.
+struct Baseline {
+  int questions = 0;
+  int correct = 0;
+};
+
+// The record rules that hold whatever was pressed. Empty when all hold, else what broke.
+std::string CheckRecords(const Baseline& base, int bankSize, bool full) {
+  const TotalGameRecordManager& t = *TotalGameRecordManager::Instance();
+  const CurrentGameRecordManager& r = *CurrentGameRecordManager::Instance();
+  std::ostringstream why;
+  const auto& recent = t.ResultsList_Recent100;
+  const std::size_t expectedRecent = static_cast<std::size_t>(std::min(t.TotalQuestionSum, 100));
+  if (t.TotalQuestionSum < 0 || t.TotalCorrectSum < 0 || t.TotalCorrectSum > t.TotalQuestionSum) {
+    why << "totals " << t.TotalCorrectSum << "/" << t.TotalQuestionSum;
+  } else if (recent.size() != expectedRecent) {
+    why << "recent list holds " << recent.size() << " results for " << t.TotalQuestionSum << " quizzes";
+  } else if (t.LongestConsecutiveCorrectAnswers < t.ConsecutiveCorrectAnswersSum) {
+    why << "longest run " << t.LongestConsecutiveCorrectAnswers << " < current run " << t.ConsecutiveCorrectAnswersSum;
+  } else if (t.ConsecutiveCorrectAnswersSum > t.TotalCorrectSum) {
+    why << "current run " << t.ConsecutiveCorrectAnswersSum << " > correct total " << t.TotalCorrectSum;
+  } else if (r.TotalQuestionSum_CurrentGame != t.TotalQuestionSum - base.questions ||
+             r.TotalCorrectSum_CurrentGame != t.TotalCorrectSum - base.correct) {
+    why << "this run counts " << r.TotalCorrectSum_CurrentGame << "/" << r.TotalQuestionSum_CurrentGame
+        << " but the lifetime record grew by " << t.TotalCorrectSum - base.correct << "/"
+        << t.TotalQuestionSum - base.questions;
+  } else if (r.AnswerQuizSum_Ad < 0 || r.AnswerQuizSum_Ad > r.TotalQuestionSum_CurrentGame) {
+    // Every completed quiz is a recorded one; interstitials only take away.
+    why << "interstitial counter " << r.AnswerQuizSum_Ad << " with " << r.TotalQuestionSum_CurrentGame
+        << " quizzes recorded in this run";
+  } else if (r.LastAnswerQuizIndex < -1 || r.LastAnswerQuizIndex >= bankSize) {
+    why << "last answered quiz " << r.LastAnswerQuizIndex;
+  } else if (t.TimeAttackBestTime_5Q <= 0 || t.TimeAttackBestTime_10Q <= 0) {
+    why << "best times " << t.TimeAttackBestTime_5Q << ", " << t.TimeAttackBestTime_10Q;
+  }
+  if (!why.str().empty() || !full) return why.str();
+
+  // The run of correct answers is the run of trues at the front of the recent list.
+  const std::size_t run = static_cast<std::size_t>(t.ConsecutiveCorrectAnswersSum);
+  const std::size_t leading =
+      static_cast<std::size_t>(std::find(recent.begin(), recent.end(), false) - recent.begin());
+  if (leading != std::min(run, recent.size())) {
+    why << "current run " << run << " but the recent list starts with " << leading << " correct results";
+  } else if (t.TotalQuestionSum <= 100 &&
+             std::count(recent.begin(), recent.end(), true) != static_cast<long>(t.TotalCorrectSum)) {
+    why << "recent list has " << std::count(recent.begin(), recent.end(), true) << " correct results, total says "
+        << t.TotalCorrectSum;
+  }
+  const auto& numbers = t.CorrectQuizNumberList;
+  if (why.str().empty()) {
+    if (!std::is_sorted(numbers.begin(), numbers.end()) ||
+        std::adjacent_find(numbers.begin(), numbers.end()) != numbers.end()) {
+      why << "correct-quiz list not ascending and unique";
+    } else if (!numbers.empty() && (numbers.front() < 0 || numbers.back() >= bankSize)) {
+      why << "correct-quiz list holds " << numbers.front() << " .. " << numbers.back();
+    } else if (static_cast<long>(numbers.size()) > t.TotalCorrectSum || numbers.empty() != (t.TotalCorrectSum == 0)) {
+      why << numbers.size() << " quizzes in the correct-quiz list for " << t.TotalCorrectSum << " correct results";
+    }
+  }
+  return why.str();
+}
+
+// What the stored record says now, as a restart would read it.
+std::string CheckStored(const eng::headless::MemoryStore& store) {
+  const TotalGameRecordManager& t = *TotalGameRecordManager::Instance();
+  const auto& durable = store.durable();
+  auto storedInt = [&](const char* key) -> long {
+    const auto it = durable.find(key);
+    if (it == durable.end() || !std::holds_alternative<std::int32_t>(it->second)) return -1;
+    return std::get<std::int32_t>(it->second);
+  };
+  std::ostringstream why;
+  // Absent keys are fine only while nothing has been recorded.
+  const long questions = storedInt("TotalQuestionSumPrefsKey");
+  const long correct = storedInt("TotalCorrectSumPrefsKey");
+  const long run = storedInt("ConsecutiveCorrectAnswersPrefsKey");
+  if (t.TotalQuestionSum > 0 && (questions != t.TotalQuestionSum || correct != t.TotalCorrectSum ||
+                                 run != t.ConsecutiveCorrectAnswersSum)) {
+    why << "flushed record " << correct << "/" << questions << " run " << run << ", in memory " << t.TotalCorrectSum
+        << "/" << t.TotalQuestionSum << " run " << t.ConsecutiveCorrectAnswersSum;
+  }
+  return why.str();
+}
+
+// The screen roots each state shows once every transition has ended.
+std::set<std::string> ScreensOf(Scene s) {
+  switch (s) {
+    case Scene::TITLE: return {"TitleCanvas"};
+    case Scene::SELECT_PRACTICE: return {"SelectPracticeCanvas"};
+    case Scene::QUIZ_FAN:
+    case Scene::QUIZ_FU:
+    case Scene::QUIZ_SCORE:
+    case Scene::SHOW_ANSWER: return {"QuizCanvas", "commonQuizCanvasObject"};
+    case Scene::QUIZ_SCORE_VIEW: return {"QuizCanvas", "commonQuizCanvasObject", "QuizScoreViewCanvas"};
+    case Scene::CREDIT: return {"CreditCanvas"};
+    case Scene::REVIEW_REQUEST: return {"ReviewRequestCanvas"};
+    default: return {"?" + ToString(s)};
+  }
+}
+
+const std::vector<std::string> kScreenRoots = {
+    "TitleCanvas",  "SelectPracticeCanvas", "QuizCanvas",      "commonQuizCanvasObject", "QuizScoreViewCanvas",
+    "CreditCanvas", "ReviewRequestCanvas",  "SubReviewRequestCanvas", "NoAdCanvas"};
+
+struct Coverage {
+  std::map<std::string, long> scenes;
+  std::map<std::string, long> pressed;
+  long interstitialsShown = 0;
+  long frames = 0;
+  long settles = 0;
+  long quizzesRecorded = 0;
+  long sceneObjects = 0;
+};
+
+class Monkey {
+ public:
+  Monkey(std::uint64_t seed, long presses) : seed_(seed), presses_(presses), rng_(seed) {}
+
+  // Runs every segment; empty when nothing broke.
+  std::string Run(Coverage& coverage) {
+    auto store = std::make_shared<eng::headless::MemoryStore>();
+    const int segments = 5;
+    long done = 0;
+    for (int segment = 0; segment < segments && failure_.empty(); ++segment) {
+      const long count = segment + 1 == segments ? presses_ - done : presses_ / segments;
+      RunSegment(segment, store, count, coverage);
+      done += count;
+    }
+    return failure_;
+  }
+
+ private:
+  void RunSegment(int segment, const std::shared_ptr<eng::headless::MemoryStore>& store, long count,
+                  Coverage& coverage) {
+    // A restart sees only what was flushed.
+    store->DropPending();
+    GameHarnessOptions options;
+    options.store = store;
+    options.seed = seed_ * 31 + static_cast<std::uint64_t>(segment);
+    options.logEnabled = false;
+    GameHarness game(options);
+    buttons_.clear();
+    game.BootToTitle();
+    segment_ = segment;
+    if (!Expect(game.CurrentScene() == Scene::TITLE && !game.InputLocked(), game, "the title is not idle after start-up"))
+      return;
+    const TotalGameRecordManager& total = *TotalGameRecordManager::Instance();
+    if (segment > 0 && !Expect(total.TotalQuestionSum == lastTotals_.questions &&
+                                   total.TotalCorrectSum == lastTotals_.correct,
+                               game, "the record read after the restart differs from the one before it")) {
+      return;
+    }
+    const Baseline base{total.TotalQuestionSum, total.TotalCorrectSum};
+    RandomSettings(segment);
+    bankSize_ = static_cast<int>(MahjongQuizDataManager::Instance()->quizDataList.size());
+    coverage.sceneObjects = 0;
+    game.scene().Visit([&](eng::GameObject&) { ++coverage.sceneObjects; });
+
+    for (long i = 0; i < count && failure_.empty(); ++i) {
+      step_ = i;
+      Act(game, coverage);
+      Wait(game, coverage);
+      const int failures = game.scene().sequenceFailures();
+      if (!Expect(failures == 0, game, "a sequence failed")) break;
+      const bool full = i % 64 == 0;
+      if (const std::string why = CheckRecords(base, bankSize_, full); !why.empty()) {
+        Fail(game, "record: " + why);
+        break;
+      }
+      if (i % 1000 == 0) {
+        if (const std::string why = CheckStored(*store); !why.empty()) {
+          Fail(game, "store: " + why);
+          break;
+        }
+      }
+      if (rest_(rng_) < 0.004) Settle(game, coverage);
+    }
+    if (failure_.empty()) Settle(game, coverage);
+    lastTotals_ = {total.TotalQuestionSum, total.TotalCorrectSum};
+    coverage.quizzesRecorded += total.TotalQuestionSum - base.questions;
+    coverage.interstitialsShown += game.adNetwork.stats().shows;
+  }
+
+  // The settings a settings screen could leave behind: every question switch, pool, scope and
+  // order, answer forms and house rules. Saved, so the next restart starts from them.
+  void RandomSettings(int segment) {
+    GameSettingManager& s = *GameSettingManager::Instance();
+    if (segment == 0) return;  // the defaults first
+    s.Setting_FanPractice = RandomValue<GameEnum::Setting_FanPractice>(rng_);
+    s.Setting_FuPractice = RandomValue<GameEnum::Setting_FuPractice>(rng_);
+    s.Setting_ScorePractice = RandomValue<GameEnum::Setting_ScorePractice>(rng_);
+    if (segment == 4) {  // nothing asked: every quiz opens on its answer
+      s.Setting_FanPractice = GameEnum::Setting_FanPractice::OffWithoutShow;
+      s.Setting_FuPractice = GameEnum::Setting_FuPractice::OffWithShow;
+      s.Setting_ScorePractice = GameEnum::Setting_ScorePractice::OffWithShow;
+    }
+    s.setting_QuizSum = RandomValue<GameEnum::Setting_QuizSum>(rng_);
+    s.setting_QuizScope = RandomValue<GameEnum::Setting_QuizScope>(rng_);
+    s.setting_QuizOrder = RandomValue<GameEnum::Setting_QuizOrder>(rng_);
+    s.setting_FuAnswerType = RandomValue<GameEnum::Setting_FuAnswerType>(rng_);
+    s.setting_ScoreAnswerType = RandomValue<GameEnum::Setting_ScoreAnswerType>(rng_);
+    s.Setting_IsSEOn = coin_(rng_) < 0.5;
+    s.Setting_IsKiriageManganOn = coin_(rng_) < 0.5;
+    s.Setting_IsKuitanOn = coin_(rng_) < 0.5;
+    s.Setting_IsTsumoPinfuOn = coin_(rng_) < 0.5;
+    s.SaveData();
+    settingsNote_ = "fan " + ToString(s.Setting_FanPractice) + ", fu " + ToString(s.Setting_FuPractice) + ", score " +
+                    ToString(s.Setting_ScorePractice) + ", pool " + ToString(s.setting_QuizSum) + ", scope " +
+                    ToString(s.setting_QuizScope) + ", order " + ToString(s.setting_QuizOrder);
+  }
+
+  // Every button on screen that takes presses, whether or not something lies over it: the tap
+  // lands on whatever is on top, as a finger's would. The scene's buttons are listed once; the
+  // game creates none later.
+  std::vector<eng::GameObject*> Targets(GameHarness& game) {
+    if (buttons_.empty()) {
+      game.scene().Visit([&](eng::GameObject& o) {
+        if (o.GetComponent<eng::Button>() != nullptr) buttons_.push_back(&o);
+      });
+    }
+    std::vector<eng::GameObject*> out;
+    for (eng::GameObject* o : buttons_) {
+      const eng::Button* b = o->GetComponent<eng::Button>();
+      if (!o->destroyed() && b != nullptr && b->enabled && b->interactable && eng::headless::IsVisible(*o)) {
+        out.push_back(o);
+      }
+    }
+    return out;
+  }
+
+  void Note(std::string what) {
+    recent_.push_back(std::to_string(segment_) + ":" + std::to_string(step_) + " " + std::move(what));
+    if (recent_.size() > 24) recent_.pop_front();
+  }
+
+  void Act(GameHarness& game, Coverage& coverage) {
+    coverage.scenes[ToString(game.CurrentScene())] += 1;
+    const double roll = coin_(rng_);
+    if (roll < 0.03) {
+      // A tap anywhere on the canvas.
+      const eng::Vec2 p{static_cast<float>(std::uniform_real_distribution<double>(0, 720)(rng_)),
+                        static_cast<float>(std::uniform_real_distribution<double>(0, 1280)(rng_))};
+      Note("tap " + std::to_string(p.x) + "," + std::to_string(p.y));
+      game.scene().PointerDown(p);
+      game.scene().PointerUp(p);
+      return;
+    }
+    std::vector<eng::GameObject*> targets = Targets(game);
+    if (targets.empty()) {
+      Note("nothing to press");
+      return;
+    }
+    eng::GameObject* target = targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(rng_)];
+    // Half the time an open question gets its right answer, so quizzes get finished and the
+    // interstitial count advances as it does for a real player.
+    if (roll < 0.35) {
+      if (const auto right = RightAnswer(game)) {
+        if (eng::GameObject* o = game.Find(ToQualifiedString(*right)); o != nullptr && eng::headless::IsVisible(*o)) {
+          target = o;
+        }
+      }
+    }
+    const eng::Vec2 centre = target->WorldRect().Center();
+    coverage.pressed[target->name()] += 1;
+    if (roll > 0.98) {
+      // Held over a few frames, released either on the button or somewhere else.
+      const int frames = std::uniform_int_distribution<int>(1, 8)(rng_);
+      const bool offTarget = coin_(rng_) < 0.5;
+      Note("hold " + target->name() + " for " + std::to_string(frames) + " frames" + (offTarget ? ", release off" : ""));
+      game.scene().PointerDown(centre);
+      for (int f = 0; f < frames; ++f) Frame(game, coverage, eng::headless::Harness::kFrame);
+      game.scene().PointerUp(offTarget ? eng::Vec2{centre.x + 400, centre.y + 500} : centre);
+      return;
+    }
+    Note("press " + target->name());
+    game.scene().PointerDown(centre);
+    game.scene().PointerUp(centre);
+  }
+
+  std::optional<GameEnum::QuizCanvasButton> RightAnswer(GameHarness& game) {
+    const Scene s = game.CurrentScene();
+    const CurrentQuizChoicesManager* c = CurrentQuizChoicesManager::Instance();
+    int n = -1;
+    if (s == Scene::QUIZ_FAN) n = c->q1CorrectButtonNumber;
+    if (s == Scene::QUIZ_FU) n = c->q2CorrectButtonNumber;
+    if (s == Scene::QUIZ_SCORE) n = c->q3CorrectButtonNumber;
+    if (n < 0 || n > 3) return std::nullopt;
+    return static_cast<GameEnum::QuizCanvasButton>(n);
+  }
+
+  void Frame(GameHarness& game, Coverage& coverage, double dt) {
+    game.Step(dt);
+    ++coverage.frames;
+  }
+
+  // The press is routed in the next frame; then maybe more time passes, in frames of uneven
+  // length (a busy phone drops frames).
+  void Wait(GameHarness& game, Coverage& coverage) {
+    Frame(game, coverage, eng::headless::Harness::kFrame);
+    const double roll = coin_(rng_);
+    if (roll < 0.6) return;
+    if (roll < 0.88) {
+      const int frames = std::uniform_int_distribution<int>(1, 2)(rng_);
+      for (int f = 0; f < frames; ++f) Frame(game, coverage, eng::headless::Harness::kFrame);
+      Note("wait " + std::to_string(frames) + " frames");
+      return;
+    }
+    // Longer waits come in long frames: the game must not depend on the frame rate.
+    const double seconds = std::uniform_real_distribution<double>(0.2, 2.5)(rng_);
+    for (double waited = 0; waited < seconds;) {
+      const double dt = std::uniform_real_distribution<double>(0.1, 0.5)(rng_);
+      Frame(game, coverage, dt);
+      waited += dt;
+    }
+    Note("wait " + std::to_string(seconds) + " s");
+  }
+
+  // Lets the game come to rest: both locks must clear within a few seconds, every screen of the
+  // state must be up and no other, and a question must offer its four answers.
+  void Settle(GameHarness& game, Coverage& coverage) {
+    ++coverage.settles;
+    Note("settle");
+    double waited = 0;
+    while ((game.InputLocked() || game.MarkLocked()) && waited < 10.0) {
+      Frame(game, coverage, 0.1);
+      waited += 0.1;
+    }
+    if (!Expect(!game.InputLocked(), game, "the input lock is still set after 10 s")) return;
+    if (!Expect(!game.MarkLocked(), game, "the mark lock is still set after 10 s")) return;
+    // Fades that run without a lock (the score table closing on the next quiz) end within one
+    // fade duration.
+    for (int f = 0; f < 11; ++f) Frame(game, coverage, 0.1);
+
+    const Scene s = game.CurrentScene();
+    std::set<std::string> shown;
+    for (const std::string& name : kScreenRoots) {
+      const eng::GameObject* root = game.Find(name);
+      if (root != nullptr && root->activeInHierarchy()) shown.insert(name);
+    }
+    const std::set<std::string> expected = ScreensOf(s);
+    if (shown != expected) {
+      std::string list;
+      for (const auto& n : shown) list += " " + n;
+      Fail(game, "state " + ToString(s) + " shows" + list);
+      return;
+    }
+    // A full-screen ad covers everything until its close button is pressed.
+    if (game.adNetwork.CurrentlyShowing() == eng::testads::Showing::Interstitial) {
+      if (!game.PressableButton("TestAdInterstitialClose")) Fail(game, "an interstitial is up but " + game.lastError);
+      return;
+    }
+    if (s == Scene::QUIZ_FAN || s == Scene::QUIZ_FU || s == Scene::QUIZ_SCORE) {
+      for (int b = 0; b < 4; ++b) {
+        const std::string name = ToQualifiedString(static_cast<GameEnum::QuizCanvasButton>(b));
+        if (!game.PressableButton(name)) {
+          Fail(game, "a question is open but " + game.lastError);
+          return;
+        }
+      }
+    }
+    bool pressable = false;
+    for (eng::GameObject* o : Targets(game)) {
+      if (game.scene().HitTest(o->WorldRect().Center()) == o->GetComponent<eng::Button>()) pressable = true;
+    }
+    Expect(pressable, game, "nothing on screen can be pressed");
+  }
+
+  bool Expect(bool ok, GameHarness& game, const std::string& what) {
+    if (!ok) Fail(game, what);
+    return ok;
+  }
+
+  void Fail(GameHarness& game, const std::string& what) {
+    if (!failure_.empty()) return;
+    std::ostringstream out;
+    out << what << "\n  at segment " << segment_ << ", press " << step_ << ", state "
+        << ToString(game.CurrentScene()) << (game.InputLocked() ? ", input lock set" : "")
+        << (game.MarkLocked() ? ", mark lock set" : "") << "\n  settings: " << settingsNote_
+        << "\n  replay: RSD_MONKEY_SEED=" << seed_ << " RSD_MONKEY_PRESSES=" << presses_ << "\n  last actions:";
+    for (const auto& a : recent_) out << "\n    " << a;
+    failure_ = out.str();
+  }
+
+  std::uint64_t seed_;
+  long presses_;
+  std::mt19937_64 rng_;
+  std::uniform_real_distribution<double> coin_{0.0, 1.0};
+  std::uniform_real_distribution<double> rest_{0.0, 1.0};
+  std::deque<std::string> recent_;
+  std::vector<eng::GameObject*> buttons_;
+  std::string failure_;
+  std::string settingsNote_ = "defaults";
+  Baseline lastTotals_;
+  int segment_ = 0;
+  long step_ = 0;
+  int bankSize_ = 0;
+};
+
+TEST(Monkey, RandomPressesKeepTheGameResponsiveAndTheRecordsConsistent) {
+  const long presses = EnvLong("RSD_MONKEY_PRESSES", 40000);
+  const auto seed = static_cast<std::uint64_t>(EnvLong("RSD_MONKEY_SEED", 20261223));
+  std::cout << "monkey: seed " << seed << ", " << presses << " presses\n";
+
+  const auto began = std::chrono::steady_clock::now();
+  Coverage coverage;
+  Monkey monkey(seed, presses);
+  const std::string failure = monkey.Run(coverage);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+
+  std::cout << "monkey: " << coverage.frames << " frames, " << coverage.settles << " rests, "
+            << coverage.quizzesRecorded << " quizzes recorded, " << coverage.interstitialsShown
+            << " interstitials, " << coverage.sceneObjects << " scene objects, " << seconds << " s\n  states:";
+  for (const auto& [name, n] : coverage.scenes) std::cout << " " << name << "=" << n;
+  std::cout << "\n";
+  ASSERT_TRUE(failure.empty()) << failure;
+
+  // A long run must have reached every screen of the game and the paths through a quiz; a short
+  // one (the sanitizer builds) only has to stay sound.
+  if (presses >= 20000) {
+    for (const char* s : {"TITLE", "SELECT_PRACTICE", "QUIZ_FAN", "QUIZ_FU", "QUIZ_SCORE", "SHOW_ANSWER",
+                          "QUIZ_SCORE_VIEW", "CREDIT", "REVIEW_REQUEST"}) {
+      EXPECT_GT(coverage.scenes[s], 0) << s << " never reached";
+    }
+    for (const char* b : {"TitleCanvasButton.SHARE_THIS_APP", "QuizCanvasButton.SHOW_ANSWER",
+                          "QuizCanvasButton.SHOW_SCORE_VIEW", "ReviewRequestCanvasButton.REVIEW",
+                          "CreditCanvasButton.NO_AD_CLICK", "TestAdInterstitialClose", "TestAdBanner"}) {
+      EXPECT_GT(coverage.pressed[b], 0) << b << " never pressed";
+    }
+    EXPECT_GT(coverage.interstitialsShown, 0);
+  }
+}
+
+}  // namespace
+}  // namespace rsd
