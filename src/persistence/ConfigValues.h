@@ -34,15 +34,15 @@ inline constexpr std::string_view kYakuPages[] = {
     "Chiihou",             "Tenhou",
 };
 
-// ---- Colours: a calm slate-blue button set on warm white, amber for good values ----
-inline constexpr eng::Color kGradationTopColorOnUp = eng::Color::Rgb(96, 146, 192);
-inline constexpr eng::Color kGradationBottomColorOnUp = eng::Color::Rgb(58, 102, 152);
-inline constexpr eng::Color kUnderGradationColorOnUp = eng::Color::Rgb(34, 62, 98);
-inline constexpr eng::Color kGradationTopColorOnDown = eng::Color::Rgb(68, 114, 162);
-inline constexpr eng::Color kGradationBottomColorOnDown = eng::Color::Rgb(42, 78, 124);
-inline constexpr eng::Color kUnderGradationColorOnDown = eng::Color::Rgb(24, 46, 76);
+// ---- Colours: jade buttons on the dark teal screens, warm white answers, amber for good values ----
+inline constexpr eng::Color kGradationTopColorOnUp = eng::Color::Rgb(72, 150, 132);
+inline constexpr eng::Color kGradationBottomColorOnUp = eng::Color::Rgb(40, 108, 96);
+inline constexpr eng::Color kUnderGradationColorOnUp = eng::Color::Rgb(22, 64, 57);
+inline constexpr eng::Color kGradationTopColorOnDown = eng::Color::Rgb(44, 110, 97);
+inline constexpr eng::Color kGradationBottomColorOnDown = eng::Color::Rgb(30, 84, 74);
+inline constexpr eng::Color kUnderGradationColorOnDown = eng::Color::Rgb(16, 48, 43);
 inline constexpr eng::Color kAnswerButtonColorOnUp = eng::Color::Rgb(250, 248, 242);
-inline constexpr eng::Color kAnswerButtonColorOnDown = eng::Color::Rgb(212, 224, 236);
+inline constexpr eng::Color kAnswerButtonColorOnDown = eng::Color::Rgb(204, 222, 212);
 inline constexpr eng::Color kGoodTextColor = eng::Color::Rgb(255, 196, 72);
 
 // Blend point of a gradient button: centred when released, lower while held.

@@ -166,13 +166,14 @@ void BuildTitle(eng::Scene& scene, Built& b) {
   AddInitializer<TitleCanvasInitializer>(root);
   b.director->titleCanvasFacade = &facade;
 
-  ui::MakeRect(root, "TitleBand", {ui::kWidth / 2, 1090}, {ui::kWidth, 250}, pal::kFelt);
+  ui::MakeRect(root, "TitleBand", {ui::kWidth / 2, 1117.5f}, {ui::kWidth, 325}, pal::kFelt);
   ui::MakeText(root, "TitleText", "麻雀点数計算ドリル", {ui::kWidth / 2, 1120}, {680, 90}, ty::kDisplay, pal::kText,
                eng::TextAlign::MiddleCenter, true);
   ui::MakeText(root, "SubtitleText", "Riichi Score Drill", {ui::kWidth / 2, 1050}, {680, 40}, ty::kBody,
                pal::kAccent);
-  BuildQuizSumCounter(root, {160, 985, 400, 40}, ty::kCaption);
-  ui::MakeText(root, "QuizSumCaption", "収録", {130, 1005}, {80, 40}, ty::kCaption, pal::kTextMuted,
+  // "収録" and the count read as one line, centred under the subtitle.
+  BuildQuizSumCounter(root, {300, 985, 240, 40}, ty::kCaption);
+  ui::MakeText(root, "QuizSumCaption", "収録", {300, 1005}, {90, 40}, ty::kCaption, pal::kTextMuted,
                eng::TextAlign::MiddleRight);
 
   MenuButton<TitleCanvasButtonEvent>(root, facade, B::START_PRACTICE, "練習をはじめる", {ui::kWidth / 2, 880},
@@ -196,7 +197,7 @@ void BuildTitle(eng::Scene& scene, Built& b) {
                                        font);
   }
   // Legal pages reachable but quiet: a small button in the caption size, with the same press look.
-  MenuButton<TitleCanvasButtonEvent>(root, facade, B::PRIVACY_POLICY, "プライバシーポリシー", {ui::kWidth / 2, 222},
+  MenuButton<TitleCanvasButtonEvent>(root, facade, B::PRIVACY_POLICY, "プライバシーポリシー", {ui::kWidth / 2, 198},
                                      {360, 88}, ty::kCaption);
 
   AddTitleLabels(root, *b.refs.debugModeManager, *b.noAdModeManager);
@@ -396,7 +397,7 @@ void BuildPractice(eng::Scene& scene, Built& b) {
   GameObject& tableRoot = ui::MakeScreenRoot(scene, "QuizScoreViewCanvas", kQuizScoreViewOrder, false);
   QuizScoreViewFacade& table = AddFacade<QuizScoreViewFacade>(tableRoot, *b.director);
   AddInitializer<QuizScoreViewInitializer>(tableRoot);
-  table.quizScoreViewSetter = BuildQuizScoreTable(tableRoot, {20, 462, ui::kWidth - 40, 716});
+  table.quizScoreViewSetter = BuildQuizScoreTable(tableRoot, {20, 456, ui::kWidth - 40, 724});
   b.director->quizScoreViewFacade = &table;
 }
 

@@ -82,15 +82,18 @@ CurrentQuizChoiceDisplayer* AddChoiceDisplayer(eng::GameObject& host, const std:
 QuizScoreViewSetter* BuildQuizScoreTable(eng::GameObject& root, eng::Rect area) {
   const float cx = area.x + area.w / 2;
   const float top = area.y + area.h;
+  // A square backing in the screen colour, so nothing of the quiz beneath shows at the rounded corners.
+  ui::MakeRect(root, "QuizScoreViewBacking", {cx, area.y + area.h / 2}, {area.w, area.h}, pal::kBackground);
   ui::MakeRect(root, "QuizScoreViewPanel", {cx, area.y + area.h / 2}, {area.w, area.h}, pal::kSurfaceRaised, 24,
                true);
   QuizScoreViewSetter& setter = root.AddComponent<QuizScoreViewSetter>();
   setter.titleTextComponent = &ui::MakeText(root, "titleTextComponent", "", {cx, top - 48}, {area.w - 40, 56},
                                             ty::kHeading, pal::kText, eng::TextAlign::MiddleCenter, true);
 
-  constexpr float kLabelX = 95;
-  constexpr float kColumnX[4] = {245, 375, 505, 635};
-  constexpr float kColumnW = 126;
+  // Four columns with the same margin inside the panel on both sides.
+  constexpr float kLabelX = 88;
+  constexpr float kColumnX[4] = {218, 346, 474, 602};
+  constexpr float kColumnW = 128;
   const char* const hanNames[4] = {"1翻", "2翻", "3翻", "4翻"};
   for (int k = 0; k < 4; ++k) {
     ui::MakeText(root, std::string("HanHeader[") + std::to_string(k) + "]", hanNames[k], {kColumnX[k], top - 118},

@@ -268,6 +268,9 @@ TEST_F(GameScreens, TitleAfterItsFade) {
   eng::GameObject* title = game().Find("TitleCanvas");
   ASSERT_NE(title, nullptr);
   EXPECT_FLOAT_EQ(eng::headless::EffectiveAlpha(*title), 1.0f);
+  // The collection size counts up to the bank's size.
+  for (int i = 0; i < 600 && game().TextOf("quizSumCountText").find("12,175") == std::string::npos; ++i) game().Step();
+  EXPECT_NE(game().TextOf("quizSumCountText").find("12,175"), std::string::npos) << game().TextOf("quizSumCountText");
   Shoot("title");
   // The app's name in large type, and the banner in its strip at the bottom.
   eng::GameObject* name = game().Find("TitleText");
