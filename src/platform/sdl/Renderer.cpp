@@ -383,84 +383,126 @@ void SceneRenderer::FillShape(const SDL_FRect& r, float radius, Color top, Color
   // Opaque shapes need no blending, and the software renderer's blended paths cost many times
   // more per pixel.
   const bool opaque = top.a * alpha >= 1.0f && bottom.a * alpha >= 1.0f;
-  SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (radius < 0.5f && top == bottom) {
     const SDL_Color c = ToSdl(top, alpha);
+    SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &r);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return;
   }
-  if (top == bottom) {
-    // One colour: the middle as one rect, the corner bands one pixel row at a time. The software
-    // renderer fills rects several times faster than it rasterises triangles.
-    const SDL_Color c = ToSdl(top, alpha);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    std::vector<SDL_FRect> rows;
-    const int band = static_cast<int>(std::ceil(radius));
-    rows.reserve(static_cast<std::size_t>(2 * band + 1));
-    for (int k = 0; k < band; ++k) {
-      const float y0 = static_cast<float>(k), y1 = std::min(radius, static_cast<float>(k + 1));
-      const float d = radius - (y0 + y1) / 2;
-      const float in = radius - std::sqrt(std::max(0.0f, radius * radius - d * d));
-      rows.push_back({r.x + in, r.y + y0, r.w - 2 * in, y1 - y0});
-      rows.push_back({r.x + in, r.y + r.h - y1, r.w - 2 * in, y1 - y0});
-    }
-    rows.push_back({r.x, r.y + radius, r.w, r.h - 2 * radius});
-    if (directSurface_ != nullptr && !opaque) {
-      BlendRowsDirect(rows, c);
-    } else {
-      SDL_RenderFillRectsF(renderer_, rows.data(), static_cast<int>(rows.size()));
-    }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    return;
-  }
-  // A vertical blend has one colour per pixel row: filled rows, each cut to the corner arc, cost far
-  // less than triangles in the software renderer and are exact on every renderer. Rows of equal
-  // colour and inset are merged.
-  const auto inset = [&](float y) {
-    float d = 0;
-    if (y < radius) d = radius - y;
-    else if (y > r.h - radius) d = y - (r.h - radius);
-    else return 0.0f;
-    return radius - std::sqrt(std::max(0.0f, radius * radius - d * d));
-  };
-  const auto colourAt = [&](float y) {
-    const float v = 1 - y / r.h;
+  // One colour per pixel row (the blend is vertical): each row is filled as one span, cut to the
+  // corner arcs, with the pixels the arcs cross blended by how much of them the shape covers.
+  // Filled spans cost far less than triangles in the software renderer and are exact everywhere;
+  // rows of equal colour and span are merged.
+  const auto colourAt = [&](float localY) {
+    if (top == bottom) return ToSdl(top, alpha);
+    const float v = 1 - localY / r.h;
     return ToSdl(Lerp(bottom, top, std::clamp(v + offset, 0.0f, 1.0f)), alpha);
+  };
+  const auto scaled = [](SDL_Color c, float coverage) {
+    c.a = static_cast<Uint8>(std::lround(static_cast<float>(c.a) * std::clamp(coverage, 0.0f, 1.0f)));
+    return c;
   };
   struct Run {
     SDL_FRect rect;
     SDL_Color colour;
   };
   std::vector<Run> runs;
+  std::vector<EdgePixel> edges;
   runs.reserve(static_cast<std::size_t>(r.h) + 2);
+  const float cxL = r.x + radius, cxR = r.x + r.w - radius;
+  const int minX = static_cast<int>(std::floor(r.x)), maxX = static_cast<int>(std::ceil(r.x + r.w));
   const int first = static_cast<int>(std::floor(r.y)), last = static_cast<int>(std::ceil(r.y + r.h));
   for (int row = first; row < last; ++row) {
     const float y0 = std::max(static_cast<float>(row), r.y), y1 = std::min(static_cast<float>(row + 1), r.y + r.h);
     if (y1 <= y0) continue;
     const float mid = (y0 + y1) / 2 - r.y;
-    const float in = inset(mid);
-    const SDL_Color c = colourAt(mid);
+    SDL_Color c = colourAt(mid);
+    SDL_FRect span{r.x, y0, r.w, y1 - y0};
+    float dy = -1;
+    if (radius >= 0.5f && mid < radius) dy = radius - mid;
+    if (radius >= 0.5f && mid > r.h - radius) dy = mid - (r.h - radius);
+    if (dy > 0) {
+      const float outer = std::sqrt(std::max(0.0f, (radius + 0.5f) * (radius + 0.5f) - dy * dy));
+      const float inner = radius - 0.5f > dy ? std::sqrt((radius - 0.5f) * (radius - 0.5f) - dy * dy) : 0.0f;
+      const int fullL = std::max(minX, static_cast<int>(std::ceil(cxL - inner - 0.5f)));
+      const int fullR = std::min(maxX, static_cast<int>(std::floor(cxR + inner + 0.5f)));  // exclusive
+      const auto coverage = [&](int px) {
+        const float x = static_cast<float>(px) + 0.5f;
+        const float dx = x < cxL ? cxL - x : (x > cxR ? x - cxR : 0.0f);
+        return radius + 0.5f - std::sqrt(dx * dx + dy * dy);
+      };
+      for (int px = std::max(minX, static_cast<int>(std::floor(cxL - outer))); px < fullL; ++px) {
+        if (const float k = coverage(px); k > 0.004f) edges.push_back({px, y0, y1, scaled(c, k)});
+      }
+      for (int px = std::max(fullR, fullL); px < std::min(maxX, static_cast<int>(std::ceil(cxR + outer))); ++px) {
+        if (const float k = coverage(px); k > 0.004f) edges.push_back({px, y0, y1, scaled(c, k)});
+      }
+      if (fullR <= fullL) continue;
+      span.x = static_cast<float>(fullL);
+      span.w = static_cast<float>(fullR - fullL);
+      // The outermost row may be only partly inside the shape along its whole length.
+      c = scaled(c, radius + 0.5f - dy);
+    }
     if (!runs.empty()) {
       Run& prev = runs.back();
       const bool same = prev.colour.r == c.r && prev.colour.g == c.g && prev.colour.b == c.b && prev.colour.a == c.a;
-      if (same && std::fabs(prev.rect.x - (r.x + in)) < 0.01f && std::fabs(prev.rect.y + prev.rect.h - y0) < 0.01f) {
+      if (same && std::fabs(prev.rect.x - span.x) < 0.01f && std::fabs(prev.rect.w - span.w) < 0.01f &&
+          std::fabs(prev.rect.y + prev.rect.h - y0) < 0.01f) {
         prev.rect.h = y1 - prev.rect.y;
         continue;
       }
     }
-    runs.push_back({{r.x + in, y0, r.w - 2 * in, y1 - y0}, c});
+    runs.push_back({span, c});
   }
   for (const Run& run : runs) {
     if (directSurface_ != nullptr && run.colour.a < 255) {
       BlendRowsDirect({run.rect}, run.colour);
-    } else {
-      SDL_SetRenderDrawColor(renderer_, run.colour.r, run.colour.g, run.colour.b, run.colour.a);
-      SDL_RenderFillRectF(renderer_, &run.rect);
+      continue;
     }
+    SDL_SetRenderDrawBlendMode(renderer_, run.colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, run.colour.r, run.colour.g, run.colour.b, run.colour.a);
+    SDL_RenderFillRectF(renderer_, &run.rect);
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  DrawEdgePixels(edges);
+}
+
+void SceneRenderer::DrawEdgePixels(const std::vector<EdgePixel>& edges) {
+  if (edges.empty()) return;
+  if (directSurface_ != nullptr) {
+    SDL_RenderFlush(renderer_);
+    SDL_Surface* s = directSurface_;
+    SDL_Rect clip = currentClip_.w >= 0 ? currentClip_ : SDL_Rect{0, 0, s->w, s->h};
+    clip = Intersect(clip, {0, 0, s->w, s->h});
+    for (const EdgePixel& e : edges) {
+      const int yStart = std::max(clip.y, static_cast<int>(std::lround(e.y0)));
+      const int yEnd = std::min(clip.y + clip.h, static_cast<int>(std::lround(e.y1)));
+      if (e.x < clip.x || e.x >= clip.x + clip.w) continue;
+      const Uint32 a = e.colour.a, inv = 255 - a;
+      for (int y = yStart; y < yEnd; ++y) {
+        Uint32& d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[e.x];
+        const auto mix = [&](int shift, Uint32 src) { return ((src * a + ((d >> shift) & 0xFF) * inv + 127) / 255) << shift; };
+        d = mix(24, 255) | mix(16, e.colour.r) | mix(8, e.colour.g) | mix(0, e.colour.b);
+      }
+    }
+    return;
+  }
+  // Other renderers: one quad per pixel, all in one call.
+  std::vector<SDL_Vertex> verts;
+  std::vector<int> idx;
+  verts.reserve(edges.size() * 4);
+  idx.reserve(edges.size() * 6);
+  for (const EdgePixel& e : edges) {
+    const float x0 = static_cast<float>(e.x), x1 = x0 + 1;
+    const int a = static_cast<int>(verts.size());
+    for (SDL_FPoint p : {SDL_FPoint{x0, e.y0}, SDL_FPoint{x1, e.y0}, SDL_FPoint{x0, e.y1}, SDL_FPoint{x1, e.y1}}) {
+      verts.push_back({p, e.colour, {0, 0}});
+    }
+    idx.insert(idx.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
+  }
+  SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
 void SceneRenderer::BlendRowsDirect(const std::vector<SDL_FRect>& rects, SDL_Color c) {

@@ -94,6 +94,11 @@ class SceneRenderer {
     float lineSpacing = 1.0f;
     TextAlign alignment = TextAlign::MiddleCenter;
   };
+  struct EdgePixel {  // one pixel column of a row, blended by its coverage (in the alpha)
+    int x;
+    float y0, y1;
+    SDL_Color colour;
+  };
   struct NodeState {
     float alpha = 1;
     SDL_Rect clip{};       // what this object may draw into
@@ -119,6 +124,7 @@ class SceneRenderer {
   SDL_Surface* LayoutText(const std::string& text, const TextStyle& style, float wrapWidth, SDL_Color rgb);
   void SetClip(const SDL_Rect& clip);
   void BlendRowsDirect(const std::vector<SDL_FRect>& rects, SDL_Color c);
+  void DrawEdgePixels(const std::vector<EdgePixel>& edges);
   void DropTextures();
 
   SDL_Renderer* renderer_;
