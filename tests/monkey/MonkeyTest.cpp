@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <map>
 #include <random>
 #include <set>
@@ -37,6 +38,13 @@ long EnvLong(const char* name, long fallback) {
   char* end = nullptr;
   const long value = std::strtol(text, &end, 10);
   return (end != nullptr && *end == '\0' && value > 0) ? value : fallback;
+}
+
+std::string FirstLines(const std::string& file, int count) {
+  std::ifstream in(SourceResourceDir() / "QuestionData" / file);
+  std::string out, line;
+  for (int i = 0; i < count && std::getline(in, line); ++i) out += line + "\n";
+  return out;
 }
 
 template <GameEnumType E>
@@ -165,13 +173,16 @@ class Monkey {
  public:
   Monkey(std::uint64_t seed, long presses) : seed_(seed), presses_(presses), rng_(seed) {}
 
-  // Runs every segment; empty when nothing broke.
+  // Runs every segment; empty when nothing broke. Segments 0 to 4 are restarts on one store with
+  // the shipped bank (segment 2 pressing from the first frame on, while the title fades in and the
+  // bank loads); segment 5 starts afresh on a bank of 40 quizzes, which a player works through.
   std::string Run(Coverage& coverage) {
     auto store = std::make_shared<eng::headless::MemoryStore>();
-    const int segments = 5;
+    const int segments = 6;
     long done = 0;
     for (int segment = 0; segment < segments && failure_.empty(); ++segment) {
       const long count = segment + 1 == segments ? presses_ - done : presses_ / segments;
+      if (segment == 5) store = std::make_shared<eng::headless::MemoryStore>();
       RunSegment(segment, store, count, coverage);
       done += count;
     }
@@ -179,36 +190,60 @@ class Monkey {
   }
 
  private:
+  static int LineCount(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+  }
+
   void RunSegment(int segment, const std::shared_ptr<eng::headless::MemoryStore>& store, long count,
                   Coverage& coverage) {
+    const bool early = segment == 2;
+    const bool smallBank = segment == 5;
     // A restart sees only what was flushed.
     store->DropPending();
     GameHarnessOptions options;
     options.store = store;
     options.seed = seed_ * 31 + static_cast<std::uint64_t>(segment);
     options.logEnabled = false;
+    if (smallBank) {
+      options.handText = FirstLines("agari_app.txt", 40);
+      options.answerText = FirstLines("answer_app.txt", 40);
+      bankSize_ = 40;
+    } else {
+      bankSize_ = LineCount(FirstLines("agari_app.txt", 1 << 30));
+    }
     GameHarness game(options);
     buttons_.clear();
-    game.BootToTitle();
     segment_ = segment;
-    if (!Expect(game.CurrentScene() == Scene::TITLE && !game.InputLocked(), game, "the title is not idle after start-up"))
-      return;
+    if (early) {
+      game.Boot();
+    } else {
+      game.BootToTitle();
+      if (!Expect(game.CurrentScene() == Scene::TITLE && !game.InputLocked(), game,
+                  "the title is not idle after start-up")) {
+        return;
+      }
+    }
     const TotalGameRecordManager& total = *TotalGameRecordManager::Instance();
-    if (segment > 0 && !Expect(total.TotalQuestionSum == lastTotals_.questions &&
-                                   total.TotalCorrectSum == lastTotals_.correct,
-                               game, "the record read after the restart differs from the one before it")) {
+    if (segment > 0 && !smallBank &&
+        !Expect(total.TotalQuestionSum == lastTotals_.questions && total.TotalCorrectSum == lastTotals_.correct, game,
+                "the record read after the restart differs from the one before it")) {
       return;
     }
     const Baseline base{total.TotalQuestionSum, total.TotalCorrectSum};
     RandomSettings(segment);
-    bankSize_ = static_cast<int>(MahjongQuizDataManager::Instance()->quizDataList.size());
     coverage.sceneObjects = 0;
     game.scene().Visit([&](eng::GameObject&) { ++coverage.sceneObjects; });
 
     for (long i = 0; i < count && failure_.empty(); ++i) {
       step_ = i;
+      const int recordedBefore = total.TotalQuestionSum;
       Act(game, coverage);
       Wait(game, coverage);
+      // One press finishes, reveals or leaves at most one quiz.
+      if (!Expect(total.TotalQuestionSum - recordedBefore <= 1, game,
+                  std::to_string(total.TotalQuestionSum - recordedBefore) + " quizzes recorded by one press")) {
+        break;
+      }
       const int failures = game.scene().sequenceFailures();
       if (!Expect(failures == 0, game, "a sequence failed")) break;
       const bool full = i % 64 == 0;
@@ -238,6 +273,11 @@ class Monkey {
     s.Setting_FanPractice = RandomValue<GameEnum::Setting_FanPractice>(rng_);
     s.Setting_FuPractice = RandomValue<GameEnum::Setting_FuPractice>(rng_);
     s.Setting_ScorePractice = RandomValue<GameEnum::Setting_ScorePractice>(rng_);
+    if (segment == 5) {  // every question asked, unanswered quizzes first: the small bank runs out
+      s.Setting_FanPractice = GameEnum::Setting_FanPractice::On;
+      s.Setting_FuPractice = GameEnum::Setting_FuPractice::On;
+      s.Setting_ScorePractice = GameEnum::Setting_ScorePractice::On;
+    }
     if (segment == 4) {  // nothing asked: every quiz opens on its answer
       s.Setting_FanPractice = GameEnum::Setting_FanPractice::OffWithoutShow;
       s.Setting_FuPractice = GameEnum::Setting_FuPractice::OffWithShow;
@@ -245,7 +285,8 @@ class Monkey {
     }
     s.setting_QuizSum = RandomValue<GameEnum::Setting_QuizSum>(rng_);
     s.setting_QuizScope = RandomValue<GameEnum::Setting_QuizScope>(rng_);
-    s.setting_QuizOrder = RandomValue<GameEnum::Setting_QuizOrder>(rng_);
+    s.setting_QuizOrder =
+        segment == 5 ? GameEnum::Setting_QuizOrder::NOT_ANSWER : RandomValue<GameEnum::Setting_QuizOrder>(rng_);
     s.setting_FuAnswerType = RandomValue<GameEnum::Setting_FuAnswerType>(rng_);
     s.setting_ScoreAnswerType = RandomValue<GameEnum::Setting_ScoreAnswerType>(rng_);
     s.Setting_IsSEOn = coin_(rng_) < 0.5;
@@ -399,13 +440,27 @@ class Monkey {
       return;
     }
     if (s == Scene::QUIZ_FAN || s == Scene::QUIZ_FU || s == Scene::QUIZ_SCORE) {
+      // Four answers to choose from, each labelled, no two alike.
+      std::set<std::string> labels;
       for (int b = 0; b < 4; ++b) {
         const std::string name = ToQualifiedString(static_cast<GameEnum::QuizCanvasButton>(b));
         if (!game.PressableButton(name)) {
           Fail(game, "a question is open but " + game.lastError);
           return;
         }
+        labels.insert(game.TextOf("buttonTextComponents[" + std::to_string(b) + "]"));
       }
+      if (labels.size() != 4 || labels.count("") != 0) {
+        std::string list;
+        for (const auto& l : labels) list += " [" + l + "]";
+        Fail(game, "the open question offers" + list);
+        return;
+      }
+    }
+    if ((s == Scene::SHOW_ANSWER || s == Scene::QUIZ_SCORE_VIEW) &&
+        (!game.IsVisible("scoreTextComponent") || game.TextOf("scoreTextComponent").empty())) {
+      Fail(game, "the answer is shown without its score");
+      return;
     }
     bool pressable = false;
     for (eng::GameObject* o : Targets(game)) {
