@@ -434,6 +434,22 @@ class Monkey {
       Fail(game, "state " + ToString(s) + " shows" + list);
       return;
     }
+    for (const std::string& name : shown) {
+      if (eng::headless::EffectiveAlpha(*game.Find(name)) < 1.0f) {
+        Fail(game, name + " stays at opacity " + std::to_string(eng::headless::EffectiveAlpha(*game.Find(name))));
+        return;
+      }
+    }
+    // A mark shows only while its flash runs.
+    for (int b = 0; b < 4; ++b) {
+      for (const char* field : {"correctMarks", "wrongMarks"}) {
+        const std::string name = std::string(field) + "[" + std::to_string(b) + "]";
+        if (game.IsVisible(name)) {
+          Fail(game, name + " is still shown after its flash");
+          return;
+        }
+      }
+    }
     // A full-screen ad covers everything until its close button is pressed.
     if (game.adNetwork.CurrentlyShowing() == eng::testads::Showing::Interstitial) {
       if (!game.PressableButton("TestAdInterstitialClose")) Fail(game, "an interstitial is up but " + game.lastError);
