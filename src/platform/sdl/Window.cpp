@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <memory>
 
@@ -191,6 +192,34 @@ bool IsRealDisplayDriver(const char* driver, const char* requested) {
 
 namespace {
 
+// False only where the absence of a GPU can be seen (Linux without render nodes).
+bool HasGraphicsDevice() {
+#ifdef __linux__
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    if (entry.path().filename().string().rfind("renderD", 0) == 0 || entry.path().filename().string().rfind("card", 0) == 0) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
+// True when an OpenGL renderer runs on Mesa's CPU rasterisers.
+bool UsesSoftwareOpenGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr || std::string(info.name).rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (getString == nullptr || SDL_GL_GetCurrentContext() == nullptr) return false;
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString(kGlRenderer);
+  if (name == nullptr) return false;
+  const std::string text(reinterpret_cast<const char*>(name));
+  return text.find("llvmpipe") != std::string::npos || text.find("softpipe") != std::string::npos ||
+         text.find("Software Rasterizer") != std::string::npos;
+}
+
 struct SdlVideo {
   bool ok = false;
   SdlVideo() { ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
@@ -246,8 +275,23 @@ int RunWindow(Scene& scene, const WindowOptions& options) {
     return kExitNoDisplay;
   }
   SDL_SetWindowMinimumSize(window, 180, 320);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  // OpenGL rasterised on the CPU (no graphics device, virtual displays) costs several times more
+  // time and memory than SDL's own software renderer with our direct blending; with no graphics
+  // device at all, the GL libraries are not even loaded.
+  const bool choose = std::getenv("SDL_RENDER_DRIVER") == nullptr;
+  SDL_Renderer* renderer = nullptr;
+  if (!choose || HasGraphicsDevice()) {
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer != nullptr && choose && UsesSoftwareOpenGl(renderer)) {
+      SDL_DestroyRenderer(renderer);
+      renderer = nullptr;
+    }
+  }
+  if (renderer == nullptr) {
+    // The window's own framebuffer, not a texture of yet another (OpenGL) renderer.
+    if (choose) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (renderer == nullptr) {
     std::fprintf(stderr, "No renderer for the window (SDL: %s).\n", SDL_GetError());
     SDL_DestroyWindow(window);
@@ -255,7 +299,8 @@ int RunWindow(Scene& scene, const WindowOptions& options) {
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
-  const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  // SDL's software renderer may report vsync that its present does not wait for.
+  const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
 
   std::unique_ptr<SceneRenderer> core;
   try {
@@ -282,6 +327,15 @@ int RunWindow(Scene& scene, const WindowOptions& options) {
     if (w != lastW || h != lastH || pw != lastPointsW) {
       const Viewport v = Viewport::Fit(w, h);
       core->SetViewport(v);
+      // SDL's software renderer draws into the window's surface; blend straight into it when its
+      // pixels are laid out as the direct path expects. The surface changes with the window size.
+      core->SetDirectSurface(nullptr);
+      if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        if (surface != nullptr && (surface->format->format == SDL_PIXELFORMAT_ARGB8888 || surface->format->format == SDL_PIXELFORMAT_RGB888)) {
+          core->SetDirectSurface(surface);
+        }
+      }
       input.SetViewport(v, pw > 0 ? static_cast<float>(w) / static_cast<float>(pw) : 1.0f);
       lastW = w;
       lastH = h;
