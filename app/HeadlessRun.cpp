@@ -131,8 +131,9 @@ int RunHeadless(const Options& options, std::istream& script, std::ostream& out,
 
     const rsd::MahjongQuizDataManager* bank = rsd::MahjongQuizDataManager::Instance();
     if (bank != nullptr && bank->loadError) {
-      err << kName << ": the quiz bank under " << resources.string() << " stopped loading: " << bank->loadError->ToString()
-          << " (" << bank->quizDataList.size() << " quizzes read)\n";
+      err << kName << ": the quiz bank under " << resources.string()
+          << " stopped loading: " << bank->loadError->ToString() << " (" << bank->quizDataList.size()
+          << " quizzes read)\n";
       status = 1;
     }
     renderer.reset();

@@ -57,7 +57,8 @@ TEST_F(HeadlessRun, ScreenshotWithoutARendererFailsItsLineAndSaysWhy) {
   const Outcome r = Run("wait 1.1\nscreenshot title.png\ndump\n");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,
-            "riichi-score-drill: script line 2: cannot take a screenshot: this build has no renderer for screenshots\n");
+            "riichi-score-drill: script line 2: cannot take a screenshot: this build has no renderer for "
+            "screenshots\n");
   EXPECT_EQ(r.out, "");
 }
 

@@ -19,7 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdMobFacade.h"
+#include "ads/NoAdModeManager.h"
 #include "flow/FlowServices.h"
+#include "flow/GameDirectorFacade.h"
+#include "persistence/DebugModeManager.h"
 #include "platform/headless/HeadlessPorts.h"
 #include "quizdata/MahjongQuizDataManager.h"
 #include "records/GameRecordManagers.h"
@@ -162,11 +166,13 @@ const std::vector<std::string> kScreenRoots = {
 struct Coverage {
   std::map<std::string, long> scenes;
   std::map<std::string, long> pressed;
-  long interstitialsShown = 0;
+  long fullScreenAdsShown = 0;
   long frames = 0;
   long settles = 0;
   long quizzesRecorded = 0;
   long sceneObjects = 0;
+  long rewardsRequested = 0;
+  long adFreePeriods = 0;
 };
 
 class Monkey {
@@ -212,6 +218,9 @@ class Monkey {
       bankSize_ = LineCount(FirstLines("agari_app.txt", 1 << 30));
     }
     GameHarness game(options);
+    // Rewarded videos in these segments: a short ad-free period, so it also runs out.
+    const bool rewards = segment == 1 || segment == 3;
+    if (rewards) game.game.debugModeManager->isDebugNoAdReward = true;
     buttons_.clear();
     segment_ = segment;
     if (early) {
@@ -237,8 +246,22 @@ class Monkey {
     for (long i = 0; i < count && failure_.empty(); ++i) {
       step_ = i;
       const int recordedBefore = total.TotalQuestionSum;
+      const bool adFreeBefore = NoAdModeManager::Instance()->IsNoAdMode;
+      const long shownBefore = game.adNetwork.stats().shows;
+      // The settings screen's reward button is not in this build; its call starts the video here.
+      if (rewards && rest_(rng_) < 0.0005 && game.adNetwork.CurrentlyShowing() == eng::testads::Showing::None) {
+        Note("rewarded video requested");
+        game.game.director->adMobFacade->ShowNoAdReward();
+        ++coverage.rewardsRequested;
+      }
       Act(game, coverage);
       Wait(game, coverage);
+      if (adFreeBefore && NoAdModeManager::Instance()->IsNoAdMode &&
+          game.adNetwork.CurrentlyShowing() == eng::testads::Showing::Interstitial &&
+          game.adNetwork.stats().shows > shownBefore) {
+        Fail(game, "an interstitial opened during the ad-free period");
+        break;
+      }
       // One press finishes, reveals or leaves at most one quiz.
       if (!Expect(total.TotalQuestionSum - recordedBefore <= 1, game,
                   std::to_string(total.TotalQuestionSum - recordedBefore) + " quizzes recorded by one press")) {
@@ -262,7 +285,8 @@ class Monkey {
     if (failure_.empty()) Settle(game, coverage);
     lastTotals_ = {total.TotalQuestionSum, total.TotalCorrectSum};
     coverage.quizzesRecorded += total.TotalQuestionSum - base.questions;
-    coverage.interstitialsShown += game.adNetwork.stats().shows;
+    coverage.fullScreenAdsShown += game.adNetwork.stats().shows;
+    coverage.adFreePeriods += game.adNetwork.stats().rewardsIssued;
   }
 
   // The settings a settings screen could leave behind: every question switch, pool, scope and
@@ -356,7 +380,8 @@ class Monkey {
       // Held over a few frames, released either on the button or somewhere else.
       const int frames = std::uniform_int_distribution<int>(1, 8)(rng_);
       const bool offTarget = coin_(rng_) < 0.5;
-      Note("hold " + target->name() + " for " + std::to_string(frames) + " frames" + (offTarget ? ", release off" : ""));
+      Note("hold " + target->name() + " for " + std::to_string(frames) + " frames" +
+           (offTarget ? ", release off" : ""));
       game.scene().PointerDown(centre);
       for (int f = 0; f < frames; ++f) Frame(game, coverage, eng::headless::Harness::kFrame);
       game.scene().PointerUp(offTarget ? eng::Vec2{centre.x + 400, centre.y + 500} : centre);
@@ -450,9 +475,15 @@ class Monkey {
         }
       }
     }
-    // A full-screen ad covers everything until its close button is pressed.
+    // A full-screen ad covers everything until its close button is pressed; a rewarded video
+    // offers its close button once the countdown has run.
     if (game.adNetwork.CurrentlyShowing() == eng::testads::Showing::Interstitial) {
       if (!game.PressableButton("TestAdInterstitialClose")) Fail(game, "an interstitial is up but " + game.lastError);
+      return;
+    }
+    if (game.adNetwork.CurrentlyShowing() == eng::testads::Showing::Rewarded) {
+      for (int f = 0; f < 70 && !game.PressableButton("TestAdRewardedClose"); ++f) Frame(game, coverage, 0.1);
+      if (!game.PressableButton("TestAdRewardedClose")) Fail(game, "a rewarded video is up but " + game.lastError);
       return;
     }
     if (s == Scene::QUIZ_FAN || s == Scene::QUIZ_FU || s == Scene::QUIZ_SCORE) {
@@ -528,8 +559,9 @@ TEST(Monkey, RandomPressesKeepTheGameResponsiveAndTheRecordsConsistent) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 
   std::cout << "monkey: " << coverage.frames << " frames, " << coverage.settles << " rests, "
-            << coverage.quizzesRecorded << " quizzes recorded, " << coverage.interstitialsShown
-            << " interstitials, " << coverage.sceneObjects << " scene objects, " << seconds << " s\n  states:";
+            << coverage.quizzesRecorded << " quizzes recorded, " << coverage.fullScreenAdsShown
+            << " full-screen ads, " << coverage.adFreePeriods << " rewards, " << coverage.sceneObjects
+            << " scene objects, " << seconds << " s\n  states:";
   for (const auto& [name, n] : coverage.scenes) std::cout << " " << name << "=" << n;
   std::cout << "\n";
   ASSERT_TRUE(failure.empty()) << failure;
@@ -543,10 +575,12 @@ TEST(Monkey, RandomPressesKeepTheGameResponsiveAndTheRecordsConsistent) {
     }
     for (const char* b : {"TitleCanvasButton.SHARE_THIS_APP", "QuizCanvasButton.SHOW_ANSWER",
                           "QuizCanvasButton.SHOW_SCORE_VIEW", "ReviewRequestCanvasButton.REVIEW",
-                          "CreditCanvasButton.NO_AD_CLICK", "TestAdInterstitialClose", "TestAdBanner"}) {
+                          "CreditCanvasButton.NO_AD_CLICK", "TestAdInterstitialClose", "TestAdRewardedClose",
+                          "TestAdBanner"}) {
       EXPECT_GT(coverage.pressed[b], 0) << b << " never pressed";
     }
-    EXPECT_GT(coverage.interstitialsShown, 0);
+    EXPECT_GT(coverage.fullScreenAdsShown, 0);
+    EXPECT_GT(coverage.adFreePeriods, 0);
   }
 }
 
