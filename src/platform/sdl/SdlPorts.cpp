@@ -69,7 +69,11 @@ Mix_Chunk* SdlAudio::Chunk(std::string_view clip) {
   if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
   Mix_Chunk* chunk = nullptr;
   if (auto file = FileFor(clip)) {
-    chunk = Mix_LoadWAV(file->string().c_str());
+    // The file is closed here whatever happens: SDL_mixer leaks it when it cannot tell the format.
+    if (SDL_RWops* rw = SDL_RWFromFile(file->string().c_str(), "rb")) {
+      chunk = Mix_LoadWAV_RW(rw, 0);
+      SDL_RWclose(rw);
+    }
     if (chunk == nullptr) Warn("Sound could not be decoded: " + file->string() + " (" + Mix_GetError() + ")");
   } else if (missing_.insert(std::string(clip)).second) {
     Warn("Sound missing: " + std::string(clip) + " (looked in " + folder_.string() + ")");
