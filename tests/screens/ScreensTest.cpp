@@ -16,6 +16,7 @@
 
 #include "flow/FlowServices.h"
 #include "platform/sdl/Offscreen.h"
+#include "platform/sdl/SdlPorts.h"
 #include "platform/testads/TestAdCreatives.h"
 #include "scene/GameHarness.h"
 #include "scene/Ui.h"
@@ -360,6 +361,34 @@ TEST_F(GameScreens, ScoreTableOverlay) {
     good += PixelsNear(o->WorldRect(), t->color, 30);
   }
   EXPECT_GT(good, 30);
+}
+
+// The desktop's stand-in for the share sheet: a note over the screen, above the banner, saying
+// where the picture went.
+TEST_F(GameScreens, ShareNoteOverTheTitle) {
+  const std::filesystem::path picture = std::filesystem::path(RSD_TEST_OUTPUT_DIR) / "sukusho.png";
+  std::filesystem::create_directories(picture.parent_path());
+  out_->Render(game().scene());
+  ASSERT_TRUE(out_->SaveCanvasPng(picture));
+  eng::sdl::Toast toast;
+  eng::sdl::DesktopShare share(toast);
+  share.Share("麻雀点数計算練習アプリの決定版！", "", picture.string());
+  ASSERT_NE(toast.Visible().find("sukusho.png\n" + picture.parent_path().string()), std::string::npos) << toast.Visible();
+  out_->toast = &toast;
+  Shoot("share-note");
+  // Dark backing with white text somewhere between the banner strip and the middle of the screen,
+  // and the banner itself untouched.
+  int white = 0;
+  for (float y = eng::testads::TestAdCreatives::kBannerHeight; y < 640; y += 1) {
+    for (float x = 0; x < eng::kCanvasWidth; x += 1) {
+      const SDL_Color c = out_->PixelAtCanvas({x + 0.5f, y + 0.5f});
+      if (c.r > 240 && c.g > 240 && c.b > 240) ++white;
+    }
+  }
+  EXPECT_GT(white, 300);
+  const Mean banner = MeanOver({0, 2, eng::kCanvasWidth, 20});
+  EXPECT_GT(banner.r, 200) << Describe(banner);
+  out_->toast = nullptr;
 }
 
 // Holding a button changes its look enough to see; letting go restores it.

@@ -80,7 +80,8 @@ TEST(SharePort, CopiesTheTextAndSaysWhereThePictureIs) {
   char* clip = SDL_GetClipboardText();
   EXPECT_STREQ(clip, "麻雀点数計算練習アプリの決定版！");
   SDL_free(clip);
-  EXPECT_NE(toast.Visible().find(picture.string()), std::string::npos) << toast.Visible();
+  EXPECT_NE(toast.Visible().find(picture.filename().string() + "\n" + picture.parent_path().string()), std::string::npos)
+      << toast.Visible();
 
   std::filesystem::remove(picture);
   share.Share("text", "https://example.com", picture.string());

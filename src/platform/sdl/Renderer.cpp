@@ -794,7 +794,7 @@ void SceneRenderer::DrawToast(const std::string& text) {
   const SDL_Rect canvas = viewport_.CanvasPixels();
   const SDL_FRect back{static_cast<float>(canvas.x) + (static_cast<float>(canvas.w) - w) / 2,
                        static_cast<float>(canvas.y + canvas.h) - 140 * viewport_.scale - h, w, h};
-  FillShape(back, 16 * viewport_.scale, Color::Rgb(20, 20, 20, 0.88f), Color::Rgb(20, 20, 20, 0.88f), 0, 1);
+  FillShape(back, 16 * viewport_.scale, Color::Rgb(16, 22, 24, 0.94f), Color::Rgb(16, 22, 24, 0.94f), 0, 1);
   const SDL_FRect dst{std::round(back.x + pad), std::round(back.y + pad), static_cast<float>(t->width), static_cast<float>(t->height)};
   SDL_SetTextureAlphaMod(t->texture, 255);
   SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);

@@ -245,7 +245,9 @@ void DesktopShare::Share(std::string_view text, std::string_view url, std::strin
   if (!imagePath.empty()) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(std::filesystem::path(std::string(imagePath)), ec)) {
-      note += "\n画像の保存先: " + std::string(imagePath);
+      // The file name on a line of its own, so a long folder path never splits it.
+      const std::filesystem::path image{std::string(imagePath)};
+      note += "\n画像を保存しました: " + image.filename().string() + "\n" + image.parent_path().string();
     } else {
       note += "\n画像は保存されていません";
     }
