@@ -1,5 +1,6 @@
-// The app in a real window under a virtual X display, driven the way a player would: mouse clicks
-// on the title and the mode screen, keys 1-4 for the answers, Enter for the next quiz, Escape back
+// The app in a real window under a virtual X display, driven the way a player would: the window
+// is widened (the canvas is then letterboxed in its middle), mouse clicks on the title and the
+// mode screen, keys 1-4 for the answers, Enter for the next quiz, Escape back
 // to the title, then the window is closed. A second start on the same data folder must find the
 // record of the quiz answered in the first.
 //   rsd_app_window_check <data dir>
@@ -23,6 +24,16 @@ using Scene = rsd::GameEnum::GameScene;
 
 constexpr int kWindowWidth = 360;  // half the canvas: window points are canvas units / 2
 constexpr int kWindowHeight = 640;
+// Widened after start: the canvas keeps its half size in the middle, with bars either side.
+constexpr int kWideWidth = 700;
+int barWidth = 0;
+
+SDL_Window* AppWindow() {
+  for (Uint32 id = 1; id < 16; ++id) {
+    if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+  }
+  return nullptr;
+}
 constexpr long kFrameLimit = 60 * 40;
 
 bool Idle() {
@@ -33,7 +44,8 @@ bool Idle() {
 
 Scene Current() { return rsd::CurrentSceneManager::Instance()->currentGameScene; }
 
-void Click(eng::Scene& scene, const std::string& name) {
+// A click at the object's centre, or at `windowX` points across at the same height.
+void Click(eng::Scene& scene, const std::string& name, int windowX = -1) {
   eng::GameObject* o = scene.FindByName(name);
   if (o == nullptr) return;
   const eng::Vec2 c = o->WorldRect().Center();
@@ -42,7 +54,7 @@ void Click(eng::Scene& scene, const std::string& name) {
     e.type = type;
     e.button.button = SDL_BUTTON_LEFT;
     e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = static_cast<int>(c.x / 2);
+    e.button.x = windowX >= 0 ? windowX : barWidth + static_cast<int>(c.x / 2);
     e.button.y = static_cast<int>((eng::kCanvasHeight - c.y) / 2);
     SDL_PushEvent(&e);
   }
@@ -83,7 +95,7 @@ int main(int argc, char** argv) {
   options.dataDir = argv[1];
 
   // First start: play one quiz through and go back to the title.
-  enum class Step { Start, Mode, Answer, Next, Back, Done } step = Step::Start;
+  enum class Step { Widen, BarClick, Start, Mode, Answer, Next, Back, Done } step = Step::Widen;
   long lastAction = 0;
   std::string log;
   int recorded = -1;
@@ -96,11 +108,33 @@ int main(int argc, char** argv) {
     if (frame - lastAction < 5 || !Idle()) return;
     lastAction = frame;
     switch (step) {
-      case Step::Start:
-        if (Current() != Scene::TITLE) return;
+      case Step::Widen:
+        if (SDL_Window* w = AppWindow()) SDL_SetWindowSize(w, kWideWidth, kWindowHeight);
+        step = Step::BarClick;
+        break;
+      case Step::BarClick: {
+        SDL_Window* w = AppWindow();
+        int width = 0, height = 0;
+        if (w != nullptr) SDL_GetWindowSize(w, &width, &height);
+        if (width != kWideWidth || Current() != Scene::TITLE) return;
+        barWidth = (kWideWidth - kWindowWidth) / 2;
+        log += "widened; ";
+        // In the bar beside the start button: the bars take no presses.
+        Click(scene, "TitleCanvasButton.START_PRACTICE", barWidth / 2);
+        step = Step::Start;
+        break;
+      }
+      case Step::Start: {
+        if (Current() != Scene::TITLE) {
+          log += "the bar took a press; ";
+          step = Step::Done;
+          Quit();
+          return;
+        }
         Click(scene, "TitleCanvasButton.START_PRACTICE");
         step = Step::Mode;
         break;
+      }
       case Step::Mode:
         if (Current() != Scene::SELECT_PRACTICE) return;
         Click(scene, "SelectPracticeCanvasButton.NORMAL_PRACTICE");
@@ -127,7 +161,7 @@ int main(int argc, char** argv) {
         step = Step::Done;
         break;
       case Step::Done:
-        if (Current() != Scene::TITLE) return;
+        if (Current() != Scene::TITLE || log.find("bar took") != std::string::npos) return;
         recorded = rsd::TotalGameRecordManager::Instance()->TotalQuestionSum;
         Quit();
         break;
@@ -144,6 +178,7 @@ int main(int argc, char** argv) {
   second.width = kWindowWidth;
   second.height = kWindowHeight;
   second.maxFrames = kFrameLimit;
+  barWidth = 0;
   second.beforeFrame = [&](eng::Scene&, long frame) {
     if (frame < 3 || !Idle()) return;
     if (seen < 0) {
