@@ -391,28 +391,37 @@ TEST_F(GameScreens, ShareNoteOverTheTitle) {
   out_->toast = nullptr;
 }
 
-// Holding a button changes its look enough to see; letting go restores it.
-TEST_F(GameScreens, EveryTitleButtonShowsItsPressedState) {
-  for (eng::GameObject* button : game().PressableButtons()) {
-    if (button->name().rfind("TestAd", 0) == 0) continue;
-    const eng::Rect r = button->WorldRect();
-    // A strip along the bottom of the face, below the caption.
-    const eng::Rect face{r.x + r.w * 0.15f, r.y + 10, r.w * 0.7f, 8};
-    out_->Render(game().scene());
-    const Mean released = MeanOver(face);
-    game().scene().PointerDown(r.Center());
-    game().Step();
-    out_->Render(game().scene());
-    const Mean held = MeanOver(face);
-    game().scene().PointerUp({-100, -100});  // released off the button: no click
-    game().Step();
-    out_->Render(game().scene());
-    const Mean after = MeanOver(face);
-    EXPECT_GE(Distance(released, held), 18.0) << button->name() << " released " << Describe(released) << " held "
-                                              << Describe(held);
-    EXPECT_LT(Distance(released, after), 2.0) << button->name();
-  }
-  EXPECT_EQ(game().CurrentScene(), GameEnum::GameScene::TITLE);
+// Holding a button changes its look enough to see; letting go (off the button, so nothing is
+// clicked) restores it. Every button a finger can reach on the title and the practice screen.
+TEST_F(GameScreens, EveryButtonShowsItsPressedState) {
+  const auto check = [&](GameEnum::GameScene expected) {
+    int checked = 0;
+    for (eng::GameObject* button : game().PressableButtons()) {
+      if (button->name().rfind("TestAd", 0) == 0) continue;
+      const eng::Rect r = button->WorldRect();
+      // A strip along the bottom of the face, below the caption.
+      const eng::Rect face{r.x + r.w * 0.15f, r.y + 10, r.w * 0.7f, 8};
+      out_->Render(game().scene());
+      const Mean released = MeanOver(face);
+      game().scene().PointerDown(r.Center());
+      game().Step();
+      out_->Render(game().scene());
+      const Mean held = MeanOver(face);
+      game().scene().PointerUp({-100, -100});
+      game().Step();
+      out_->Render(game().scene());
+      const Mean after = MeanOver(face);
+      EXPECT_GE(Distance(released, held), 18.0) << button->name() << " released " << Describe(released) << " held "
+                                                << Describe(held);
+      EXPECT_LT(Distance(released, after), 2.0) << button->name();
+      ++checked;
+    }
+    EXPECT_GT(checked, 3);
+    EXPECT_EQ(game().CurrentScene(), expected);
+  };
+  check(GameEnum::GameScene::TITLE);
+  ToPracticeOnTheKongQuiz();
+  check(GameEnum::GameScene::QUIZ_FAN);
 }
 
 }  // namespace

@@ -240,7 +240,8 @@ void DesktopShare::Share(std::string_view text, std::string_view url, std::strin
     note = "共有する文章をクリップボードにコピーしました";
   } else {
     note = "クリップボードにコピーできませんでした";
-    Warn(std::string("Clipboard: ") + SDL_GetError());
+    Warn(SDL_WasInit(SDL_INIT_VIDEO) == 0 ? std::string("Clipboard: no display")
+                                          : std::string("Clipboard: ") + SDL_GetError());
   }
   if (!imagePath.empty()) {
     std::error_code ec;
