@@ -352,13 +352,13 @@ void BuildPractice(eng::Scene& scene, Built& b) {
   std::vector<GameObject*> answerButtons;
   std::vector<GameObject*> captions;
   for (int i = 0; i < 4; ++i) {
-    const float x = i % 2 == 0 ? 195.0f : 525.0f;
+    const float x = i % 2 == 0 ? 185.0f : 535.0f;
     const float y = i < 2 ? 392.0f : 284.0f;
     const B value = static_cast<B>(i);
     const std::string index = "[" + std::to_string(i) + "]";
     const std::string caption = kChoiceCaptionObjectName + index;
     GameObject& button = ui::MakeAnswerButton(answers, ButtonName(value), caption, kChoiceCaptionTextName + index,
-                                              {x, y}, {318, 96});
+                                              {x, y}, {330, 96});
     Wire<QuizCanvasEvent>(button, facade, value);
     answerButtons.push_back(&button);
     captions.push_back(button.Find(caption));
