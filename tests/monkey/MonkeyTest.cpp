@@ -1,10 +1,10 @@
 // Random presses on whatever a finger could reach, with random waits and frame lengths, across
-// restarts with random settings. After every step the records must be consistent; every so often
-// the game must come to rest with both locks clear, the screens of its state on show and
-// something left to press.
+// restarts with random settings (see Monkey::Run). After every step the records must be
+// consistent; every so often the game must come to rest with both locks clear, the screens of its
+// state fully on show, no mark left over and something left to press.
 //
 // RSD_MONKEY_PRESSES (default 40000) and RSD_MONKEY_SEED (default fixed) set the run; a failure
-// prints both, and the same pair replays the same run.
+// prints both with the last actions, and the same pair replays the same run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -560,14 +560,16 @@ TEST(Monkey, RandomPressesKeepTheGameResponsiveAndTheRecordsConsistent) {
 
   std::cout << "monkey: " << coverage.frames << " frames, " << coverage.settles << " rests, "
             << coverage.quizzesRecorded << " quizzes recorded, " << coverage.fullScreenAdsShown
-            << " full-screen ads, " << coverage.adFreePeriods << " rewards, " << coverage.sceneObjects
+            << " full-screen ads, " << coverage.adFreePeriods << " rewards for " << coverage.rewardsRequested
+            << " rewarded videos asked for, " << coverage.sceneObjects
             << " scene objects, " << seconds << " s\n  states:";
   for (const auto& [name, n] : coverage.scenes) std::cout << " " << name << "=" << n;
   std::cout << "\n";
   ASSERT_TRUE(failure.empty()) << failure;
 
-  // A long run must have reached every screen of the game and the paths through a quiz; a short
-  // one (the sanitizer builds) only has to stay sound.
+  // A long run must have reached every screen of the game and the paths through a quiz (a run is
+  // fixed by its seed, so this holds or fails the same way every time); a short one only has to
+  // stay sound.
   if (presses >= 20000) {
     for (const char* s : {"TITLE", "SELECT_PRACTICE", "QUIZ_FAN", "QUIZ_FU", "QUIZ_SCORE", "SHOW_ANSWER",
                           "QUIZ_SCORE_VIEW", "CREDIT", "REVIEW_REQUEST"}) {
