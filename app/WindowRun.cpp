@@ -75,7 +75,7 @@ HeadlessHooks OffscreenHeadlessHooks() {
   return hooks;
 }
 
-std::vector<std::string> ShortcutTargets(int key) {
+std::vector<std::string> ShortcutTargets(int key, eng::Scene& scene) {
   switch (key) {
     case SDLK_1: return {".ANSWER1"};
     case SDLK_2: return {".ANSWER2"};
@@ -83,9 +83,14 @@ std::vector<std::string> ShortcutTargets(int key) {
     case SDLK_4: return {".ANSWER4"};
     case SDLK_RETURN: return {".NEXT_QUIZ"};
     // A full-screen ad's close button first: it lies over everything else.
-    case SDLK_ESCAPE:
-      return {"TestAdInterstitialClose", "TestAdRewardedClose", ".DELETE_CONFIRM_CANCEL", ".BACK",
-              ".BACK_TO_TITLE", ".BACK_TO_SELECT_PRACTICE"};
+    case SDLK_ESCAPE: {
+      std::vector<std::string> targets{"TestAdInterstitialClose", "TestAdRewardedClose", ".DELETE_CONFIRM_CANCEL"};
+      // The score table's own button closes it; back to the title only from the answer itself.
+      const eng::GameObject* table = scene.FindByName("QuizScoreViewCanvas");
+      if (table != nullptr && eng::headless::IsVisible(*table)) targets.push_back("QuizCanvasButton.SHOW_SCORE_VIEW");
+      for (const char* back : {".BACK", ".BACK_TO_TITLE", ".BACK_TO_SELECT_PRACTICE"}) targets.push_back(back);
+      return targets;
+    }
     default: return {};
   }
 }
@@ -156,7 +161,7 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
     }
     window.maxFrames = hooks.maxFrames;
     window.onKey = [&scene](SDL_Keycode key) {
-      eng::GameObject* target = PressableButton(scene, ShortcutTargets(key));
+      eng::GameObject* target = PressableButton(scene, ShortcutTargets(key, scene));
       return target != nullptr && eng::sdl::PressObject(scene, *target);
     };
     if (hooks.beforeFrame) window.beforeFrame = [&](long frame) { hooks.beforeFrame(scene, frame); };
