@@ -1,8 +1,9 @@
 // The app in a real window under a virtual X display, driven the way a player would: the window
 // is widened (the canvas is then letterboxed in its middle), mouse clicks on the title and the
 // mode screen, keys 1-4 for the answers, Enter for the next quiz, Escape back
-// to the title, then the window is closed. A second start on the same data folder must find the
-// record of the quiz answered in the first.
+// to the title, two settings changed as the settings screen would, then the window is closed. A
+// second start on the same data folder must find the record of the quiz answered in the first,
+// and the settings as they were left.
 //   rsd_app_window_check <data dir>
 #include <SDL.h>
 
@@ -16,6 +17,7 @@
 #include "platform/headless/Harness.h"
 #include "quizdata/MahjongQuizDataManager.h"
 #include "records/GameRecordManagers.h"
+#include "records/GameSettingManager.h"
 #include "selection/CurrentQuizChoicesManager.h"
 
 namespace {
@@ -163,6 +165,9 @@ int main(int argc, char** argv) {
       case Step::Done:
         if (Current() != Scene::TITLE || log.find("bar took") != std::string::npos) return;
         recorded = rsd::TotalGameRecordManager::Instance()->TotalQuestionSum;
+        rsd::GameSettingManager::Instance()->Setting_IsKiriageManganOn = true;
+        rsd::GameSettingManager::Instance()->setting_QuizOrder = rsd::GameEnum::Setting_QuizOrder::ASCENDING;
+        rsd::GameSettingManager::Instance()->SaveData();
         Quit();
         break;
     }
@@ -174,6 +179,7 @@ int main(int argc, char** argv) {
 
   // Second start on the same folder: the record is there before anything is pressed.
   int seen = -1;
+  bool settingsKept = false;
   app::WindowHooks second;
   second.width = kWindowWidth;
   second.height = kWindowHeight;
@@ -183,10 +189,13 @@ int main(int argc, char** argv) {
     if (frame < 3 || !Idle()) return;
     if (seen < 0) {
       seen = rsd::TotalGameRecordManager::Instance()->TotalQuestionSum;
+      const auto* settings = rsd::GameSettingManager::Instance();
+      settingsKept = settings->Setting_IsKiriageManganOn &&
+                     settings->setting_QuizOrder == rsd::GameEnum::Setting_QuizOrder::ASCENDING;
       Quit();
     }
   };
   const int code2 = app::RunWindowed(options, second);
-  std::printf("second run: exit %d, %d quiz on record\n", code2, seen);
-  return code2 == 0 && seen == 1 ? 0 : 1;
+  std::printf("second run: exit %d, %d quiz on record, settings kept: %s\n", code2, seen, settingsKept ? "yes" : "no");
+  return code2 == 0 && seen == 1 && settingsKept ? 0 : 1;
 }
