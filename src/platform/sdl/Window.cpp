@@ -320,27 +320,32 @@ int RunWindow(Scene& scene, const WindowOptions& options) {
   Uint64 last = SDL_GetPerformanceCounter();
   long frame = 0;
   int lastW = -1, lastH = -1, lastPointsW = -1;
-  while (true) {
+  // Follows the output size (viewport and input mapping) and, with SDL's software renderer, the
+  // window surface it draws into: the surface is replaced whenever the window is resized, which
+  // can happen while events are polled, so it is looked up again right before every frame.
+  const auto syncOutput = [&] {
     int w = 0, h = 0, pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     SDL_GetWindowSize(window, &pw, &ph);
     if (w != lastW || h != lastH || pw != lastPointsW) {
       const Viewport v = Viewport::Fit(w, h);
       core->SetViewport(v);
-      // SDL's software renderer draws into the window's surface; blend straight into it when its
-      // pixels are laid out as the direct path expects. The surface changes with the window size.
-      core->SetDirectSurface(nullptr);
-      if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) {
-        SDL_Surface* surface = SDL_GetWindowSurface(window);
-        if (surface != nullptr && (surface->format->format == SDL_PIXELFORMAT_ARGB8888 || surface->format->format == SDL_PIXELFORMAT_RGB888)) {
-          core->SetDirectSurface(surface);
-        }
-      }
       input.SetViewport(v, pw > 0 ? static_cast<float>(w) / static_cast<float>(pw) : 1.0f);
       lastW = w;
       lastH = h;
       lastPointsW = pw;
     }
+    core->SetDirectSurface(nullptr);
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+      SDL_Surface* surface = SDL_GetWindowSurface(window);
+      // Blend straight into it when its pixels are laid out as the direct path expects.
+      if (surface != nullptr && (surface->format->format == SDL_PIXELFORMAT_ARGB8888 || surface->format->format == SDL_PIXELFORMAT_RGB888)) {
+        core->SetDirectSurface(surface);
+      }
+    }
+  };
+  while (true) {
+    syncOutput();
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) input.Handle(e);
     if (input.quitRequested()) break;
@@ -356,6 +361,7 @@ int RunWindow(Scene& scene, const WindowOptions& options) {
       FrameCapture* capture = options.capture;
       scene.AtEndOfFrame([capture, renderer, &core] { capture->WriteFrame(renderer, core->viewport()); });
     }
+    syncOutput();
     scene.Frame(dt);
     if (options.toast != nullptr) core->DrawToast(options.toast->Visible());
     SDL_RenderPresent(renderer);
