@@ -282,7 +282,7 @@ void BuildReviewLayout(GameObject& root, Facade& facade, const std::string& head
   ui::MakeText(content, "ReviewText",
                "いつもご利用ありがとうございます。\nよろしければストアでレビューをお願いします。\n"
                "不具合やご要望もお気軽にお寄せください。",
-               {ui::kWidth / 2, 900}, {600, 220}, ty::kBody, pal::kText);
+               {ui::kWidth / 2, 900}, {624, 220}, ty::kBody, pal::kText);
   MenuButton<Event>(content, facade, review, "レビューを書く", {ui::kWidth / 2, 660}, {560, 110}, 36);
   MenuButton<Event>(content, facade, bug, "不具合を報告する", {ui::kWidth / 2, 520}, {560, ui::kButtonHeight});
   MenuButton<Event>(content, facade, back, "戻る", {ui::kWidth / 2, 200}, {420, ui::kButtonHeight});

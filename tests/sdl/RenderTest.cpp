@@ -320,6 +320,30 @@ TEST_F(LabelRender, LongTextWrapsAtTheRectWidth) {
   for (auto [x0, x1] : ColumnSpans()) EXPECT_LE(x1, 50 + 600);
 }
 
+// Japanese line breaking: no line starts with a closing mark or ends with an opening one; the
+// character next to the mark goes down with it. 15 characters of 40 fill the 600-unit rect.
+TEST_F(LabelRender, MarksStayWithTheirCharactersAtALineBreak) {
+  struct Case {
+    const char* text;
+    int firstLineChars;  // characters left on the first line
+  };
+  for (const Case& c : {Case{"麻雀点数計算ドリル麻雀点数計算。", 14}, Case{"麻雀点数計算ドリル麻雀点数計算」。", 14},
+                        Case{"麻雀点数計算ドリル麻雀点数計「算」", 14}, Case{"麻雀点数計算ドリル麻雀点数計算算", 15}}) {
+    Draw(c.text, 40);
+    const auto bands = RowBands();
+    ASSERT_EQ(bands.size(), 2u) << c.text;
+    int right = 0;
+    for (int y = bands[0].first; y <= bands[0].second; ++y) {
+      for (int x = 0; x < 720; ++x) {
+        if (Ink(x, y)) right = std::max(right, x);
+      }
+    }
+    // The first line ends inside its last character's cell.
+    EXPECT_GT(right, 50 + 40 * (c.firstLineChars - 1)) << c.text;
+    EXPECT_LE(right, 50 + 40 * c.firstLineChars) << c.text;
+  }
+}
+
 TEST(OffscreenCapture, RecordingCaptureWritesTheFrameAtItsEnd) {
   const auto folder = std::filesystem::temp_directory_path() / ("rsd-capture-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -639,6 +640,21 @@ SceneRenderer::TextTexture* SceneRenderer::TextFor(const std::string& text, cons
   return &it->second;
 }
 
+namespace {
+
+bool IsClosingMark(char32_t c) {
+  static constexpr std::u32string_view kMarks =
+      U"、。，．,.!?！？:;：；・ー～）)]｝}」』】〕〉》〙〗ゝゞヽヾ々ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ";
+  return kMarks.find(c) != std::u32string_view::npos;
+}
+
+bool IsOpeningMark(char32_t c) {
+  static constexpr std::u32string_view kMarks = U"（([｛{「『【〔〈《〘〖";
+  return kMarks.find(c) != std::u32string_view::npos;
+}
+
+}  // namespace
+
 SDL_Surface* SceneRenderer::LayoutText(const std::string& text, const TextStyle& style, float wrapWidth, SDL_Color rgb) {
   struct Glyph {
     std::size_t begin, end;  // bytes in the run's text
@@ -647,6 +663,8 @@ SDL_Surface* SceneRenderer::LayoutText(const std::string& text, const TextStyle&
     int px;
     int advance;
     bool space;
+    bool closing = false;  // never starts a line: 。、」） and the like
+    bool opening = false;  // never ends one: 「（【 and the like
   };
   struct Line {
     std::vector<Glyph> glyphs;
@@ -673,7 +691,8 @@ SDL_Surface* SceneRenderer::LayoutText(const std::string& text, const TextStyle&
       if (font == nullptr) continue;
       int minx, maxx, miny, maxy, advance = 0;
       if (TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance) != 0) advance = 0;
-      lines.back().glyphs.push_back({begin, i, &run.text, face, px, advance, cp == ' ' || cp == 0x3000});
+      lines.back().glyphs.push_back({begin, i, &run.text, face, px, advance, cp == ' ' || cp == 0x3000,
+                                     IsClosingMark(cp), IsOpeningMark(cp)});
     }
   }
 
@@ -687,11 +706,21 @@ SDL_Surface* SceneRenderer::LayoutText(const std::string& text, const TextStyle&
       for (const Glyph& g : line.glyphs) {
         if (!current.glyphs.empty() && x + g.advance > static_cast<int>(wrapWidth) && !g.space) {
           std::size_t cut = current.glyphs.size();
+          bool atSpace = false;
           for (std::size_t k = current.glyphs.size(); k-- > 1;) {
             if (current.glyphs[k - 1].space) {
               cut = k;
+              atSpace = true;
               break;
             }
+          }
+          // Between characters, the Japanese line-breaking rules: a closing mark takes the
+          // character before it down to the next line, and an opening mark goes down with what
+          // follows it (a few characters at most, so a run of marks cannot empty the line).
+          for (int moved = 0; !atSpace && cut > 1 && moved < 3; ++moved) {
+            const Glyph& first = cut < current.glyphs.size() ? current.glyphs[cut] : g;
+            if (!first.closing && !current.glyphs[cut - 1].opening) break;
+            --cut;
           }
           Line next{{current.glyphs.begin() + static_cast<std::ptrdiff_t>(cut), current.glyphs.end()}, g.px};
           current.glyphs.resize(cut);
