@@ -196,37 +196,47 @@ StatisticsStrip BuildStatisticsStrip(eng::GameObject& parent, eng::Rect area, en
   auto& setter = root.AddComponent<CurrentQuizSetter>();
   setter.answerButtonsObject = answerButtonsObject;
   setter.scoreViewButtonsObject = scoreViewButtonsObject;
-  const float half = area.w / 2;
+  // Two columns, each a caption, a rate and a note after it, on two rows: the same kind of value
+  // sits at the same x on both rows. The right column starts a little left of the centre so that
+  // its lower note has room for a streak of four digits on one line.
+  constexpr float kCaptionW = 72;
+  constexpr float kRateW = 84;
+  constexpr float kGap = 8;
   const float lineH = area.h / 2;
-  auto caption = [&](const char* name, const char* text, float x, float yy, float cw) {
-    auto& t = AddLabel(Place(root.CreateChild(name), x, yy, cw, lineH), kSmallSize, eng::TextAlign::MiddleLeft,
-                       kCaptionColor);
+  const float rightX = area.w / 2 - 28;
+  struct Cell {
+    float x;
+    float y;
+    float end;  // right edge of the column
+  };
+  const Cell upperLeft{kMargin, lineH, rightX - kGap}, upperRight{rightX, lineH, area.w - kMargin};
+  const Cell lowerLeft{kMargin, 0, rightX - kGap}, lowerRight{rightX, 0, area.w - kMargin};
+  auto caption = [&](const char* name, const char* text, Cell c) {
+    auto& t = AddLabel(Place(root.CreateChild(name), c.x, c.y, kCaptionW, lineH), kSmallSize,
+                       eng::TextAlign::MiddleLeft, kCaptionColor);
     t.text = text;
   };
-  auto value = [&](const char* name, float x, float yy, float vw, eng::TextAlign align) -> eng::Text* {
-    return &AddLabel(Place(root.CreateChild(name), x, yy, vw, lineH), kLabelSize, align);
+  auto rate = [&](const char* name, Cell c) -> eng::Text* {
+    return &AddLabel(Place(root.CreateChild(name), c.x + kCaptionW, c.y, kRateW, lineH), kLabelSize,
+                     eng::TextAlign::MiddleRight);
   };
-  const float upper = lineH;
-  const float lower = 0;
-  caption("totalAnswerRateCaption", "通算", kMargin, upper, 56);
-  setter.totalAnswerRateTextComponent =
-      value("totalAnswerRateTextComponent", kMargin + 56, upper, 100, eng::TextAlign::MiddleRight);
-  setter.totalAnswerBreakdownTextComponent =
-      value("totalAnswerBreakdownTextComponent", kMargin + 164, upper, half - kMargin - 164, eng::TextAlign::MiddleLeft);
-  caption("currentGameAnswerRateCaption", "今回", half, upper, 56);
-  setter.totalAnswerRateTextComponent_CurrentGame =
-      value("totalAnswerRateTextComponent_CurrentGame", half + 56, upper, 100, eng::TextAlign::MiddleRight);
-  setter.totalAnswerBreakdownTextComponent_CurrentGame = value("totalAnswerBreakdownTextComponent_CurrentGame",
-                                                               half + 164, upper, half - kMargin - 164,
-                                                               eng::TextAlign::MiddleLeft);
-  caption("recent10AnswerRateCaption", "直近10", kMargin, lower, 76);
-  setter.recent10AnswerRateTextComponent =
-      value("recent10AnswerRateTextComponent", kMargin + 76, lower, 90, eng::TextAlign::MiddleRight);
-  caption("recent30AnswerRateCaption", "直近30", kMargin + 190, lower, 76);
-  setter.recent30AnswerRateTextComponent =
-      value("recent30AnswerRateTextComponent", kMargin + 266, lower, 90, eng::TextAlign::MiddleRight);
-  setter.consecutiveCorrectAnswersTextComponent = value(
-      "consecutiveCorrectAnswersTextComponent", half + 16, lower, half - kMargin - 16, eng::TextAlign::MiddleRight);
+  auto note = [&](const char* name, Cell c) -> eng::Text* {
+    const float x = c.x + kCaptionW + kRateW + kGap;
+    return &AddLabel(Place(root.CreateChild(name), x, c.y, c.end - x, lineH), kLabelSize,
+                     eng::TextAlign::MiddleLeft);
+  };
+  caption("totalAnswerRateCaption", "通算", upperLeft);
+  setter.totalAnswerRateTextComponent = rate("totalAnswerRateTextComponent", upperLeft);
+  setter.totalAnswerBreakdownTextComponent = note("totalAnswerBreakdownTextComponent", upperLeft);
+  caption("currentGameAnswerRateCaption", "今回", upperRight);
+  setter.totalAnswerRateTextComponent_CurrentGame = rate("totalAnswerRateTextComponent_CurrentGame", upperRight);
+  setter.totalAnswerBreakdownTextComponent_CurrentGame =
+      note("totalAnswerBreakdownTextComponent_CurrentGame", upperRight);
+  caption("recent10AnswerRateCaption", "直近10", lowerLeft);
+  setter.recent10AnswerRateTextComponent = rate("recent10AnswerRateTextComponent", lowerLeft);
+  caption("recent30AnswerRateCaption", "直近30", lowerRight);
+  setter.recent30AnswerRateTextComponent = rate("recent30AnswerRateTextComponent", lowerRight);
+  setter.consecutiveCorrectAnswersTextComponent = note("consecutiveCorrectAnswersTextComponent", lowerRight);
   StatisticsStrip out;
   out.root = &root;
   out.currentQuizSetter = &setter;

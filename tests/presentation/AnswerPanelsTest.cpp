@@ -234,6 +234,57 @@ TEST(CurrentQuizSetter, CurrentRunAndStreak) {
   }
 }
 
+// The strip reads as a grid: each kind of label starts (and each rate ends) at the same x on both
+// rows, nothing in a row runs into its neighbour, and all of it stays inside the strip.
+TEST(CurrentQuizSetter, StatisticsStripIsATwoByTwoGrid) {
+  Strip s;
+  struct Cell {
+    const char* caption;
+    const char* rate;
+    const char* note;  // nullptr: nothing after the rate
+  };
+  const Cell grid[2][2] = {
+      {{"totalAnswerRateCaption", "totalAnswerRateTextComponent", "totalAnswerBreakdownTextComponent"},
+       {"currentGameAnswerRateCaption", "totalAnswerRateTextComponent_CurrentGame",
+        "totalAnswerBreakdownTextComponent_CurrentGame"}},
+      {{"recent10AnswerRateCaption", "recent10AnswerRateTextComponent", nullptr},
+       {"recent30AnswerRateCaption", "recent30AnswerRateTextComponent", "consecutiveCorrectAnswersTextComponent"}},
+  };
+  auto rect = [&](const char* name) {
+    const eng::GameObject* o = s.h.Find(name);
+    EXPECT_NE(o, nullptr) << name;
+    return o != nullptr ? o->WorldRect() : eng::Rect{};
+  };
+  const eng::Rect strip = rect("statisticsStrip");
+  for (int col = 0; col < 2; ++col) {
+    const Cell& up = grid[0][col];
+    const Cell& low = grid[1][col];
+    EXPECT_FLOAT_EQ(rect(up.caption).x, rect(low.caption).x) << col;
+    EXPECT_FLOAT_EQ(rect(up.rate).x, rect(low.rate).x) << col;
+    EXPECT_FLOAT_EQ(rect(up.rate).x + rect(up.rate).w, rect(low.rate).x + rect(low.rate).w) << col;
+    if (low.note != nullptr) {
+      EXPECT_FLOAT_EQ(rect(up.note).x, rect(low.note).x) << col;
+    }
+  }
+  for (int row = 0; row < 2; ++row) {
+    float right = strip.x;
+    for (int col = 0; col < 2; ++col) {
+      for (const char* name : {grid[row][col].caption, grid[row][col].rate, grid[row][col].note}) {
+        if (name == nullptr) continue;
+        const eng::Rect r = rect(name);
+        EXPECT_GE(r.x, right) << name;
+        EXPECT_FLOAT_EQ(r.y, rect(grid[row][0].caption).y) << name;
+        EXPECT_GE(r.y, strip.y) << name;
+        EXPECT_LE(r.y + r.h, strip.y + strip.h) << name;
+        right = r.x + r.w;
+      }
+    }
+    EXPECT_LE(right, strip.x + strip.w) << row;
+  }
+  // The upper row sits wholly above the lower one.
+  EXPECT_GE(rect(grid[0][0].caption).y, rect(grid[1][0].caption).y + rect(grid[1][0].caption).h);
+}
+
 }  // namespace
 }  // namespace rsd
 
