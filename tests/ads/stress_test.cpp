@@ -58,18 +58,19 @@ TEST(AdNetworkStress, EveryRewardReachesTheFlowExactlyOnce) {
   int holdFrames = 0;
   bool completeBeforeClose = false;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  const auto settled = [&] {
+    return lines.Count("AdMobFacade - OnObserveCloseInterstitialAdFlag") >= interstitialCloses &&
+           lines.Count("AdMobFacade - OnCloseRewardAdFlag") >= rewardedCloses;
+  };
 
   while (interstitialCloses + rewardedCloses < kTargetCycles && std::chrono::steady_clock::now() < deadline) {
     // Quarter-second frames: the once-a-minute re-request rule comes round every 240 frames.
     s.h.Step(0.25);
     switch (s.net.CurrentlyShowing()) {
       case Showing::None:
-        // A close reaches the flow as a flag seen on the next frame; a player cannot open the next
+        // A close reaches the flow as a flag seen on a later frame; a player cannot open the next
         // full-screen ad before the app has seen the last one close.
-        if (lines.Count("AdMobFacade - OnObserveCloseInterstitialAdFlag") < interstitialCloses ||
-            lines.Count("AdMobFacade - OnCloseRewardAdFlag") < rewardedCloses) {
-          break;
-        }
+        if (!settled()) break;
         if (percent(rng) < 60) {
           if (percent(rng) < 50) {
             s.facade->ShowNoAdReward();
@@ -92,8 +93,10 @@ TEST(AdNetworkStress, EveryRewardReachesTheFlowExactlyOnce) {
         }
         break;
     }
-    // Each reward starts an ad-free period; end it at once so interstitials keep coming.
-    if (s.noAd->IsNoAdMode) s.director->FinishNoAdMode();
+    // Each reward starts an ad-free period; end it soon so interstitials keep coming. Ending it
+    // requests a fresh interstitial, which drops the old one with anything it still had to say, so
+    // wait until its close has been seen (in the app the period ends days later).
+    if (s.noAd->IsNoAdMode && settled()) s.director->FinishNoAdMode();
     if (percent(rng) < 10) std::this_thread::yield();
   }
   ASSERT_GE(interstitialCloses + rewardedCloses, kTargetCycles) << "the network stalled";
