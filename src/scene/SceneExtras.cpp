@@ -10,6 +10,7 @@
 #include "flow/GameDirectorFacade.h"
 #include "persistence/DebugModeManager.h"
 #include "scene/Ui.h"
+#include "scoring/ScoreTable.h"
 #include "selection/CurrentQuizChoiceDisplayer.h"
 #include "selection/CurrentQuizChoicesManager.h"
 #include "selection/CurrentQuizManager.h"
@@ -124,7 +125,8 @@ QuizScoreViewSetter* BuildQuizScoreTable(eng::GameObject& root, eng::Rect area) 
       (*block.tsumo)[k] = &ui::MakeText(root, std::string("tsumoScoreTextComponents") + block.suffix + index, "",
                                         {kColumnX[k], block.y - 46}, {kColumnW, 36}, 20, pal::kTextMuted);
       (*block.name)[k] = &ui::MakeText(root, std::string("fuchouTextComponents") + block.suffix + index, "",
-                                       {kColumnX[k], block.y - 88}, {kColumnW, 32}, 16, pal::kTextMuted);
+                                       {kColumnX[k], block.y - 88}, {kColumnW, 32}, score::kNameFontSize,
+                                       pal::kTextMuted);
     }
   }
   ui::MakeRect(root, "QuizScoreViewDivider", {cx, top - 318}, {area.w - 60, 2}, pal::kSurface);

@@ -1,5 +1,8 @@
 #include "scoring/ScoreTable.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
@@ -91,6 +94,22 @@ ScoreTablePage BuildScoreTablePage(int fu) {
   return page;
 }
 
+int NameFontSize(std::string_view text, float width) {
+  float ems = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      ems += std::ispunct(byte) != 0 ? 0.4f : 0.6f;
+    } else if ((byte & 0xC0) != 0x80) {
+      ems += 1.0f;  // lead byte of a multi-byte character
+    }
+  }
+  // A label without a width is drawn unwrapped.
+  if (ems <= 0 || width <= 0) return kNameFontSize;
+  const int fits = static_cast<int>(std::floor(width / ems - 0.5f));
+  return std::clamp(fits, 1, kNameFontSize);
+}
+
 }  // namespace score
 
 ScoreTableRows RowsOf(const std::array<score::ScoreTableCell, 4>& cells) {
@@ -124,7 +143,10 @@ void ScoreTableLabels::SetTsumoScore(const TextRow& row, const std::array<std::s
   for (std::size_t k = 0; k < 4; ++k) Write(row, k, texts[k]);
 }
 void ScoreTableLabels::SetFuchou(const TextRow& row, const std::array<std::string, 4>& texts) {
-  for (std::size_t k = 0; k < 4; ++k) Write(row, k, texts[k]);
+  for (std::size_t k = 0; k < 4; ++k) {
+    Write(row, k, texts[k]);
+    if (row[k] != nullptr) row[k]->fontSize = score::NameFontSize(texts[k], row[k]->gameObject().transform.size.x);
+  }
 }
 void ScoreTableLabels::SetScore(const TextRow& row, const std::array<int, 4>& scores, int fan, bool isHighlightRow,
                                 eng::Color highlight) {

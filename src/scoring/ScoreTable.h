@@ -37,6 +37,13 @@ struct ScoreTablePage {
 // Throws std::invalid_argument when `fu` has no page.
 ScoreTablePage BuildScoreTablePage(int fu);
 
+// Size of the spoken-name labels.
+inline constexpr int kNameFontSize = 16;
+// The name size, made smaller when `text` would not fit `width` on one line. Widths are estimated
+// from the characters, a little above the Japanese UI font's: full-width one em, ASCII punctuation
+// 0.4 em, other ASCII 0.6 em; half a pixel of slack covers the rounding of scaled font sizes.
+int NameFontSize(std::string_view text, float width);
+
 }  // namespace score
 
 using TextRow = std::array<eng::Text*, 4>;
@@ -55,6 +62,7 @@ class ScoreTableLabels : public eng::Behaviour {
   // A score of 0 or less is a cell without a winning hand and reads "----".
   static void SetScore(const TextRow& row, const std::array<int, 4>& scores);
   static void SetTsumoScore(const TextRow& row, const std::array<std::string, 4>& texts);
+  // Each name at score::NameFontSize for its label's width, so a long name stays on one line.
   static void SetFuchou(const TextRow& row, const std::array<std::string, 4>& texts);
   // Quiz variants: every label white first, then the `fan` column in `highlight` when the row is the
   // winner's and 1 <= fan <= 4.

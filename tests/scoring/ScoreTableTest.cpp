@@ -167,5 +167,34 @@ TEST(ScoreTableLabels, HighlightPaintsOnlyTheWinnersColumn) {
   for (auto* t : row) EXPECT_EQ(t->color, eng::Color::White());
 }
 
+// Only a name too long for its label is set smaller, and the next page's names are back at the
+// full size: a shrunk size does not stick to the label.
+TEST(ScoreTableLabels, LongNamesShrinkForTheirPageOnly) {
+  eng::headless::Harness h;
+  eng::GameObject& o = h.scene().CreateObject("row");
+  TextRow row{};
+  for (auto& t : row) {
+    eng::GameObject& label = o.CreateChild("name");
+    label.transform.size = {128, 32};
+    t = &label.AddComponent<eng::Text>();
+    t->fontSize = score::kNameFontSize;
+  }
+  const ScoreTableRows thirty = RowsOf(score::BuildScoreTablePage(30).child);
+  ASSERT_EQ(thirty.fuchou[3], "【チッチ/ナナナナ】");
+  ScoreTableLabels::SetFuchou(row, thirty.fuchou);
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(row[k]->fontSize, score::kNameFontSize) << thirty.fuchou[k];
+  EXPECT_LT(row[3]->fontSize, score::kNameFontSize);
+  // Still legible: the shrink is a few pixels, not a collapse.
+  EXPECT_GE(row[3]->fontSize, score::kNameFontSize - 4);
+  ScoreTableLabels::SetFuchou(row, RowsOf(score::BuildScoreTablePage(40).child).fuchou);
+  for (auto* t : row) EXPECT_EQ(t->fontSize, score::kNameFontSize) << t->text;
+  // A wider label holds the long name at the full size, as does one without a width (drawn
+  // unwrapped); an empty name keeps it too.
+  row[2]->gameObject().transform.size.x = 200;
+  row[3]->gameObject().transform.size.x = 0;
+  ScoreTableLabels::SetFuchou(row, {"", "", "【チッチ/ナナナナ】", "【チッチ/ナナナナ】"});
+  for (auto* t : row) EXPECT_EQ(t->fontSize, score::kNameFontSize) << t->text;
+}
+
 }  // namespace
 }  // namespace rsd

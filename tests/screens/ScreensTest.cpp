@@ -21,6 +21,7 @@
 #include "scene/GameHarness.h"
 #include "scene/Ui.h"
 #include "selection/CurrentQuizManager.h"
+#include "selection/QuizScoreViewSetter.h"
 
 namespace rsd {
 namespace {
@@ -361,6 +362,72 @@ TEST_F(GameScreens, ScoreTableOverlay) {
     good += PixelsNear(o->WorldRect(), t->color, 30);
   }
   EXPECT_GT(good, 30);
+}
+
+// Rows of a frame (canvas-relative box) that hold pixels of the text colour: a wrapped label inks
+// about two lines' height, a one-line label less than one and a half of its font size.
+int InkedRows(const eng::sdl::OffscreenRenderer& out, const eng::Rect& box, eng::Color colour) {
+  const SDL_FRect px = out.viewport().ToPixels(box);
+  const int cr = static_cast<int>(std::lround(colour.r * 255)), cg = static_cast<int>(std::lround(colour.g * 255)),
+            cb = static_cast<int>(std::lround(colour.b * 255));
+  int first = -1, last = -1;
+  for (int y = static_cast<int>(px.y); y < static_cast<int>(px.y + px.h); ++y) {
+    for (int x = static_cast<int>(px.x); x < static_cast<int>(px.x + px.w); ++x) {
+      const SDL_Color c = out.PixelAt(x, y);
+      if (std::abs(c.r - cr) <= 60 && std::abs(c.g - cg) <= 60 && std::abs(c.b - cb) <= 60) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+    }
+  }
+  return first < 0 ? 0 : last - first + 1;
+}
+
+// Every page's spoken names stay on one line of their label, drawn at the screenshot's scale and at
+// window scales whose rounded font sizes come out wider.
+TEST_F(GameScreens, ScoreTableNamesFitOnOneLineOnEveryPage) {
+  ToPracticeOnTheKongQuiz();
+  AnswerEverythingRight();
+  ASSERT_TRUE(game().Press(QB::SHOW_SCORE_VIEW)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  eng::GameObject* table = game().Find("QuizScoreViewCanvas");
+  ASSERT_NE(table, nullptr);
+  QuizScoreViewSetter* setter = table->GetComponent<QuizScoreViewSetter>();
+  ASSERT_NE(setter, nullptr);
+  std::vector<std::unique_ptr<eng::sdl::OffscreenRenderer>> scaled;
+  for (const auto& [w, h] : {std::pair{900, 1600}, std::pair{1080, 1920}}) {
+    scaled.push_back(std::make_unique<eng::sdl::OffscreenRenderer>(w, h, RSD_REAL_RESOURCE_DIR));
+  }
+  int names = 0;
+  for (const int fu : {20, 25, 30, 40, 50, 60, 70, 80, 90, 100, 110}) {
+    SCOPED_TRACE(std::to_string(fu) + " fu");
+    setter->Set(fu, 0, GameEnum::Kaze::TON, "", eng::Color::White());
+    Shoot("score-table-" + std::to_string(fu) + "fu");
+    for (auto& r : scaled) r->Render(game().scene());
+    for (const char* side : {"_parent", "_child"}) {
+      for (int k = 0; k < 4; ++k) {
+        const std::string name = std::string("fuchouTextComponents") + side + "[" + std::to_string(k) + "]";
+        const eng::GameObject* o = game().Find(name);
+        ASSERT_NE(o, nullptr) << name;
+        const eng::Text* t = o->GetComponent<eng::Text>();
+        if (t->text.empty()) continue;
+        ++names;
+        // The label's height and a little more either side, short of the payment line above it.
+        const eng::Rect r = o->WorldRect();
+        const eng::Rect band{r.x, r.y + r.h / 2 - 20, r.w, 40};
+        for (const eng::sdl::OffscreenRenderer* out : {out_.get(), scaled[0].get(), scaled[1].get()}) {
+          const int rows = InkedRows(*out, band, t->color);
+          const float scale = out->viewport().scale;
+          EXPECT_GT(rows, 0) << name << " \"" << t->text << "\" at scale " << scale;
+          EXPECT_LT(static_cast<float>(rows), 1.5f * static_cast<float>(t->fontSize) * scale)
+              << name << " \"" << t->text << "\" at size " << t->fontSize << " takes more than one line at scale "
+              << scale;
+        }
+      }
+    }
+  }
+  EXPECT_GT(names, 60);
 }
 
 // The desktop's stand-in for the share sheet: a note over the screen, above the banner, saying
