@@ -76,15 +76,24 @@ eng::Text& MakeText(eng::GameObject& parent, const std::string& name, const std:
   return t;
 }
 
-eng::GameObject& MakeGradientButton(eng::GameObject& parent, const std::string& name, const std::string& label,
-                                    eng::Vec2 centre, eng::Vec2 size, int fontSize) {
+namespace {
+
+// The button's own rect is the hit area; the look is drawn by its children.
+eng::Button& MakeButtonRoot(eng::GameObject& parent, const std::string& name, eng::Vec2 centre, eng::Vec2 size) {
   eng::GameObject& button = parent.CreateChild(name);
   Place(button, centre, size);
-  // The button's own rect is the hit area; the look is drawn by its children.
   eng::Image& hit = button.AddComponent<eng::Image>();
   hit.color = {0, 0, 0, 0};
   hit.raycastTarget = true;
-  eng::Button& b = button.AddComponent<eng::Button>();
+  return button.AddComponent<eng::Button>();
+}
+
+}  // namespace
+
+eng::GameObject& MakeGradientButton(eng::GameObject& parent, const std::string& name, const std::string& label,
+                                    eng::Vec2 centre, eng::Vec2 size, int fontSize) {
+  eng::Button& b = MakeButtonRoot(parent, name, centre, size);
+  eng::GameObject& button = b.gameObject();
 
   // Children of a centred object are placed relative to its centre.
   eng::GameObject& gradation = button.CreateChild("ButtonGradation");
@@ -119,12 +128,8 @@ eng::GameObject& MakeGradientButton(eng::GameObject& parent, const std::string& 
 eng::GameObject& MakeAnswerButton(eng::GameObject& parent, const std::string& name,
                                   const std::string& captionObjectName, const std::string& captionTextName,
                                   eng::Vec2 centre, eng::Vec2 size) {
-  eng::GameObject& button = parent.CreateChild(name);
-  Place(button, centre, size);
-  eng::Image& hit = button.AddComponent<eng::Image>();
-  hit.color = {0, 0, 0, 0};
-  hit.raycastTarget = true;
-  eng::Button& b = button.AddComponent<eng::Button>();
+  eng::Button& b = MakeButtonRoot(parent, name, centre, size);
+  eng::GameObject& button = b.gameObject();
 
   eng::GameObject& background = button.CreateChild("BackgroundImage");
   Place(background, {0, 0}, size);
