@@ -15,9 +15,9 @@ namespace {
 
 bool Has(std::string_view code, std::string_view part) { return code.find(part) != std::string_view::npos; }
 
-std::string Trim(const std::string& s) {
+std::string_view Trim(std::string_view s) {
   const auto first = s.find_first_not_of(" \t\r\n\f\v");
-  if (first == std::string::npos) return {};
+  if (first == std::string_view::npos) return {};
   const auto last = s.find_last_not_of(" \t\r\n\f\v");
   return s.substr(first, last - first + 1);
 }
@@ -170,7 +170,7 @@ void CommonQuizSetter::DrawHand(const QuizData& q, const QuizDisplayConstants& c
   std::size_t k = 0;
   for (const auto& meld : q.furoHaiList) {
     for (std::size_t j = 0; j < meld.size(); ++j) {
-      const std::string& code = meld[j];
+      const std::string_view code = meld[j];
       if (k >= haiImages.size()) break;
       eng::Image& img = *haiImages[k];
       const eng::Vec2 size = ShowTile(img, code, c.haiDisplayRate);
@@ -187,7 +187,7 @@ void CommonQuizSetter::DrawHand(const QuizData& q, const QuizDisplayConstants& c
         if (Has(code, "A")) {
           if (j >= 3 && k >= 3) {
             // Both end tiles of a concealed kong lie face down; a red five written first shows second.
-            const std::string& first = meld[j - 3];
+            const std::string_view first = meld[j - 3];
             if (Has(first, "R")) {
               haiImages[k - 2]->sprite = &GameConverter::ConvertToSprite(first);
               ShowMarker(marker(k - 2), *haiImages[k - 2]);
@@ -228,7 +228,7 @@ void CommonQuizSetter::DrawDora(const QuizData& q, const QuizDisplayConstants& c
   const eng::Vec2 origin = doraHaiOrigin != nullptr ? doraHaiOrigin->transform.localPosition : eng::Vec2{};
   float dx = origin.x;
   std::size_t n = 0;
-  auto held = [&](const std::string& d) {
+  auto held = [&](std::string_view d) {
     for (const auto& meld : q.furoHaiList) {
       for (const auto& code : meld) {
         if (Has(code, d)) return true;
@@ -240,7 +240,7 @@ void CommonQuizSetter::DrawDora(const QuizData& q, const QuizDisplayConstants& c
     return Has(q.agariHai, d);
   };
   for (const auto& entry : q.doraList) {
-    const std::string d = Trim(entry);
+    const std::string_view d = Trim(entry);
     // An empty entry is contained in every code; it names no tile and is not shown.
     if (d.empty() || !held(d)) continue;
     if (n >= doraHaiImages.size()) {
@@ -368,7 +368,7 @@ void CommonQuizSetter::DrawFuRow(int r, const MentsuFu& group, const QuizDisplay
   bool won = false;
   const auto& tiles = group.haiList;
   for (std::size_t j = 0; j < tiles.size(); ++j) {
-    const std::string& code = tiles[j];
+    const std::string_view code = tiles[j];
     if (j >= 4 || base + j >= mentsuFuImages.size()) {
       Problem("fu group of " + std::to_string(tiles.size()) + " tiles, a row holds 4");
       break;

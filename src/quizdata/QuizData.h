@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "quizdata/GameEnum.h"
+#include "quizdata/TileCode.h"
 
 namespace rsd {
 
@@ -61,7 +62,6 @@ class YakuEntry {
   std::vector<int> heap_;  // all numbers, once there are more than kInline
   std::size_t size_ = 0;
 };
-using TileList = std::vector<std::string>;
 
 struct MentsuFu {
   TileList haiList;
@@ -70,7 +70,8 @@ struct MentsuFu {
   MentsuFu() = default;
   MentsuFu(TileList tiles, int fuValue) : haiList(std::move(tiles)), fu(fuValue) {}
   // "[1m/1m/1m]" and "8": brackets dropped, codes split on "/", fu as a decimal integer.
-  // Throws std::invalid_argument when the fu text is not an integer.
+  // Throws std::invalid_argument when the fu text is not an integer, std::length_error for a code
+  // longer than TileCode holds.
   MentsuFu(std::string_view groupText, std::string_view fuText);
 
   friend bool operator==(const MentsuFu&, const MentsuFu&) = default;
@@ -82,7 +83,7 @@ struct QuizData {
   GameEnum::Kaze jikaze = GameEnum::Kaze::TON;
   std::vector<TileList> furoHaiList;
   TileList tehaiList;
-  std::string agariHai;
+  TileCode agariHai;
   std::vector<YakuEntry> orgYakuList;
   GameEnum::ManganInfo orgManganInfo = GameEnum::ManganInfo::NONE;
   TileList doraList;
@@ -97,7 +98,7 @@ struct QuizData {
 
   QuizData() = default;
   QuizData(int quizNum_, GameEnum::Kaze bakaze_, GameEnum::Kaze jikaze_, std::vector<TileList> furoHaiList_,
-           TileList tehaiList_, std::string agariHai_, std::vector<YakuEntry> orgYakuList_,
+           TileList tehaiList_, TileCode agariHai_, std::vector<YakuEntry> orgYakuList_,
            GameEnum::ManganInfo orgManganInfo_, TileList doraList_, int orgFanSum_,
            GameEnum::TokushuAgari orgTokushuAgari_, int orgFuteiFu_, GameEnum::TsumoFu orgTsumoFu_,
            GameEnum::TenpaiFu orgTenpaiFu_, std::vector<MentsuFu> orgMentsuFuList_, int orgBeforeFu_,

@@ -136,8 +136,7 @@ class LineParser {
     const auto grade = ParseInteger(fields[3]);
     if (!grade) return Fail("field 3 (limit grade)", "not an integer: " + Quote(fields[3]));
     r_.quiz.orgManganInfo = GameConverter::ConvertToManganInfo(*grade);
-    Dora(fields[6]);
-    return true;
+    return Dora(fields[6]);
   }
 
   bool Answer(std::string_view line) {
@@ -169,6 +168,23 @@ class LineParser {
     return false;
   }
 
+  // Adds one code unless it is longer than a TileCode holds; the first such code is the error.
+  bool AddCode(TileList& list, std::string_view code, std::string_view field) {
+    if (TileCode::Fits(code)) {
+      list.emplace_back(code);
+      return true;
+    }
+    if (!tooLong_) {
+      tooLong_ = true;
+      Fail(std::string(field), TooLongReason(code));
+    }
+    return false;
+  }
+
+  static std::string TooLongReason(std::string_view code) {
+    return "tile code longer than " + std::to_string(TileCode::kCapacity) + " characters: " + Quote(code);
+  }
+
   bool Winds(std::string_view field) {
     std::array<std::string_view, 2> parts;
     const std::size_t count = SplitInto(field, ',', parts);
@@ -190,7 +206,7 @@ class LineParser {
     std::array<std::string_view, 3> parts;
     const std::size_t count = SplitInto(field, '/', parts);
     if (count < 3) {
-      return Fail("field 1 (tiles)", "needs melds, concealed and winning parts separated by \"/\": " + Quote(field));
+      return Fail(kTilesField, "needs melds, concealed and winning parts separated by \"/\": " + Quote(field));
     }
     QuizData& q = r_.quiz;
     if (!parts[0].empty()) {
@@ -198,7 +214,7 @@ class LineParser {
       q.furoHaiList.emplace_back();
       q.furoHaiList.back().reserve(4);
       ScanBracketed(
-          parts[0], "][", [&](std::string_view piece) { q.furoHaiList.back().emplace_back(piece); },
+          parts[0], "][", [&](std::string_view piece) { AddCode(q.furoHaiList.back(), piece, kTilesField); },
           [&] {
             q.furoHaiList.emplace_back();
             q.furoHaiList.back().reserve(4);
@@ -206,8 +222,11 @@ class LineParser {
       q.furoHaiList.pop_back();  // the group opened after the last one
     }
     q.tehaiList.reserve(14);
-    ScanBracketed(parts[1], {}, [&](std::string_view piece) { q.tehaiList.emplace_back(piece); }, [] {});
-    q.agariHai = WithoutBrackets(parts[2]);
+    ScanBracketed(parts[1], {}, [&](std::string_view piece) { AddCode(q.tehaiList, piece, kTilesField); }, [] {});
+    if (tooLong_) return false;
+    const std::string agari = WithoutBrackets(parts[2]);
+    if (!TileCode::Fits(agari)) return Fail(kTilesField, TooLongReason(agari));
+    q.agariHai = agari;
     return true;
   }
 
@@ -258,13 +277,15 @@ class LineParser {
     return true;
   }
 
-  void Dora(std::string_view field) {
+  bool Dora(std::string_view field) {
     r_.quiz.doraList.reserve(CountChar(field, ',') + 1);
     std::size_t start = 0;
     while (true) {
       const std::size_t end = FindChar(field, ',', start);
-      r_.quiz.doraList.emplace_back(field.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-      if (end == std::string_view::npos) break;
+      const std::string_view code =
+          field.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+      if (!AddCode(r_.quiz.doraList, code, "field 6 (dora)")) return false;
+      if (end == std::string_view::npos) return true;
       start = end + 1;
     }
   }
@@ -293,11 +314,8 @@ class LineParser {
       while (true) {
         const std::size_t end = FindChar(key, '/', start);
         std::string_view code = key.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (FindChar(code, '[') == std::string_view::npos && FindChar(code, ']') == std::string_view::npos) {
-          tiles.emplace_back(code);
-        } else {
-          tiles.push_back(WithoutBrackets(code));
-        }
+        const bool plain = FindChar(code, '[') == std::string_view::npos && FindChar(code, ']') == std::string_view::npos;
+        if (!AddCode(tiles, plain ? code : std::string_view(WithoutBrackets(code)), key)) return false;
         if (end == std::string_view::npos) break;
         start = end + 1;
       }
@@ -324,7 +342,10 @@ class LineParser {
     return true;
   }
 
+  static constexpr char kTilesField[] = "field 1 (tiles)";
+
   QuizLineResult& r_;
+  bool tooLong_ = false;
 };
 
 int CodePoints(std::string_view s) {

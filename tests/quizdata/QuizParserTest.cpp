@@ -151,6 +151,12 @@ TEST(QuizParser, MalformedRecordsNameTheLineFieldAndReason) {
       {kHand, "fan:two", "answer_app", "fan", "not an integer"},
       {kHand, "score:77OO", "answer_app", "score", "not an integer"},
       {kHand, "[1m/1m/1m]:x", "answer_app", "[1m/1m/1m]", "not an integer"},
+      // A code longer than a TileCode holds is refused wherever it stands, never cut short.
+      {"1,1@[1mP,1m,1mPPPPPP]/1m/1mT@[1,1]@0@@@", "fan:1", "agari_app", "field 1 (tiles)", "tile code longer"},
+      {"1,1@/1m,[2m3m4m5m]/1mT@[1,1]@0@@@", "fan:1", "agari_app", "field 1 (tiles)", "tile code longer"},
+      {"1,1@/1m/[1mTTTTTT]@[1,1]@0@@@", "fan:1", "agari_app", "field 1 (tiles)", "tile code longer"},
+      {"1,1@/1m/1mT@[1,1]@0@@@3m,  5s    ", "fan:1", "agari_app", "field 6 (dora)", "tile code longer"},
+      {kHand, "fan:1,[1m/1m/1mLLLLLL]:2", "answer_app", "[1m/1m/1mLLLLLL]", "tile code longer"},
   };
   for (const Case& c : cases) {
     const QuizLineResult r = Parse(c.hand, c.answer, 41);
@@ -175,6 +181,19 @@ TEST(QuizParser, MentsuFuFromGroupText) {
   EXPECT_EQ(m.haiList, (TileList{"1m", "1m", "1m", "1m"}));
   EXPECT_EQ(m.fu, 16);
   EXPECT_THROW(MentsuFu("[1m]", "x"), std::invalid_argument);
+  EXPECT_THROW(MentsuFu("[1m/1m/1mLLLLLL]", "2"), std::length_error);
+}
+
+TEST(QuizParser, CodesAsLongAsATileCodeHoldsAreKeptWhole) {
+  const QuizLineResult r =
+      Parse("1,1@[1mPPPPP,1m,1m]/1m,1mRRRRR/[1mTTTTT]@[1,1]@0@@@3mRRRRR", "fan:1,[1m/1m/1mLLLLL]:2");
+  ASSERT_TRUE(r.ok) << r.error.ToString();
+  EXPECT_EQ(r.quiz.furoHaiList, (std::vector<TileList>{{"1mPPPPP", "1m", "1m"}}));
+  EXPECT_EQ(r.quiz.tehaiList, (TileList{"1m", "1mRRRRR"}));
+  EXPECT_EQ(r.quiz.agariHai, "1mTTTTT");
+  EXPECT_EQ(r.quiz.doraList, (TileList{"3mRRRRR"}));
+  ASSERT_EQ(r.quiz.orgMentsuFuList.size(), 1u);
+  EXPECT_EQ(r.quiz.orgMentsuFuList[0].haiList, (TileList{"1m", "1m", "1mLLLLL"}));
 }
 
 TEST(QuizParser, LongestYakuNameCountsCharactersWithTheSpace) {
