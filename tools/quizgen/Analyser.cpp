@@ -124,8 +124,7 @@ struct Candidate {
   return a.fuBefore > b.fuBefore;
 }
 
-void addSituational(YakuList& y, const Hand& hand, const WinContext& ctx, bool menzen) {
-  (void)hand;
+void addSituational(YakuList& y, const WinContext& ctx, bool menzen) {
   if (menzen && ctx.tsumo) y.add(0, 1);
   if (ctx.riichi == 1) y.add(1, 1);
   if (ctx.ippatsu) y.add(2, 1);
@@ -211,7 +210,7 @@ Candidate evalStandard(const Hand& hand, const WinContext& ctx, const Rules& rul
   const bool pinfu = menzen && seqCount == 4 && !pairValued && wait == Wait::Ryanmen &&
                      (!ctx.tsumo || rules.tsumoPinfu);
   YakuList& y = s.yaku;
-  addSituational(y, hand, ctx, menzen);
+  addSituational(y, ctx, menzen);
   if (pinfu) y.add(7, 1);
   if (f.allSimple && (menzen || rules.kuitan)) y.add(8, 1);
   int peikou = 0;
@@ -469,7 +468,7 @@ Scoring analyse(const Hand& hand, const WinContext& ctx, const Rules& rules) {
         s.yakumanCount = ym.size;
       } else {
         YakuList& y = s.yaku;
-        addSituational(y, hand, ctx, true);
+        addSituational(y, ctx, true);
         if (f.allSimple) y.add(8, 1);
         if (ctx.riichi == 2) y.add(21, 2);
         y.add(22, 2);

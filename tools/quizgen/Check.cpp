@@ -100,16 +100,20 @@ void differ(std::vector<Disagreement>& out, const std::string& field, const std:
   if (file != analyser) out.push_back({field, file, analyser});
 }
 
+// The record's deal, or nothing with the reason added to `out`.
+std::optional<Deal> scorableDeal(const BankRecord& r, std::vector<Disagreement>& out) {
+  std::string error;
+  auto deal = dealOfRecord(r, error);
+  if (!deal) out.push_back({"tiles", error, "cannot score"});
+  return deal;
+}
+
 }  // namespace
 
 std::vector<Disagreement> checkRecord(const BankRecord& r) {
   std::vector<Disagreement> out;
-  std::string error;
-  const auto deal = dealOfRecord(r, error);
-  if (!deal) {
-    out.push_back({"tiles", error, "cannot score"});
-    return out;
-  }
+  const auto deal = scorableDeal(r, out);
+  if (!deal) return out;
   for (auto& d : checkTileCounts(*deal)) out.push_back(d);
   const Scoring s = analyse(deal->hand, deal->ctx);
   if (!s.complete) {
@@ -144,12 +148,8 @@ std::vector<Disagreement> checkRecord(const BankRecord& r) {
 
 std::vector<Disagreement> checkHouseRules(const BankRecord& r) {
   std::vector<Disagreement> out;
-  std::string error;
-  const auto deal = dealOfRecord(r, error);
-  if (!deal) {
-    out.push_back({"tiles", error, "cannot score"});
-    return out;
-  }
+  const auto deal = scorableDeal(r, out);
+  if (!deal) return out;
   for (int combo = 0; combo < 8; ++combo) {
     Rules rules;
     rules.kuitan = (combo & 1) == 0;
@@ -201,7 +201,7 @@ std::vector<Disagreement> checkDisplay(const BankRecord& r, const DisplayLimits&
     for (std::size_t k = 0; k < m.size(); ++k) {
       if (m[k].find('A') != std::string::npos && !(m.size() == 4 && k == 3))
         out.push_back({"meld", "'A' on tile " + std::to_string(k + 1), "only on the fourth tile of a concealed kong"});
-      if (m[k].find('K') != std::string::npos && (k == 0 || m[k - 1].find('P') == std::string::npos) &&
+      if (m[k].find('K') != std::string::npos &&
           std::none_of(m.begin(), m.begin() + static_cast<long>(k), [](const std::string& c) {
             return c.find('P') != std::string::npos;
           }))

@@ -116,11 +116,10 @@ void concealedKongs(Rng& rng, Plan& p, int percent) {
   for (PlanSet& s : p.sets)
     if (!s.seq && s.call == Call::Concealed && rng.percent(percent)) s.call = Call::Ankan;
 }
-Tile valuedTile(Rng& rng, const Options& o, int& seat, int& round) {
+Tile valuedTile(Rng& rng, int& seat, int& round) {
   const int r = rng.below(10);
   if (r < 6) return static_cast<Tile>(kWhite + rng.below(3));
   if (r < 8) return static_cast<Tile>(kEast + (seat >= 0 ? seat : (seat = rng.below(4))));
-  (void)o;
   return static_cast<Tile>(kEast + (round >= 0 ? round : (round = rng.below(4) == 0 ? 1 : 0)));
 }
 
@@ -199,7 +198,7 @@ Plan recipePlan(Recipe r, Rng& rng, Options& o) {
     }
     case Recipe::Yakuhai: {
       for (auto& s : p.sets) s = randomSet(rng, 75, 15);
-      p.sets[0] = tripSet(valuedTile(rng, o, o.seatWind, o.roundWind));
+      p.sets[0] = tripSet(valuedTile(rng, o.seatWind, o.roundWind));
       p.pair = randomTile(rng, 20);
       if (rng.percent(70)) {
         if (rng.percent(60)) p.sets[0].call = rng.percent(8) ? Call::Minkan : Call::Pon;
@@ -577,11 +576,8 @@ std::optional<Quiz> dealPlan(Rng& rng, const Plan& plan, const Options& o) {
   if (c.riichi > 0) draw(d.uraIndicators, indicators);
   if (c.chankan && used[h.winTile] != 1) return std::nullopt;
   const TileCounts all = allTiles(h);
-  int dora = 0, ura = 0;
-  for (Tile t : d.doraIndicators) dora += all[doraFromIndicator(t)];
-  for (Tile t : d.uraIndicators) ura += all[doraFromIndicator(t)];
-  c.dora = static_cast<std::uint8_t>(dora);
-  c.ura = static_cast<std::uint8_t>(ura);
+  c.dora = static_cast<std::uint8_t>(countDora(all, d.doraIndicators));
+  c.ura = static_cast<std::uint8_t>(countDora(all, d.uraIndicators));
 
   q.scoring = analyse(h, c);
   if (!q.scoring.hasYaku) return std::nullopt;
@@ -761,6 +757,9 @@ Recipe generalRecipe(Rng& rng) {
 
 int hanOf(const Quiz& q) { return q.scoring.yakumanCount > 0 ? 99 : q.scoring.han; }
 
+// The fu answers of hands below 5 han.
+constexpr int kFu[] = {20, 25, 30, 40, 50, 60, 70, 80, 90, 100, 110};
+
 }  // namespace
 
 std::string unfitReason(const Quiz& q) {
@@ -838,7 +837,6 @@ std::vector<Quiz> generateBank(std::uint64_t seed, int count, BankStats* statsOu
   run(900, [&] { return st.openTanyao; }, [&](Options& o) { return recipePlan(Recipe::OpenTanyao, rng, o); },
       [](const Quiz& q) { return q.scoring.yaku.has(8) && q.deal.hand.isOpen(); }, 100000);
   // Every fu value at every han count from 1 to 4.
-  static constexpr int kFu[] = {20, 25, 30, 40, 50, 60, 70, 80, 90, 100, 110};
   auto cellWanted = [&](const Quiz& q) {
     const Scoring& s = q.scoring;
     return s.yakumanCount == 0 && s.han <= 4 && st.byHanFu[{s.han, s.fuFloor}] < 4;
@@ -883,7 +881,6 @@ std::string statsTable(const BankStats& st) {
   os << "\nfu (1-4 han):";
   for (const auto& [f, n] : st.byFu) os << " " << f << "=" << n;
   os << "\nhan x fu:\n";
-  static constexpr int kFu[] = {20, 25, 30, 40, 50, 60, 70, 80, 90, 100, 110};
   for (int han = 1; han <= 4; ++han) {
     os << "  " << han << ":";
     for (int fu : kFu) {
