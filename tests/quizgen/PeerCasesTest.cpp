@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +23,25 @@ std::string describe(const std::vector<std::pair<int, int>>& yaku) {
   return os.str();
 }
 
+// The hand and situation of one peer case.
+std::optional<MajiangDeal> dealOfCase(const nlohmann::json& c) {
+  const auto& param = c["in"]["param"];
+  MajiangSituation sit;
+  sit.roundWind = param["zhuangfeng"].get<int>();
+  sit.seatWind = param["menfeng"].get<int>();
+  const auto& hp = param["hupai"];
+  sit.riichi = hp.value("lizhi", 0);
+  sit.ippatsu = hp.value("yifa", false);
+  sit.chankan = hp.value("qianggang", false);
+  sit.rinshan = hp.value("lingshang", false);
+  sit.lastTile = hp.value("haidi", 0);
+  sit.blessing = hp.value("tianhu", 0);
+  for (const auto& d : param["baopai"]) sit.dora.push_back(d.get<std::string>());
+  for (const auto& d : param["fubaopai"]) sit.ura.push_back(d.get<std::string>());
+  const std::string rong = c["in"].contains("rongpai") ? c["in"]["rongpai"].get<std::string>() : "";
+  return fromMajiang(c["in"]["shoupai"].get<std::string>(), rong, sit);
+}
+
 TEST(PeerCases, EveryHandAgreesOnHanFuYakuAndPoints) {
   const std::string path = std::string(RSD_SHARED_DIR) + "/peer-cases/hule.json";
   std::ifstream in(path);
@@ -32,26 +52,12 @@ TEST(PeerCases, EveryHandAgreesOnHanFuYakuAndPoints) {
   int compared = 0, doubleYakuman = 0, disagreements = 0;
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const auto& c = cases[i];
-    const auto& param = c["in"]["param"];
     const auto& out = c["out"];
     if (out["damanguan"].is_number() && out["damanguan"].get<int>() > 1) {
       ++doubleYakuman;  // the bank records one yakuman per quiz
       continue;
     }
-    MajiangSituation sit;
-    sit.roundWind = param["zhuangfeng"].get<int>();
-    sit.seatWind = param["menfeng"].get<int>();
-    const auto& hp = param["hupai"];
-    sit.riichi = hp.value("lizhi", 0);
-    sit.ippatsu = hp.value("yifa", false);
-    sit.chankan = hp.value("qianggang", false);
-    sit.rinshan = hp.value("lingshang", false);
-    sit.lastTile = hp.value("haidi", 0);
-    sit.blessing = hp.value("tianhu", 0);
-    for (const auto& d : param["baopai"]) sit.dora.push_back(d.get<std::string>());
-    for (const auto& d : param["fubaopai"]) sit.ura.push_back(d.get<std::string>());
-    const std::string rong = c["in"].contains("rongpai") ? c["in"]["rongpai"].get<std::string>() : "";
-    const auto deal = fromMajiang(c["in"]["shoupai"].get<std::string>(), rong, sit);
+    const auto deal = dealOfCase(c);
     ASSERT_TRUE(deal.has_value()) << "case " << i << " could not be read: " << c["in"]["shoupai"];
 
     const Scoring s = analyse(deal->hand, deal->ctx);
@@ -92,21 +98,7 @@ TEST(PeerCases, WrittenAsBankLinesTheyReScoreToWhatIsWritten) {
   std::string hands, answers;
   int written = 0;
   for (const auto& c : cases) {
-    const auto& param = c["in"]["param"];
-    MajiangSituation sit;
-    sit.roundWind = param["zhuangfeng"].get<int>();
-    sit.seatWind = param["menfeng"].get<int>();
-    const auto& hp = param["hupai"];
-    sit.riichi = hp.value("lizhi", 0);
-    sit.ippatsu = hp.value("yifa", false);
-    sit.chankan = hp.value("qianggang", false);
-    sit.rinshan = hp.value("lingshang", false);
-    sit.lastTile = hp.value("haidi", 0);
-    sit.blessing = hp.value("tianhu", 0);
-    for (const auto& d : param["baopai"]) sit.dora.push_back(d.get<std::string>());
-    for (const auto& d : param["fubaopai"]) sit.ura.push_back(d.get<std::string>());
-    const std::string rong = c["in"].contains("rongpai") ? c["in"]["rongpai"].get<std::string>() : "";
-    const auto deal = fromMajiang(c["in"]["shoupai"].get<std::string>(), rong, sit);
+    const auto deal = dealOfCase(c);
     ASSERT_TRUE(deal.has_value());
     Deal d;
     d.hand = deal->hand;
