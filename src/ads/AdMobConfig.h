@@ -37,22 +37,6 @@ class AdMobConfig : public eng::SingletonService<AdMobConfig> {
   // Which platform's units the adapters use.
   GameEnum::OSType targetOS = GameEnum::OSType::ANDROID;
 
-  const std::vector<std::string>& TestDeviceIDs() const { return testDeviceIDs; }
-  eng::AdPosition BannerAdPosition() const { return bannerAdPosition; }
-  const std::string& AdUnitID_Android_Banner_Test() const { return adUnitID_Android_Banner_Test; }
-  const std::string& AdUnitID_Android_Interstitial_Test() const { return adUnitID_Android_Interstitial_Test; }
-  const std::string& AdUnitID_Android_Reward_Test() const { return adUnitID_Android_Reward_Test; }
-  const std::string& AdUnitID_iOS_Banner_Test() const { return adUnitID_iOS_Banner_Test; }
-  const std::string& AdUnitID_iOS_Interstitial_Test() const { return adUnitID_iOS_Interstitial_Test; }
-  const std::string& AdUnitID_iOS_Reward_Test() const { return adUnitID_iOS_Reward_Test; }
-  const std::string& AdUnitID_Android_AdaptiveBanner() const { return adUnitID_Android_AdaptiveBanner; }
-  const std::string& AdUnitID_Android_Interstitial() const { return adUnitID_Android_Interstitial; }
-  const std::string& AdUnitID_Android_Reward() const { return adUnitID_Android_Reward; }
-  const std::string& AdUnitID_iOS_AdaptiveBanner() const { return adUnitID_iOS_AdaptiveBanner; }
-  const std::string& AdUnitID_iOS_Interstitial() const { return adUnitID_iOS_Interstitial; }
-  const std::string& AdUnitID_iOS_Reward() const { return adUnitID_iOS_Reward; }
-  bool IsForChildApp() const { return isForChildApp; }
-
   enum class AdKind { Banner, Interstitial, Reward };
   // The unit an adapter loads: test or production, for the target platform.
   const std::string& UnitFor(AdKind kind, bool testAdMode) const;
