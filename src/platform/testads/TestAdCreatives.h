@@ -29,7 +29,6 @@ class TestAdCreatives : public Behaviour {
   float rewardedRemaining() const { return remaining_; }
 
  private:
-  friend GameObject& CreateTestAdCanvas(Scene& scene, TestAdNetwork& network, float rewardedSeconds);
   void OnRewardedShown();
 
   TestAdNetwork& network_;

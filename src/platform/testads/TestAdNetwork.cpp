@@ -15,27 +15,24 @@ struct TestAdNetwork::Slot {
   AdEvents events;
   bool alive = true;
   bool loaded = false;
-  bool loading = false;
   bool hidden = false;
+  AdPosition position = AdPosition::Bottom;  // banners only; fixed at creation
   std::uint64_t generation = 0;
   TimePoint lastDue{};
 };
 
 class BannerImpl : public BannerView {
  public:
-  BannerImpl(TestAdNetwork& n, std::shared_ptr<TestAdNetwork::Slot> s, AdPosition position)
-      : network_(n), slot_(std::move(s)), position_(position) {}
+  BannerImpl(TestAdNetwork& n, std::shared_ptr<TestAdNetwork::Slot> s) : network_(n), slot_(std::move(s)) {}
   ~BannerImpl() override { network_.DestroySlot(slot_); }
   void LoadAd(const AdRequest& request) override { network_.Load(slot_, request, slot_->unitId); }
   void Show() override { network_.SetBannerHidden(slot_, false); }
   void Hide() override { network_.SetBannerHidden(slot_, true); }
   void Destroy() override { network_.DestroySlot(slot_); }
-  AdPosition position() const { return position_; }
 
  private:
   TestAdNetwork& network_;
   std::shared_ptr<TestAdNetwork::Slot> slot_;
-  AdPosition position_;
 };
 
 class InterstitialImpl : public InterstitialAd {
@@ -99,11 +96,11 @@ void TestAdNetwork::Initialize(std::function<void()> onInitialized) {
 std::unique_ptr<BannerView> TestAdNetwork::CreateBanner(const std::string& unitId, AdSize /*size*/,
                                                         AdPosition position, AdEvents events) {
   auto slot = NewSlot(AdKind::Banner, unitId, std::move(events));
-  auto view = std::make_unique<BannerImpl>(*this, slot, position);
+  slot->position = position;
+  auto view = std::make_unique<BannerImpl>(*this, slot);
   std::lock_guard lock(mu_);
   std::erase_if(banners_, [](const std::weak_ptr<Slot>& w) { return w.expired(); });
   banners_.push_back(slot);
-  bannerPositions_[slot.get()] = position;
   return view;
 }
 
@@ -155,7 +152,6 @@ void TestAdNetwork::Load(const std::shared_ptr<Slot>& slot, const AdRequest& req
   loads_.push_back({slot->kind, unitId, request});
   slot->unitId = unitId;
   slot->loaded = false;
-  slot->loading = true;
   const std::uint64_t generation = ++slot->generation;
   std::bernoulli_distribution fill(std::clamp(config_.fillRate, 0.0, 1.0));
   if (fill(rng_)) {
@@ -200,9 +196,7 @@ void TestAdNetwork::DestroySlot(const std::shared_ptr<Slot>& slot) {
   if (!slot->alive) return;
   slot->alive = false;
   slot->loaded = false;
-  slot->loading = false;
   if (showing_ == slot) showing_.reset();
-  bannerPositions_.erase(slot.get());
   std::erase_if(queue_, [&](const auto& kv) { return kv.second.slot == slot; });
   idle_.notify_all();
 }
@@ -221,10 +215,7 @@ std::optional<BannerOnScreen> TestAdNetwork::VisibleBanner() const {
   std::lock_guard lock(mu_);
   for (auto it = banners_.rbegin(); it != banners_.rend(); ++it) {
     auto slot = it->lock();
-    if (slot && slot->alive && slot->loaded && !slot->hidden) {
-      auto pos = bannerPositions_.find(slot.get());
-      return BannerOnScreen{slot->unitId, pos != bannerPositions_.end() ? pos->second : AdPosition::Bottom};
-    }
+    if (slot && slot->alive && slot->loaded && !slot->hidden) return BannerOnScreen{slot->unitId, slot->position};
   }
   return std::nullopt;
 }
@@ -301,12 +292,10 @@ void TestAdNetwork::Deliver(Event event) {
     if (event.generation != 0 && event.generation != slot.generation) return;  // superseded by a newer load
     switch (event.type) {
       case EventType::Loaded:
-        slot.loading = false;
         slot.loaded = true;
         ++stats_.loadsFilled;
         break;
       case EventType::FailedToLoad:
-        slot.loading = false;
         slot.loaded = false;
         ++stats_.loadsFailed;
         break;

@@ -143,7 +143,6 @@ class TestAdNetwork : public MobileAds {
   int inFlight_ = 0;
   std::size_t failureIndex_ = 0;
   std::vector<std::weak_ptr<Slot>> banners_;
-  std::map<const Slot*, AdPosition> bannerPositions_;
   std::shared_ptr<Slot> showing_;
   bool rewardGranted_ = false;
   bool initialized_ = false;
