@@ -95,15 +95,11 @@ void CurrentQuizChoiceDisplayer::Show(GameEnum::GameScene currentGameScene) {
   const CurrentQuizChoicesManager* choices = CurrentQuizChoicesManager::Instance();
   const QuizChoicesManager* lists = QuizChoicesManager::Instance();
   if (choices == nullptr || lists == nullptr) return;
-  // Labels are written one by one, so a failure part-way leaves the earlier ones written.
-  using S = GameEnum::GameScene;
-  const bool question = currentGameScene == S::QUIZ_FAN || currentGameScene == S::QUIZ_FAN_TIME_ATTACK ||
-                        currentGameScene == S::QUIZ_FU || currentGameScene == S::QUIZ_FU_TIME_ATTACK ||
-                        currentGameScene == S::QUIZ_SCORE || currentGameScene == S::QUIZ_SCORE_TIME_ATTACK;
-  if (!question) return;
+  // All four are worked out before any is written, so a bad position leaves the labels as they were.
   const auto labels = ChoiceLabels(in, *choices, *lists);
+  if (!labels) return;
   for (std::size_t k = 0; k < 4; ++k) {
-    if (labels && buttonTextComponents[k] != nullptr) buttonTextComponents[k]->text = (*labels)[k];
+    if (buttonTextComponents[k] != nullptr) buttonTextComponents[k]->text = (*labels)[k];
   }
 }
 

@@ -28,7 +28,7 @@ struct ChoiceInputs {
   bool isKiriageManganOn = false;
 };
 
-// The score list a setting combination asks from, and the answer looked up in it. `labelPairs`
+// The score list a setting combination asks from, and the answer looked up in it. `splitChildList`
 // is the parallel non-dealer list of a split payment (labels show both), else null.
 struct ScoreChoiceList {
   const std::vector<int>* list = nullptr;

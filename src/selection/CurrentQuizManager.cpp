@@ -35,6 +35,17 @@ eng::Random& SharedRandom() {
   return *scene->ports().random;
 }
 
+// The answers a quiz asks for under the house rules in `settings`.
+AnswerFanInfo FanAnswerOf(const QuizData& quiz, const SelectionSettings& settings) {
+  return AnswerFanInfo(quiz.orgFanSum, quiz.orgYakuList, quiz.furoHaiList, settings.isKuitanOn,
+                       settings.isTsumoPinfuOn);
+}
+AnswerFuInfo FuAnswerOf(const QuizData& quiz, int fanSum, const SelectionSettings& settings) {
+  return AnswerFuInfo(fanSum, quiz.orgBeforeFu, quiz.orgFloorFu, quiz.orgTokushuAgari, quiz.orgFuteiFu,
+                      quiz.orgTsumoFu, quiz.orgTenpaiFu, quiz.orgMentsuFuList, settings.isKiriageManganOn,
+                      settings.isTsumoPinfuOn);
+}
+
 }  // namespace
 
 SelectionSettings SelectionSettings::Current() {
@@ -51,19 +62,18 @@ SelectionSettings SelectionSettings::Current() {
 }
 
 bool TargetQuizListManager::CheckScopeSetting(const QuizData& quiz, const SelectionSettings& settings) {
-  const AnswerFanInfo fan(quiz.orgFanSum, quiz.orgYakuList, quiz.furoHaiList, settings.isKuitanOn,
-                          settings.isTsumoPinfuOn);
+  const AnswerFanInfo fan = FanAnswerOf(quiz, settings);
   // A hand left without yaku under the house rules is never asked.
   if (fan.fanSum <= 0) return false;
-  const AnswerFuInfo fu(fan.fanSum, quiz.orgBeforeFu, quiz.orgFloorFu, quiz.orgTokushuAgari, quiz.orgFuteiFu,
-                        quiz.orgTsumoFu, quiz.orgTenpaiFu, quiz.orgMentsuFuList, settings.isKiriageManganOn,
-                        settings.isTsumoPinfuOn);
   using S = GameEnum::Setting_QuizScope;
   switch (settings.scope) {
     case S::ALL: return true;
     case S::UNDER_4FAN_ONLY: return fan.fanSum <= 4;
     case S::OVER_5FAN_ONLY: return fan.fanSum >= 5;
-    case S::OVER_50FU_ONLY: return fu.floorFu >= 50 && fu.manganInfo == GameEnum::ManganInfo::NONE;
+    case S::OVER_50FU_ONLY: {
+      const AnswerFuInfo fu = FuAnswerOf(quiz, fan.fanSum, settings);
+      return fu.floorFu >= 50 && fu.manganInfo == GameEnum::ManganInfo::NONE;
+    }
     case S::PARENT_ONLY: return quiz.jikaze == GameEnum::Kaze::TON;
     case S::CHILD_ONLY: return quiz.jikaze != GameEnum::Kaze::TON;
   }
@@ -177,11 +187,8 @@ void CurrentQuizManager::SetCurrentQuiz(const std::vector<QuizData>& quizzes, in
   const QuizData& quiz = quizzes[static_cast<std::size_t>(quizNumber)];
   currentQuizNumber = quizNumber;
   currentQuiz = &quiz;
-  currentAnswerFanInfo = AnswerFanInfo(quiz.orgFanSum, quiz.orgYakuList, quiz.furoHaiList, settings.isKuitanOn,
-                                       settings.isTsumoPinfuOn);
-  currentAnswerFuInfo = AnswerFuInfo(currentAnswerFanInfo.fanSum, quiz.orgBeforeFu, quiz.orgFloorFu,
-                                     quiz.orgTokushuAgari, quiz.orgFuteiFu, quiz.orgTsumoFu, quiz.orgTenpaiFu,
-                                     quiz.orgMentsuFuList, settings.isKiriageManganOn, settings.isTsumoPinfuOn);
+  currentAnswerFanInfo = FanAnswerOf(quiz, settings);
+  currentAnswerFuInfo = FuAnswerOf(quiz, currentAnswerFanInfo.fanSum, settings);
   currentAnswerScoreInfo = AnswerScoreInfo(quiz.jikaze, quiz.agariHai, currentAnswerFanInfo.fanSum,
                                            currentAnswerFuInfo.floorFu, settings.isKiriageManganOn);
 }
