@@ -50,9 +50,9 @@ int EachPaysAll(int score) {
 }  // namespace score
 
 AnswerScoreInfo::AnswerScoreInfo(GameEnum::Kaze jikaze, std::string_view agariHai, int fanSum, int floorFu,
-                                 bool isKiriageManagan) {
+                                 bool isKiriageManganOn) {
   const bool isParent = jikaze == GameEnum::Kaze::TON;
-  const score::TableScore table = score::RonScore(fanSum, floorFu, isParent, isKiriageManagan);
+  const score::TableScore table = score::RonScore(fanSum, floorFu, isParent, isKiriageManganOn);
   viewScore = table.score;
   actualScore = table.score;
   isKiriageMangan = table.isKiriageMangan;

@@ -38,7 +38,7 @@ int EachPaysAll(int score);  // dealer's self-draw: score raised to a multiple o
 class AnswerScoreInfo {
  public:
   AnswerScoreInfo() = default;
-  AnswerScoreInfo(GameEnum::Kaze jikaze, std::string_view agariHai, int fanSum, int floorFu, bool isKiriageManagan);
+  AnswerScoreInfo(GameEnum::Kaze jikaze, std::string_view agariHai, int fanSum, int floorFu, bool isKiriageManganOn);
 
   int actualScore = 0;
   int viewScore = 0;
