@@ -40,6 +40,7 @@ void AdMobAdapterBase::CacheServices() {
 
 // ---- banner ----
 
+// The view goes first, while the members its handlers write still exist.
 AdMobBanner::~AdMobBanner() { bannerView.reset(); }
 
 void AdMobBanner::OnDestroy() { DestroyBannerView(); }
@@ -115,6 +116,7 @@ void AdMobBanner::Update(float /*dt*/) {
 
 // ---- interstitial ----
 
+// As for the banner: the ad goes before the members its handlers write.
 AdMobInterstitial::~AdMobInterstitial() { interstitial.reset(); }
 
 void AdMobInterstitial::OnDestroy() {

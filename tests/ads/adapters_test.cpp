@@ -243,12 +243,6 @@ TEST(AdMobAdapters, OnAwakeHandsTheSwitchesToTheAdapters) {
   EXPECT_EQ(s.net.VisibleBanner()->position, eng::AdPosition::Top);
 }
 
-}  // namespace
-}  // namespace rsd
-
-namespace rsd {
-namespace {
-
 // Two videos watched before the observer's next frame: both rewards reach the flow.
 TEST(AdMobAdapters, TwoRewardsBetweenTwoFramesAreBothReported) {
   testing::AdScene s(testing::ManualNetwork());
