@@ -16,20 +16,6 @@ std::string joined(const std::vector<std::string>& parts, char sep) {
   return s;
 }
 
-std::vector<std::string_view> split(std::string_view s, char sep) {
-  std::vector<std::string_view> out;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t p = s.find(sep, start);
-    if (p == std::string_view::npos) {
-      out.push_back(s.substr(start));
-      return out;
-    }
-    out.push_back(s.substr(start, p - start));
-    start = p + 1;
-  }
-}
-
 std::string replaced(std::string_view s, std::string_view from, std::string_view to) {
   std::string out;
   std::size_t start = 0;
@@ -62,6 +48,20 @@ std::optional<int> toInt(std::string_view s) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> split(std::string_view s, char sep) {
+  std::vector<std::string_view> out;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t p = s.find(sep, start);
+    if (p == std::string_view::npos) {
+      out.push_back(s.substr(start));
+      return out;
+    }
+    out.push_back(s.substr(start, p - start));
+    start = p + 1;
+  }
+}
 
 std::vector<std::string> meldCodes(const Meld& m) {
   std::vector<std::string> codes;

@@ -24,6 +24,9 @@ struct QuizLines {
   std::string answer;
 };
 
+// The pieces between separators: n separators give n + 1 pieces, empty ones included.
+[[nodiscard]] std::vector<std::string_view> split(std::string_view s, char sep);
+
 // Tile codes of a meld in display order (called tile sideways on the side it came from).
 [[nodiscard]] std::vector<std::string> meldCodes(const Meld& meld);
 // Tile codes of one fu group of a reading of this hand.

@@ -35,17 +35,14 @@ std::vector<std::string> normalisedRecordGroups(const BankRecord& r) {
   for (const auto& [key, fu] : r.groups) {
     std::vector<int> tiles;
     bool won = false;
-    std::size_t start = 0;
-    while (start <= key.size()) {
-      const std::size_t p = std::min(key.find('/', start), key.size());
-      const auto code = parseTileCode(std::string_view(key).substr(start, p - start));
+    for (const std::string_view piece : split(key, '/')) {
+      const auto code = parseTileCode(piece);
       if (code) {
         tiles.push_back(code->tile);
         won = won || code->role == 'L';
       } else {
         tiles.push_back(-1);
       }
-      start = p + 1;
     }
     std::sort(tiles.begin(), tiles.end());
     std::string s;

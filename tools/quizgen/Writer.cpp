@@ -44,21 +44,6 @@ bool writeBank(const std::vector<Quiz>& bank, const std::string& dir, std::strin
 
 namespace {
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t p = text.find('\n', start);
-    if (p == std::string::npos) {
-      out.push_back(text.substr(start));
-      break;
-    }
-    out.push_back(text.substr(start, p - start));
-    start = p + 1;
-  }
-  return out;
-}
-
 bool readAll(const std::string& path, std::string& into) {
   std::ifstream f(path, std::ios::binary);
   if (!f) return false;
@@ -72,8 +57,8 @@ bool readAll(const std::string& path, std::string& into) {
 
 CheckReport checkTexts(const std::string& hands, const std::string& answers, std::ostream& out) {
   CheckReport r;
-  const auto hl = lines(hands);
-  const auto al = lines(answers);
+  const auto hl = split(hands, '\n');
+  const auto al = split(answers, '\n');
   for (std::size_t i = 0; i < hl.size() && !hl[i].empty(); ++i) {
     ++r.quizzes;
     if (i >= al.size() || al[i].empty()) {
