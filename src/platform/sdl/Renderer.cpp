@@ -192,10 +192,14 @@ void SceneRenderer::SetClip(const SDL_Rect& clip) {
   SDL_RenderSetClipRect(renderer_, &clip);
 }
 
-void SceneRenderer::Render(Scene& scene) {
-  ++frame_;
+void SceneRenderer::ResetClip() {
   SDL_RenderSetClipRect(renderer_, nullptr);
   currentClip_ = {-1, -1, -1, -1};
+}
+
+void SceneRenderer::Render(Scene& scene) {
+  ++frame_;
+  ResetClip();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -226,8 +230,7 @@ void SceneRenderer::Render(Scene& scene) {
     if (st.alpha <= 0.0f || st.clip.w <= 0 || st.clip.h <= 0) continue;
     DrawObject(*o, st);
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  currentClip_ = {-1, -1, -1, -1};
+  ResetClip();
 
   // Labels that change every frame (a stopwatch) must not pile up textures.
   for (auto it = texts_.begin(); it != texts_.end();) {
@@ -459,7 +462,7 @@ void SceneRenderer::FillShape(const SDL_FRect& r, float radius, Color top, Color
   }
   for (const Run& run : runs) {
     if (directSurface_ != nullptr && run.colour.a < 255) {
-      BlendRowsDirect({run.rect}, run.colour);
+      BlendRowDirect(run.rect, run.colour);
       continue;
     }
     SDL_SetRenderDrawBlendMode(renderer_, run.colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -473,10 +476,8 @@ void SceneRenderer::FillShape(const SDL_FRect& r, float radius, Color top, Color
 void SceneRenderer::DrawEdgePixels(const std::vector<EdgePixel>& edges) {
   if (edges.empty()) return;
   if (directSurface_ != nullptr) {
-    SDL_RenderFlush(renderer_);
     SDL_Surface* s = directSurface_;
-    SDL_Rect clip = currentClip_.w >= 0 ? currentClip_ : SDL_Rect{0, 0, s->w, s->h};
-    clip = Intersect(clip, {0, 0, s->w, s->h});
+    const SDL_Rect clip = FlushForDirect();
     for (const EdgePixel& e : edges) {
       const int yStart = std::max(clip.y, static_cast<int>(std::lround(e.y0)));
       const int yEnd = std::min(clip.y + clip.h, static_cast<int>(std::lround(e.y1)));
@@ -506,32 +507,34 @@ void SceneRenderer::DrawEdgePixels(const std::vector<EdgePixel>& edges) {
   SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
-void SceneRenderer::BlendRowsDirect(const std::vector<SDL_FRect>& rects, SDL_Color c) {
+SDL_Rect SceneRenderer::FlushForDirect() {
   // Everything queued so far must reach the surface first.
   SDL_RenderFlush(renderer_);
+  const SDL_Rect whole{0, 0, directSurface_->w, directSurface_->h};
+  return Intersect(currentClip_.w >= 0 ? currentClip_ : whole, whole);
+}
+
+void SceneRenderer::BlendRowDirect(const SDL_FRect& fr, SDL_Color c) {
   SDL_Surface* s = directSurface_;
-  SDL_Rect clip = currentClip_.w >= 0 ? currentClip_ : SDL_Rect{0, 0, s->w, s->h};
-  clip = Intersect(clip, {0, 0, s->w, s->h});
+  const SDL_Rect clip = FlushForDirect();
   const Uint32 a = c.a, inv = 255 - a;
   // Two channels at a time: (red, blue) and (alpha, green) pairs of 8 bits in 16-bit lanes.
   const Uint32 srcRB = ((static_cast<Uint32>(c.r) << 16) | c.b) * a;
   const Uint32 srcAG = ((255u << 16) | c.g) * a;
-  for (const SDL_FRect& fr : rects) {
-    const int x0 = std::max(clip.x, static_cast<int>(std::lround(fr.x)));
-    const int x1 = std::min(clip.x + clip.w, static_cast<int>(std::lround(fr.x + fr.w)));
-    const int y0 = std::max(clip.y, static_cast<int>(std::lround(fr.y)));
-    const int y1 = std::min(clip.y + clip.h, static_cast<int>(std::lround(fr.y + fr.h)));
-    for (int y = y0; y < y1; ++y) {
-      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-      for (int x = x0; x < x1; ++x) {
-        const Uint32 d = row[x];
-        Uint32 rb = srcRB + (d & 0x00FF00FF) * inv;
-        Uint32 ag = srcAG + ((d >> 8) & 0x00FF00FF) * inv;
-        // Divide each lane by 255 with rounding.
-        rb = ((rb + 0x00800080 + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
-        ag = ((ag + 0x00800080 + ((ag >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
-        row[x] = rb | (ag << 8);
-      }
+  const int x0 = std::max(clip.x, static_cast<int>(std::lround(fr.x)));
+  const int x1 = std::min(clip.x + clip.w, static_cast<int>(std::lround(fr.x + fr.w)));
+  const int y0 = std::max(clip.y, static_cast<int>(std::lround(fr.y)));
+  const int y1 = std::min(clip.y + clip.h, static_cast<int>(std::lround(fr.y + fr.h)));
+  for (int y = y0; y < y1; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = x0; x < x1; ++x) {
+      const Uint32 d = row[x];
+      Uint32 rb = srcRB + (d & 0x00FF00FF) * inv;
+      Uint32 ag = srcAG + ((d >> 8) & 0x00FF00FF) * inv;
+      // Divide each lane by 255 with rounding.
+      rb = ((rb + 0x00800080 + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+      ag = ((ag + 0x00800080 + ((ag >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+      row[x] = rb | (ag << 8);
     }
   }
 }
@@ -816,8 +819,7 @@ void SceneRenderer::DrawToast(const std::string& text) {
   const float maxW = 600 * viewport_.scale;
   TextTexture* t = TextFor(text, style, maxW, Color::White());
   if (t == nullptr || t->texture == nullptr) return;
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  currentClip_ = {-1, -1, -1, -1};
+  ResetClip();
   const float pad = 18 * viewport_.scale;
   const float w = static_cast<float>(t->width) + 2 * pad, h = static_cast<float>(t->height) + 2 * pad;
   const SDL_Rect canvas = viewport_.CanvasPixels();

@@ -123,7 +123,10 @@ class SceneRenderer {
   TextTexture* TextFor(const std::string& text, const TextStyle& style, float wrapWidth, Color color);
   SDL_Surface* LayoutText(const std::string& text, const TextStyle& style, float wrapWidth, SDL_Color rgb);
   void SetClip(const SDL_Rect& clip);
-  void BlendRowsDirect(const std::vector<SDL_FRect>& rects, SDL_Color c);
+  void ResetClip();
+  // Flushes queued drawing; returns the clip within the direct surface.
+  SDL_Rect FlushForDirect();
+  void BlendRowDirect(const SDL_FRect& rect, SDL_Color c);
   void DrawEdgePixels(const std::vector<EdgePixel>& edges);
   void DropTextures();
 
