@@ -65,6 +65,10 @@ std::optional<std::filesystem::path> SdlAudio::FileFor(std::string_view clip) co
   return std::nullopt;
 }
 
+void SdlAudio::NoteMissing(std::string_view clip) {
+  if (missing_.insert(std::string(clip)).second) Warn("Sound missing: " + std::string(clip) + " (looked in " + folder_.string() + ")");
+}
+
 Mix_Chunk* SdlAudio::Chunk(std::string_view clip) {
   if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
   Mix_Chunk* chunk = nullptr;
@@ -75,8 +79,8 @@ Mix_Chunk* SdlAudio::Chunk(std::string_view clip) {
       SDL_RWclose(rw);
     }
     if (chunk == nullptr) Warn("Sound could not be decoded: " + file->string() + " (" + Mix_GetError() + ")");
-  } else if (missing_.insert(std::string(clip)).second) {
-    Warn("Sound missing: " + std::string(clip) + " (looked in " + folder_.string() + ")");
+  } else {
+    NoteMissing(clip);
   }
   chunks_.emplace(std::string(clip), chunk);
   return chunk;
@@ -113,8 +117,8 @@ void SdlAudio::PlayMusic(std::string_view clip, bool loop, float volume) {
     if (auto file = FileFor(clip)) {
       music_ = Mix_LoadMUS(file->string().c_str());
       if (music_ == nullptr) Warn("Music could not be decoded: " + file->string() + " (" + Mix_GetError() + ")");
-    } else if (missing_.insert(std::string(clip)).second) {
-      Warn("Sound missing: " + std::string(clip) + " (looked in " + folder_.string() + ")");
+    } else {
+      NoteMissing(clip);
     }
   }
   if (music_ == nullptr) return;

@@ -43,6 +43,8 @@ class SdlAudio : public Audio {
  private:
   std::optional<std::filesystem::path> FileFor(std::string_view clip) const;
   Mix_Chunk* Chunk(std::string_view clip);
+  // Warns the first time a clip has no file.
+  void NoteMissing(std::string_view clip);
 
   std::filesystem::path folder_;
   enum class State { Closed, Open, Failed } state_ = State::Closed;
