@@ -27,10 +27,6 @@ bool HasBank(const std::filesystem::path& dir) {
   return std::filesystem::is_regular_file(dir / "QuestionData" / "agari_app.txt", ec);
 }
 
-bool EndsWith(const std::string& s, const std::string& suffix) {
-  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 // Draws the headless game on demand: a frame is rendered only when a picture is asked for.
 class OffscreenPictures : public HeadlessRenderer {
  public:
@@ -101,7 +97,7 @@ eng::GameObject* PressableButton(eng::Scene& scene, const std::vector<std::strin
   for (const std::string& suffix : suffixes) {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
       eng::GameObject& o = **it;
-      if (!EndsWith(o.name(), suffix)) continue;
+      if (!o.name().ends_with(suffix)) continue;
       const eng::Button* b = o.GetComponent<eng::Button>();
       if (b == nullptr || !b->enabled || !b->interactable || !eng::headless::IsVisible(o)) continue;
       // Only what a finger could hit: a button under an overlay or a full-screen ad is not pressed.
