@@ -12,20 +12,25 @@
 
 namespace {
 
+// With no display (X asked for but not there, or nothing set at all): no window, no frames, and
+// the message points to --headless.
 TEST(Window, WithoutADisplayItSaysToUseHeadless) {
-  rsdtest::ScopedEnv driver("SDL_VIDEODRIVER", "x11");
-  rsdtest::ScopedEnv display("DISPLAY", std::nullopt);
-  rsdtest::ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
-  eng::headless::Harness h;
-  eng::sdl::BuildDemoScene(h.scene());
-  eng::sdl::WindowOptions options;
-  options.maxFrames = 3;
-  testing::internal::CaptureStderr();
-  const int code = eng::sdl::RunWindow(h.scene(), options);
-  const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(code, eng::sdl::kExitNoDisplay);
-  EXPECT_NE(err.find("--headless"), std::string::npos) << err;
-  EXPECT_EQ(h.scene().frameCount(), 0);
+  for (const std::optional<std::string>& driverName : {std::optional<std::string>("x11"), std::optional<std::string>()}) {
+    SCOPED_TRACE(driverName.value_or("(SDL_VIDEODRIVER unset)"));
+    rsdtest::ScopedEnv driver("SDL_VIDEODRIVER", driverName);
+    rsdtest::ScopedEnv display("DISPLAY", std::nullopt);
+    rsdtest::ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
+    eng::headless::Harness h;
+    eng::sdl::BuildDemoScene(h.scene());
+    eng::sdl::WindowOptions options;
+    options.maxFrames = 3;
+    testing::internal::CaptureStderr();
+    const int code = eng::sdl::RunWindow(h.scene(), options);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, eng::sdl::kExitNoDisplay);
+    EXPECT_NE(err.find("--headless"), std::string::npos) << err;
+    EXPECT_EQ(h.scene().frameCount(), 0);
+  }
 }
 
 // SDL falls back to drivers that show nothing when there is no display; those count as no display
@@ -42,22 +47,6 @@ TEST(Window, StandInDriversAreNoDisplayUnlessAskedFor) {
     EXPECT_EQ(eng::sdl::IsRealDisplayDriver(c.driver, c.requested), c.real)
         << (c.driver ? c.driver : "(none)") << " asked for " << (c.requested ? c.requested : "(nothing)");
   }
-}
-
-TEST(Window, NoDisplayVariablesMeansNoWindowAndNoFrames) {
-  rsdtest::ScopedEnv driver("SDL_VIDEODRIVER", std::nullopt);
-  rsdtest::ScopedEnv display("DISPLAY", std::nullopt);
-  rsdtest::ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
-  eng::headless::Harness h;
-  eng::sdl::BuildDemoScene(h.scene());
-  eng::sdl::WindowOptions options;
-  options.maxFrames = 3;
-  testing::internal::CaptureStderr();
-  const int code = eng::sdl::RunWindow(h.scene(), options);
-  const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(code, eng::sdl::kExitNoDisplay);
-  EXPECT_NE(err.find("--headless"), std::string::npos) << err;
-  EXPECT_EQ(h.scene().frameCount(), 0);
 }
 
 TEST(Window, RunsFramesTakesKeysAndCapturesTheWindow) {
@@ -98,22 +87,21 @@ TEST(Window, RunsFramesTakesKeysAndCapturesTheWindow) {
   EXPECT_EQ(png->w, 360);
   EXPECT_EQ(png->h, 640);
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
-  const eng::Vec2 c = demo.backTile->WorldRect().Center();
-  const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + static_cast<int>((1280 - c.y) / 2) * argb->pitch);
-  SDL_Color px;
-  SDL_GetRGBA(row[static_cast<int>(c.x / 2)], argb->format, &px.r, &px.g, &px.b, &px.a);
-  EXPECT_TRUE(rsdtest::Near(px, rsdtest::FixtureColour(74, 2))) << rsdtest::Str(px);
-  // Translucent fills through SDL's own blending agree with the off-screen renderer's.
-  const eng::Rect panel = demo.halfGroupPanel->WorldRect();
+  // The picture is half the canvas size: canvas point (y up) to its pixel.
   const auto at = [&](eng::Vec2 p) {
     SDL_Color out;
     const auto* line = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + static_cast<int>((1280 - p.y) / 2) * argb->pitch);
     SDL_GetRGBA(line[static_cast<int>(p.x / 2)], argb->format, &out.r, &out.g, &out.b, &out.a);
     return out;
   };
-  EXPECT_TRUE(rsdtest::Near(at({panel.x + 10, panel.y + panel.h - 10}), {128, 0, 0, 255}, 2)) << rsdtest::Str(at({panel.x + 10, panel.y + panel.h - 10}));
+  SDL_Color px = at(demo.backTile->WorldRect().Center());
+  EXPECT_TRUE(rsdtest::Near(px, rsdtest::FixtureColour(74, 2))) << rsdtest::Str(px);
+  // Translucent fills through SDL's own blending agree with the off-screen renderer's.
+  const eng::Rect panel = demo.halfGroupPanel->WorldRect();
+  px = at({panel.x + 10, panel.y + panel.h - 10});
+  EXPECT_TRUE(rsdtest::Near(px, {128, 0, 0, 255}, 2)) << rsdtest::Str(px);
   // The note is drawn over the window but kept out of captures: the bottom stays background.
-  SDL_GetRGBA(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + (640 - 100) * argb->pitch)[180], argb->format, &px.r, &px.g, &px.b, &px.a);
+  px = at({360, 200});
   EXPECT_TRUE(rsdtest::Near(px, {20, 90, 60, 255})) << rsdtest::Str(px);
   SDL_FreeSurface(argb);
   SDL_FreeSurface(png);
