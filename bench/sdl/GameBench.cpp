@@ -76,6 +76,21 @@ std::filesystem::path ScratchDataDir() {
   return dir;
 }
 
+// The whole game drawn off-screen at 720 x 1280 and started on the title, as the window would.
+struct GameOnScreen {
+  explicit GameOnScreen(const std::filesystem::path& dataDir) : parts(dataDir), scene(parts.ports) {
+    resources.testAds = &parts.ads;
+    rsd::BuildGame(scene, resources);
+    out = std::make_unique<eng::sdl::OffscreenRenderer>(720, 1280, Resources());
+    out->Attach(scene);
+    scene.Start();
+  }
+  AppParts parts;
+  eng::Scene scene;
+  rsd::GameResources resources;
+  std::unique_ptr<eng::sdl::OffscreenRenderer> out;
+};
+
 bool BankLoaded() {
   const auto* bank = rsd::MahjongQuizDataManager::Instance();
   return bank != nullptr && (bank->isDataLoaded || bank->loadError);
@@ -83,20 +98,13 @@ bool BankLoaded() {
 
 void BM_PeakMemoryAfterBankLoad(benchmark::State& state) {
   for (auto _ : state) {
-    AppParts parts(ScratchDataDir());
-    eng::Scene scene(parts.ports);
-    rsd::GameResources resources;
-    resources.testAds = &parts.ads;
-    rsd::BuildGame(scene, resources);
-    eng::sdl::OffscreenRenderer out(720, 1280, Resources());
-    out.Attach(scene);
-    scene.Start();
+    GameOnScreen game(ScratchDataDir());
     long frames = 0;
     while (!BankLoaded() && frames < 100000) {
-      scene.Frame(1.0 / 60);
+      game.scene.Frame(1.0 / 60);
       ++frames;
     }
-    for (int i = 0; i < 120; ++i) scene.Frame(1.0 / 60);  // the title fully faded in
+    for (int i = 0; i < 120; ++i) game.scene.Frame(1.0 / 60);  // the title fully faded in
     state.counters["peak_MB"] = StatusMegabytes("VmHWM");
     state.counters["rss_MB"] = StatusMegabytes("VmRSS");
     state.counters["quizzes"] = rsd::MahjongQuizDataManager::Instance()->quizSum;
@@ -113,15 +121,8 @@ void BM_StartToFirstTitleFrame(benchmark::State& state) {
   for (auto _ : state) {
     const auto begin = Clock::now();
     {
-      AppParts parts(dataDir);
-      eng::Scene scene(parts.ports);
-      rsd::GameResources resources;
-      resources.testAds = &parts.ads;
-      rsd::BuildGame(scene, resources);
-      eng::sdl::OffscreenRenderer out(720, 1280, Resources());
-      out.Attach(scene);
-      scene.Start();
-      scene.Frame(1.0 / 60);
+      GameOnScreen game(dataDir);
+      game.scene.Frame(1.0 / 60);
       state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
       loadedAtFirstFrame = static_cast<double>(rsd::MahjongQuizDataManager::Instance()->quizDataList.size());
     }
