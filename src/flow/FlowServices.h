@@ -52,14 +52,16 @@ class CurrentYakuViewManager : public eng::SingletonService<CurrentYakuViewManag
   GameEnum::CurrentYakuView currentYakuView = GameEnum::CurrentYakuView::_1FAN;
 };
 
-// Clears one of the two locks when the sequence that set it ends, whichever way it ends (a failing
-// step included), so a fault can never leave the game deaf to input.
-class LockRelease {
+// Holds one of the two locks for the sequence that takes it and clears it when that sequence ends,
+// whichever way it ends (a failing step included), so a fault can never leave the game deaf to input.
+class LockHold {
  public:
-  explicit LockRelease(bool AnimationStateManager::*flag) : flag_(flag) {}
-  LockRelease(const LockRelease&) = delete;
-  LockRelease& operator=(const LockRelease&) = delete;
-  ~LockRelease() {
+  explicit LockHold(bool AnimationStateManager::*flag) : flag_(flag) {
+    AnimationStateManager::Instance()->*flag_ = true;
+  }
+  LockHold(const LockHold&) = delete;
+  LockHold& operator=(const LockHold&) = delete;
+  ~LockHold() {
     if (AnimationStateManager::HasInstance()) AnimationStateManager::Instance()->*flag_ = false;
   }
 

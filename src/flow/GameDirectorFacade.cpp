@@ -80,11 +80,9 @@ void GameDirectorFacade::OpenUrl(const std::string& url) {
 
 eng::Task GameDirectorFacade::StartUp() {
   if (AttAuthorizationManager* att = AttAuthorizationManager::Instance()) att->OnAppStart_Back();
-  Locks().IsAnimating_StartPractice = true;
-  LockRelease release(&AnimationStateManager::IsAnimating_StartPractice);
+  LockHold hold(&AnimationStateManager::IsAnimating_StartPractice);
   titleCanvasFacade->FadeInCanvas();
   co_await eng::Wait(FadeDuration());
-  Locks().IsAnimating_StartPractice = false;
 }
 
 // ---- title and menus ----
@@ -122,8 +120,7 @@ eng::Task GameDirectorFacade::TitleSequence(GameEnum::TitleCanvasButton button) 
   }
 
   PlaySE(GameEnum::GameSE::CURSOR);
-  Locks().IsAnimating_StartPractice = true;
-  LockRelease release(&AnimationStateManager::IsAnimating_StartPractice);
+  LockHold hold(&AnimationStateManager::IsAnimating_StartPractice);
   titleCanvasFacade->FadeOutCanvas();
   co_await eng::Wait(FadeDuration());
 
@@ -147,19 +144,16 @@ eng::Task GameDirectorFacade::TitleSequence(GameEnum::TitleCanvasButton button) 
       break;
   }
   co_await eng::Wait(FadeDuration());
-  Locks().IsAnimating_StartPractice = false;
 }
 
 eng::Task GameDirectorFacade::BackToTitle(CanvasFacade* from) {
   PlaySE(GameEnum::GameSE::CURSOR);
-  Locks().IsAnimating_StartPractice = true;
-  LockRelease release(&AnimationStateManager::IsAnimating_StartPractice);
+  LockHold hold(&AnimationStateManager::IsAnimating_StartPractice);
   from->FadeOutCanvas();
   co_await eng::Wait(FadeDuration());
   CurrentScene() = Scene::TITLE;
   titleCanvasFacade->FadeInCanvas();
   co_await eng::Wait(FadeDuration());
-  Locks().IsAnimating_StartPractice = false;
 }
 
 void GameDirectorFacade::OnClick(GameEnum::SelectPracticeCanvasButton button) {
@@ -281,6 +275,10 @@ void GameDirectorFacade::SetUpQuiz() {
   quizCanvasFacade->SetAndShowQuiz();
   commonQuizCanvasFacade->SetCurrentQuiz(false);
   CurrentQuizChoicesManager::Instance()->SetCurrentQuizChoices();
+  ResetAnswered();
+}
+
+void GameDirectorFacade::ResetAnswered() {
   CurrentQuizIsAnsweredManager& answered = Answered();
   answered.IsAnswered = false;
   answered.IsCorrect = true;
@@ -289,8 +287,7 @@ void GameDirectorFacade::SetUpQuiz() {
 
 eng::Task GameDirectorFacade::StartPractice() {
   PlaySE(GameEnum::GameSE::CURSOR);
-  Locks().IsAnimating_StartPractice = true;
-  LockRelease release(&AnimationStateManager::IsAnimating_StartPractice);
+  LockHold hold(&AnimationStateManager::IsAnimating_StartPractice);
 
   // A start pressed while the bank is still being read waits for it (under the lock), so the
   // candidate list is built from the whole bank; a bank that failed to load leaves the player on
@@ -317,28 +314,30 @@ eng::Task GameDirectorFacade::StartPractice() {
       quizCanvasFacade->ShowChoices();
     }
     eng::log::Write("全問表示チェックOK");
+    CurrentQuizChoicesManager::Instance()->SetCurrentQuizChoices();
+    ResetAnswered();
   } else {
-    CurrentQuizManager::Instance()->SetNextQuizNumber();
-    quizCanvasFacade->SetAndShowQuiz();
-    commonQuizCanvasFacade->SetCurrentQuiz(false);
+    SetUpQuiz();
   }
-  CurrentQuizChoicesManager::Instance()->SetCurrentQuizChoices();
-  Answered().IsAnswered = false;
-  Answered().IsCorrect = true;
-  Answered().IsScored = false;
 
   co_await eng::Wait(FadeDuration());
   RouteQuestion(false);
   quizCanvasFacade->FadeInCanvas();
   commonQuizCanvasFacade->FadeInCanvas();
   co_await eng::Wait(FadeDuration());
-  Locks().IsAnimating_StartPractice = false;
 }
 
 void GameDirectorFacade::ShowFullAnswer() {
   commonQuizCanvasFacade->ShowCorrectFanInfo(true);
   commonQuizCanvasFacade->ShowCorrectFuInfo(true);
   commonQuizCanvasFacade->ShowCorrectScoreInfo();
+}
+
+// The answer buttons give way to the shown answer's buttons; the score table covers hands of up to
+// four han only.
+void GameDirectorFacade::ShowAnswerControls() {
+  quizCanvasFacade->DeleteChoiceButtonsText();
+  if (FanSum() <= 4) quizCanvasFacade->ShowScoreViewButton();
 }
 
 void GameDirectorFacade::RouteQuestion(bool isNextQuiz) {
@@ -361,8 +360,7 @@ void GameDirectorFacade::RouteQuestion(bool isNextQuiz) {
   } else {
     CurrentScene() = Scene::SHOW_ANSWER;
     ShowFullAnswer();
-    quizCanvasFacade->DeleteChoiceButtonsText();
-    if (FanSum() <= 4) quizCanvasFacade->ShowScoreViewButton();
+    ShowAnswerControls();
     if (isNextQuiz) {
       CurrentGameRecordManager::Instance()->LastAnswerQuizIndex = CurrentQuizManager::Instance()->currentQuizNumber;
     }
@@ -401,8 +399,7 @@ eng::Task GameDirectorFacade::AnswerPress(int buttonNumber) {
     } else {
       ShowFullAnswer();
     }
-    Locks().isAnimating_FlashMark = true;
-    LockRelease release(&AnimationStateManager::isAnimating_FlashMark);
+    LockHold hold(&AnimationStateManager::isAnimating_FlashMark);
     quizCanvasFacade->FlashQuizResultMark(buttonNumber, GameEnum::QuizResult::CORRECT);
     Answered().IsAnswered = true;
     co_await eng::Wait(config->QuizMarkFlashingDuration);
@@ -423,19 +420,16 @@ eng::Task GameDirectorFacade::AnswerPress(int buttonNumber) {
   } else {
     eng::log::Write(state == Scene::QUIZ_FAN ? "不正解" : "不正解２");
     PlaySE(GameEnum::GameSE::WRONG);
-    Locks().isAnimating_FlashMark = true;
-    LockRelease release(&AnimationStateManager::isAnimating_FlashMark);
+    LockHold hold(&AnimationStateManager::isAnimating_FlashMark);
     quizCanvasFacade->FlashQuizResultMark(buttonNumber, GameEnum::QuizResult::WRONG);
     Answered().IsAnswered = true;
     Answered().IsCorrect = false;
     co_await eng::Wait(config->QuizMarkFlashingDuration);
-    Locks().isAnimating_FlashMark = false;
   }
 }
 
 void GameDirectorFacade::FinishQuiz() {
-  quizCanvasFacade->DeleteChoiceButtonsText();
-  if (FanSum() <= 4) quizCanvasFacade->ShowScoreViewButton();
+  ShowAnswerControls();
   CurrentGameRecordManager* run = CurrentGameRecordManager::Instance();
   run->LastAnswerQuizIndex = CurrentQuizManager::Instance()->currentQuizNumber;
   run->AnswerQuizSum_Ad += 1;
@@ -461,13 +455,12 @@ void GameDirectorFacade::ShowAnswerPress() {
   PlaySE(GameEnum::GameSE::CURSOR);
   ShowFullAnswer();
   CurrentScene() = Scene::SHOW_ANSWER;
-  quizCanvasFacade->DeleteChoiceButtonsText();
-  if (FanSum() <= 4) quizCanvasFacade->ShowScoreViewButton();
+  ShowAnswerControls();
   CurrentGameRecordManager::Instance()->LastAnswerQuizIndex = CurrentQuizManager::Instance()->currentQuizNumber;
-  CurrentQuizIsAnsweredManager& answered = Answered();
-  answered.IsAnswered = true;
-  answered.IsCorrect = false;
+  // Giving up counts as a wrong answer.
   RecordWrong();
+  CurrentQuizIsAnsweredManager& answered = Answered();
+  answered.IsCorrect = false;
   answered.IsScored = true;
   answered.IsAnswered = false;
 }
@@ -479,8 +472,7 @@ eng::Task GameDirectorFacade::ToggleScoreView() {
   if (state != Scene::SHOW_ANSWER && state != Scene::QUIZ_SCORE_VIEW) co_return;
   eng::log::Write("SHOW SCORE VIEW");
   PlaySE(GameEnum::GameSE::CURSOR);
-  Locks().IsAnimating_StartPractice = true;
-  LockRelease release(&AnimationStateManager::IsAnimating_StartPractice);
+  LockHold hold(&AnimationStateManager::IsAnimating_StartPractice);
   if (state == Scene::SHOW_ANSWER) {
     CurrentScene() = Scene::QUIZ_SCORE_VIEW;
     quizScoreViewFacade->SetScoreView();
@@ -492,7 +484,6 @@ eng::Task GameDirectorFacade::ToggleScoreView() {
     quizCanvasFacade->ShowScoreViewButton();
   }
   co_await eng::Wait(FadeDuration());
-  Locks().IsAnimating_StartPractice = false;
 }
 
 void GameDirectorFacade::NextQuizPress() {
@@ -524,8 +515,7 @@ void GameDirectorFacade::NextQuizPress() {
 
 eng::Task GameDirectorFacade::BackToTitleFromPractice() {
   PlaySE(GameEnum::GameSE::CURSOR);
-  Locks().IsAnimating_StartPractice = true;
-  LockRelease release(&AnimationStateManager::IsAnimating_StartPractice);
+  LockHold hold(&AnimationStateManager::IsAnimating_StartPractice);
   const bool scoreViewOpen = CurrentScene() == Scene::QUIZ_SCORE_VIEW;
   quizCanvasFacade->FadeOutCanvas();
   commonQuizCanvasFacade->FadeOutCanvas();

@@ -90,6 +90,8 @@ class GameDirectorFacade : public eng::Behaviour, public IAdMobDirector {
   void FinishQuiz();
   void ShowFullAnswer();
   void SetUpQuiz();
+  void ResetAnswered();
+  void ShowAnswerControls();
   void RecordCorrect();
   void RecordWrong();
 
