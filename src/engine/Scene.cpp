@@ -91,6 +91,16 @@ void Scene::RunPendingStarts() {
   });
 }
 
+void Scene::ForEachRunning(const std::function<void(Behaviour&)>& fn) {
+  Visit([&fn](GameObject& o) {
+    if (!o.activeInHierarchy()) return;
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+      Behaviour& b = *o.components_[i];
+      if (b.started_ && b.enabled && !b.destroyed_) fn(b);
+    }
+  });
+}
+
 void Scene::Frame(double dt) {
   if (!started_) Start();
   if (dt < 0) dt = 0;
@@ -103,13 +113,7 @@ void Scene::Frame(double dt) {
   while (fixedAccumulator_ + kTimeEpsilon >= kFixedStep && ticks < kMaxFixedTicksPerFrame) {
     fixedAccumulator_ -= kFixedStep;
     ++ticks;
-    Visit([](GameObject& o) {
-      if (!o.activeInHierarchy()) return;
-      for (std::size_t i = 0; i < o.components_.size(); ++i) {
-        Behaviour& b = *o.components_[i];
-        if (b.started_ && b.enabled && !b.destroyed_) b.FixedUpdate();
-      }
-    });
+    ForEachRunning([](Behaviour& b) { b.FixedUpdate(); });
   }
   // A frame longer than the catch-up limit drops the rest rather than spiralling.
   if (ticks == kMaxFixedTicksPerFrame) fixedAccumulator_ = std::min(fixedAccumulator_, kFixedStep);
@@ -120,13 +124,7 @@ void Scene::Frame(double dt) {
   // 3. Starts, then updates.
   RunPendingStarts();
   const float fdt = static_cast<float>(dt);
-  Visit([fdt](GameObject& o) {
-    if (!o.activeInHierarchy()) return;
-    for (std::size_t i = 0; i < o.components_.size(); ++i) {
-      Behaviour& b = *o.components_[i];
-      if (b.started_ && b.enabled && !b.destroyed_) b.Update(fdt);
-    }
-  });
+  ForEachRunning([fdt](Behaviour& b) { b.Update(fdt); });
 
   // 4. Sequences. 5. Tweens. 6. Destruction.
   ResumeSequences();

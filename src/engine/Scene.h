@@ -98,6 +98,8 @@ class Scene {
   friend class SequenceHandle;
   void AwakeTree(GameObject& o);
   void RunPendingStarts();
+  // Every started, enabled, live behaviour on an object active in the hierarchy.
+  void ForEachRunning(const std::function<void(Behaviour&)>& fn);
   void ResumeSequences();
   void Resume(const std::shared_ptr<SequenceState>& s);
   void Finish(SequenceState& s);
