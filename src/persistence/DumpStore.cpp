@@ -11,15 +11,6 @@
 namespace rsd {
 namespace {
 
-std::string_view KindName(eng::ValueKind kind) {
-  switch (kind) {
-    case eng::ValueKind::Int: return "int";
-    case eng::ValueKind::Float: return "float";
-    case eng::ValueKind::Text: return "text";
-  }
-  return "?";
-}
-
 std::string FloatText(float f) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(f));
@@ -69,7 +60,7 @@ std::string Decoded(const eng::KeyValueStore& store, const eng::Clock& clock, co
   switch (type) {
     case StoredType::Bool: {
       const auto v = store.GetInt(key);
-      if (!v) throw PrefsFormatError(key, "stored as " + std::string(KindName(entry.kind())) + ", expected int");
+      if (!v) throw PrefsStore::WrongKind(store, key, "int");
       if (*v == 0 || *v == 1) return *v ? "true" : "false";
       return std::to_string(*v) + " (a boolean stored as neither 0 nor 1)";
     }
@@ -96,7 +87,7 @@ std::string DumpStore(const eng::KeyValueStore& store, const eng::Clock& clock) 
   const auto entries = store.Entries();
   if (entries.empty()) return "(the store is empty)\n";
   for (const auto& entry : entries) {
-    out += entry.key + " (" + std::string(KindName(entry.kind())) + "): ";
+    out += entry.key + " (" + std::string(eng::ValueKindName(entry.kind())) + "): ";
     const auto type = StoredTypeOf(entry.key);
     if (!type) {
       out += RawValue(entry.value) + " (not a key of this app)\n";

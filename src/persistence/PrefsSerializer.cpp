@@ -44,7 +44,7 @@ template <class T>
 std::vector<T> PrefsSerializer<T>::LoadList(const eng::KeyValueStore& store, std::string_view key) {
   if (!store.HasKey(key)) return {};
   const auto text = store.GetText(key);
-  if (!text) throw PrefsFormatError(key, "stored as " + std::string(PrefsStore::StoredKindName(store, key)) + ", expected text");
+  if (!text) throw PrefsStore::WrongKind(store, key, "text");
   std::optional<std::vector<T>> list;
   try {
     list = Deserialize(*text);

@@ -14,9 +14,11 @@ constexpr std::uint64_t kLocalMask = 0x8000'0000'0000'0000ULL;
 constexpr std::int64_t kTicksCeiling = 0x4000'0000'0000'0000LL;
 constexpr int kKindShift = 62;
 
-[[noreturn]] void WrongKind(const eng::KeyValueStore& store, std::string_view key, std::string_view expected) {
-  throw PrefsFormatError(key, "stored as " + std::string(PrefsStore::StoredKindName(store, key)) + ", expected " +
-                                  std::string(expected));
+std::string_view StoredKindName(const eng::KeyValueStore& store, std::string_view key) {
+  if (store.GetInt(key)) return "int";
+  if (store.GetFloat(key)) return "float";
+  if (store.GetText(key)) return "text";
+  return "absent";
 }
 
 // Clocks answer for instants inside the calendar; the offset at the edges stands in for instants
@@ -25,11 +27,8 @@ std::int64_t ClampTicks(std::int64_t ticks) { return std::clamp<std::int64_t>(ti
 
 }  // namespace
 
-std::string_view PrefsStore::StoredKindName(const eng::KeyValueStore& store, std::string_view key) {
-  if (store.GetInt(key)) return "int";
-  if (store.GetFloat(key)) return "float";
-  if (store.GetText(key)) return "text";
-  return "absent";
+PrefsFormatError PrefsStore::WrongKind(const eng::KeyValueStore& store, std::string_view key, std::string_view expected) {
+  return PrefsFormatError(key, "stored as " + std::string(StoredKindName(store, key)) + ", expected " + std::string(expected));
 }
 
 void PrefsStore::SetPrefsData(eng::KeyValueStore& store, std::string_view key, bool value) {
@@ -49,7 +48,7 @@ void PrefsStore::SetPrefsData(eng::KeyValueStore& store, const eng::Clock& clock
 bool PrefsStore::LoadPrefsData(const eng::KeyValueStore& store, std::string_view key, bool defaultValue) {
   if (!store.HasKey(key)) return defaultValue;
   const auto v = store.GetInt(key);
-  if (!v) WrongKind(store, key, "int");
+  if (!v) throw WrongKind(store, key, "int");
   return *v != 0;
 }
 
@@ -57,14 +56,14 @@ std::int32_t PrefsStore::LoadPrefsData(const eng::KeyValueStore& store, std::str
                                        std::int32_t defaultValue) {
   if (!store.HasKey(key)) return defaultValue;
   const auto v = store.GetInt(key);
-  if (!v) WrongKind(store, key, "int");
+  if (!v) throw WrongKind(store, key, "int");
   return *v;
 }
 
 float PrefsStore::LoadPrefsData(const eng::KeyValueStore& store, std::string_view key, float defaultValue) {
   if (!store.HasKey(key)) return defaultValue;
   const auto v = store.GetFloat(key);
-  if (!v) WrongKind(store, key, "float");
+  if (!v) throw WrongKind(store, key, "float");
   return *v;
 }
 
@@ -72,7 +71,7 @@ eng::DateTime PrefsStore::LoadPrefsData(const eng::KeyValueStore& store, const e
                                         std::string_view key, eng::DateTime defaultValue) {
   if (!store.HasKey(key)) return RoundTrip(clock, defaultValue);
   const auto text = store.GetText(key);
-  if (!text) WrongKind(store, key, "text");
+  if (!text) throw WrongKind(store, key, "text");
   try {
     return ParseDateTimeText(clock, *text);
   } catch (const PrefsFormatError& e) {

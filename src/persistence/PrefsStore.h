@@ -65,8 +65,8 @@ class PrefsStore {
   // Strict signed 64-bit decimal, then FromBinary.
   static eng::DateTime ParseDateTimeText(const eng::Clock& clock, std::string_view text);
 
-  // "int", "float", "text" or "absent": the kind a key is actually stored as.
-  static std::string_view StoredKindName(const eng::KeyValueStore& store, std::string_view key);
+  // The error for a key present under another kind than `expected` ("int", "float" or "text").
+  static PrefsFormatError WrongKind(const eng::KeyValueStore& store, std::string_view key, std::string_view expected);
 
  private:
   static void LogFallback(const PrefsFormatError& e);

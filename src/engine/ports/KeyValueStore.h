@@ -11,6 +11,15 @@ namespace eng {
 
 enum class ValueKind { Int, Float, Text };
 
+constexpr std::string_view ValueKindName(ValueKind kind) {
+  switch (kind) {
+    case ValueKind::Int: return "int";
+    case ValueKind::Float: return "float";
+    case ValueKind::Text: break;
+  }
+  return "text";
+}
+
 class KeyValueStore {
  public:
   using Value = std::variant<std::int32_t, float, std::string>;

@@ -31,15 +31,6 @@ class Statement {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
-const char* KindText(ValueKind kind) {
-  switch (kind) {
-    case ValueKind::Int: return "int";
-    case ValueKind::Float: return "float";
-    case ValueKind::Text: return "text";
-  }
-  return "text";
-}
-
 }  // namespace
 
 SqliteStore::SqliteStore(const std::filesystem::path& file) : path_(file.string()) {
@@ -217,7 +208,8 @@ bool SqliteStore::Flush() {
     sqlite3_clear_bindings(stmt);
     sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (value) {
-      sqlite3_bind_text(stmt, 2, KindText(static_cast<ValueKind>(value->index())), -1, SQLITE_STATIC);
+      const std::string_view kind = ValueKindName(static_cast<ValueKind>(value->index()));
+      sqlite3_bind_text(stmt, 2, kind.data(), static_cast<int>(kind.size()), SQLITE_STATIC);
       if (const auto* i = std::get_if<std::int32_t>(&*value)) {
         sqlite3_bind_int(stmt, 3, *i);
       } else if (const auto* f = std::get_if<float>(&*value)) {
