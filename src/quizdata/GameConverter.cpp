@@ -23,8 +23,8 @@ constexpr std::array<std::string_view, 55> kYakuNames = {
     "大四喜",       "小四喜",     "四槓子",     "ドラ",     "裏ドラ",     "赤ドラ",
 };
 
-// Open-addressing table over the 296 accepted tile codes, built once. A code is at most 5 bytes
-// ("5mRT"), so the key fits in a 64-bit word and a lookup is one hash and a few compares.
+// Open-addressing table over the 296 accepted tile codes, built once. A code of up to 7 bytes and its
+// length fit in a 64-bit key, so a lookup is one hash and a few compares.
 class SpriteTable {
  public:
   SpriteTable() {
