@@ -34,6 +34,19 @@ GameHarnessOptions FixtureBank() {
 
 void Game::ToPractice() {
   ToTitle();
+  EnterPracticeFromTitle();
+}
+
+void Game::ToPractice(GameEnum::Setting_FanPractice fan, GameEnum::Setting_FuPractice fu,
+                      GameEnum::Setting_ScorePractice score) {
+  ToTitle();
+  settings().Setting_FanPractice = fan;
+  settings().Setting_FuPractice = fu;
+  settings().Setting_ScorePractice = score;
+  EnterPracticeFromTitle();
+}
+
+void Game::EnterPracticeFromTitle() {
   ASSERT_TRUE(Press(TB::START_PRACTICE)) << lastError;
   Advance(2 * kPastFade);
   ASSERT_EQ(CurrentScene(), Scene::SELECT_PRACTICE);

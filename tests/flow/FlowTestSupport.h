@@ -33,6 +33,9 @@ class Game : public GameHarness {
   void ToTitle() { BootToTitle(); }
   // From the title to the first practice question (or shown answer), every lock clear.
   void ToPractice();
+  // The same with the three practice switches set at the title first.
+  void ToPractice(GameEnum::Setting_FanPractice fan, GameEnum::Setting_FuPractice fu,
+                  GameEnum::Setting_ScorePractice score);
   // Presses and then lets the mark flash end.
   void Answer(bool right);
   // Answers every asked question of the current quiz right at the first press.
@@ -44,6 +47,9 @@ class Game : public GameHarness {
   GameSettingManager& settings() { return *GameSettingManager::Instance(); }
   CurrentQuizIsAnsweredManager& answered() { return *CurrentQuizIsAnsweredManager::Instance(); }
   int Effects(const std::string& clip) const;
+
+ private:
+  void EnterPracticeFromTitle();
 };
 
 }  // namespace rsd::testing

@@ -96,14 +96,7 @@ class Routing : public ::testing::TestWithParam<RoutingCase> {};
 TEST_P(Routing, OpensTheFirstAskedQuestion) {
   const RoutingCase& c = GetParam();
   Game g;
-  g.ToTitle();
-  g.settings().Setting_FanPractice = c.fan;
-  g.settings().Setting_FuPractice = c.fu;
-  g.settings().Setting_ScorePractice = c.score;
-  ASSERT_TRUE(g.Press(TB::START_PRACTICE));
-  g.Advance(2 * kPastFade);
-  ASSERT_TRUE(g.Press(SB::NORMAL_PRACTICE));
-  g.Advance(2 * kPastFade);
+  g.ToPractice(c.fan, c.fu, c.score);
   EXPECT_EQ(g.CurrentScene(), c.first);
   EXPECT_EQ(g.IsVisible("fanSumText"), c.fanPanelShown);
   g.FinishRight();
@@ -140,14 +133,7 @@ class GoOn : public ::testing::TestWithParam<GoOnCase> {};
 TEST_P(GoOn, EachRightAnswerOpensTheNextAskedQuestionAndItsPanels) {
   const GoOnCase& c = GetParam();
   Game g;
-  g.ToTitle();
-  g.settings().Setting_FanPractice = c.fan;
-  g.settings().Setting_FuPractice = c.fu;
-  g.settings().Setting_ScorePractice = c.score;
-  ASSERT_TRUE(g.Press(TB::START_PRACTICE));
-  g.Advance(2 * kPastFade);
-  ASSERT_TRUE(g.Press(SB::NORMAL_PRACTICE));
-  g.Advance(2 * kPastFade);
+  g.ToPractice(c.fan, c.fu, c.score);
   for (std::size_t i = 0; i < c.trail.size(); ++i) {
     SCOPED_TRACE(i);
     const Reveal& r = c.trail[i];
@@ -228,14 +214,7 @@ TEST(Practice, EachQuestionWritesItsOwnLinesAndPlaysItsSounds) {
 
 TEST(Practice, WithEverySwitchOffEachNextQuizShowsTheAnswerAndRecordsNothing) {
   Game g;
-  g.ToTitle();
-  g.settings().Setting_FanPractice = Fan::OffWithShow;
-  g.settings().Setting_FuPractice = Fu::OffWithoutShow;
-  g.settings().Setting_ScorePractice = Sc::OffWithShow;
-  ASSERT_TRUE(g.Press(TB::START_PRACTICE));
-  g.Advance(2 * kPastFade);
-  ASSERT_TRUE(g.Press(SB::NORMAL_PRACTICE));
-  g.Advance(2 * kPastFade);
+  g.ToPractice(Fan::OffWithShow, Fu::OffWithoutShow, Sc::OffWithShow);
   for (int i = 0; i < 25; ++i) {
     EXPECT_EQ(g.CurrentScene(), Scene::SHOW_ANSWER);
     EXPECT_TRUE(g.IsVisible("scoreTextObject"));
@@ -481,14 +460,7 @@ TEST(Practice, AnInterstitialIsPreloadedOnlyPastHalfTheInterval) {
 TEST(Practice, TheDebugInterstitialSwitchShowsOneAtEveryNextQuiz) {
   Game g;
   g.game.debugModeManager->isDebugInterstitialAdMode = true;
-  g.ToTitle();
-  g.settings().Setting_FanPractice = Fan::OffWithShow;
-  g.settings().Setting_FuPractice = Fu::OffWithShow;
-  g.settings().Setting_ScorePractice = Sc::OffWithShow;
-  ASSERT_TRUE(g.Press(TB::START_PRACTICE));
-  g.Advance(2 * kPastFade);
-  ASSERT_TRUE(g.Press(SB::NORMAL_PRACTICE));
-  g.Advance(2 * kPastFade);
+  g.ToPractice(Fan::OffWithShow, Fu::OffWithShow, Sc::OffWithShow);
   g.Advance(1.0);  // the first interstitial loads
   ASSERT_TRUE(g.Press(QB::NEXT_QUIZ));
   EXPECT_EQ(g.adNetwork.stats().shows, 1);
