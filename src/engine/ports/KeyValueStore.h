@@ -47,6 +47,14 @@ class KeyValueStore {
 
   // Every key with its current value (pending writes included), sorted by key.
   virtual std::vector<Entry> Entries() const = 0;
+
+ protected:
+  // What a getter answers for `v`, which is null for an absent key.
+  template <class T>
+  static std::optional<T> ValueAs(const Value* v) {
+    const T* t = v == nullptr ? nullptr : std::get_if<T>(v);
+    return t == nullptr ? std::nullopt : std::optional<T>(*t);
+  }
 };
 
 }  // namespace eng

@@ -11,23 +11,16 @@ namespace eng::headless {
 
 // ---- MemoryStore ----
 
-bool MemoryStore::HasKey(std::string_view key) const { return current_.find(key) != current_.end(); }
+const KeyValueStore::Value* MemoryStore::Find(std::string_view key) const {
+  auto it = current_.find(key);
+  return it == current_.end() ? nullptr : &it->second;
+}
 
-std::optional<std::int32_t> MemoryStore::GetInt(std::string_view key) const {
-  auto it = current_.find(key);
-  if (it == current_.end() || !std::holds_alternative<std::int32_t>(it->second)) return std::nullopt;
-  return std::get<std::int32_t>(it->second);
-}
-std::optional<float> MemoryStore::GetFloat(std::string_view key) const {
-  auto it = current_.find(key);
-  if (it == current_.end() || !std::holds_alternative<float>(it->second)) return std::nullopt;
-  return std::get<float>(it->second);
-}
-std::optional<std::string> MemoryStore::GetText(std::string_view key) const {
-  auto it = current_.find(key);
-  if (it == current_.end() || !std::holds_alternative<std::string>(it->second)) return std::nullopt;
-  return std::get<std::string>(it->second);
-}
+bool MemoryStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+
+std::optional<std::int32_t> MemoryStore::GetInt(std::string_view key) const { return ValueAs<std::int32_t>(Find(key)); }
+std::optional<float> MemoryStore::GetFloat(std::string_view key) const { return ValueAs<float>(Find(key)); }
+std::optional<std::string> MemoryStore::GetText(std::string_view key) const { return ValueAs<std::string>(Find(key)); }
 void MemoryStore::SetInt(std::string_view key, std::int32_t value) { current_.insert_or_assign(std::string(key), value); }
 void MemoryStore::SetFloat(std::string_view key, float value) { current_.insert_or_assign(std::string(key), value); }
 void MemoryStore::SetText(std::string_view key, std::string_view value) {

@@ -34,6 +34,8 @@ class MemoryStore : public KeyValueStore {
   void DropPending() { current_ = durable_; }
 
  private:
+  const Value* Find(std::string_view key) const;
+
   std::map<std::string, Value, std::less<>> current_;
   std::map<std::string, Value, std::less<>> durable_;
   int flushCount_ = 0;

@@ -157,21 +157,9 @@ const KeyValueStore::Value* SqliteStore::Find(std::string_view key) const {
 
 bool SqliteStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
-std::optional<std::int32_t> SqliteStore::GetInt(std::string_view key) const {
-  const Value* v = Find(key);
-  if (v == nullptr || !std::holds_alternative<std::int32_t>(*v)) return std::nullopt;
-  return std::get<std::int32_t>(*v);
-}
-std::optional<float> SqliteStore::GetFloat(std::string_view key) const {
-  const Value* v = Find(key);
-  if (v == nullptr || !std::holds_alternative<float>(*v)) return std::nullopt;
-  return std::get<float>(*v);
-}
-std::optional<std::string> SqliteStore::GetText(std::string_view key) const {
-  const Value* v = Find(key);
-  if (v == nullptr || !std::holds_alternative<std::string>(*v)) return std::nullopt;
-  return std::get<std::string>(*v);
-}
+std::optional<std::int32_t> SqliteStore::GetInt(std::string_view key) const { return ValueAs<std::int32_t>(Find(key)); }
+std::optional<float> SqliteStore::GetFloat(std::string_view key) const { return ValueAs<float>(Find(key)); }
+std::optional<std::string> SqliteStore::GetText(std::string_view key) const { return ValueAs<std::string>(Find(key)); }
 
 void SqliteStore::Set(std::string_view key, Value value) {
   auto it = pending_.find(key);
