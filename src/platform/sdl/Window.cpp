@@ -58,23 +58,24 @@ InputField* InputRouter::FocusedField() const {
   return found;
 }
 
-InputField* InputRouter::FieldAt(Vec2 p) const {
-  const std::vector<GameObject*> order = scene_.DrawOrder();
+namespace {
+
+// The enabled component of type T on the topmost object whose rect holds `p`.
+template <class T>
+T* TopmostAt(Scene& scene, Vec2 p) {
+  const std::vector<GameObject*> order = scene.DrawOrder();
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    auto* f = (*it)->GetComponent<InputField>();
-    if (f != nullptr && f->enabled && (*it)->WorldRect().Contains(p)) return f;
+    auto* c = (*it)->GetComponent<T>();
+    if (c != nullptr && c->enabled && (*it)->WorldRect().Contains(p)) return c;
   }
   return nullptr;
 }
 
-ScrollRect* InputRouter::ScrollRectAt(Vec2 p) const {
-  const std::vector<GameObject*> order = scene_.DrawOrder();
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    auto* s = (*it)->GetComponent<ScrollRect>();
-    if (s != nullptr && s->enabled && (*it)->WorldRect().Contains(p)) return s;
-  }
-  return nullptr;
-}
+}  // namespace
+
+InputField* InputRouter::FieldAt(Vec2 p) const { return TopmostAt<InputField>(scene_, p); }
+
+ScrollRect* InputRouter::ScrollRectAt(Vec2 p) const { return TopmostAt<ScrollRect>(scene_, p); }
 
 void InputRouter::Down(Vec2 p) {
   InputField* focused = FocusedField();
