@@ -38,7 +38,6 @@ struct Viewport {
 class Toast {
  public:
   void Show(std::string text, double seconds = 4.0);
-  void Clear() { text_.clear(); }
   // The text to draw now; empty once it has timed out.
   std::string Visible() const;
 
@@ -75,7 +74,6 @@ class SceneRenderer {
   const std::set<std::string>& missingSprites() const { return missing_; }
   std::size_t cachedTexts() const { return texts_.size(); }
   std::size_t cachedSprites() const { return sprites_.size(); }
-  FontLibrary& fonts() { return *fonts_; }
 
  private:
   struct SpriteTexture {
