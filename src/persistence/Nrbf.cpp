@@ -504,16 +504,14 @@ class GraphReader {
     }
     ArrayObject array;
     array.singleZeroBased = rank == 1 && (shape == 0 || shape == 3) && zeroBased;
+    pendingIds_.insert(id);
     if (binType == kPrimitive) {
       array.primType = prim;
-      pendingIds_.insert(id);
       ReadPrimitiveElements(prim, static_cast<std::int32_t>(total), array);
-      pendingIds_.erase(id);
     } else {
-      pendingIds_.insert(id);
       ReadRecordElements(total, depth);
-      pendingIds_.erase(id);
     }
+    pendingIds_.erase(id);
     objects_.emplace(id, std::move(array));
     return id;
   }
