@@ -18,9 +18,8 @@ std::string Trim(const std::string& s) {
 }
 
 // True when `name` is "<Enum>.<VALUE>" of one of the button enumerations, or not qualified at all.
-bool IsKnownButtonName(const std::string& name, bool& qualified) {
-  qualified = name.find('.') != std::string::npos;
-  if (!qualified) return true;
+bool IsKnownButtonName(const std::string& name) {
+  if (name.find('.') == std::string::npos) return true;
   bool known = false;
 #define RSD_CHECK_BUTTON(E) known = known || Parse<GameEnum::E>(name).has_value();
   RSD_CHECK_BUTTON(TitleCanvasButton)
@@ -57,8 +56,7 @@ bool ScriptRunner::Run(std::istream& script, std::string& error) {
 }
 
 bool ScriptRunner::DoPress(const std::string& name, std::string& error) {
-  bool qualified = false;
-  if (!IsKnownButtonName(name, qualified)) {
+  if (!IsKnownButtonName(name)) {
     error = "unknown button value '" + name + "'";
     return false;
   }
