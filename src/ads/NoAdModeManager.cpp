@@ -107,7 +107,11 @@ void NoAdModeManager::Update(float /*dt*/) {
   // An end within 10 seconds of the minimum has no day before it to show.
   if (TillDateTime.Ticks() >= static_cast<std::int64_t>(kLabelLeadSeconds) * eng::DateTime::kTicksPerSecond &&
       noAdTillDateTimeTextComponent != nullptr) {
-    noAdTillDateTimeTextComponent->text = TillDateLabel(TillDateTime);
+    if (TillDateTime.Ticks() != labelTicks_) {
+      label_ = TillDateLabel(TillDateTime);
+      labelTicks_ = TillDateTime.Ticks();
+    }
+    noAdTillDateTimeTextComponent->text = label_;
   }
   auto* debug = DebugModeManager::Instance();
   if (debug != nullptr && debug->DebugModeFlag && noAdModeTextComponent != nullptr) {

@@ -41,6 +41,9 @@ class NoAdModeManager : public eng::SingletonService<NoAdModeManager> {
 
  private:
   bool loaded_ = false;
+  // The label of the last end date shown: the text is rebuilt only when the date changes.
+  std::int64_t labelTicks_ = -1;
+  std::string label_;
 };
 
 // Each frame: ends a running period whose end has passed (once: the flag is cleared in the frame).
