@@ -66,11 +66,6 @@ std::string_view SituationText(int yakuNumber) {
   }
 }
 
-void ReplaceAll(std::string& s, const std::string& from) {
-  if (from.empty()) return;
-  for (auto pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos)) s.erase(pos, from.size());
-}
-
 }  // namespace
 
 std::string FormatThousands(long long value) {
@@ -258,7 +253,10 @@ void CommonQuizSetter::DrawDora(const QuizData& q, const QuizDisplayConstants& c
 
 void CommonQuizSetter::DrawFanPanel(const QuizDisplaySnapshot& s, const QuizDisplayConstants& c) {
   SetText(fanSumTextComponent, s.fanSum == 999 ? std::string() : std::to_string(s.fanSum) + "翻");
+  // `plain` is the list without its size tags: what the line length is judged by.
+  const std::string sizeTag = "<size=" + std::to_string(c.fanMiniFontSize) + ">";
   std::string text;
+  std::string plain;
   int dora = 0;
   for (const auto& entry : s.yakuList) {
     if (entry.size() < 2) {
@@ -276,12 +274,10 @@ void CommonQuizSetter::DrawFanPanel(const QuizDisplaySnapshot& s, const QuizDisp
       Problem("quiz " + std::to_string(s.quiz.quizNum) + ": yaku number " + std::to_string(no) + " has no name");
       continue;
     }
-    text += std::string(name) + "<size=" + std::to_string(c.fanMiniFontSize) + ">(" + std::to_string(han) +
-            ")</size>　";
+    const std::string count = "(" + std::to_string(han) + ")";
+    text += std::string(name) + sizeTag + count + "</size>　";
+    plain += std::string(name) + count + "　";
   }
-  std::string plain = text;
-  ReplaceAll(plain, "<size=" + std::to_string(c.fanMiniFontSize) + ">");
-  ReplaceAll(plain, "</size>");
   if (dora > 0) text += "ドラ" + std::to_string(dora);
   if (fansTextComponent != nullptr) {
     fansTextComponent->text = text;
