@@ -82,22 +82,28 @@ void GameObject::CollectGarbage() {
   std::erase_if(components_, [](const auto& c) { return c->destroyed_; });
 }
 
-Vec2 GameObject::WorldScale() const {
-  if (parent_ == nullptr) return {transform.localScale.x, transform.localScale.y};
-  const Vec2 p = parent_->WorldScale();
-  return {p.x * transform.localScale.x, p.y * transform.localScale.y};
+namespace {
+struct Placement {
+  Vec2 position;
+  Vec2 scale;
+};
+// Position and scale in one walk up the parents; asking for each on its own would walk the chain
+// again at every level.
+Placement Place(const GameObject& o) {
+  const RectTransform& t = o.transform;
+  if (o.parent() == nullptr) return {t.localPosition, {t.localScale.x, t.localScale.y}};
+  const Placement p = Place(*o.parent());
+  return {{p.position.x + p.scale.x * t.localPosition.x, p.position.y + p.scale.y * t.localPosition.y},
+          {p.scale.x * t.localScale.x, p.scale.y * t.localScale.y}};
 }
+}  // namespace
 
-Vec2 GameObject::WorldPosition() const {
-  if (parent_ == nullptr) return transform.localPosition;
-  const Vec2 p = parent_->WorldPosition();
-  const Vec2 s = parent_->WorldScale();
-  return {p.x + s.x * transform.localPosition.x, p.y + s.y * transform.localPosition.y};
-}
+Vec2 GameObject::WorldScale() const { return Place(*this).scale; }
+
+Vec2 GameObject::WorldPosition() const { return Place(*this).position; }
 
 Rect GameObject::WorldRect() const {
-  const Vec2 pos = WorldPosition();
-  const Vec2 s = WorldScale();
+  const auto [pos, s] = Place(*this);
   const float w = transform.size.x * s.x;
   const float h = transform.size.y * s.y;
   return {pos.x - transform.pivot.x * w, pos.y - transform.pivot.y * h, w, h};
