@@ -42,7 +42,8 @@ int DealerPays(int score) {
 }
 
 int EachPaysAll(int score) {
-  int total = score;
+  // Table scores are whole hundreds; starting from one keeps the search finite for any input.
+  int total = (score + 99) / 100 * 100;
   while (total % 300 != 0) total += 100;
   return total / 3;
 }
