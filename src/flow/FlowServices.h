@@ -13,6 +13,12 @@ class CurrentSceneManager : public eng::SingletonService<CurrentSceneManager> {
   GameEnum::GameScene currentGameScene = GameEnum::GameScene::TITLE;
 };
 
+// A practice question waits for an answer press.
+inline bool IsQuestionOpen(GameEnum::GameScene s) {
+  using Scene = GameEnum::GameScene;
+  return s == Scene::QUIZ_FAN || s == Scene::QUIZ_FU || s == Scene::QUIZ_SCORE;
+}
+
 class AnimationStateManager : public eng::SingletonService<AnimationStateManager> {
  public:
   void Awake() override { CheckInstance(); }

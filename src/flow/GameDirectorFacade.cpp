@@ -39,8 +39,6 @@ bool DebugInterstitial() {
 
 int FanSum() { return CurrentQuizManager::Instance()->currentAnswerFanInfo.fanSum; }
 
-bool IsQuestionOpen(Scene s) { return s == Scene::QUIZ_FAN || s == Scene::QUIZ_FU || s == Scene::QUIZ_SCORE; }
-
 }  // namespace
 
 void GameDirectorFacade::Awake() {

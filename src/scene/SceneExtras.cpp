@@ -137,9 +137,7 @@ QuizScoreViewSetter* BuildQuizScoreTable(eng::GameObject& root, eng::Rect area) 
 
 void ShowAnswerButtonLabel::Update(float /*dt*/) {
   if (showAnswerButtonText == nullptr || !CurrentSceneManager::HasInstance()) return;
-  const GameEnum::GameScene s = CurrentSceneManager::Instance()->currentGameScene;
-  const bool questionOpen =
-      s == GameEnum::GameScene::QUIZ_FAN || s == GameEnum::GameScene::QUIZ_FU || s == GameEnum::GameScene::QUIZ_SCORE;
+  const bool questionOpen = IsQuestionOpen(CurrentSceneManager::Instance()->currentGameScene);
   showAnswerButtonText->text = questionOpen ? "答えを見る" : "シェア";
 }
 
