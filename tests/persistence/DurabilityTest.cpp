@@ -1,5 +1,6 @@
 // A process killed at any moment leaves the store as one complete save left it.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,17 +37,29 @@ TEST(SqliteStoreDurability, KilledSaverAlwaysLeavesOneCompleteSave) {
   int last = 0;
   constexpr int kKills = 60;
   for (int kill = 0; kill < kKills; ++kill) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      dup2(ready[1], STDOUT_FILENO);
+      close(ready[0]);
+      close(ready[1]);
       execl(RSD_SAVE_LOOP, RSD_SAVE_LOOP, file.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
+    close(ready[1]);
+    // The kill lands at a random moment once saving is under way, however slow the start-up on a
+    // loaded machine (a sanitizer build takes tens of milliseconds to start).
+    pollfd wait{ready[0], POLLIN, 0};
+    const bool started = poll(&wait, 1, 20000) == 1;
+    close(ready[0]);
     std::this_thread::sleep_for(std::chrono::microseconds(2000 + rng() % 30000));
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the saver stopped on its own, status " << status;
+    ASSERT_TRUE(started) << "kill " << kill << ": the saver never completed a save";
 
     const SqliteStore reopened(file);
     const int save = CompleteSaveIn(reopened);

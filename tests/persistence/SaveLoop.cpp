@@ -25,6 +25,13 @@ int main(int argc, char** argv) {
       store.SetFloat("k2", static_cast<float>(counter) * 0.25f);
       store.SetText("k4", std::to_string(counter));
       if (!store.Flush()) return 1;
+      // One byte after the first save tells the test that saving is under way.
+      static bool announced = false;
+      if (!announced) {
+        announced = true;
+        std::fputc('s', stdout);
+        std::fflush(stdout);
+      }
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
