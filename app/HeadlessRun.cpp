@@ -19,11 +19,6 @@ namespace {
 
 constexpr const char* kName = "riichi-score-drill";
 
-bool HasBank(const std::filesystem::path& dir) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(dir / "QuestionData" / "agari_app.txt", ec) &&
-         std::filesystem::is_regular_file(dir / "QuestionData" / "answer_app.txt", ec);
-}
 
 std::filesystem::path ExecutableDir() {
   std::error_code ec;
@@ -37,6 +32,12 @@ std::uint64_t FreshSeed() {
 }
 
 }  // namespace
+
+bool HasBank(const std::filesystem::path& dir) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(dir / "QuestionData" / "agari_app.txt", ec) &&
+         std::filesystem::is_regular_file(dir / "QuestionData" / "answer_app.txt", ec);
+}
 
 std::filesystem::path HeadlessResourceDir(const Options& options) {
   if (options.resourcesDir) return *options.resourcesDir;

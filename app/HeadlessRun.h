@@ -43,6 +43,8 @@ struct HeadlessHooks {
 // Where the quiz bank and the other run-time files are read from: the --resources option; else
 // the folder the build writes beside the executable (build/<preset>/resources) or an installed
 // one (<bin>/resources); else the source tree's, which holds the quiz bank only.
+// Whether `dir` holds both quiz bank files.
+bool HasBank(const std::filesystem::path& dir);
 std::filesystem::path HeadlessResourceDir(const Options& options);
 
 // Runs `script` to its end or its first failing line. Dumps go to `out`; failures, store and bank

@@ -22,11 +22,6 @@ namespace app {
 
 namespace {
 
-bool HasBank(const std::filesystem::path& dir) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(dir / "QuestionData" / "agari_app.txt", ec);
-}
-
 // Draws the headless game on demand: a frame is rendered only when a picture is asked for.
 class OffscreenPictures : public HeadlessRenderer {
  public:
@@ -124,7 +119,7 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
   const std::filesystem::path resources = HeadlessResourceDir(options);
   if (!HasBank(resources)) {
     std::cerr << "riichi-score-drill: no quiz bank under " << resources.string()
-              << " (expected QuestionData/agari_app.txt); the app starts with no quizzes\n";
+              << " (expected QuestionData/agari_app.txt and QuestionData/answer_app.txt); the app starts with no quizzes\n";
   }
 
   // Everything the scene's objects use lives longer than the scene.
@@ -132,7 +127,7 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
   eng::headless::SystemClock clock;
   std::unique_ptr<eng::headless::SeededRandom> random =
       options.seed ? std::make_unique<eng::headless::SeededRandom>(*options.seed) : std::make_unique<eng::headless::SeededRandom>();
-  rsd::FolderListTextResources texts({resources});
+  eng::headless::FolderTextResources texts(resources);
   eng::sdl::DesktopPlatform platform(resources, dataDir);
 
   eng::Ports ports;

@@ -47,7 +47,7 @@ double StatusMegabytes(const std::string& field) {
 // clock, the folder text resources, the test ad network on its own thread.
 struct AppParts {
   explicit AppParts(const std::filesystem::path& dataDir)
-      : store(eng::sqlite::OpenStoreOrFallback(dataDir)), texts({Resources()}) {
+      : store(eng::sqlite::OpenStoreOrFallback(dataDir)), texts(Resources()) {
     ports.store = store.store.get();
     ports.clock = &clock;
     ports.random = &random;
@@ -62,7 +62,7 @@ struct AppParts {
   eng::sqlite::OpenedStore store;
   eng::headless::SystemClock clock;
   eng::headless::SeededRandom random;
-  rsd::FolderListTextResources texts;
+  eng::headless::FolderTextResources texts;
   eng::headless::RecordingAudio audio;
   eng::headless::RecordingUrlOpener url;
   eng::headless::RecordingCapture capture{std::filesystem::temp_directory_path()};

@@ -61,18 +61,6 @@ std::string TopmostTargetName(eng::Scene& scene, eng::Vec2 point) {
 
 }  // namespace
 
-std::optional<std::string> FolderListTextResources::Load(std::string_view name) const {
-  for (const auto& root : roots_) {
-    const std::filesystem::path file = root / (std::string(name) + ".txt");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) continue;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  return std::nullopt;
-}
-
 std::filesystem::path SourceResourceDir() { return std::filesystem::path(RSD_SOURCE_DIR) / "resources"; }
 
 detail::GamePlatformParts::GamePlatformParts(std::uint64_t seed) : adNetwork(ManualNetwork(seed)) {}
@@ -83,8 +71,7 @@ GameHarness::GameHarness(GameHarnessOptions options)
     texts.Set(MahjongQuizDataManager::kHandResource, options.handText);
     texts.Set(MahjongQuizDataManager::kAnswerResource, options.answerText);
   } else {
-    folderTexts = std::make_unique<FolderListTextResources>(
-        std::vector<std::filesystem::path>{options.resourceDir.value_or(SourceResourceDir())});
+    folderTexts = std::make_unique<eng::headless::FolderTextResources>(options.resourceDir.value_or(SourceResourceDir()));
     ports().text = folderTexts.get();
   }
   if (options.localNow) clock.SetLocal(*options.localNow);

@@ -31,16 +31,6 @@ struct GameHarnessOptions {
   std::optional<eng::DateTime> localNow;
 };
 
-// Looks text resources up in several folders, first match wins.
-class FolderListTextResources : public eng::TextResources {
- public:
-  explicit FolderListTextResources(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
-  std::optional<std::string> Load(std::string_view name) const override;
-
- private:
-  std::vector<std::filesystem::path> roots_;
-};
-
 // The repository's resource folder (the quiz bank lives there).
 std::filesystem::path SourceResourceDir();
 
