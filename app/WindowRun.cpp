@@ -17,6 +17,7 @@
 #include "platform/testads/TestAdNetwork.h"
 #include "scene/GameBuilder.h"
 #include "scene/GameHarness.h"
+#include "scene/Shortcuts.h"
 
 namespace app {
 
@@ -66,41 +67,16 @@ HeadlessHooks OffscreenHeadlessHooks() {
   return hooks;
 }
 
-std::vector<std::string> ShortcutTargets(int key, eng::Scene& scene) {
+const char* ShortcutKeyName(int key) {
   switch (key) {
-    case SDLK_1: return {".ANSWER1"};
-    case SDLK_2: return {".ANSWER2"};
-    case SDLK_3: return {".ANSWER3"};
-    case SDLK_4: return {".ANSWER4"};
-    case SDLK_RETURN: return {".NEXT_QUIZ"};
-    // A full-screen ad's close button first: it lies over everything else.
-    case SDLK_ESCAPE: {
-      std::vector<std::string> targets{"TestAdInterstitialClose", "TestAdRewardedClose", ".DELETE_CONFIRM_CANCEL"};
-      // The score table's own button closes it; back to the title only from the answer itself.
-      const eng::GameObject* table = scene.FindByName("QuizScoreViewCanvas");
-      if (table != nullptr && eng::headless::IsVisible(*table)) targets.push_back("QuizCanvasButton.SHOW_SCORE_VIEW");
-      for (const char* back : {".BACK", ".BACK_TO_TITLE", ".BACK_TO_SELECT_PRACTICE"}) targets.push_back(back);
-      return targets;
-    }
-    default: return {};
+    case SDLK_1: return "1";
+    case SDLK_2: return "2";
+    case SDLK_3: return "3";
+    case SDLK_4: return "4";
+    case SDLK_RETURN: return "Enter";
+    case SDLK_ESCAPE: return "Escape";
+    default: return "";
   }
-}
-
-eng::GameObject* PressableButton(eng::Scene& scene, const std::vector<std::string>& suffixes) {
-  if (suffixes.empty()) return nullptr;
-  const std::vector<eng::GameObject*> order = scene.DrawOrder();
-  for (const std::string& suffix : suffixes) {
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-      eng::GameObject& o = **it;
-      if (!o.name().ends_with(suffix)) continue;
-      const eng::Button* b = o.GetComponent<eng::Button>();
-      if (b == nullptr || !b->enabled || !b->interactable || !eng::headless::IsVisible(o)) continue;
-      // Only what a finger could hit: a button under an overlay or a full-screen ad is not pressed.
-      if (scene.HitTest(o.WorldRect().Center()) != b) continue;
-      return &o;
-    }
-  }
-  return nullptr;
 }
 
 int RunWindowed(const Options& options, const WindowHooks& hooks) {
@@ -152,7 +128,7 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
     }
     window.maxFrames = hooks.maxFrames;
     window.onKey = [&scene](SDL_Keycode key) {
-      eng::GameObject* target = PressableButton(scene, ShortcutTargets(key, scene));
+      eng::GameObject* target = rsd::PressableButton(scene, rsd::ShortcutTargets(ShortcutKeyName(key), scene));
       return target != nullptr && eng::sdl::PressObject(scene, *target);
     };
     if (hooks.beforeFrame) window.beforeFrame = [&](long frame) { hooks.beforeFrame(scene, frame); };

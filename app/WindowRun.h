@@ -32,12 +32,7 @@ int RunWindowed(const Options& options, const WindowHooks& hooks = {});
 // share button's capture. Builds without the SDL platform return no renderer.
 HeadlessHooks OffscreenHeadlessHooks();
 
-// Keyboard shortcuts: "1" to "4" the answer buttons, Enter the next quiz, Escape back: it closes a
-// full-screen ad or the score table over an answer first. `key` is an SDL key code; the result
-// names the buttons the key may press by the end of their names, in order of preference, empty
-// for a key with no shortcut.
-std::vector<std::string> ShortcutTargets(int key, eng::Scene& scene);
-// The topmost button a finger could press now whose name ends with one of `suffixes`, or null.
-eng::GameObject* PressableButton(eng::Scene& scene, const std::vector<std::string>& suffixes);
+// The shortcut name (rsd::ShortcutTargets) of an SDL key code, "" for a key with no shortcut.
+const char* ShortcutKeyName(int key);
 
 }  // namespace app

@@ -129,9 +129,10 @@ eng::GameObject* GameHarness::FindPressable(std::string_view name) {
   const eng::Vec2 centre = target->WorldRect().Center();
   const eng::Button* hit = scene().HitTest(centre);
   if (hit != button) {
-    lastError = std::string(name) + " is covered by " +
-                (hit != nullptr ? hit->gameObject().name()
-                                : TopmostTargetName(scene(), centre) + ", which takes no presses");
+    const std::string cover = hit != nullptr ? hit->gameObject().name() : TopmostTargetName(scene(), centre);
+    lastError = std::string(name) + " is covered by " + cover + (hit != nullptr ? "" : ", which takes no presses");
+    // A full-screen test ad covers everything until its close button (or Escape) is pressed.
+    if (cover.starts_with("TestAd")) lastError += "; close the ad first with 'key Escape'";
     return nullptr;
   }
   return target;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "scene/Shortcuts.h"
+
 namespace rsd {
 
 namespace {
@@ -92,6 +94,24 @@ bool ScriptRunner::RunLine(const std::string& rawLine, std::string& error) {
       return false;
     }
     return DoPress(ToQualifiedString(*button), error);
+  }
+  if (command == "key") {
+    const std::vector<std::string> targets = ShortcutTargets(argument, harness_.scene());
+    if (targets.empty()) {
+      error = "key needs one of " + std::string(ShortcutKeyNames()) + ", not '" + argument + "'";
+      return false;
+    }
+    // As in the window: a key with nothing to press on this screen does nothing.
+    eng::GameObject* target = PressableButton(harness_.scene(), targets);
+    if (target == nullptr) {
+      out_ << "# key " << argument << ": nothing to press here\n";
+      return true;
+    }
+    if (!harness_.Press(*target)) {
+      error = "cannot press " + target->name() + " for key " + argument + ": " + harness_.lastError;
+      return false;
+    }
+    return true;
   }
   if (command == "wait") {
     double seconds = -1;

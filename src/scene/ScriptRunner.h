@@ -6,6 +6,9 @@
 //                          is held) is not a failure: a finger's would be dropped too.
 //   answer right|wrong     press an answer button that does / does not carry the right choice of
 //                          the open question; fails when no question is open
+//   key <name>             press the window's keyboard shortcut: 1 … 4, Enter or Escape (Escape
+//                          closes a full-screen ad first); a key with nothing to press here only
+//                          says so
 //   wait <seconds>         let 0 to 3600 seconds of virtual time pass, in 60 Hz frames
 //   type <text>            type into the visible text input, then end the edit
 //   dump                   print "currentGameScene<TAB><state>", then "<name><TAB><text>" for every

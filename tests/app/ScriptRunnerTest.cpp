@@ -32,7 +32,7 @@ struct Session {
   ScriptRunner runner;
 };
 
-constexpr const char* kToPractice =
+const std::string kToPractice =
     "wait 1.1\n"
     "press TitleCanvasButton.START_PRACTICE\n"
     "wait 2.1\n"
@@ -105,8 +105,28 @@ TEST(ScriptRunner, AnswersPlayTheOpenQuestionAndAButtonUnderAnAdIsCovered) {
   ASSERT_EQ(s.Run(nine + "press QuizCanvasButton.NEXT_QUIZ\nwait 0.1\n"), "");
   const std::string error = s.Run("answer right\n");
   EXPECT_NE(error.find("line 1: cannot press QuizCanvasButton.ANSWER"), std::string::npos) << error;
-  EXPECT_NE(error.find("is covered by TestAdInterstitial, which takes no presses"), std::string::npos) << error;
-  EXPECT_EQ(s.Run("press TestAdInterstitialClose\nwait 0.1\nanswer right\n"), "");
+  EXPECT_NE(error.find("is covered by TestAdInterstitial, which takes no presses; close the ad first with 'key "
+                       "Escape'"),
+            std::string::npos)
+      << error;
+  // Escape closes the ad, as in the window; the question under it is open again.
+  EXPECT_EQ(s.Run("key Escape\nwait 0.1\nanswer right\n"), "");
+}
+
+TEST(ScriptRunner, KeysPressTheWindowsShortcutsOnTheScreenShown) {
+  Session s;
+  // A key with nothing to press on this screen says so and does not stop the run.
+  ASSERT_EQ(s.Run("wait 1.1\nkey Enter\n"), "");
+  EXPECT_NE(s.out.str().find("# key Enter: nothing to press here"), std::string::npos) << s.out.str();
+  ASSERT_EQ(s.Run(kToPractice.substr(9)), "");
+  const auto right = s.game.AnswerButton(true);
+  ASSERT_TRUE(right.has_value());
+  const std::string key = std::to_string(ToInt(*right) + 1);
+  ASSERT_EQ(s.Run("key " + key + "\nwait 1.1\n"), "");
+  EXPECT_EQ(s.game.CurrentScene(), GameEnum::GameScene::QUIZ_FU);
+  ASSERT_EQ(s.Run("key Escape\nwait 2.1\n"), "");
+  EXPECT_EQ(s.game.CurrentScene(), GameEnum::GameScene::TITLE);
+  EXPECT_EQ(s.Run("key F1\n"), "line 1: key needs one of 1, 2, 3, 4, Enter or Escape, not 'F1'");
 }
 
 // The first line names the state; then one line per visible label, "name<TAB>text", in drawing

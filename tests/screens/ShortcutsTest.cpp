@@ -7,6 +7,7 @@
 
 #include "WindowRun.h"
 #include "scene/GameHarness.h"
+#include "scene/Shortcuts.h"
 #include "selection/CurrentQuizManager.h"
 
 namespace rsd {
@@ -27,7 +28,8 @@ class Shortcuts : public ::testing::Test {
   }
   void ExpectKeys(const std::string& where, std::initializer_list<Expect> cases) {
     for (const Expect& c : cases) {
-      eng::GameObject* target = app::PressableButton(game->scene(), app::ShortcutTargets(c.key, game->scene()));
+      eng::GameObject* target =
+          PressableButton(game->scene(), ShortcutTargets(app::ShortcutKeyName(c.key), game->scene()));
       EXPECT_EQ(target ? target->name() : std::string(), c.button) << where << ", key " << SDL_GetKeyName(c.key);
     }
   }

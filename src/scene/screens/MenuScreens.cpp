@@ -1,0 +1,156 @@
+// The small menu screens: the practice-mode selection, credit, review request and the ad-free notice.
+#include "scene/screens/ScreenKit.h"
+
+#include <string>
+#include <vector>
+
+#include "ads/AdFlags.h"
+#include "ads/AdMobAdapters.h"
+#include "ads/AdMobConfig.h"
+#include "ads/AdMobFacade.h"
+#include "ads/AttAuthorizationManager.h"
+#include "ads/NoAdModeManager.h"
+#include "ads/ShowAdTimeManager.h"
+#include "flow/FlowServices.h"
+#include "flow/GameDirectorFacade.h"
+#include "flow/QuizScreens.h"
+#include "flow/Screens.h"
+#include "persistence/AnimationConfig.h"
+#include "persistence/DebugModeManager.h"
+#include "persistence/FixedSettingManager.h"
+#include "persistence/GameColor.h"
+#include "persistence/GameConfig.h"
+#include "persistence/GameText.h"
+#include "platform/testads/TestAdCreatives.h"
+#include "presentation/QuizDisplayBuilder.h"
+#include "quizdata/GameSprite.h"
+#include "quizdata/KuipinListManager.h"
+#include "quizdata/MahjongQuizDataManager.h"
+#include "records/GameRecordManagers.h"
+#include "records/GameSettingManager.h"
+#include "scene/SceneExtras.h"
+#include "selection/QuizScoreViewSetter.h"
+#include "scene/Ui.h"
+#include "scoring/ScoreTable.h"
+#include "uikit/CanvasFader.h"
+
+namespace rsd::screens {
+
+// ---- practice-mode selection ----
+
+void BuildSelectPractice(eng::Scene& scene, Built& b) {
+  using B = GameEnum::SelectPracticeCanvasButton;
+  GameObject& root = ui::MakeScreenRoot(scene, "SelectPracticeCanvas", kMenuOrder, true);
+  SelectPracticeCanvasFacade& facade = AddFacade<SelectPracticeCanvasFacade>(root, *b.director);
+  AddInitializer<SelectPracticeCanvasInitializer>(root);
+  b.director->selectPracticeCanvasFacade = &facade;
+
+  Heading(root, "練習モード", 1130);
+  MenuButton<SelectPracticeCanvasEvent>(root, facade, B::NORMAL_PRACTICE, "通常練習", {ui::kWidth / 2, 900}, {600, 130},
+                                        40);
+  ui::MakeText(root, "NormalPracticeCaption", "設定した問題を1問ずつじっくり", {ui::kWidth / 2, 810}, {600, 40},
+               ty::kCaption, pal::kTextMuted);
+
+  ui::MakeText(root, "TimeAttackCaption", "タイムアタック", {ui::kWidth / 2, 700}, {600, 44}, ty::kBody, pal::kAccent,
+               eng::TextAlign::MiddleCenter, true);
+  TimeAttackButtonActivator& activator = root.AddComponent<TimeAttackButtonActivator>();
+  activator.timeAttackButtons.push_back(&MenuButton<SelectPracticeCanvasEvent>(
+      root, facade, B::TIMEATTACK_5Q, "5問", {195, 600}, {310, 110}, 36));
+  activator.timeAttackButtons.push_back(&MenuButton<SelectPracticeCanvasEvent>(
+      root, facade, B::TIMEATTACK_10Q, "10問", {525, 600}, {310, 110}, 36));
+  eng::Text& warning =
+      ui::MakeText(root, "warningMessage", "翻・符・点数の出題がすべてオフのため\nタイムアタックは選べません",
+                   {ui::kWidth / 2, 600}, {640, 110}, ty::kBody, pal::kAccent);
+  warning.gameObject().SetActive(false);
+  activator.warningMessage = &warning.gameObject();
+  facade.timeAttackButtonActivator = &activator;
+
+  MenuButton<SelectPracticeCanvasEvent>(root, facade, B::BACK_TO_TITLE, "タイトルへ戻る", {ui::kWidth / 2, 200},
+                                        {420, ui::kButtonHeight});
+}
+
+// ---- credit, review request, sub review request ----
+
+void BuildCredit(eng::Scene& scene, Built& b) {
+  using B = GameEnum::CreditCanvasButton;
+  GameObject& root = ui::MakeScreenRoot(scene, "CreditCanvas", kMenuOrder, true);
+  CreditCanvasFacade& facade = AddFacade<CreditCanvasFacade>(root, *b.director);
+  AddInitializer<CreditCanvasInitializer>(root);
+  b.director->creditCanvasFacade = &facade;
+
+  GameObject* scaled = nullptr;
+  GameObject& content = ui::MakeExpandableContent(root, "CreditContent", scaled);
+  facade.objectExpander = &root.AddComponent<ObjectExpander>();
+  facade.objectExpander->targetObject = scaled;
+
+  Heading(content, "クレジット", 1130);
+  ui::MakeRect(content, "CreditCard", {ui::kWidth / 2, 720}, {640, 640}, pal::kSurface, 20);
+  ui::MakeText(content, "CreditText",
+               "麻雀点数計算ドリル\n\n"
+               "問題データ：収録の全12,175問は\n本アプリの点数計算機で生成・検算しています\n\n"
+               "牌の画像：CC0 の牌アートワークをもとに作成\n"
+               "効果音：本アプリ用に合成\n"
+               "フォント：Noto Sans CJK / IPAゴシック",
+               {ui::kWidth / 2, 720}, {600, 600}, ty::kBody, pal::kText);
+  // A tap on the app name does nothing; it is kept as a button for the screen's button set.
+  GameObject& noAd = content.CreateChild(ButtonName(B::NO_AD_CLICK));
+  noAd.transform.localPosition = {ui::kWidth / 2, 980};
+  noAd.transform.size = {600, 88};
+  noAd.AddComponent<eng::Image>().color = {0, 0, 0, 0};
+  noAd.AddComponent<eng::Button>();
+  Wire<CreditCanvasEvent>(noAd, facade, B::NO_AD_CLICK);
+
+  MenuButton<CreditCanvasEvent>(content, facade, B::BACK_TO_TITLE, "タイトルへ戻る", {ui::kWidth / 2, 200},
+                                {420, ui::kButtonHeight});
+}
+
+template <class Facade, class Event, class E>
+void BuildReviewLayout(GameObject& root, Facade& facade, const std::string& heading, E back, E review, E bug) {
+  GameObject* scaled = nullptr;
+  GameObject& content = ui::MakeExpandableContent(root, root.name() + "Content", scaled);
+  facade.objectExpander = &root.AddComponent<ObjectExpander>();
+  facade.objectExpander->targetObject = scaled;
+  Heading(content, heading, 1130);
+  ui::MakeRect(content, "ReviewCard", {ui::kWidth / 2, 900}, {640, 260}, pal::kSurface, 20);
+  ui::MakeText(content, "ReviewText",
+               "いつもご利用ありがとうございます。\nよろしければストアでレビューをお願いします。\n"
+               "不具合やご要望もお気軽にお寄せください。",
+               {ui::kWidth / 2, 900}, {624, 220}, ty::kBody, pal::kText);
+  MenuButton<Event>(content, facade, review, "レビューを書く", {ui::kWidth / 2, 660}, {560, 110}, 36);
+  MenuButton<Event>(content, facade, bug, "不具合を報告する", {ui::kWidth / 2, 520}, {560, ui::kButtonHeight});
+  MenuButton<Event>(content, facade, back, "戻る", {ui::kWidth / 2, 200}, {420, ui::kButtonHeight});
+}
+
+void BuildReviewRequest(eng::Scene& scene, Built& b) {
+  using B = GameEnum::ReviewRequestCanvasButton;
+  GameObject& root = ui::MakeScreenRoot(scene, "ReviewRequestCanvas", kMenuOrder, true);
+  ReviewRequestCanvasFacade& facade = AddFacade<ReviewRequestCanvasFacade>(root, *b.director);
+  AddInitializer<ReviewRequestCanvasInitializer>(root);
+  b.director->reviewRequestCanvasFacade = &facade;
+  BuildReviewLayout<ReviewRequestCanvasFacade, ReviewRequestCanvasEvent>(root, facade, "レビュー・不具合報告",
+                                                                         B::BACK_TO_TITLE, B::REVIEW, B::BUG_REPORT);
+}
+
+void BuildSubReviewRequest(eng::Scene& scene, Built& b) {
+  using B = GameEnum::SubReviewRequestButton;
+  GameObject& root = ui::MakeScreenRoot(scene, "SubReviewRequestCanvas", kMenuOrder, true);
+  SubReviewRequestFacade& facade = AddFacade<SubReviewRequestFacade>(root, *b.director);
+  AddInitializer<SubReviewRequestInitializer>(root);
+  BuildReviewLayout<SubReviewRequestFacade, SubReviewRequestEvent>(root, facade, "レビューのお願い", B::BACK,
+                                                                   B::REVIEW, B::BUG_REPORT);
+}
+
+void BuildNoAdNotice(eng::Scene& scene, Built& b) {
+  GameObject& root = ui::MakeScreenRoot(scene, "NoAdCanvas", kNoAdOrder, false);
+  NoAdCanvasFacade& facade = root.AddComponent<NoAdCanvasFacade>();
+  facade.noAdCanvasFader = &AddFader(root);
+  AddInitializer<NoAdCanvasInitializer>(root);
+  b.director->noAdCanvasFacade = &facade;
+  ui::MakeRect(root, "NoAdCard", {ui::kWidth / 2, 700}, {600, 240}, pal::kSurfaceRaised, 24);
+  ui::MakeText(root, "NoAdTitle", "広告非表示", {ui::kWidth / 2, 750}, {560, 60}, ty::kHeading, pal::kAccent,
+               eng::TextAlign::MiddleCenter, true);
+  ui::MakeText(root, "NoAdText", "ご視聴ありがとうございました。\nしばらく広告が表示されません。",
+               {ui::kWidth / 2, 660}, {560, 100}, ty::kBody, pal::kText);
+}
+
+}  // namespace rsd::screens

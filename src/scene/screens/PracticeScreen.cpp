@@ -1,0 +1,120 @@
+// The practice quiz screen, the shared quiz display and the score table over an answer.
+#include "scene/screens/ScreenKit.h"
+
+#include <string>
+#include <vector>
+
+#include "ads/AdFlags.h"
+#include "ads/AdMobAdapters.h"
+#include "ads/AdMobConfig.h"
+#include "ads/AdMobFacade.h"
+#include "ads/AttAuthorizationManager.h"
+#include "ads/NoAdModeManager.h"
+#include "ads/ShowAdTimeManager.h"
+#include "flow/FlowServices.h"
+#include "flow/GameDirectorFacade.h"
+#include "flow/QuizScreens.h"
+#include "flow/Screens.h"
+#include "persistence/AnimationConfig.h"
+#include "persistence/DebugModeManager.h"
+#include "persistence/FixedSettingManager.h"
+#include "persistence/GameColor.h"
+#include "persistence/GameConfig.h"
+#include "persistence/GameText.h"
+#include "platform/testads/TestAdCreatives.h"
+#include "presentation/QuizDisplayBuilder.h"
+#include "quizdata/GameSprite.h"
+#include "quizdata/KuipinListManager.h"
+#include "quizdata/MahjongQuizDataManager.h"
+#include "records/GameRecordManagers.h"
+#include "records/GameSettingManager.h"
+#include "scene/SceneExtras.h"
+#include "selection/QuizScoreViewSetter.h"
+#include "scene/Ui.h"
+#include "scoring/ScoreTable.h"
+#include "uikit/CanvasFader.h"
+
+namespace rsd::screens {
+
+// ---- practice quiz screen, quiz display, score table over the answer ----
+
+void BuildPractice(eng::Scene& scene, Built& b) {
+  using B = GameEnum::QuizCanvasButton;
+
+  // The shared quiz display: hand, dora, situation line and the three answer panels.
+  GameObject& commonRoot = ui::MakeScreenRoot(scene, "CommonQuizCanvas", kQuizDisplayOrder, false);
+  const QuizDisplay display = BuildQuizDisplay(commonRoot, {0, 460, ui::kWidth, kQuizDisplayHeight});
+  CommonQuizCanvasFacade& common = display.root->AddComponent<CommonQuizCanvasFacade>();
+  CanvasFader& commonFader = display.root->AddComponent<CanvasFader>();
+  commonFader.targetCanvas = display.root;
+  commonFader.targetCanvasGroup = display.root->GetComponent<eng::CanvasGroup>();
+  common.canvasFader = &commonFader;
+  common.gameDirectorFacade = b.director;
+  common.commonQuizSetter = display.commonQuizSetter;
+  common.correctFanInfoDisplayer = display.correctFanInfoDisplayer;
+  common.correctFuInfoDisplayer = display.correctFuInfoDisplayer;
+  common.correctScoreInfoDisplayer = display.correctScoreInfoDisplayer;
+  common.commonQuizCanvasObject = display.root;
+  common.quizNumberText = display.commonQuizSetter->quizNumberText;
+  display.root->AddComponent<CommonQuizCanvasInitializer>().commonQuizCanvasFacade = &common;
+  b.director->commonQuizCanvasFacade = &common;
+
+  // The practice screen: statistics strip, answer area and the bottom row.
+  GameObject& root = ui::MakeScreenRoot(scene, "QuizCanvas", kQuizOrder, true);
+  QuizCanvasFacade& facade = AddFacade<QuizCanvasFacade>(root, *b.director);
+  b.director->quizCanvasFacade = &facade;
+
+  GameObject& answers = ui::MakeGroup(root, "answerButtonsObject");
+  std::vector<GameObject*> answerButtons;
+  std::vector<GameObject*> captions;
+  for (int i = 0; i < 4; ++i) {
+    const float x = i % 2 == 0 ? 185.0f : 535.0f;
+    const float y = i < 2 ? 392.0f : 284.0f;
+    const B value = static_cast<B>(i);
+    const std::string index = "[" + std::to_string(i) + "]";
+    const std::string caption = kChoiceCaptionObjectName + index;
+    GameObject& button = ui::MakeAnswerButton(answers, ButtonName(value), caption, kChoiceCaptionTextName + index,
+                                              {x, y}, {330, 96});
+    Wire<QuizCanvasEvent>(button, facade, value);
+    answerButtons.push_back(&button);
+    captions.push_back(button.Find(caption));
+  }
+
+  GameObject& scoreViewButtons = ui::MakeGroup(root, "scoreViewButtonsObject");
+  GameObject& scoreView = MenuButton<QuizCanvasEvent>(scoreViewButtons, facade, B::SHOW_SCORE_VIEW, "点数表確認",
+                                                      {ui::kWidth / 2, 338}, {600, 110}, 36);
+  GameObject* scoreViewLabel = scoreView.Find("Label");
+  scoreViewLabel->SetName("scoreViewButtonText");
+  ScoreViewButtonDisplayer& displayer = root.AddComponent<ScoreViewButtonDisplayer>();
+  displayer.answerButtonsObject = &answers;
+  displayer.scoreViewButtonsObject = &scoreViewButtons;
+  displayer.scoreViewButtonText = scoreViewLabel->GetComponent<eng::Text>();
+  facade.scoreViewButtonDisplayer = &displayer;
+
+  const StatisticsStrip strip =
+      BuildStatisticsStrip(root, {0, 1280 - kStatisticsStripHeight - 12, ui::kWidth, kStatisticsStripHeight},
+                           &answers, &scoreViewButtons);
+  facade.currentQuizSetter = strip.currentQuizSetter;
+  facade.quizResultMarkFlasher = BuildResultMarks(root, answerButtons);
+  eng::Text& shareNote = ui::MakeText(answers, "screenshotTextObject", "「シェア」でこの画面を共有できます",
+                                      {ui::kWidth / 2, 338}, {640, 60}, ty::kBody, pal::kTextMuted);
+  facade.choiceButtonsTextDeleter = AddChoiceButtonsTextDeleter(root, captions, &shareNote.gameObject());
+  facade.currentQuizChoiceDisplayer = AddChoiceDisplayer(root, captions, &shareNote.gameObject());
+
+  MenuButton<QuizCanvasEvent>(root, facade, B::BACK_TO_TITLE, "タイトル", {125, 170}, {210, ui::kButtonHeight}, 28);
+  GameObject& showAnswer = MenuButton<QuizCanvasEvent>(root, facade, B::SHOW_ANSWER, "答えを見る",
+                                                       {ui::kWidth / 2, 170}, {210, ui::kButtonHeight}, 28);
+  AddShowAnswerLabel(showAnswer);
+  MenuButton<QuizCanvasEvent>(root, facade, B::NEXT_QUIZ, "次の問題", {595, 170}, {210, ui::kButtonHeight}, 28);
+
+  AddInitializer<QuizCanvasInitializer>(root, {&scoreViewButtons, &shareNote.gameObject()});
+
+  // The score table over a shown answer: it covers the quiz display, not the buttons.
+  GameObject& tableRoot = ui::MakeScreenRoot(scene, "QuizScoreViewCanvas", kQuizScoreViewOrder, false);
+  QuizScoreViewFacade& table = AddFacade<QuizScoreViewFacade>(tableRoot, *b.director);
+  AddInitializer<QuizScoreViewInitializer>(tableRoot);
+  table.quizScoreViewSetter = BuildQuizScoreTable(tableRoot, {20, 456, ui::kWidth - 40, 724});
+  b.director->quizScoreViewFacade = &table;
+}
+
+}  // namespace rsd::screens

@@ -1,0 +1,85 @@
+// The title screen.
+#include "scene/screens/ScreenKit.h"
+
+#include <string>
+#include <vector>
+
+#include "ads/AdFlags.h"
+#include "ads/AdMobAdapters.h"
+#include "ads/AdMobConfig.h"
+#include "ads/AdMobFacade.h"
+#include "ads/AttAuthorizationManager.h"
+#include "ads/NoAdModeManager.h"
+#include "ads/ShowAdTimeManager.h"
+#include "flow/FlowServices.h"
+#include "flow/GameDirectorFacade.h"
+#include "flow/QuizScreens.h"
+#include "flow/Screens.h"
+#include "persistence/AnimationConfig.h"
+#include "persistence/DebugModeManager.h"
+#include "persistence/FixedSettingManager.h"
+#include "persistence/GameColor.h"
+#include "persistence/GameConfig.h"
+#include "persistence/GameText.h"
+#include "platform/testads/TestAdCreatives.h"
+#include "presentation/QuizDisplayBuilder.h"
+#include "quizdata/GameSprite.h"
+#include "quizdata/KuipinListManager.h"
+#include "quizdata/MahjongQuizDataManager.h"
+#include "records/GameRecordManagers.h"
+#include "records/GameSettingManager.h"
+#include "scene/SceneExtras.h"
+#include "selection/QuizScoreViewSetter.h"
+#include "scene/Ui.h"
+#include "scoring/ScoreTable.h"
+#include "uikit/CanvasFader.h"
+
+namespace rsd::screens {
+
+// ---- title ----
+
+void BuildTitle(eng::Scene& scene, Built& b) {
+  using B = GameEnum::TitleCanvasButton;
+  GameObject& root = ui::MakeScreenRoot(scene, "TitleCanvas", kMenuOrder, true);
+  TitleCanvasFacade& facade = AddFacade<TitleCanvasFacade>(root, *b.director);
+  AddInitializer<TitleCanvasInitializer>(root);
+  b.director->titleCanvasFacade = &facade;
+
+  ui::MakeRect(root, "TitleBand", {ui::kWidth / 2, 1117.5f}, {ui::kWidth, 325}, pal::kFelt);
+  ui::MakeText(root, "TitleText", "麻雀点数計算ドリル", {ui::kWidth / 2, 1120}, {680, 90}, ty::kDisplay, pal::kText,
+               eng::TextAlign::MiddleCenter, true);
+  ui::MakeText(root, "SubtitleText", "Riichi Score Drill", {ui::kWidth / 2, 1050}, {680, 40}, ty::kBody,
+               pal::kAccent);
+  // "収録" and the count read as one line, centred under the subtitle.
+  BuildQuizSumCounter(root, {300, 985, 240, 40}, ty::kCaption);
+  ui::MakeText(root, "QuizSumCaption", "収録", {300, 1005}, {90, 40}, ty::kCaption, pal::kTextMuted,
+               eng::TextAlign::MiddleRight);
+
+  MenuButton<TitleCanvasButtonEvent>(root, facade, B::START_PRACTICE, "練習をはじめる", {ui::kWidth / 2, 880},
+                                     {600, 120}, 40);
+  struct Item {
+    B value;
+    const char* label;
+  };
+  const Item grid[] = {
+      {B::SETTING, "設定"},           {B::RECORD, "成績"},
+      {B::SCORE_VIEW, "点数表"},      {B::YAKU_VIEW, "役一覧"},
+      {B::VIEW_QUIZ, "問題を見る"},   {B::CREDIT, "クレジット"},
+      {B::REVIEW_BUG_REPORT, "レビュー・不具合報告"}, {B::SHARE_THIS_APP, "アプリをシェア"},
+      {B::LINK_MARROWIND, "姉妹アプリ Marrowind"},   {B::LINK_TALLYFORGE, "姉妹アプリ Tallyforge"},
+  };
+  for (int i = 0; i < 10; ++i) {
+    const float x = i % 2 == 0 ? 195.0f : 525.0f;
+    const float y = 752.0f - 108.0f * static_cast<float>(i / 2);
+    const int font = std::string(grid[i].label).size() > 24 ? 24 : 28;
+    MenuButton<TitleCanvasButtonEvent>(root, facade, grid[i].value, grid[i].label, {x, y}, {310, ui::kButtonHeight},
+                                       font);
+  }
+  // Legal pages reachable but quiet: a small button in the caption size, with the same press look.
+  MenuButton<TitleCanvasButtonEvent>(root, facade, B::PRIVACY_POLICY, "プライバシーポリシー", {ui::kWidth / 2, 198},
+                                     {360, 88}, ty::kCaption);
+
+  AddTitleLabels(root, *b.refs.debugModeManager, *b.noAdModeManager);
+}
+
+}  // namespace rsd::screens
