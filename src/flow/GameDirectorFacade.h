@@ -59,9 +59,11 @@ class GameDirectorFacade : public eng::Behaviour, public IAdMobDirector {
   void OnClick(GameEnum::QuizCanvasButton button);
   void OnClick(GameEnum::CreditCanvasButton button);
   void OnClick(GameEnum::ReviewRequestCanvasButton button);
+  void OnClick(GameEnum::TimeAttackRuleButton button);
+  void OnClick(GameEnum::TimeAttackQuizButton button);
   void OnWatchedRewardAd() override;
   void FinishNoAdMode() override;
-  // The time-attack screens are not part of this build; nothing can ask for a retry yet.
+  // Restarts the time attack from its countdown (the retry button, or an ad skipped at a retry).
   void RetryTimeAttack() override;
 
  private:
@@ -94,6 +96,29 @@ class GameDirectorFacade : public eng::Behaviour, public IAdMobDirector {
   void ShowAnswerControls();
   void RecordCorrect();
   void RecordWrong();
+
+  // Time attack.
+  eng::Task EnterTimeAttackRule(GameEnum::TimeAttackRule rule);
+  eng::Task TimeAttackRuleSequence(GameEnum::TimeAttackRuleButton button);
+  eng::Task TimeAttackQuizSequence(GameEnum::TimeAttackQuizButton button);
+  eng::Task StartTimeAttack();
+  eng::Task RetryTimeAttackSequence();
+  eng::Task TimeAttackCountdownThenFirstQuiz();
+  void PrepareTimeAttackRun();
+  void ShowFirstTimeAttackQuiz();
+  void SetUpTimeAttackQuiz(bool isFirstQuiz);
+  void RouteTimeAttackQuestion();
+  eng::Task TimeAttackAnswerPress(int buttonNumber);
+  void CountTimeAttackQuiz();
+  void FinishTimeAttackRun();
+  void CompleteTimeAttackQuiz();
+  void TimeAttackNextQuiz();
+  eng::Task ToggleTimeAttackScoreView();
+  eng::Task TimeAttackBackToSelectPractice();
+  eng::Task TimeAttackBackToTitle();
+  void TimeAttackRetryPress();
+  bool TimeAttackInterstitialDue(GameEnum::InterstitialTiming timing);
+  void ShowAllPanels();
 
   // Leaves a menu screen for the title: the usual two fades around the state change.
   eng::Task BackToTitle(CanvasFacade* from);

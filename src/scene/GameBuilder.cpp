@@ -28,6 +28,7 @@
 #include "quizdata/MahjongQuizDataManager.h"
 #include "records/GameRecordManagers.h"
 #include "records/GameSettingManager.h"
+#include "timeattack/TimeAttackTimer.h"
 #include "scene/SceneExtras.h"
 #include "selection/QuizScoreViewSetter.h"
 #include "scene/Ui.h"
@@ -58,6 +59,8 @@ void BuildServices(eng::Scene& scene, const GameResources& resources, Built& b) 
   services.AddComponent<TotalGameRecordManager>();
   services.AddComponent<CurrentGameRecordManager>();
   services.AddComponent<TimeAttackRecordManager>();
+  services.AddComponent<TimeAttackTimerManager>();
+  services.AddComponent<TimeAttackRuleManager>();
   services.AddComponent<CurrentScoreViewManager>();
   services.AddComponent<CurrentSceneManager>();
   services.AddComponent<AnimationStateManager>();
@@ -111,6 +114,8 @@ GameRefs BuildGame(eng::Scene& scene, const GameResources& resources) {
   BuildTitle(scene, b);
   BuildSelectPractice(scene, b);
   BuildPractice(scene, b);
+  BuildTimeAttackRule(scene, b);
+  BuildTimeAttackQuiz(scene, b);
   BuildCredit(scene, b);
   BuildReviewRequest(scene, b);
   BuildSubReviewRequest(scene, b);

@@ -145,19 +145,37 @@ bool GameHarness::PressButton(std::string_view name) {
   return target != nullptr && Press(*target);
 }
 
-std::optional<GameEnum::QuizCanvasButton> GameHarness::AnswerButton(bool right) {
-  const GameEnum::GameScene s = CurrentScene();
+std::optional<int> GameHarness::AnswerButtonNumber(bool right) {
+  using S = GameEnum::GameScene;
+  const S s = CurrentScene();
   const CurrentQuizChoicesManager* choices = CurrentQuizChoicesManager::Instance();
   int correct = -1;
-  if (s == GameEnum::GameScene::QUIZ_FAN) correct = choices->q1CorrectButtonNumber;
-  if (s == GameEnum::GameScene::QUIZ_FU) correct = choices->q2CorrectButtonNumber;
-  if (s == GameEnum::GameScene::QUIZ_SCORE) correct = choices->q3CorrectButtonNumber;
+  if (s == S::QUIZ_FAN || s == S::QUIZ_FAN_TIME_ATTACK) correct = choices->q1CorrectButtonNumber;
+  if (s == S::QUIZ_FU || s == S::QUIZ_FU_TIME_ATTACK) correct = choices->q2CorrectButtonNumber;
+  if (s == S::QUIZ_SCORE || s == S::QUIZ_SCORE_TIME_ATTACK) correct = choices->q3CorrectButtonNumber;
   if (correct < 0 || correct > 3) {
     lastError = "no question is open (currentGameScene " + ToString(s) + ")";
     return std::nullopt;
   }
-  const int button = right ? correct : (correct + 1) % 4;
-  return static_cast<GameEnum::QuizCanvasButton>(button);
+  return right ? correct : (correct + 1) % 4;
+}
+
+std::optional<GameEnum::QuizCanvasButton> GameHarness::AnswerButton(bool right) {
+  const auto n = AnswerButtonNumber(right);
+  if (!n) return std::nullopt;
+  return static_cast<GameEnum::QuizCanvasButton>(*n);
+}
+
+std::optional<std::string> GameHarness::AnswerButtonName(bool right) {
+  const auto n = AnswerButtonNumber(right);
+  if (!n) return std::nullopt;
+  const GameEnum::GameScene s = CurrentScene();
+  const bool timeAttack = s == GameEnum::GameScene::QUIZ_FAN_TIME_ATTACK ||
+                          s == GameEnum::GameScene::QUIZ_FU_TIME_ATTACK ||
+                          s == GameEnum::GameScene::QUIZ_SCORE_TIME_ATTACK;
+  // The time attack's answer values start after its back button.
+  return timeAttack ? ToQualifiedString(static_cast<GameEnum::TimeAttackQuizButton>(*n + 1))
+                    : ToQualifiedString(static_cast<GameEnum::QuizCanvasButton>(*n));
 }
 
 std::vector<eng::GameObject*> GameHarness::PressableButtons() {

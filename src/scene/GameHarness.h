@@ -67,6 +67,8 @@ class GameHarness : private detail::GamePlatformParts, public eng::headless::Har
   // The answer button that carries / does not carry the right choice of the open question; empty
   // with `lastError` when no question is open.
   std::optional<GameEnum::QuizCanvasButton> AnswerButton(bool right);
+  // The same on either quiz screen, practice or time attack, as a button name for PressButton.
+  std::optional<std::string> AnswerButtonName(bool right);
 
   GameEnum::GameScene CurrentScene() const;
   bool InputLocked() const;
@@ -79,6 +81,8 @@ class GameHarness : private detail::GamePlatformParts, public eng::headless::Har
   GameRefs game;
 
  private:
+  // The number 0-3 of the answer button that carries / does not carry the right choice.
+  std::optional<int> AnswerButtonNumber(bool right);
   // The on-screen button of that name a finger could hit, or null with `lastError`.
   eng::GameObject* FindPressable(std::string_view name);
 };

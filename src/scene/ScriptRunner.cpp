@@ -88,12 +88,12 @@ bool ScriptRunner::RunLine(const std::string& rawLine, std::string& error) {
       error = "answer needs 'right' or 'wrong', not '" + argument + "'";
       return false;
     }
-    const auto button = harness_.AnswerButton(argument == "right");
+    const auto button = harness_.AnswerButtonName(argument == "right");
     if (!button) {
       error = "cannot answer: " + harness_.lastError;
       return false;
     }
-    return DoPress(ToQualifiedString(*button), error);
+    return DoPress(*button, error);
   }
   if (command == "key") {
     const std::vector<std::string> targets = ShortcutTargets(argument, harness_.scene());

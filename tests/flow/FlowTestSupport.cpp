@@ -55,16 +55,33 @@ void Game::EnterPracticeFromTitle() {
   ASSERT_FALSE(InputLocked());
 }
 
+void Game::ToTimeAttackRule(GameEnum::TimeAttackRule rule) {
+  ToTitle();
+  ASSERT_TRUE(Press(TB::START_PRACTICE)) << lastError;
+  Advance(2 * kPastFade);
+  ASSERT_TRUE(Press(rule == GameEnum::TimeAttackRule::_5Q ? SB::TIMEATTACK_5Q : SB::TIMEATTACK_10Q)) << lastError;
+  Advance(2 * kPastFade);
+  ASSERT_EQ(CurrentScene(), Scene::TIME_ATTACK_RULE);
+  ASSERT_FALSE(InputLocked());
+}
+
+void Game::StartTimeAttack() {
+  ASSERT_TRUE(Press(TR::START_TIMEATTACK)) << lastError;
+  // Two fades, the 0.3 s wait and the three countdown digits.
+  Advance(2 * kFade + 0.3 + 3 + 0.05);
+  ASSERT_NE(CurrentScene(), Scene::TIME_ATTACK_COUNTDOWN);
+}
+
 void Game::Answer(bool right) {
-  const auto button = AnswerButton(right);
+  const auto button = AnswerButtonName(right);
   ASSERT_TRUE(button.has_value()) << lastError;
-  ASSERT_TRUE(Press(*button)) << lastError;
+  ASSERT_TRUE(PressButton(*button)) << lastError;
   Advance(kPastFade);
   ASSERT_FALSE(MarkLocked());
 }
 
 void Game::FinishRight() {
-  for (int i = 0; i < 3 && AnswerButton(true).has_value(); ++i) Answer(true);
+  for (int i = 0; i < 3 && AnswerButtonName(true).has_value(); ++i) Answer(true);
 }
 
 void Game::Settle() {

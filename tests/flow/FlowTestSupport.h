@@ -5,6 +5,8 @@
 #include <string>
 
 #include "flow/FlowServices.h"
+#include "flow/GameDirectorFacade.h"
+#include "flow/TimeAttackScreens.h"
 #include "records/GameRecordManagers.h"
 #include "records/GameSettingManager.h"
 #include "scene/GameHarness.h"
@@ -17,6 +19,8 @@ using Scene = GameEnum::GameScene;
 using QB = GameEnum::QuizCanvasButton;
 using TB = GameEnum::TitleCanvasButton;
 using SB = GameEnum::SelectPracticeCanvasButton;
+using TQ = GameEnum::TimeAttackQuizButton;
+using TR = GameEnum::TimeAttackRuleButton;
 
 // A small bank of real quiz lines: limit hands and ordinary ones, dealer and non-dealer.
 GameHarnessOptions FixtureBank();
@@ -36,7 +40,11 @@ class Game : public GameHarness {
   // The same with the three practice switches set at the title first.
   void ToPractice(GameEnum::Setting_FanPractice fan, GameEnum::Setting_FuPractice fu,
                   GameEnum::Setting_ScorePractice score);
-  // Presses and then lets the mark flash end.
+  // From the title through the practice-mode selection to the time-attack rule screen of `rule`.
+  void ToTimeAttackRule(GameEnum::TimeAttackRule rule);
+  // From the rule screen's start press through the countdown to the first question, clock running.
+  void StartTimeAttack();
+  // Presses an answer on either quiz screen and then lets the mark flash end.
   void Answer(bool right);
   // Answers every asked question of the current quiz right at the first press.
   void FinishRight();
@@ -46,6 +54,7 @@ class Game : public GameHarness {
   CurrentGameRecordManager& run() { return *CurrentGameRecordManager::Instance(); }
   GameSettingManager& settings() { return *GameSettingManager::Instance(); }
   CurrentQuizIsAnsweredManager& answered() { return *CurrentQuizIsAnsweredManager::Instance(); }
+  TimeAttackQuizFacade& timeAttack() { return *game.director->timeAttackQuizFacade; }
   int Effects(const std::string& clip) const;
 
  private:

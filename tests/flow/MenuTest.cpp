@@ -180,18 +180,5 @@ TEST(NoAdNotice, FadesInStaysThreeSecondsAndFadesOut) {
   EXPECT_EQ(g.CurrentScene(), Scene::TITLE);
 }
 
-TEST(SelectPractice, TheTimeAttackButtonsLeadNowhereInThisBuild) {
-  Game g;
-  g.ToTitle();
-  ASSERT_TRUE(g.Press(TB::START_PRACTICE));
-  g.Advance(2 * kPastFade);
-  for (SB b : {SB::TIMEATTACK_5Q, SB::TIMEATTACK_10Q}) {
-    ASSERT_TRUE(g.Press(b)) << g.lastError;
-    EXPECT_FALSE(g.InputLocked());
-    g.Advance(0.1);
-    EXPECT_EQ(g.CurrentScene(), Scene::SELECT_PRACTICE);
-  }
-}
-
 }  // namespace
 }  // namespace rsd::testing

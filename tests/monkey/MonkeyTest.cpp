@@ -153,6 +153,15 @@ std::set<std::string> ScreensOf(Scene s) {
     case Scene::QUIZ_SCORE:
     case Scene::SHOW_ANSWER: return {"QuizCanvas", "commonQuizCanvasObject"};
     case Scene::QUIZ_SCORE_VIEW: return {"QuizCanvas", "commonQuizCanvasObject", "QuizScoreViewCanvas"};
+    case Scene::TIME_ATTACK_RULE: return {"TimeAttackRuleCanvas"};
+    case Scene::TIME_ATTACK_COUNTDOWN: return {"TimeAttackQuizCanvas"};
+    case Scene::QUIZ_FAN_TIME_ATTACK:
+    case Scene::QUIZ_FU_TIME_ATTACK:
+    case Scene::QUIZ_SCORE_TIME_ATTACK:
+    case Scene::SHOW_ANSWER_TIME_ATTACK:
+    case Scene::SHOW_RECORD_TIME_ATTACK: return {"TimeAttackQuizCanvas", "commonQuizCanvasObject"};
+    case Scene::QUIZ_SCORE_VIEW_TIME_ATTACK:
+      return {"TimeAttackQuizCanvas", "commonQuizCanvasObject", "QuizScoreViewCanvas"};
     case Scene::CREDIT: return {"CreditCanvas"};
     case Scene::REVIEW_REQUEST: return {"ReviewRequestCanvas"};
     default: return {"?" + ToString(s)};
@@ -161,7 +170,18 @@ std::set<std::string> ScreensOf(Scene s) {
 
 const std::vector<std::string> kScreenRoots = {
     "TitleCanvas",  "SelectPracticeCanvas", "QuizCanvas",      "commonQuizCanvasObject", "QuizScoreViewCanvas",
-    "CreditCanvas", "ReviewRequestCanvas",  "SubReviewRequestCanvas", "NoAdCanvas"};
+    "CreditCanvas", "ReviewRequestCanvas",  "SubReviewRequestCanvas", "NoAdCanvas", "TimeAttackRuleCanvas",
+    "TimeAttackQuizCanvas"};
+
+bool IsTimeAttackQuestion(Scene s) {
+  return s == Scene::QUIZ_FAN_TIME_ATTACK || s == Scene::QUIZ_FU_TIME_ATTACK || s == Scene::QUIZ_SCORE_TIME_ATTACK;
+}
+
+// The answer button `b` (0-3) of the quiz screen of state `s`.
+std::string AnswerButtonName(Scene s, int b) {
+  return IsTimeAttackQuestion(s) ? ToQualifiedString(static_cast<GameEnum::TimeAttackQuizButton>(b + 1))
+                                 : ToQualifiedString(static_cast<GameEnum::QuizCanvasButton>(b));
+}
 
 struct Coverage {
   std::map<std::string, long> scenes;
@@ -348,7 +368,16 @@ class Monkey {
   }
 
   void Act(GameHarness& game, Coverage& coverage) {
-    coverage.scenes[ToString(game.CurrentScene())] += 1;
+    const Scene scene = game.CurrentScene();
+    coverage.scenes[ToString(scene)] += 1;
+    // Most time-attack runs are raced: the countdown waited out, answers and the next quiz pressed
+    // at once, so runs get finished; the rest are fidgeted through like any other screen.
+    if (scene == Scene::TIME_ATTACK_COUNTDOWN && lastScene_ != scene) racing_ = coin_(rng_) < 0.7;
+    lastScene_ = scene;
+    if (racing_ && scene == Scene::TIME_ATTACK_COUNTDOWN) {
+      Note("wait out the countdown");
+      return;
+    }
     const double roll = coin_(rng_);
     if (roll < 0.03) {
       // A tap anywhere on the canvas.
@@ -367,9 +396,15 @@ class Monkey {
     eng::GameObject* target = targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(rng_)];
     // Half the time an open question gets its right answer, so quizzes get finished and the
     // interstitial count advances as it does for a real player.
-    if (roll < 0.35) {
+    const bool racedAnswer = racing_ && IsTimeAttackQuestion(scene) && roll < 0.85;
+    if (racing_ && scene == Scene::SHOW_ANSWER_TIME_ATTACK && roll < 0.8) {
+      if (eng::GameObject* o = game.Find("TimeAttackQuizButton.NEXT_QUIZ"); o != nullptr && eng::headless::IsVisible(*o)) {
+        target = o;
+      }
+    }
+    if (roll < 0.35 || racedAnswer) {
       if (const auto right = RightAnswer(game)) {
-        if (eng::GameObject* o = game.Find(ToQualifiedString(*right)); o != nullptr && eng::headless::IsVisible(*o)) {
+        if (eng::GameObject* o = game.Find(*right); o != nullptr && eng::headless::IsVisible(*o)) {
           target = o;
         }
       }
@@ -392,15 +427,15 @@ class Monkey {
     game.scene().PointerUp(centre);
   }
 
-  std::optional<GameEnum::QuizCanvasButton> RightAnswer(GameHarness& game) {
+  std::optional<std::string> RightAnswer(GameHarness& game) {
     const Scene s = game.CurrentScene();
     const CurrentQuizChoicesManager* c = CurrentQuizChoicesManager::Instance();
     int n = -1;
-    if (s == Scene::QUIZ_FAN) n = c->q1CorrectButtonNumber;
-    if (s == Scene::QUIZ_FU) n = c->q2CorrectButtonNumber;
-    if (s == Scene::QUIZ_SCORE) n = c->q3CorrectButtonNumber;
+    if (s == Scene::QUIZ_FAN || s == Scene::QUIZ_FAN_TIME_ATTACK) n = c->q1CorrectButtonNumber;
+    if (s == Scene::QUIZ_FU || s == Scene::QUIZ_FU_TIME_ATTACK) n = c->q2CorrectButtonNumber;
+    if (s == Scene::QUIZ_SCORE || s == Scene::QUIZ_SCORE_TIME_ATTACK) n = c->q3CorrectButtonNumber;
     if (n < 0 || n > 3) return std::nullopt;
-    return static_cast<GameEnum::QuizCanvasButton>(n);
+    return AnswerButtonName(s, n);
   }
 
   void Frame(GameHarness& game, Coverage& coverage, double dt) {
@@ -465,15 +500,16 @@ class Monkey {
         return;
       }
     }
-    // A mark shows only while its flash runs.
-    for (int b = 0; b < 4; ++b) {
-      for (const char* field : {"correctMarks", "wrongMarks"}) {
-        const std::string name = std::string(field) + "[" + std::to_string(b) + "]";
-        if (game.IsVisible(name)) {
-          Fail(game, name + " is still shown after its flash");
-          return;
-        }
-      }
+    // A mark shows only while its flash runs, on either quiz screen; a penalty effect lives for
+    // its second only.
+    std::string leftOver;
+    game.scene().Visit([&](eng::GameObject& o) {
+      const bool mark = o.name().starts_with("correctMarks[") || o.name().starts_with("wrongMarks[");
+      if ((mark || o.name() == "PenaltyEffect") && !o.destroyed() && eng::headless::IsVisible(o)) leftOver = o.name();
+    });
+    if (!leftOver.empty()) {
+      Fail(game, leftOver + " is still shown after its time");
+      return;
     }
     // A full-screen ad covers everything until its close button is pressed; a rewarded video
     // offers its close button once the countdown has run.
@@ -486,16 +522,17 @@ class Monkey {
       if (!game.PressableButton("TestAdRewardedClose")) Fail(game, "a rewarded video is up but " + game.lastError);
       return;
     }
-    if (s == Scene::QUIZ_FAN || s == Scene::QUIZ_FU || s == Scene::QUIZ_SCORE) {
+    if (s == Scene::QUIZ_FAN || s == Scene::QUIZ_FU || s == Scene::QUIZ_SCORE || IsTimeAttackQuestion(s)) {
       // Four answers to choose from, each labelled, no two alike.
       std::set<std::string> labels;
       for (int b = 0; b < 4; ++b) {
-        const std::string name = ToQualifiedString(static_cast<GameEnum::QuizCanvasButton>(b));
+        const std::string name = AnswerButtonName(s, b);
         if (!game.PressableButton(name)) {
           Fail(game, "a question is open but " + game.lastError);
           return;
         }
-        labels.insert(game.TextOf("buttonTextComponents[" + std::to_string(b) + "]"));
+        const eng::GameObject* label = game.Find(name)->Find("buttonTextComponents[" + std::to_string(b) + "]");
+        labels.insert(label != nullptr ? label->GetComponent<eng::Text>()->text : std::string());
       }
       if (labels.size() != 4 || labels.count("") != 0) {
         std::string list;
@@ -504,7 +541,8 @@ class Monkey {
         return;
       }
     }
-    if ((s == Scene::SHOW_ANSWER || s == Scene::QUIZ_SCORE_VIEW) &&
+    if ((s == Scene::SHOW_ANSWER || s == Scene::QUIZ_SCORE_VIEW || s == Scene::SHOW_ANSWER_TIME_ATTACK ||
+         s == Scene::SHOW_RECORD_TIME_ATTACK || s == Scene::QUIZ_SCORE_VIEW_TIME_ATTACK) &&
         (!game.IsVisible("scoreTextComponent") || game.TextOf("scoreTextComponent").empty())) {
       Fail(game, "the answer is shown without its score");
       return;
@@ -544,6 +582,8 @@ class Monkey {
   Baseline lastTotals_;
   int segment_ = 0;
   long step_ = 0;
+  Scene lastScene_ = Scene::TITLE;
+  bool racing_ = false;
   int bankSize_ = 0;
 };
 
@@ -572,12 +612,16 @@ TEST(Monkey, RandomPressesKeepTheGameResponsiveAndTheRecordsConsistent) {
   // stay sound.
   if (presses >= 20000) {
     for (const char* s : {"TITLE", "SELECT_PRACTICE", "QUIZ_FAN", "QUIZ_FU", "QUIZ_SCORE", "SHOW_ANSWER",
-                          "QUIZ_SCORE_VIEW", "CREDIT", "REVIEW_REQUEST"}) {
+                          "QUIZ_SCORE_VIEW", "CREDIT", "REVIEW_REQUEST", "TIME_ATTACK_RULE", "TIME_ATTACK_COUNTDOWN",
+                          "QUIZ_FAN_TIME_ATTACK", "SHOW_ANSWER_TIME_ATTACK", "SHOW_RECORD_TIME_ATTACK",
+                          "QUIZ_SCORE_VIEW_TIME_ATTACK"}) {
       EXPECT_GT(coverage.scenes[s], 0) << s << " never reached";
     }
     for (const char* b : {"TitleCanvasButton.SHARE_THIS_APP", "QuizCanvasButton.SHOW_ANSWER",
                           "QuizCanvasButton.SHOW_SCORE_VIEW", "ReviewRequestCanvasButton.REVIEW",
                           "CreditCanvasButton.NO_AD_CLICK", "TestAdInterstitialClose", "TestAdRewardedClose",
+                          "TimeAttackQuizButton.RETRY", "TimeAttackQuizButton.BACK_TO_SELECT_PRACTICE",
+                          "TimeAttackQuizButton.BACK_TO_TITLE", "TimeAttackQuizButton.SHOW_SCORE_VIEW",
                           "TestAdBanner"}) {
       EXPECT_GT(coverage.pressed[b], 0) << b << " never pressed";
     }

@@ -111,8 +111,14 @@ eng::Task GameDirectorFacade::SelectPracticeSequence(GameEnum::SelectPracticeCan
     case B::NORMAL_PRACTICE:
       co_await StartPractice();
       co_return;
+    case B::TIMEATTACK_5Q:
+      eng::log::Write("5問タイムアタック");
+      co_await EnterTimeAttackRule(GameEnum::TimeAttackRule::_5Q);
+      co_return;
+    case B::TIMEATTACK_10Q:
+      co_await EnterTimeAttackRule(GameEnum::TimeAttackRule::_10Q);
+      co_return;
     default:
-      // The time-attack rule screen is not part of this build; its two buttons lead nowhere yet.
       co_return;
   }
 }
@@ -173,7 +179,5 @@ void GameDirectorFacade::FinishNoAdMode() {
   NoAdModeManager::Instance()->SetIsNoAdMode(false, eng::DateTime::MinValue());
   if (adMobFacade != nullptr) adMobFacade->FinishNoAdMode_CallBack();
 }
-
-void GameDirectorFacade::RetryTimeAttack() { eng::log::Trace(kClass, "RetryTimeAttack"); }
 
 }  // namespace rsd

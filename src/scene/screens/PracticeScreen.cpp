@@ -36,8 +36,6 @@
 
 namespace rsd::screens {
 
-// ---- practice quiz screen, quiz display, score table over the answer ----
-
 void BuildPractice(eng::Scene& scene, Built& b) {
   using B = GameEnum::QuizCanvasButton;
 
@@ -64,32 +62,13 @@ void BuildPractice(eng::Scene& scene, Built& b) {
   QuizCanvasFacade& facade = AddFacade<QuizCanvasFacade>(root, *b.director);
   b.director->quizCanvasFacade = &facade;
 
-  GameObject& answers = ui::MakeGroup(root, "answerButtonsObject");
-  std::vector<GameObject*> answerButtons;
-  std::vector<GameObject*> captions;
-  for (int i = 0; i < 4; ++i) {
-    const float x = i % 2 == 0 ? 185.0f : 535.0f;
-    const float y = i < 2 ? 392.0f : 284.0f;
-    const B value = static_cast<B>(i);
-    const std::string index = "[" + std::to_string(i) + "]";
-    const std::string caption = kChoiceCaptionObjectName + index;
-    GameObject& button = ui::MakeAnswerButton(answers, ButtonName(value), caption, kChoiceCaptionTextName + index,
-                                              {x, y}, {330, 96});
-    Wire<QuizCanvasEvent>(button, facade, value);
-    answerButtons.push_back(&button);
-    captions.push_back(button.Find(caption));
-  }
-
-  GameObject& scoreViewButtons = ui::MakeGroup(root, "scoreViewButtonsObject");
-  GameObject& scoreView = MenuButton<QuizCanvasEvent>(scoreViewButtons, facade, B::SHOW_SCORE_VIEW, "点数表確認",
-                                                      {ui::kWidth / 2, 338}, {600, 110}, 36);
-  GameObject* scoreViewLabel = scoreView.Find("Label");
-  scoreViewLabel->SetName("scoreViewButtonText");
-  ScoreViewButtonDisplayer& displayer = root.AddComponent<ScoreViewButtonDisplayer>();
-  displayer.answerButtonsObject = &answers;
-  displayer.scoreViewButtonsObject = &scoreViewButtons;
-  displayer.scoreViewButtonText = scoreViewLabel->GetComponent<eng::Text>();
-  facade.scoreViewButtonDisplayer = &displayer;
+  const AnswerArea area = MakeAnswerArea<QuizCanvasEvent>(root, facade, {B::ANSWER1, B::ANSWER2, B::ANSWER3, B::ANSWER4},
+                                                          B::SHOW_SCORE_VIEW, 338);
+  GameObject& answers = *area.answers;
+  GameObject& scoreViewButtons = *area.scoreViewButtons;
+  const std::vector<GameObject*>& answerButtons = area.buttons;
+  const std::vector<GameObject*>& captions = area.captions;
+  facade.scoreViewButtonDisplayer = area.scoreViewButtonDisplayer;
 
   const StatisticsStrip strip =
       BuildStatisticsStrip(root, {0, 1280 - kStatisticsStripHeight - 12, ui::kWidth, kStatisticsStripHeight},

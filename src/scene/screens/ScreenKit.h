@@ -6,8 +6,10 @@
 
 #include "engine/Engine.h"
 #include "flow/GameDirectorFacade.h"
+#include "flow/QuizScreens.h"
 #include "flow/Screens.h"
 #include "scene/GameBuilder.h"
+#include "scene/SceneExtras.h"
 #include "scene/Ui.h"
 #include "uikit/CanvasFader.h"
 
@@ -87,6 +89,44 @@ struct Built {
   NoAdModeManager* noAdModeManager = nullptr;
 };
 
+// The four answer buttons in two rows, and the shown answer's score-table button in their place.
+struct AnswerArea {
+  GameObject* answers = nullptr;           // the answer buttons' group
+  std::vector<GameObject*> buttons;        // in button order
+  std::vector<GameObject*> captions;       // each button's caption object, holding its label
+  GameObject* scoreViewButtons = nullptr;  // the shown answer's group
+  ScoreViewButtonDisplayer* scoreViewButtonDisplayer = nullptr;
+};
+
+// `values` are the four answer buttons' values in order, `scoreView` the score-table button's.
+template <class Event, class Facade, class E>
+AnswerArea MakeAnswerArea(GameObject& root, Facade& facade, const E (&values)[4], E scoreView, float scoreViewY) {
+  AnswerArea area;
+  area.answers = &ui::MakeGroup(root, "answerButtonsObject");
+  for (int i = 0; i < 4; ++i) {
+    const float x = i % 2 == 0 ? 185.0f : 535.0f;
+    const float y = i < 2 ? 392.0f : 284.0f;
+    const std::string index = "[" + std::to_string(i) + "]";
+    const std::string caption = kChoiceCaptionObjectName + index;
+    GameObject& button = ui::MakeAnswerButton(*area.answers, ButtonName(values[i]), caption,
+                                              kChoiceCaptionTextName + index, {x, y}, {330, 96});
+    Wire<Event>(button, facade, values[i]);
+    area.buttons.push_back(&button);
+    area.captions.push_back(button.Find(caption));
+  }
+  area.scoreViewButtons = &ui::MakeGroup(root, "scoreViewButtonsObject");
+  GameObject& button = MenuButton<Event>(*area.scoreViewButtons, facade, scoreView, "点数表確認",
+                                         {ui::kWidth / 2, scoreViewY}, {600, 110}, 36);
+  GameObject* label = button.Find("Label");
+  label->SetName("scoreViewButtonText");
+  ScoreViewButtonDisplayer& displayer = root.AddComponent<ScoreViewButtonDisplayer>();
+  displayer.answerButtonsObject = area.answers;
+  displayer.scoreViewButtonsObject = area.scoreViewButtons;
+  displayer.scoreViewButtonText = label->GetComponent<eng::Text>();
+  area.scoreViewButtonDisplayer = &displayer;
+  return area;
+}
+
 // One builder per screen, each in a file of its own.
 void BuildTitle(eng::Scene& scene, Built& b);
 void BuildSelectPractice(eng::Scene& scene, Built& b);
@@ -95,5 +135,7 @@ void BuildReviewRequest(eng::Scene& scene, Built& b);
 void BuildSubReviewRequest(eng::Scene& scene, Built& b);
 void BuildNoAdNotice(eng::Scene& scene, Built& b);
 void BuildPractice(eng::Scene& scene, Built& b);
+void BuildTimeAttackRule(eng::Scene& scene, Built& b);
+void BuildTimeAttackQuiz(eng::Scene& scene, Built& b);
 
 }  // namespace rsd::screens
