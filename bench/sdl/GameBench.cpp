@@ -3,7 +3,9 @@
 //   - peak memory once the bank has loaded and a frame is drawn (target under 120 MB), run first so
 //     the process high-water mark is the app's own;
 //   - start-up to the first drawn title frame, with the bank still loading (target under 300 ms);
-//   - one frame of the practice screen (target under 4 ms), on a question and on the answer.
+//   - one frame of the practice screen (target under 4 ms), on a question and on the answer;
+//   - one frame of the time-attack quiz screen with the stopwatch running (the same budget): its
+//     label changes every frame, and a penalty effect may be rising.
 //   RSD_RESOURCE_DIR overrides where the tile pictures are read from.
 #include <benchmark/benchmark.h>
 
@@ -23,6 +25,7 @@
 #include "scene/GameBuilder.h"
 #include "scene/GameHarness.h"
 #include "selection/CurrentQuizManager.h"
+#include "timeattack/TimeAttackTimer.h"
 
 namespace {
 
@@ -173,6 +176,47 @@ void BM_PracticeFrameWithUpdate(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PracticeFrameWithUpdate)->Unit(benchmark::kMillisecond);
+
+// A time attack on its first question, the stopwatch running.
+class TimeAttack {
+ public:
+  TimeAttack() {
+    rsd::GameHarnessOptions o;
+    o.logEnabled = false;
+    game = std::make_unique<rsd::GameHarness>(o);
+    game->BootToTitle();
+    rsd::CurrentQuizManager::Instance()->debugFixedMode = true;
+    rsd::CurrentQuizManager::Instance()->debugFixedQuizNumber = 172;
+    game->Press(rsd::GameEnum::TitleCanvasButton::START_PRACTICE);
+    game->Advance(2.1);
+    game->Press(rsd::GameEnum::SelectPracticeCanvasButton::TIMEATTACK_5Q);
+    game->Advance(2.1);
+    game->Press(rsd::GameEnum::TimeAttackRuleButton::START_TIMEATTACK);
+    game->Advance(6.0);
+    out = std::make_unique<eng::sdl::OffscreenRenderer>(720, 1280, Resources());
+    out->Render(game->scene());
+  }
+  std::unique_ptr<rsd::GameHarness> game;
+  std::unique_ptr<eng::sdl::OffscreenRenderer> out;
+};
+
+void BM_TimeAttackFrameWithUpdate(benchmark::State& state) {
+  TimeAttack t;
+  const bool penalties = state.range(0) != 0;
+  long frame = 0;
+  for (auto _ : state) {
+    // A wrong press every 70 frames keeps an effect rising over its button most of the time.
+    if (penalties && frame++ % 70 == 0) {
+      if (auto wrong = t.game->AnswerButtonName(false)) t.game->PressButton(*wrong);
+    } else {
+      t.game->Step();
+    }
+    t.out->Render(t.game->scene());
+  }
+  state.SetLabel(penalties ? "stopwatch running, penalty effects" : "stopwatch running");
+  state.counters["sec_time"] = rsd::TimeAttackTimerManager::Instance()->SecTime;
+}
+BENCHMARK(BM_TimeAttackFrameWithUpdate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -172,6 +172,34 @@ TEST_F(SqliteStoreTest, FlushThatCannotCommitKeepsTheWritesPending) {
   EXPECT_EQ(SqliteStore(File()).GetInt("k"), 1);
 }
 
+// SQLite keeps a NaN as NULL, which the table refuses: one queued NaN would fail that flush and
+// every later one, losing every save after it. Such a float never gets in.
+TEST_F(SqliteStoreTest, AFloatThatIsNotFiniteIsRefusedAndBlocksNoOtherWrite) {
+  for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity()}) {
+    {
+      SqliteStore store(File());
+      store.SetFloat("best", 42.5f);
+      ASSERT_TRUE(store.Flush());
+      rsd::test::LogCapture log;
+      store.SetFloat("best", bad);
+      EXPECT_EQ(store.GetFloat("best"), 42.5f) << bad;
+      ASSERT_EQ(log.lines.size(), 1u) << bad;
+      EXPECT_NE(log.lines[0].find("SqliteStore - best: refused a float that is not finite"), std::string::npos)
+          << log.lines[0];
+      store.SetFloat("fresh", bad);
+      EXPECT_FALSE(store.HasKey("fresh"));
+      // An unrelated write after the refused one is on disk after the next flush.
+      store.SetInt("after", 7);
+      EXPECT_TRUE(store.Flush()) << bad;
+    }
+    SqliteStore reopened(File());
+    EXPECT_EQ(reopened.GetFloat("best"), 42.5f) << bad;
+    EXPECT_EQ(reopened.GetInt("after"), 7) << bad;
+    EXPECT_FALSE(reopened.HasKey("fresh"));
+  }
+}
+
 TEST(DataDir, ResolvesOverrideThenXdgThenHome) {
   struct Case {
     std::optional<std::filesystem::path> override;

@@ -235,6 +235,7 @@ class GameScreens : public ::testing::Test {
       const eng::Image* image = order[i]->GetComponent<eng::Image>();
       if (image == nullptr || !image->enabled || image->sprite == nullptr) continue;
       if (image->sprite->key.rfind("hai_", 0) != 0 || eng::headless::EffectiveAlpha(*order[i]) < 0.99f) continue;
+      if (image->color.a < 0.99f) continue;  // a dimmed stand-in, not a tile of the hand
       if (!Hidden(order, i)) tiles.push_back(order[i]);
     }
     for (std::size_t i = 0; i < tiles.size(); ++i) {
@@ -489,6 +490,62 @@ TEST_F(GameScreens, EveryButtonShowsItsPressedState) {
   check(GameEnum::GameScene::TITLE);
   ToPracticeOnTheKongQuiz();
   check(GameEnum::GameScene::QUIZ_FAN);
+}
+
+// The time attack from its rule screen to the finished run: the countdown digit, a running quiz
+// with the penalty effect rising over the pressed button, and the closing message.
+TEST_F(GameScreens, TimeAttackFromTheRuleScreenToTheFinish) {
+  using TR = GameEnum::TimeAttackRuleButton;
+  using TQ = GameEnum::TimeAttackQuizButton;
+  CurrentQuizManager::Instance()->debugFixedMode = true;
+  CurrentQuizManager::Instance()->debugFixedQuizNumber = kKongQuiz;
+  ASSERT_TRUE(game().Press(TB::START_PRACTICE)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  ASSERT_TRUE(game().Press(SB::TIMEATTACK_5Q)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  Shoot("timeattack-rule");
+  eng::GameObject* length = game().Find("timeAttackTimeTextComponent");
+  EXPECT_GT(PixelsNear(length->WorldRect(), ui::palette::kAccent, 30), 1500) << "the run length is not large";
+
+  ASSERT_TRUE(game().Press(TR::START_TIMEATTACK)) << game().lastError;
+  game().Advance(2 * kPastFade + 0.3 + 1.3);
+  ASSERT_TRUE(game().IsVisible("countDownDigits[1]"));
+  Shoot("timeattack-countdown");
+  const eng::Rect digit = game().Find("countDownDigits[1]")->WorldRect();
+  EXPECT_GT(PixelsNear(digit, ui::palette::kAccent, 30), 3000) << "the digit is not large";
+
+  game().Advance(2.5);
+  ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::QUIZ_FAN_TIME_ATTACK);
+  const auto wrong = game().AnswerButtonName(false);
+  ASSERT_TRUE(game().PressButton(*wrong)) << game().lastError;
+  game().Advance(0.4);
+  Shoot("timeattack-penalty");
+  const eng::GameObject* effect = game().Find(*wrong)->Find("PenaltyEffect");
+  ASSERT_NE(effect, nullptr);
+  const eng::Color red = effect->GetComponent<eng::Text>()->color;
+  EXPECT_GT(PixelsNear(effect->WorldRect(), red, 40), 200) << "the penalty is not readable over its button";
+  game().Advance(0.7);
+
+  for (int q = 0; q < 5; ++q) {
+    for (int i = 0; i < 3; ++i) {
+      if (const auto right = game().AnswerButtonName(true)) {
+        ASSERT_TRUE(game().PressButton(*right)) << game().lastError;
+        game().Advance(kPastFade);
+      }
+    }
+    if (q < 4) {
+      ASSERT_TRUE(game().Press(TQ::NEXT_QUIZ)) << game().lastError;
+      game().Step();
+    }
+  }
+  ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::SHOW_RECORD_TIME_ATTACK);
+  Shoot("timeattack-finish");
+  eng::GameObject* message = game().Find("messageText");
+  EXPECT_EQ(message->GetComponent<eng::Text>()->text, "自己ベスト更新！");
+  EXPECT_GT(PixelsNear(message->WorldRect(), ui::palette::kAccent, 30), 1500);
+  // The stopwatch reads at a glance: large light digits.
+  eng::GameObject* timer = game().Find("timerText");
+  EXPECT_GT(PixelsNear(timer->WorldRect(), ui::palette::kText, 30), 1500);
 }
 
 }  // namespace

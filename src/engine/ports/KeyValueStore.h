@@ -1,11 +1,14 @@
 #pragma once
 // Key-value stored settings: three kinds of value under text keys, flushed explicitly.
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "engine/Log.h"
 
 namespace eng {
 
@@ -38,6 +41,8 @@ class KeyValueStore {
   virtual std::optional<std::string> GetText(std::string_view key) const = 0;
 
   virtual void SetInt(std::string_view key, std::int32_t value) = 0;
+  // A NaN or an infinity is refused (logged with its key, the stored value left as it was): it
+  // has no stored form, and a queued one would fail every later flush with it.
   virtual void SetFloat(std::string_view key, float value) = 0;
   virtual void SetText(std::string_view key, std::string_view value) = 0;
   virtual void DeleteKey(std::string_view key) = 0;
@@ -49,6 +54,14 @@ class KeyValueStore {
   virtual std::vector<Entry> Entries() const = 0;
 
  protected:
+  // True (after a log line naming `store` and the key) when SetFloat must not take the value.
+  static bool RefusedFloat(std::string_view store, std::string_view key, float value) {
+    if (std::isfinite(value)) return false;
+    log::Write(std::string(store) + " - " + std::string(key) + ": refused a float that is not finite (" +
+               (std::isnan(value) ? "NaN" : value > 0 ? "+infinity" : "-infinity") + "); the stored value is kept");
+    return true;
+  }
+
   // What a getter answers for `v`, which is null for an absent key.
   template <class T>
   static std::optional<T> ValueAs(const Value* v) {

@@ -22,7 +22,10 @@ std::optional<std::int32_t> MemoryStore::GetInt(std::string_view key) const { re
 std::optional<float> MemoryStore::GetFloat(std::string_view key) const { return ValueAs<float>(Find(key)); }
 std::optional<std::string> MemoryStore::GetText(std::string_view key) const { return ValueAs<std::string>(Find(key)); }
 void MemoryStore::SetInt(std::string_view key, std::int32_t value) { current_.insert_or_assign(std::string(key), value); }
-void MemoryStore::SetFloat(std::string_view key, float value) { current_.insert_or_assign(std::string(key), value); }
+void MemoryStore::SetFloat(std::string_view key, float value) {
+  if (RefusedFloat("MemoryStore", key, value)) return;
+  current_.insert_or_assign(std::string(key), value);
+}
 void MemoryStore::SetText(std::string_view key, std::string_view value) {
   current_.insert_or_assign(std::string(key), std::string(value));
 }

@@ -170,7 +170,10 @@ void SqliteStore::Set(std::string_view key, Value value) {
   }
 }
 void SqliteStore::SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
-void SqliteStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void SqliteStore::SetFloat(std::string_view key, float value) {
+  if (RefusedFloat("SqliteStore", key, value)) return;
+  Set(key, value);
+}
 void SqliteStore::SetText(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
 void SqliteStore::DeleteKey(std::string_view key) {
