@@ -135,9 +135,10 @@ void BM_StartToFirstTitleFrame(benchmark::State& state) {
 BENCHMARK(BM_StartToFirstTitleFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The practice screen on the quiz with an added and a concealed kong.
-class Practice {
- public:
-  explicit Practice(bool answered) {
+// The headless game on the mode selection, its quizzes fixed to the one with an added and a
+// concealed kong, and a renderer that has drawn it once (pictures and label textures load once).
+struct GameOnTheModeScreen {
+  GameOnTheModeScreen() {
     rsd::GameHarnessOptions o;
     o.logEnabled = false;
     game = std::make_unique<rsd::GameHarness>(o);
@@ -146,17 +147,26 @@ class Practice {
     rsd::CurrentQuizManager::Instance()->debugFixedQuizNumber = 172;
     game->Press(rsd::GameEnum::TitleCanvasButton::START_PRACTICE);
     game->Advance(2.1);
+  }
+  void Draw() {
+    out = std::make_unique<eng::sdl::OffscreenRenderer>(720, 1280, Resources());
+    out->Render(game->scene());
+  }
+  std::unique_ptr<rsd::GameHarness> game;
+  std::unique_ptr<eng::sdl::OffscreenRenderer> out;
+};
+
+class Practice : public GameOnTheModeScreen {
+ public:
+  explicit Practice(bool answered) {
     game->Press(rsd::GameEnum::SelectPracticeCanvasButton::NORMAL_PRACTICE);
     game->Advance(2.1);
     for (int i = 0; answered && i < 3; ++i) {
       if (auto button = game->AnswerButton(true)) game->Press(*button);
       game->Advance(1.1);
     }
-    out = std::make_unique<eng::sdl::OffscreenRenderer>(720, 1280, Resources());
-    out->Render(game->scene());  // pictures and label textures load once
+    Draw();
   }
-  std::unique_ptr<rsd::GameHarness> game;
-  std::unique_ptr<eng::sdl::OffscreenRenderer> out;
 };
 
 void BM_PracticeFrame(benchmark::State& state) {
@@ -178,26 +188,15 @@ void BM_PracticeFrameWithUpdate(benchmark::State& state) {
 BENCHMARK(BM_PracticeFrameWithUpdate)->Unit(benchmark::kMillisecond);
 
 // A time attack on its first question, the stopwatch running.
-class TimeAttack {
+class TimeAttack : public GameOnTheModeScreen {
  public:
   TimeAttack() {
-    rsd::GameHarnessOptions o;
-    o.logEnabled = false;
-    game = std::make_unique<rsd::GameHarness>(o);
-    game->BootToTitle();
-    rsd::CurrentQuizManager::Instance()->debugFixedMode = true;
-    rsd::CurrentQuizManager::Instance()->debugFixedQuizNumber = 172;
-    game->Press(rsd::GameEnum::TitleCanvasButton::START_PRACTICE);
-    game->Advance(2.1);
     game->Press(rsd::GameEnum::SelectPracticeCanvasButton::TIMEATTACK_5Q);
     game->Advance(2.1);
     game->Press(rsd::GameEnum::TimeAttackRuleButton::START_TIMEATTACK);
     game->Advance(6.0);
-    out = std::make_unique<eng::sdl::OffscreenRenderer>(720, 1280, Resources());
-    out->Render(game->scene());
+    Draw();
   }
-  std::unique_ptr<rsd::GameHarness> game;
-  std::unique_ptr<eng::sdl::OffscreenRenderer> out;
 };
 
 void BM_TimeAttackFrameWithUpdate(benchmark::State& state) {

@@ -118,7 +118,6 @@ class GameDirectorFacade : public eng::Behaviour, public IAdMobDirector {
   eng::Task TimeAttackBackToTitle();
   void TimeAttackRetryPress();
   bool TimeAttackInterstitialDue(GameEnum::InterstitialTiming timing);
-  void ShowAllPanels();
 
   // Leaves a menu screen for the title: the usual two fades around the state change.
   eng::Task BackToTitle(CanvasFacade* from);

@@ -12,15 +12,6 @@ namespace {
 
 const std::filesystem::path kApp = RSD_APP_BINARY;
 
-// The value printed for `key` by --dump-store ("key (kind): value"), or "<absent>".
-std::string StoredValue(const std::string& dump, const std::string& key) {
-  const auto at = dump.find("\n" + key + " (");
-  if (at == std::string::npos) return "<absent>";
-  const auto colon = dump.find("): ", at);
-  const auto end = dump.find('\n', colon);
-  return dump.substr(colon + 3, end - colon - 3);
-}
-
 std::string DumpStore(const std::filesystem::path& dataDir) {
   const ProcessResult r = RunProcess(kApp, {"--dump-store", "--data-dir", dataDir.string()});
   EXPECT_EQ(r.exitCode, 0) << r.err;

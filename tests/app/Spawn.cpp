@@ -74,4 +74,19 @@ ProcessResult RunProcess(const std::filesystem::path& program, const std::vector
   return result;
 }
 
+std::string StoredValue(const std::string& storeDump, const std::string& key) {
+  const auto at = storeDump.find("\n" + key + " (");
+  if (at == std::string::npos) return "<absent>";
+  const auto colon = storeDump.find("): ", at);
+  const auto end = storeDump.find('\n', colon);
+  return storeDump.substr(colon + 3, end - colon - 3);
+}
+
+std::string DumpedLabel(const std::string& dump, const std::string& name) {
+  const auto at = dump.find("\n" + name + "\t");
+  if (at == std::string::npos) return "<absent>";
+  const auto begin = at + name.size() + 2;
+  return dump.substr(begin, dump.find('\n', begin) - begin);
+}
+
 }  // namespace rsd::testing

@@ -33,4 +33,9 @@ class TempDir {
 void WriteFile(const std::filesystem::path& file, const std::string& text);
 std::string ReadFile(const std::filesystem::path& file);
 
+// The value printed for `key` by --dump-store ("key (kind): value"), or "<absent>".
+std::string StoredValue(const std::string& storeDump, const std::string& key);
+// The text of the label `name` in a script's `dump` ("name<TAB>text"), or "<absent>".
+std::string DumpedLabel(const std::string& dump, const std::string& name);
+
 }  // namespace rsd::testing

@@ -12,22 +12,6 @@ namespace {
 
 const std::filesystem::path kApp = RSD_APP_BINARY;
 
-std::string StoredValue(const std::string& dump, const std::string& key) {
-  const auto at = dump.find("\n" + key + " (");
-  if (at == std::string::npos) return "<absent>";
-  const auto colon = dump.find("): ", at);
-  const auto end = dump.find('\n', colon);
-  return dump.substr(colon + 3, end - colon - 3);
-}
-
-// The text of a label in a `dump`, or "<absent>".
-std::string DumpedLabel(const std::string& dump, const std::string& name) {
-  const auto at = dump.find("\n" + name + "\t");
-  if (at == std::string::npos) return "<absent>";
-  const auto begin = at + name.size() + 2;
-  return dump.substr(begin, dump.find('\n', begin) - begin);
-}
-
 // "m:ss.hh" in seconds.
 double Seconds(const std::string& time) {
   const auto colon = time.find(':');

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "FlowTestSupport.h"
+#include "ads/NoAdModeManager.h"
 #include "ads/ShowAdTimeManager.h"
 #include "persistence/GameConfig.h"
 #include "timeattack/TimeAttackScreenParts.h"
@@ -489,6 +490,21 @@ TEST(TimeAttack, ARetryWithAnInterstitialDueShowsItAndTheNextRetryRestarts) {
   ASSERT_TRUE(g.Press(TQ::RETRY)) << g.lastError;
   EXPECT_EQ(g.CurrentScene(), Scene::TIME_ATTACK_COUNTDOWN);
   EXPECT_EQ(g.adNetwork.stats().shows, 1);
+}
+
+TEST(TimeAttack, ARetryDueAnAdDuringTheAdFreePeriodRestartsAtOnce) {
+  Game g;
+  g.ToTimeAttackRule(Rule::_5Q);
+  NoAdModeManager::Instance()->SetIsNoAdMode(true, g.clock.NowLocal().AddDays(1));
+  g.StartTimeAttack();
+  for (int q = 0; q < 5; ++q) CompleteQuiz(g);
+  g.run().AnswerQuizSum_Ad = 10;
+  ASSERT_TRUE(g.Press(TQ::RETRY)) << g.lastError;
+  EXPECT_TRUE(g.Logged("AdRetry"));
+  EXPECT_EQ(g.CurrentScene(), Scene::TIME_ATTACK_COUNTDOWN);
+  EXPECT_EQ(g.adNetwork.stats().shows, 0);
+  g.Advance(3.4);
+  EXPECT_EQ(g.CurrentScene(), Scene::QUIZ_FAN_TIME_ATTACK);
 }
 
 TEST(TimeAttack, BackToTitleDecidesTheInterstitialAndRecordsNothing) {

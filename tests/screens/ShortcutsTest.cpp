@@ -64,5 +64,29 @@ TEST_F(Shortcuts, EachScreenPressesWhatItsKeysName) {
   ExpectKeys("score table", {{SDLK_ESCAPE, "QuizCanvasButton.SHOW_SCORE_VIEW"}, {SDLK_RETURN, "QuizCanvasButton.NEXT_QUIZ"}});
 }
 
+TEST_F(Shortcuts, TheTimeAttackScreensAnswerToTheSameKeys) {
+  ASSERT_TRUE(game->Press(GameEnum::TitleCanvasButton::START_PRACTICE)) << game->lastError;
+  game->Advance(2.2);
+  ASSERT_TRUE(game->Press(GameEnum::SelectPracticeCanvasButton::TIMEATTACK_5Q)) << game->lastError;
+  game->Advance(2.2);
+  ExpectKeys("rule screen", {{SDLK_ESCAPE, "TimeAttackRuleButton.BACK_TO_SELECT_PRACTICE"}, {SDLK_RETURN, ""}});
+  ASSERT_TRUE(game->Press(GameEnum::TimeAttackRuleButton::START_TIMEATTACK)) << game->lastError;
+  game->Advance(2.2);
+  ExpectKeys("countdown", {{SDLK_1, ""}, {SDLK_ESCAPE, "TimeAttackQuizButton.BACK_TO_SELECT_PRACTICE"}});
+  game->Advance(3.5);
+  ExpectKeys("question", {{SDLK_1, "TimeAttackQuizButton.ANSWER1"},
+                          {SDLK_4, "TimeAttackQuizButton.ANSWER4"},
+                          {SDLK_RETURN, ""},
+                          {SDLK_ESCAPE, "TimeAttackQuizButton.BACK_TO_SELECT_PRACTICE"}});
+  for (int i = 0; i < 3; ++i) {
+    if (auto b = game->AnswerButtonName(true)) {
+      ASSERT_TRUE(game->PressButton(*b)) << game->lastError;
+    }
+    game->Advance(1.1);
+  }
+  ASSERT_EQ(game->CurrentScene(), GameEnum::GameScene::SHOW_ANSWER_TIME_ATTACK);
+  ExpectKeys("answer", {{SDLK_1, ""}, {SDLK_RETURN, "TimeAttackQuizButton.NEXT_QUIZ"}});
+}
+
 }  // namespace
 }  // namespace rsd

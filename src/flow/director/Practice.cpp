@@ -116,11 +116,7 @@ eng::Task GameDirectorFacade::StartPractice() {
   co_await eng::Wait(FadeDuration());
 }
 
-void GameDirectorFacade::ShowFullAnswer() {
-  commonQuizCanvasFacade->ShowCorrectFanInfo(true);
-  commonQuizCanvasFacade->ShowCorrectFuInfo(true);
-  commonQuizCanvasFacade->ShowCorrectScoreInfo();
-}
+void GameDirectorFacade::ShowFullAnswer() { ShowAllPanels(*commonQuizCanvasFacade); }
 
 // The answer buttons give way to the shown answer's buttons; the score table covers hands of up to
 // four han only.
@@ -169,10 +165,7 @@ void GameDirectorFacade::RecordWrong() {
 eng::Task GameDirectorFacade::AnswerPress(int buttonNumber) {
   const Scene state = CurrentScene();
   if (!IsQuestionOpen(state)) co_return;
-  const CurrentQuizChoicesManager* choices = CurrentQuizChoicesManager::Instance();
-  const int correct = state == Scene::QUIZ_FAN  ? choices->q1CorrectButtonNumber
-                      : state == Scene::QUIZ_FU ? choices->q2CorrectButtonNumber
-                                                : choices->q3CorrectButtonNumber;
+  const int correct = CorrectButton(QuestionOf(state));
   const GameConfig* config = GameConfig::Instance();
   const GameSettingManager* settings = GameSettingManager::Instance();
   const bool fuAsked = settings->Setting_FuPractice == GameEnum::Setting_FuPractice::On;
@@ -181,13 +174,7 @@ eng::Task GameDirectorFacade::AnswerPress(int buttonNumber) {
   if (buttonNumber == correct) {
     eng::log::Write(state == Scene::QUIZ_FAN ? "せいかい" : state == Scene::QUIZ_FU ? "せいかい２" : "せいかい３");
     PlaySE(GameEnum::GameSE::CORRECT);
-    if (state == Scene::QUIZ_FAN) {
-      commonQuizCanvasFacade->ShowCorrectFanInfo(false);
-    } else if (state == Scene::QUIZ_FU) {
-      commonQuizCanvasFacade->ShowCorrectFuInfo(false);
-    } else {
-      ShowFullAnswer();
-    }
+    ShowAnsweredPanel(*commonQuizCanvasFacade, QuestionOf(state));
     LockHold hold(&AnimationStateManager::isAnimating_FlashMark);
     quizCanvasFacade->FlashQuizResultMark(buttonNumber, GameEnum::QuizResult::CORRECT);
     Answered().IsAnswered = true;

@@ -241,18 +241,9 @@ eng::Task GameDirectorFacade::TimeAttackQuizSequence(GameEnum::TimeAttackQuizBut
   }
 }
 
-void GameDirectorFacade::ShowAllPanels() {
-  commonQuizCanvasFacade->ShowCorrectFanInfo(true);
-  commonQuizCanvasFacade->ShowCorrectFuInfo(true);
-  commonQuizCanvasFacade->ShowCorrectScoreInfo();
-}
-
 eng::Task GameDirectorFacade::TimeAttackAnswerPress(int buttonNumber) {
   const Scene state = CurrentScene();
-  const CurrentQuizChoicesManager* choices = CurrentQuizChoicesManager::Instance();
-  const int correct = state == Scene::QUIZ_FAN_TIME_ATTACK  ? choices->q1CorrectButtonNumber
-                      : state == Scene::QUIZ_FU_TIME_ATTACK ? choices->q2CorrectButtonNumber
-                                                            : choices->q3CorrectButtonNumber;
+  const int correct = CorrectButton(QuestionOf(state));
   const float markSeconds = GameConfig::Instance()->QuizMarkFlashingDuration;
 
   if (buttonNumber != correct) {
@@ -277,13 +268,7 @@ eng::Task GameDirectorFacade::TimeAttackAnswerPress(int buttonNumber) {
   if (state == Scene::QUIZ_FU_TIME_ATTACK) eng::log::Write("せいかい２");
   if (state == Scene::QUIZ_SCORE_TIME_ATTACK) eng::log::Write("せいかい３");
   PlaySE(GameEnum::GameSE::CORRECT);
-  if (state == Scene::QUIZ_FAN_TIME_ATTACK) {
-    commonQuizCanvasFacade->ShowCorrectFanInfo(false);
-  } else if (state == Scene::QUIZ_FU_TIME_ATTACK) {
-    commonQuizCanvasFacade->ShowCorrectFuInfo(false);
-  } else {
-    ShowAllPanels();
-  }
+  ShowAnsweredPanel(*commonQuizCanvasFacade, QuestionOf(state));
   {
     LockHold hold(&AnimationStateManager::isAnimating_FlashMark);
     timeAttackQuizFacade->FlashQuizResultMark(buttonNumber, GameEnum::QuizResult::CORRECT);
@@ -301,7 +286,7 @@ eng::Task GameDirectorFacade::TimeAttackAnswerPress(int buttonNumber) {
     if (state == Scene::QUIZ_FAN_TIME_ATTACK) commonQuizCanvasFacade->ShowCorrectFuInfo(false);
     timeAttackQuizFacade->ShowChoices();
   } else {
-    if (state != Scene::QUIZ_SCORE_TIME_ATTACK) ShowAllPanels();
+    if (state != Scene::QUIZ_SCORE_TIME_ATTACK) ShowFullAnswer();
     CompleteTimeAttackQuiz();
   }
 }
