@@ -95,5 +95,7 @@ void BuildReviewRequest(eng::Scene& scene, Built& b);
 void BuildSubReviewRequest(eng::Scene& scene, Built& b);
 void BuildNoAdNotice(eng::Scene& scene, Built& b);
 void BuildPractice(eng::Scene& scene, Built& b);
+void BuildRecord(eng::Scene& scene, Built& b);
+void BuildSetting(eng::Scene& scene, Built& b);
 
 }  // namespace rsd::screens
