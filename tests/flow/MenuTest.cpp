@@ -46,6 +46,13 @@ TEST(Title, ButtonsOfScreensNotInThisBuildStayOnTheTitle) {
   }
 }
 
+TEST(Title, TheUpdateNoteShowsFromTheFirstFrame) {
+  Game g;
+  g.Boot();
+  EXPECT_TRUE(g.IsVisible("updateNoteObject"));
+  EXPECT_EQ(g.TextOf("updateNoteText"), "Ver.1.27.0\u3000アプリのアイコンをリニューアルしました");
+}
+
 TEST(SelectPractice, TheTimeAttackButtonsGiveWayToAWarningWhenNoQuestionIsAsked) {
   using Fan = GameEnum::Setting_FanPractice;
   using Fu = GameEnum::Setting_FuPractice;
