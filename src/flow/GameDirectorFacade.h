@@ -121,6 +121,17 @@ class GameDirectorFacade : public eng::Behaviour, public IAdMobDirector {
 
   // Leaves a menu screen for the title: the usual two fades around the state change.
   eng::Task BackToTitle(CanvasFacade* from);
+
+  // Record and settings screens.
+ public:
+  void OnClick(GameEnum::RecordCanvasButton button);
+  void OnClick(GameEnum::SettingCanvasButton button);
+
+ private:
+  eng::Task RecordSequence(GameEnum::RecordCanvasButton button);
+  eng::Task SettingSequence(GameEnum::SettingCanvasButton button);
+  eng::Task SwitchSettingPage();
+  void StepSettingPress(GameEnum::SettingCanvasButton button);
 };
 
 }  // namespace rsd

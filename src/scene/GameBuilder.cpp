@@ -119,6 +119,8 @@ GameRefs BuildGame(eng::Scene& scene, const GameResources& resources) {
   BuildCredit(scene, b);
   BuildReviewRequest(scene, b);
   BuildSubReviewRequest(scene, b);
+  BuildRecord(scene, b);
+  BuildSetting(scene, b);
   BuildNoAdNotice(scene, b);
 
   // Nothing in this build has a yaku list; the initializer runs with no root to open.

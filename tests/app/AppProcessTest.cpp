@@ -141,5 +141,164 @@ TEST(AppHeadless, MissingBankUnreadableScriptAndBrokenStoreAreReportedNotHidden)
   EXPECT_NE(badNow.err.find("not a real date and time"), std::string::npos) << badNow.err;
 }
 
+// The settings screen through the real executable: values changed on both pages are on disk, come
+// back on the next start, and the practice that follows asks what they say.
+TEST(AppHeadless, SettingsChangedOnBothPagesSurviveARestartAndShapeThePractice) {
+  TempDir dir;
+  const std::filesystem::path data = dir.path() / "data";
+  WriteFile(dir.path() / "change.txt",
+            "wait 1.1\n"
+            "press TitleCanvasButton.SETTING\n"
+            "wait 2.1\n"
+            "press SettingCanvasButton.SETTING_QUIZ_SUM_FOLLOWING\n"          // 10 quizzes
+            "press SettingCanvasButton.SETTING_QUIZ_ORDER_PREVIOUS\n"         // random → in order
+            "press SettingCanvasButton.SWITCH_SETTING\n"
+            "wait 2.1\n"
+            "press SettingCanvasButton.SETTING_FU_ANSWER_TYPE_FOLLOWING\n"    // fu before rounding
+            "press SettingCanvasButton.SETTING_SCORE_ANSWER_TYPE_PREVIOUS\n"  // score as called
+            "press SettingCanvasButton.SETTING_KUITAN_FOLLOWING\n"            // no open all-simples
+            "press SettingCanvasButton.BACK_TO_TITLE\n"
+            "wait 2.1\n"
+            "dump\n");
+  const ProcessResult change = RunProcess(kApp, {"--headless", "--script", (dir.path() / "change.txt").string(),
+                                                 "--data-dir", data.string(), "--seed", "5"});
+  ASSERT_EQ(change.exitCode, 0) << change.err;
+  EXPECT_EQ(change.out.substr(0, change.out.find('\n')), "currentGameScene\tTITLE");
+  const std::string stored = DumpStore(data);
+  EXPECT_EQ(StoredValue(stored, "Setting_QuizSum_PrefsKey"), "1");
+  EXPECT_EQ(StoredValue(stored, "Setting_QuizOrder_PrefsKey"), "2");
+  EXPECT_EQ(StoredValue(stored, "Setting_FuAnswerType_PrefsKey"), "1");
+  EXPECT_EQ(StoredValue(stored, "Setting_ScoreAnswerType_PrefsKey"), "2");
+  EXPECT_EQ(StoredValue(stored, "Setting_IsKuitanOn_PrefsKey"), "false");
+  // Untouched settings keep their defaults.
+  EXPECT_EQ(StoredValue(stored, "Setting_QuizScope_PrefsKey"), "0");
+  EXPECT_EQ(StoredValue(stored, "Setting_IsTsumoPinfuOn_PrefsKey"), "true");
+
+  WriteFile(dir.path() / "again.txt",
+            "wait 1.1\n"
+            "press TitleCanvasButton.SETTING\n"
+            "wait 2.1\n"
+            "dump\n"
+            "press SettingCanvasButton.SWITCH_SETTING\n"
+            "wait 2.1\n"
+            "dump\n"
+            "press SettingCanvasButton.BACK_TO_TITLE\n"
+            "wait 2.1\n" +
+                std::string(kToPractice).substr(std::string("wait 1.1\n").size()) +
+                "answer right\nwait 1.1\ndump\n"
+                "answer right\nwait 1.1\ndump\n"
+                "answer right\nwait 1.1\n"
+                "press QuizCanvasButton.NEXT_QUIZ\nwait 0.1\ndump\n");
+  const ProcessResult again = RunProcess(kApp, {"--headless", "--script", (dir.path() / "again.txt").string(),
+                                                "--data-dir", data.string(), "--seed", "6"});
+  ASSERT_EQ(again.exitCode, 0) << again.err;
+  const std::string& out = again.out;
+  for (const char* line : {"\nsettingTitleText\tアプリ設定 1\n", "\nsettingQuizSumTextComponent\t10問\n",
+                           "\nsettingQuizOrderTextComponent\t順番に\n", "\nsettingTitleText\tアプリ設定 2\n",
+                           "\nsettingFuAnswerTypeTextComponent\t切り上げ前\\nの符\n",
+                           "\nsettingScoreAnswerTypeTextComponent\tコール形式の\\n点数\n",
+                           "\nsettingIsKuitanOnTextComponent\tなし\n"}) {
+    EXPECT_NE(out.find(line), std::string::npos) << line << out;
+  }
+  // In order: the bank's first quiz, then its second. Its fu asked before rounding (34 fu among
+  // the choices) and its score as called at the table (the non-dealer's and the dealer's share).
+  const auto fu = out.find("currentGameScene\tQUIZ_FU\n");
+  const auto score = out.find("currentGameScene\tQUIZ_SCORE\n");
+  const auto next = out.rfind("currentGameScene\t");
+  ASSERT_NE(fu, std::string::npos) << out;
+  ASSERT_NE(score, std::string::npos) << out;
+  const std::string fuDump = out.substr(fu, score - fu);
+  const std::string scoreDump = out.substr(score, next - score);
+  EXPECT_NE(fuDump.find("\nquizNumberText\tNo.1\n"), std::string::npos) << fuDump;
+  EXPECT_NE(fuDump.find("\t34符\n"), std::string::npos) << fuDump;
+  EXPECT_NE(scoreDump.find("\t2000-4000\n"), std::string::npos) << scoreDump;
+  EXPECT_NE(out.substr(next).find("\nquizNumberText\tNo.2\n"), std::string::npos) << out.substr(next);
+}
+
+// The ad-free reward through the real executable: the settings screen's button, the test
+// network's video waited out and closed with Escape, the period on disk and on the title, and the
+// ads back once the period has run out.
+TEST(AppHeadless, TheRewardedVideoHidesTheAdsUntilMidnightOfTheEighthDay) {
+  TempDir dir;
+  const std::filesystem::path data = dir.path() / "data";
+  WriteFile(dir.path() / "reward.txt",
+            "wait 1.1\n"
+            "press TitleCanvasButton.SETTING\n"
+            "wait 2.1\n"
+            "press SettingCanvasButton.NO_AD_REWARD\n"
+            "wait 0.5\n"
+            "dump\n"
+            "wait 5\n"
+            "key Escape\n"
+            "wait 0.2\n"
+            "press SettingCanvasButton.BACK_TO_TITLE\n"
+            "wait 2.1\n"
+            "dump\n");
+  const ProcessResult reward = RunProcess(kApp, {"--headless", "--script", (dir.path() / "reward.txt").string(),
+                                                 "--data-dir", data.string(), "--now", "2026-12-23T21:15:00+09:00"});
+  ASSERT_EQ(reward.exitCode, 0) << reward.err;
+  const auto title = reward.out.rfind("currentGameScene\t");
+  const std::string during = reward.out.substr(0, title);
+  const std::string after = reward.out.substr(title);
+  // The video counts down before it offers its close button.
+  EXPECT_NE(during.find("\nTestAdRewardedCountdown\t5\n"), std::string::npos) << during;
+  EXPECT_EQ(after.substr(0, after.find('\n')), "currentGameScene\tTITLE");
+  EXPECT_NE(after.find("\nnoAdTillDateTimeTextComponent\t'26/12/30まで広告非表示\n"), std::string::npos) << after;
+  EXPECT_EQ(after.find("TestAdBanner"), std::string::npos) << after;
+  const std::string stored = DumpStore(data);
+  EXPECT_EQ(StoredValue(stored, "IsNoAdMode_PrefsKey"), "true");
+  EXPECT_EQ(StoredValue(stored, "NoAdTillDateTime_PrefsKey"), "2026-12-31T00:00:00.0000000 (unspecified)");
+
+  // The day before the end the period still runs; a second past midnight the ads are back.
+  WriteFile(dir.path() / "look.txt", "wait 1.1\ndump\n");
+  const ProcessResult lastDay = RunProcess(kApp, {"--headless", "--script", (dir.path() / "look.txt").string(),
+                                                  "--data-dir", data.string(), "--now", "2026-12-30T23:59:00+09:00"});
+  ASSERT_EQ(lastDay.exitCode, 0) << lastDay.err;
+  EXPECT_NE(lastDay.out.find("\nnoAdTillDateTimeTextComponent\t'26/12/30まで広告非表示\n"), std::string::npos)
+      << lastDay.out;
+  EXPECT_EQ(lastDay.out.find("TestAdBanner"), std::string::npos) << lastDay.out;
+  const ProcessResult over = RunProcess(kApp, {"--headless", "--script", (dir.path() / "look.txt").string(),
+                                               "--data-dir", data.string(), "--now", "2026-12-31T00:00:01+09:00"});
+  ASSERT_EQ(over.exitCode, 0) << over.err;
+  EXPECT_EQ(over.out.find("広告非表示"), std::string::npos) << over.out;
+  EXPECT_NE(over.out.find("\nTestAdBannerLabel\t"), std::string::npos) << over.out;
+  const std::string ended = DumpStore(data);
+  EXPECT_EQ(StoredValue(ended, "IsNoAdMode_PrefsKey"), "false");
+  EXPECT_EQ(StoredValue(ended, "NoAdTillDateTime_PrefsKey"), "0001-01-01T00:00:00.0000000 (unspecified)");
+}
+
+// Deleting the record from the record screen leaves the empty record on disk.
+TEST(AppHeadless, ADeletedRecordIsEmptyOnDisk) {
+  TempDir dir;
+  const std::filesystem::path data = dir.path() / "data";
+  WriteFile(dir.path() / "play.txt", std::string(kToPractice) +
+                                         "answer right\nwait 1.1\nanswer right\nwait 1.1\nanswer right\nwait 1.1\n"
+                                         "press QuizCanvasButton.BACK_TO_TITLE\nwait 2.1\n");
+  ASSERT_EQ(RunProcess(kApp, {"--headless", "--script", (dir.path() / "play.txt").string(), "--data-dir",
+                              data.string()})
+                .exitCode,
+            0);
+  ASSERT_EQ(StoredValue(DumpStore(data), "TotalQuestionSumPrefsKey"), "1");
+  WriteFile(dir.path() / "delete.txt",
+            "wait 1.1\n"
+            "press TitleCanvasButton.RECORD\n"
+            "wait 2.1\n"
+            "press RecordCanvasButton.DELETE_RECORD\n"
+            "press RecordCanvasButton.DELETE_CONFIRM_OK\n"
+            "dump\n");
+  const ProcessResult del = RunProcess(kApp, {"--headless", "--script", (dir.path() / "delete.txt").string(),
+                                              "--data-dir", data.string()});
+  ASSERT_EQ(del.exitCode, 0) << del.err;
+  EXPECT_NE(del.out.find("\ntotalBreakdownTextComponent\t(0/0)\n"), std::string::npos) << del.out;
+  EXPECT_NE(del.out.find("\nrecordValuateTextComponent\tF\n"), std::string::npos) << del.out;
+  const std::string stored = DumpStore(data);
+  EXPECT_EQ(StoredValue(stored, "TotalQuestionSumPrefsKey"), "0");
+  EXPECT_EQ(StoredValue(stored, "TotalCorrectSumPrefsKey"), "0");
+  EXPECT_EQ(StoredValue(stored, "RecentResultsPrefsKey"), "[]");
+  EXPECT_EQ(StoredValue(stored, "CorrectQuizNumberListPrefsKey"), "[]");
+  EXPECT_EQ(StoredValue(stored, "LongestConsecutiveCorrectAnswersPrefsKey"), "0");
+  EXPECT_EQ(StoredValue(stored, "TimeAttackBestTime_5Q_PrefsKey"), "3.40282347e+38");
+}
+
 }  // namespace
 }  // namespace rsd::testing

@@ -38,12 +38,19 @@ TEST(Title, SilentButtonsOpenTheirAddressOrShareAndStayOnTheTitle) {
 TEST(Title, ButtonsOfScreensNotInThisBuildStayOnTheTitle) {
   Game g;
   g.ToTitle();
-  for (TB b : {TB::SETTING, TB::RECORD, TB::SCORE_VIEW, TB::YAKU_VIEW, TB::VIEW_QUIZ}) {
+  for (TB b : {TB::SCORE_VIEW, TB::YAKU_VIEW, TB::VIEW_QUIZ}) {
     ASSERT_TRUE(g.Press(b)) << g.lastError;
     EXPECT_FALSE(g.InputLocked()) << ToString(b);
     g.Advance(0.1);
     EXPECT_EQ(g.CurrentScene(), Scene::TITLE);
   }
+}
+
+TEST(Title, TheUpdateNoteShowsFromTheFirstFrame) {
+  Game g;
+  g.Boot();
+  EXPECT_TRUE(g.IsVisible("updateNoteObject"));
+  EXPECT_EQ(g.TextOf("updateNoteText"), "Ver.1.27.0\u3000アプリのアイコンをリニューアルしました");
 }
 
 TEST(SelectPractice, TheTimeAttackButtonsGiveWayToAWarningWhenNoQuestionIsAsked) {

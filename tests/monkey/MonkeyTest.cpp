@@ -164,6 +164,9 @@ std::set<std::string> ScreensOf(Scene s) {
       return {"TimeAttackQuizCanvas", "commonQuizCanvasObject", "QuizScoreViewCanvas"};
     case Scene::CREDIT: return {"CreditCanvas"};
     case Scene::REVIEW_REQUEST: return {"ReviewRequestCanvas"};
+    case Scene::SETTING1:
+    case Scene::SETTING2: return {"SettingCanvas"};
+    case Scene::CONFIRM_RECORD: return {"RecordCanvas"};
     default: return {"?" + ToString(s)};
   }
 }
@@ -171,7 +174,7 @@ std::set<std::string> ScreensOf(Scene s) {
 const std::vector<std::string> kScreenRoots = {
     "TitleCanvas",  "SelectPracticeCanvas", "QuizCanvas",      "commonQuizCanvasObject", "QuizScoreViewCanvas",
     "CreditCanvas", "ReviewRequestCanvas",  "SubReviewRequestCanvas", "NoAdCanvas", "TimeAttackRuleCanvas",
-    "TimeAttackQuizCanvas"};
+    "TimeAttackQuizCanvas", "SettingCanvas", "RecordCanvas"};
 
 bool IsTimeAttackQuestion(Scene s) {
   return s == Scene::QUIZ_FAN_TIME_ATTACK || s == Scene::QUIZ_FU_TIME_ATTACK || s == Scene::QUIZ_SCORE_TIME_ATTACK;
@@ -181,6 +184,38 @@ bool IsTimeAttackQuestion(Scene s) {
 std::string AnswerButtonName(Scene s, int b) {
   return IsTimeAttackQuestion(s) ? ToQualifiedString(static_cast<GameEnum::TimeAttackQuizButton>(b + 1))
                                  : ToQualifiedString(static_cast<GameEnum::QuizCanvasButton>(b));
+}
+
+// After the record screen's delete: an empty record in memory and on disk.
+std::string CheckDeleted(const eng::headless::MemoryStore& store) {
+  const TotalGameRecordManager& t = *TotalGameRecordManager::Instance();
+  const CurrentGameRecordManager& r = *CurrentGameRecordManager::Instance();
+  std::ostringstream why;
+  if (t.TotalQuestionSum != 0 || t.TotalCorrectSum != 0 || !t.ResultsList_Recent100.empty() ||
+      !t.CorrectQuizNumberList.empty() || t.ConsecutiveCorrectAnswersSum != 0 ||
+      t.LongestConsecutiveCorrectAnswers != 0 || t.TimeAttackBestTime_5Q != TotalGameRecordManager::kNoTime ||
+      t.TimeAttackBestTime_10Q != TotalGameRecordManager::kNoTime) {
+    why << "the record is not empty after its deletion";
+  } else if (r.TotalQuestionSum_CurrentGame != 0 || r.AnswerQuizSum_Ad != 0 || r.LastAnswerQuizIndex != -1) {
+    why << "this run's counters were not reset with the record";
+  } else {
+    const auto it = store.durable().find("TotalQuestionSumPrefsKey");
+    if (it == store.durable().end() || std::get<std::int32_t>(it->second) != 0) why << "the deletion was not flushed";
+  }
+  return why.str();
+}
+
+// The settings page of the state is the one on show, fully.
+std::string CheckSettingPage(GameHarness& game, Scene s) {
+  if (s != Scene::SETTING1 && s != Scene::SETTING2) return {};
+  const bool first = s == Scene::SETTING1;
+  const eng::GameObject* shown = game.Find(first ? "setting1Object" : "setting2Object");
+  const eng::GameObject* other = game.Find(first ? "setting2Object" : "setting1Object");
+  if (shown == nullptr || other == nullptr || !shown->activeSelf() || other->activeSelf() ||
+      eng::headless::EffectiveAlpha(*shown) < 1.0f) {
+    return "state " + ToString(s) + " does not show its own page alone";
+  }
+  return {};
 }
 
 struct Coverage {
@@ -240,6 +275,7 @@ class Monkey {
     GameHarness game(options);
     // Rewarded videos in these segments: a short ad-free period, so it also runs out.
     const bool rewards = segment == 1 || segment == 3;
+    rewards_ = rewards;
     if (rewards) game.game.debugModeManager->isDebugNoAdReward = true;
     buttons_.clear();
     segment_ = segment;
@@ -258,7 +294,8 @@ class Monkey {
                 "the record read after the restart differs from the one before it")) {
       return;
     }
-    const Baseline base{total.TotalQuestionSum, total.TotalCorrectSum};
+    Baseline base{total.TotalQuestionSum, total.TotalCorrectSum};
+    long recordedBeforeDeletes = 0;
     RandomSettings(segment);
     coverage.sceneObjects = 0;
     game.scene().Visit([&](eng::GameObject&) { ++coverage.sceneObjects; });
@@ -268,7 +305,7 @@ class Monkey {
       const int recordedBefore = total.TotalQuestionSum;
       const bool adFreeBefore = NoAdModeManager::Instance()->IsNoAdMode;
       const long shownBefore = game.adNetwork.stats().shows;
-      // The settings screen's reward button is not in this build; its call starts the video here.
+      // Besides the settings screen's reward button, the video now and then starts over any screen.
       if (rewards && rest_(rng_) < 0.0005 && game.adNetwork.CurrentlyShowing() == eng::testads::Showing::None) {
         Note("rewarded video requested");
         game.game.director->adMobFacade->ShowNoAdReward();
@@ -281,6 +318,15 @@ class Monkey {
           game.adNetwork.stats().shows > shownBefore) {
         Fail(game, "an interstitial opened during the ad-free period");
         break;
+      }
+      // A deletion empties the record and this run's counters; counting starts again from zero.
+      if (total.TotalQuestionSum < recordedBefore) {
+        if (const std::string why = CheckDeleted(*store); !why.empty()) {
+          Fail(game, why);
+          break;
+        }
+        recordedBeforeDeletes += recordedBefore - base.questions;
+        base = {};
       }
       // One press finishes, reveals or leaves at most one quiz.
       if (!Expect(total.TotalQuestionSum - recordedBefore <= 1, game,
@@ -304,7 +350,7 @@ class Monkey {
     }
     if (failure_.empty()) Settle(game, coverage);
     lastTotals_ = {total.TotalQuestionSum, total.TotalCorrectSum};
-    coverage.quizzesRecorded += total.TotalQuestionSum - base.questions;
+    coverage.quizzesRecorded += recordedBeforeDeletes + total.TotalQuestionSum - base.questions;
     coverage.fullScreenAdsShown += game.adNetwork.stats().shows;
     coverage.adFreePeriods += game.adNetwork.stats().rewardsIssued;
   }
@@ -389,6 +435,15 @@ class Monkey {
       return;
     }
     std::vector<eng::GameObject*> targets = Targets(game);
+    // The settings screen's reward button only where rewards belong: elsewhere the ad-free period
+    // it earns would keep every interstitial away for the rest of the segment.
+    if (!rewards_) {
+      std::erase_if(targets, [](const eng::GameObject* o) { return o->name() == "SettingCanvasButton.NO_AD_REWARD"; });
+    }
+    // Deleting the record also resets the interstitial count, so it happens in one segment only.
+    if (segment_ != 4) {
+      std::erase_if(targets, [](const eng::GameObject* o) { return o->name() == "RecordCanvasButton.DELETE_CONFIRM_OK"; });
+    }
     if (targets.empty()) {
       Note("nothing to press");
       return;
@@ -408,6 +463,14 @@ class Monkey {
           target = o;
         }
       }
+    }
+    // The settings and record screens have many buttons that stay put; now and then the way back,
+    // so the rest of the game gets its share of presses.
+    const Scene s = game.CurrentScene();
+    if (roll > 0.35 && roll < 0.6 && (s == Scene::SETTING1 || s == Scene::SETTING2 || s == Scene::CONFIRM_RECORD)) {
+      const std::string back = s == Scene::CONFIRM_RECORD ? ToQualifiedString(GameEnum::RecordCanvasButton::BACK_TO_TITLE)
+                                                          : ToQualifiedString(GameEnum::SettingCanvasButton::BACK_TO_TITLE);
+      if (eng::GameObject* o = game.Find(back); o != nullptr && eng::headless::IsVisible(*o)) target = o;
     }
     const eng::Vec2 centre = target->WorldRect().Center();
     coverage.pressed[target->name()] += 1;
@@ -492,6 +555,10 @@ class Monkey {
       std::string list;
       for (const auto& n : shown) list += " " + n;
       Fail(game, "state " + ToString(s) + " shows" + list);
+      return;
+    }
+    if (const std::string why = CheckSettingPage(game, s); !why.empty()) {
+      Fail(game, why);
       return;
     }
     for (const std::string& name : shown) {
@@ -581,6 +648,7 @@ class Monkey {
   std::string settingsNote_ = "defaults";
   Baseline lastTotals_;
   int segment_ = 0;
+  bool rewards_ = false;
   long step_ = 0;
   Scene lastScene_ = Scene::TITLE;
   bool racing_ = false;
@@ -614,7 +682,7 @@ TEST(Monkey, RandomPressesKeepTheGameResponsiveAndTheRecordsConsistent) {
     for (const char* s : {"TITLE", "SELECT_PRACTICE", "QUIZ_FAN", "QUIZ_FU", "QUIZ_SCORE", "SHOW_ANSWER",
                           "QUIZ_SCORE_VIEW", "CREDIT", "REVIEW_REQUEST", "TIME_ATTACK_RULE", "TIME_ATTACK_COUNTDOWN",
                           "QUIZ_FAN_TIME_ATTACK", "SHOW_ANSWER_TIME_ATTACK", "SHOW_RECORD_TIME_ATTACK",
-                          "QUIZ_SCORE_VIEW_TIME_ATTACK"}) {
+                          "QUIZ_SCORE_VIEW_TIME_ATTACK", "SETTING1", "SETTING2", "CONFIRM_RECORD"}) {
       EXPECT_GT(coverage.scenes[s], 0) << s << " never reached";
     }
     for (const char* b : {"TitleCanvasButton.SHARE_THIS_APP", "QuizCanvasButton.SHOW_ANSWER",
@@ -622,7 +690,8 @@ TEST(Monkey, RandomPressesKeepTheGameResponsiveAndTheRecordsConsistent) {
                           "CreditCanvasButton.NO_AD_CLICK", "TestAdInterstitialClose", "TestAdRewardedClose",
                           "TimeAttackQuizButton.RETRY", "TimeAttackQuizButton.BACK_TO_SELECT_PRACTICE",
                           "TimeAttackQuizButton.BACK_TO_TITLE", "TimeAttackQuizButton.SHOW_SCORE_VIEW",
-                          "TestAdBanner"}) {
+                          "TestAdBanner", "RecordCanvasButton.DELETE_CONFIRM_OK", "SettingCanvasButton.NO_AD_REWARD",
+                          "SettingCanvasButton.RESET_SETTING"}) {
       EXPECT_GT(coverage.pressed[b], 0) << b << " never pressed";
     }
     EXPECT_GT(coverage.fullScreenAdsShown, 0);

@@ -14,7 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "ads/NoAdModeManager.h"
 #include "flow/FlowServices.h"
+#include "persistence/ConfigValues.h"
+#include "records/GameRecordManagers.h"
+#include "records/GameSettingManager.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SdlPorts.h"
 #include "platform/testads/TestAdCreatives.h"
@@ -546,6 +550,140 @@ TEST_F(GameScreens, TimeAttackFromTheRuleScreenToTheFinish) {
   // The stopwatch reads at a glance: large light digits.
   eng::GameObject* timer = game().Find("timerText");
   EXPECT_GT(PixelsNear(timer->WorldRect(), ui::palette::kText, 30), 1500);
+}
+
+// ---- record and settings ----
+
+// Columns of a box that hold pixels near the colour: the horizontal extent of a label's ink.
+std::pair<float, float> InkedSpan(const eng::sdl::OffscreenRenderer& out, const eng::Rect& box, eng::Color colour) {
+  float first = -1, last = -1;
+  for (float x = box.x; x < box.x + box.w; x += 1) {
+    for (float y = box.y; y < box.y + box.h; y += 1) {
+      const SDL_Color c = out.PixelAtCanvas({x + 0.5f, y + 0.5f});
+      if (std::abs(c.r - colour.r * 255) <= 50 && std::abs(c.g - colour.g * 255) <= 50 &&
+          std::abs(c.b - colour.b * 255) <= 50) {
+        if (first < 0) first = x;
+        last = x;
+        break;
+      }
+    }
+  }
+  return {first, last};
+}
+
+TEST_F(GameScreens, RecordScreenWithItsTwoButtonRows) {
+  TotalGameRecordManager& t = *TotalGameRecordManager::Instance();
+  t.TotalQuestionSum = 40;
+  t.TotalCorrectSum = 38;
+  t.ResultsList_Recent100.assign(40, true);
+  t.ResultsList_Recent100[12] = t.ResultsList_Recent100[25] = false;
+  for (int n = 0; n < 38; ++n) t.CorrectQuizNumberList.push_back(n);
+  t.LongestConsecutiveCorrectAnswers = 14;
+  t.TimeAttackBestTime_5Q = 58.37f;
+  ASSERT_TRUE(game().Press(TB::RECORD)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::CONFIRM_RECORD);
+  Shoot("record");
+  // The grade in large type, good figures in the good colour, the others in white.
+  const eng::GameObject* grade = game().Find("recordValuateTextComponent");
+  ASSERT_NE(grade, nullptr);
+  EXPECT_EQ(grade->GetComponent<eng::Text>()->text, "B");  // overall, last 10, last 30, 5-question best
+  EXPECT_GT(PixelsNear(grade->WorldRect(), grade->GetComponent<eng::Text>()->color, 30), 800);
+  for (const char* good : {"totalCorrectRateTextComponent", "totalCorrectRateTextComponent_Recent10",
+                           "timeAttackBestTime_Q5_TextComponent"}) {
+    const eng::GameObject* o = game().Find(good);
+    EXPECT_GT(PixelsNear(o->WorldRect(), config::kGoodTextColor, 30), 40) << good;
+  }
+  const eng::GameObject* run = game().Find("longestConsecutiveCorrectAnswersTextComponent");
+  EXPECT_EQ(PixelsNear(run->WorldRect(), config::kGoodTextColor, 30), 0);
+  // Figure and breakdown do not run into each other.
+  for (const char* pair : {"totalCorrectRateTextComponent", "recordCorrectQuizRateTextComponent"}) {
+    const std::string breakdown = std::string(pair) == "totalCorrectRateTextComponent"
+                                      ? "totalBreakdownTextComponent"
+                                      : "recordCorrectQuizBreakdownTextComponent";
+    const eng::GameObject* v = game().Find(pair);
+    const eng::GameObject* b = game().Find(breakdown);
+    const auto valueInk = InkedSpan(*out_, v->WorldRect(), v->GetComponent<eng::Text>()->color);
+    const auto breakdownInk = InkedSpan(*out_, b->WorldRect(), b->GetComponent<eng::Text>()->color);
+    ASSERT_GE(valueInk.second, 0) << pair;
+    ASSERT_GE(breakdownInk.first, 0) << breakdown;
+    EXPECT_GE(breakdownInk.first - valueInk.second, 6.0f) << pair;
+  }
+
+  ASSERT_TRUE(game().Press(GameEnum::RecordCanvasButton::DELETE_RECORD)) << game().lastError;
+  game().Step();
+  Shoot("record-confirm");
+  EXPECT_TRUE(game().IsVisible("confirmText"));
+  EXPECT_TRUE(game().PressableButton("RecordCanvasButton.DELETE_CONFIRM_OK")) << game().lastError;
+  EXPECT_TRUE(game().PressableButton("RecordCanvasButton.DELETE_CONFIRM_CANCEL")) << game().lastError;
+  EXPECT_FALSE(game().IsVisible("RecordCanvasButton.DELETE_RECORD"));
+}
+
+// Both pages, with the longest value of each two-line setting: every value stays inside its box
+// between the two steppers, on two lines where it has a line break.
+TEST_F(GameScreens, SettingsPagesFitTheirLongestValues) {
+  GameSettingManager& s = *GameSettingManager::Instance();
+  s.Setting_FanPractice = GameEnum::Setting_FanPractice::OffWithoutShow;
+  s.Setting_FuPractice = GameEnum::Setting_FuPractice::OffWithShow;
+  s.setting_QuizScope = GameEnum::Setting_QuizScope::OVER_50FU_ONLY;
+  s.setting_QuizOrder = GameEnum::Setting_QuizOrder::NOT_ANSWER;
+  s.setting_ScoreAnswerType = GameEnum::Setting_ScoreAnswerType::CALL;
+  s.setting_FuAnswerType = GameEnum::Setting_FuAnswerType::BEFORE_FU;
+  ASSERT_TRUE(game().Press(TB::SETTING)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  using SB2 = GameEnum::SettingCanvasButton;
+  const auto checkPage = [&](const std::vector<std::pair<const char*, int>>& values) {
+    for (const auto& [name, lines] : values) {
+      const eng::GameObject* o = game().Find(name);
+      ASSERT_NE(o, nullptr) << name;
+      const eng::Text* t = o->GetComponent<eng::Text>();
+      const eng::Rect r = o->WorldRect();
+      // Wider than the label, so ink spilling over its edges would show.
+      const auto span = InkedSpan(*out_, {r.x - 40, r.y, r.w + 80, r.h}, t->color);
+      ASSERT_GE(span.first, 0) << name;
+      EXPECT_GE(span.first, r.x) << name << " \"" << t->text << "\"";
+      EXPECT_LE(span.second, r.x + r.w) << name << " \"" << t->text << "\"";
+      const int rows = InkedRows(*out_, r, t->color);
+      const float scale = out_->viewport().scale;
+      if (lines == 2) {
+        EXPECT_GT(static_cast<float>(rows), 1.6f * static_cast<float>(t->fontSize) * scale) << name;
+      } else {
+        EXPECT_LT(static_cast<float>(rows), 1.5f * static_cast<float>(t->fontSize) * scale) << name;
+      }
+    }
+  };
+  Shoot("settings-1");
+  checkPage({{"isFanPracticeTextComponent", 2}, {"isFuPracticeTextComponent", 2}, {"isScorePracticeTextComponent", 1},
+             {"settingQuizScopeTextComponent", 2}, {"settingQuizOrderTextComponent", 1}});
+  ASSERT_TRUE(game().Press(SB2::SWITCH_SETTING)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::SETTING2);
+  Shoot("settings-2");
+  checkPage({{"settingScoreAnswerTypeTextComponent", 2}, {"settingFuAnswerTypeTextComponent", 2},
+             {"settingIsKiriageManganOnTextComponent", 1}, {"settingIsSEOnTextComponent", 1}});
+  EXPECT_EQ(game().TextOf("settingTitleText"), "アプリ設定 2");
+}
+
+// The test network's rewarded video as the settings screen's button brings it up: counting down,
+// then the reward with its close button.
+TEST_F(GameScreens, RewardedVideoFromTheSettingsScreen) {
+  ASSERT_TRUE(game().Press(TB::SETTING)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  ASSERT_TRUE(game().Press(GameEnum::SettingCanvasButton::NO_AD_REWARD)) << game().lastError;
+  game().Advance(1.0);
+  ASSERT_EQ(game().adNetwork.CurrentlyShowing(), eng::testads::Showing::Rewarded);
+  Shoot("reward-video");
+  // The video's own green over the whole canvas, the countdown in large white figures.
+  const Mean face = MeanOver({0, 300, eng::kCanvasWidth, 300});
+  EXPECT_LT(Distance(face, Mean{20, 90, 60, 1}), 6.0) << Describe(face);
+  const eng::GameObject* countdown = game().Find("TestAdRewardedCountdown");
+  ASSERT_NE(countdown, nullptr);
+  EXPECT_EQ(countdown->GetComponent<eng::Text>()->text, "4");
+  EXPECT_GT(PixelsNear(countdown->WorldRect(), eng::Color::White(), 30), 300);
+  game().Advance(4.5);
+  ASSERT_TRUE(game().IsVisible("TestAdRewardedClose"));
+  Shoot("reward-video-done");
+  EXPECT_TRUE(NoAdModeManager::Instance()->IsNoAdMode);
 }
 
 }  // namespace

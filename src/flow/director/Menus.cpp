@@ -12,6 +12,7 @@
 #include "engagement/ScreenshotShare.h"
 #include "flow/FlowServices.h"
 #include "flow/QuizScreens.h"
+#include "flow/RecordScreens.h"
 #include "flow/Screens.h"
 #include "flow/director/DirectorSupport.h"
 #include "persistence/DebugModeManager.h"
@@ -50,12 +51,14 @@ eng::Task GameDirectorFacade::TitleSequence(GameEnum::TitleCanvasButton button) 
       OpenUrl(GameConfig::Instance()->TallyforgeUrl_Android);
       co_return;
     case B::START_PRACTICE:
+    case B::SETTING:
+    case B::RECORD:
     case B::REVIEW_BUG_REPORT:
     case B::CREDIT:
       break;
     default:
-      // Settings, record, score table, yaku list and quiz browser have no screen in this build:
-      // their buttons stay on the title. Unknown values end here too.
+      // Score table, yaku list and quiz browser have no screen in this build: their buttons stay
+      // on the title. Unknown values end here too.
       co_return;
   }
 
@@ -69,6 +72,18 @@ eng::Task GameDirectorFacade::TitleSequence(GameEnum::TitleCanvasButton button) 
       CurrentScene() = Scene::SELECT_PRACTICE;
       selectPracticeCanvasFacade->ActivateTimeAttackButton();
       selectPracticeCanvasFacade->FadeInCanvas();
+      break;
+    case B::SETTING:
+      CurrentScene() = Scene::SETTING1;
+      settingCanvasFacade->SetSetting1();
+      settingCanvasFacade->FadeInCanvas();
+      settingCanvasFacade->ExpandObjects();
+      break;
+    case B::RECORD:
+      CurrentScene() = Scene::CONFIRM_RECORD;
+      recordCanvasFacade->SetPlayerRecord();
+      recordCanvasFacade->FadeInCanvas();
+      recordCanvasFacade->ExpandObjects();
       break;
     case B::REVIEW_BUG_REPORT:
       CurrentScene() = Scene::REVIEW_REQUEST;

@@ -137,5 +137,7 @@ void BuildNoAdNotice(eng::Scene& scene, Built& b);
 void BuildPractice(eng::Scene& scene, Built& b);
 void BuildTimeAttackRule(eng::Scene& scene, Built& b);
 void BuildTimeAttackQuiz(eng::Scene& scene, Built& b);
+void BuildRecord(eng::Scene& scene, Built& b);
+void BuildSetting(eng::Scene& scene, Built& b);
 
 }  // namespace rsd::screens

@@ -11,6 +11,7 @@
 #include "ads/AttAuthorizationManager.h"
 #include "ads/NoAdModeManager.h"
 #include "ads/ShowAdTimeManager.h"
+#include "engagement/AppReview.h"
 #include "flow/FlowServices.h"
 #include "flow/GameDirectorFacade.h"
 #include "flow/QuizScreens.h"
@@ -80,6 +81,14 @@ void BuildTitle(eng::Scene& scene, Built& b) {
                                      {360, 88}, ty::kCaption);
 
   AddTitleLabels(root, *b.refs.debugModeManager, *b.noAdModeManager);
+
+  // The update note: a quiet pill above the app's name, shown from the first frame.
+  GameObject& note = ui::MakeRect(root, "updateNoteObject", {ui::kWidth / 2, 1184}, {600, 36}, pal::kBackground, 18);
+  UpdateNoteDisplayer& noteDisplayer = root.AddComponent<UpdateNoteDisplayer>();
+  noteDisplayer.updateNoteObject = &note;
+  noteDisplayer.updateNoteText =
+      &ui::MakeText(note, "updateNoteText", "", {0, 0}, {580, 36}, 20, pal::kTextMuted);
+  note.SetActive(false);
 }
 
 }  // namespace rsd::screens

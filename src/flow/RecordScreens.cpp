@@ -1,0 +1,40 @@
+#include "flow/RecordScreens.h"
+
+#include "flow/FlowServices.h"
+#include "flow/GameDirectorFacade.h"
+#include "records/PlayerRecordSetter.h"
+#include "records/SettingScreen.h"
+
+namespace rsd {
+
+void RecordCanvasFacade::SetPlayerRecord() {
+  eng::log::Trace(ClassName(), "SetPlayerRecord");
+  if (playerRecordSetter != nullptr) playerRecordSetter->Set();
+}
+
+void RecordCanvasFacade::SwitchButtons() {
+  eng::log::Trace(ClassName(), "SwitchButtons");
+  if (recordCanvasButtonsSwitcher != nullptr) recordCanvasButtonsSwitcher->Switch();
+}
+
+void RecordCanvasFacade::OnClick(GameEnum::RecordCanvasButton button) {
+  if (gameDirectorFacade != nullptr) gameDirectorFacade->OnClick(button);
+}
+
+void SettingCanvasFacade::SetSetting1() {
+  eng::log::Trace(ClassName(), "SetSetting1");
+  if (settingRefresher != nullptr) settingRefresher->Refresh();
+}
+
+void SettingCanvasFacade::SwitchSetting() {
+  eng::log::Trace(ClassName(), "SwitchSetting");
+  if (settingSwitcher == nullptr || !CurrentSceneManager::HasInstance()) return;
+  settingSwitcher->Switch(CurrentSceneManager::Instance()->currentGameScene == GameEnum::GameScene::SETTING1);
+}
+
+void SettingCanvasFacade::OnClick(GameEnum::SettingCanvasButton button) {
+  eng::log::Trace(ClassName(), "OnClick");
+  if (gameDirectorFacade != nullptr) gameDirectorFacade->OnClick(button);
+}
+
+}  // namespace rsd

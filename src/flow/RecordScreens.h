@@ -1,0 +1,46 @@
+#pragma once
+// The record screen and the settings screen: their facades, initializers and button components.
+#include "flow/Screens.h"
+#include "quizdata/GameEnum.h"
+
+namespace rsd {
+
+class PlayerRecordSetter;
+class RecordCanvasButtonsSwitcher;
+class SettingRefresher;
+class SettingSwitcher;
+
+class RecordCanvasFacade : public CanvasFacade {
+ public:
+  PlayerRecordSetter* playerRecordSetter = nullptr;
+  RecordCanvasButtonsSwitcher* recordCanvasButtonsSwitcher = nullptr;
+
+  void SetPlayerRecord();
+  void SwitchButtons();
+  void OnClick(GameEnum::RecordCanvasButton button);
+
+ protected:
+  const char* ClassName() const override { return "RecordCanvasFacade"; }
+};
+
+class SettingCanvasFacade : public CanvasFacade {
+ public:
+  SettingRefresher* settingRefresher = nullptr;
+  SettingSwitcher* settingSwitcher = nullptr;
+
+  void SetSetting1();
+  // Starts the page switch away from the page the screen state names.
+  void SwitchSetting();
+  void OnClick(GameEnum::SettingCanvasButton button);
+
+ protected:
+  const char* ClassName() const override { return "SettingCanvasFacade"; }
+};
+
+class RecordCanvasInitializer : public CanvasInitializer {};
+class SettingCanvasInitializer : public CanvasInitializer {};
+
+class RecordCanvasEvent : public CanvasButtonEvent<RecordCanvasFacade, GameEnum::RecordCanvasButton> {};
+class SettingCanvasEvent : public CanvasButtonEvent<SettingCanvasFacade, GameEnum::SettingCanvasButton> {};
+
+}  // namespace rsd

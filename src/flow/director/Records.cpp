@@ -1,0 +1,167 @@
+// The director's handlers of the record screen and the settings screen.
+#include "flow/GameDirectorFacade.h"
+
+#include "ads/AdMobFacade.h"
+#include "flow/FlowServices.h"
+#include "flow/RecordScreens.h"
+#include "flow/Screens.h"
+#include "flow/director/DirectorSupport.h"
+#include "records/GameRecordManagers.h"
+#include "records/GameSettingManager.h"
+#include "records/SettingScreen.h"
+#include "uikit/sound/Sound.h"
+
+namespace rsd {
+
+using namespace director;
+
+void GameDirectorFacade::OnClick(GameEnum::RecordCanvasButton button) {
+  eng::log::Trace(kClass, "OnClick");
+  if (InputLocked()) return;
+  Begin(RecordSequence(button), "OnClick(RecordCanvasButton)");
+}
+
+eng::Task GameDirectorFacade::RecordSequence(GameEnum::RecordCanvasButton button) {
+  using B = GameEnum::RecordCanvasButton;
+  switch (button) {
+    case B::BACK_TO_TITLE:
+      co_await BackToTitle(recordCanvasFacade);
+      co_return;
+    case B::DELETE_RECORD:
+      eng::log::Write("DELETE?");
+      PlaySE(GameEnum::GameSE::CHANGE_SETTING_FOLLOWING);
+      recordCanvasFacade->SwitchButtons();
+      co_return;
+    case B::DELETE_CONFIRM_OK:
+      PlaySE(GameEnum::GameSE::DELETE);
+      TotalGameRecordManager::Instance()->Reset();
+      CurrentGameRecordManager::Instance()->Reset();
+      recordCanvasFacade->SetPlayerRecord();
+      recordCanvasFacade->SwitchButtons();
+      co_return;
+    case B::DELETE_CONFIRM_CANCEL:
+      PlaySE(GameEnum::GameSE::CHANGE_SETTING_PREVIOUS);
+      recordCanvasFacade->SwitchButtons();
+      co_return;
+    default:
+      co_return;
+  }
+}
+
+void GameDirectorFacade::OnClick(GameEnum::SettingCanvasButton button) {
+  eng::log::Trace(kClass, "OnClick");
+  if (InputLocked()) return;
+  Begin(SettingSequence(button), "OnClick(SettingCanvasButton)");
+}
+
+eng::Task GameDirectorFacade::SettingSequence(GameEnum::SettingCanvasButton button) {
+  using B = GameEnum::SettingCanvasButton;
+  switch (button) {
+    case B::BACK_TO_TITLE:
+      co_await BackToTitle(settingCanvasFacade);
+      co_return;
+    case B::RESET_SETTING:
+      PlaySE(GameEnum::GameSE::DELETE);
+      GameSettingManager::Instance()->ResetSetting();
+      co_return;
+    case B::SWITCH_SETTING:
+      co_await SwitchSettingPage();
+      co_return;
+    case B::NO_AD_REWARD:
+      eng::log::Write("NO AD");
+      if (adMobFacade != nullptr) adMobFacade->ShowNoAdReward();
+      co_return;
+    default:
+      StepSettingPress(button);
+      co_return;
+  }
+}
+
+eng::Task GameDirectorFacade::SwitchSettingPage() {
+  eng::log::Write("SWITCH SETTING");
+  PlaySE(GameEnum::GameSE::CURSOR);
+  LockHold hold(&AnimationStateManager::IsAnimating_StartPractice);
+  settingCanvasFacade->SwitchSetting();
+  co_await eng::Wait(FadeDuration());
+  CurrentScene() = CurrentScene() == Scene::SETTING1 ? Scene::SETTING2 : Scene::SETTING1;
+  co_await eng::Wait(FadeDuration());
+}
+
+void GameDirectorFacade::StepSettingPress(GameEnum::SettingCanvasButton button) {
+  using B = GameEnum::SettingCanvasButton;
+  GameSettingManager& s = *GameSettingManager::Instance();
+  const auto sound = [this](bool previous) {
+    PlaySE(previous ? GameEnum::GameSE::CHANGE_SETTING_PREVIOUS : GameEnum::GameSE::CHANGE_SETTING_FOLLOWING);
+  };
+  // Sound, then one step of the enumeration either way.
+  const auto step = [&](auto& field, B previousButton) {
+    const bool previous = button == previousButton;
+    sound(previous);
+    field = StepSetting(field, previous ? -1 : 1);
+  };
+  switch (button) {
+    case B::SETTING_FAN_PREVIOUS:
+    case B::SETTING_FAN_FOLLOWING:
+      step(s.Setting_FanPractice, B::SETTING_FAN_PREVIOUS);
+      break;
+    case B::SETTING_FU_PREVIOUS:
+    case B::SETTING_FU_FOLLOWING:
+      step(s.Setting_FuPractice, B::SETTING_FU_PREVIOUS);
+      break;
+    case B::SETTING_SCORE_PREVIOUS:
+    case B::SETTING_SCORE_FOLLOWING:
+      step(s.Setting_ScorePractice, B::SETTING_SCORE_PREVIOUS);
+      break;
+    case B::SETTING_QUIZ_SUM_PREVIOUS:
+    case B::SETTING_QUIZ_SUM_FOLLOWING:
+      step(s.setting_QuizSum, B::SETTING_QUIZ_SUM_PREVIOUS);
+      break;
+    case B::SETTING_QUIZ_SCOPE_PREVIOUS:
+    case B::SETTING_QUIZ_SCOPE_FOLLOWING:
+      step(s.setting_QuizScope, B::SETTING_QUIZ_SCOPE_PREVIOUS);
+      break;
+    case B::SETTING_QUIZ_ORDER_PREVIOUS:
+    case B::SETTING_QUIZ_ORDER_FOLLOWING:
+      step(s.setting_QuizOrder, B::SETTING_QUIZ_ORDER_PREVIOUS);
+      // Ascending order starts again from the first quiz.
+      if (s.setting_QuizOrder == GameEnum::Setting_QuizOrder::ASCENDING) {
+        CurrentGameRecordManager::Instance()->LastAnswerQuizIndex = -1;
+      }
+      break;
+    case B::SETTING_FU_ANSWER_TYPE_PREVIOUS:
+    case B::SETTING_FU_ANSWER_TYPE_FOLLOWING:
+      step(s.setting_FuAnswerType, B::SETTING_FU_ANSWER_TYPE_PREVIOUS);
+      break;
+    case B::SETTING_SCORE_ANSWER_TYPE_PREVIOUS:
+    case B::SETTING_SCORE_ANSWER_TYPE_FOLLOWING:
+      step(s.setting_ScoreAnswerType, B::SETTING_SCORE_ANSWER_TYPE_PREVIOUS);
+      break;
+    case B::SETTING_SE_PREVIOUS:
+    case B::SETTING_SE_FOLLOWING:
+      // Inverted before the sound: heard only when sound has just been switched on.
+      s.Setting_IsSEOn = !s.Setting_IsSEOn;
+      sound(button == B::SETTING_SE_PREVIOUS);
+      break;
+    case B::SETTING_KIRIAGE_MANGAN_PREVIOUS:
+    case B::SETTING_KIRIAGE_MANGAN_FOLLOWING:
+      s.Setting_IsKiriageManganOn = !s.Setting_IsKiriageManganOn;
+      sound(button == B::SETTING_KIRIAGE_MANGAN_PREVIOUS);
+      break;
+    case B::SETTING_KUITAN_PREVIOUS:
+    case B::SETTING_KUITAN_FOLLOWING:
+      sound(button == B::SETTING_KUITAN_PREVIOUS);
+      s.Setting_IsKuitanOn = !s.Setting_IsKuitanOn;
+      break;
+    case B::SETTING_TSUMOPINFU_PREVIOUS:
+    case B::SETTING_TSUMOPINFU_FOLLOWING:
+      sound(button == B::SETTING_TSUMOPINFU_PREVIOUS);
+      s.Setting_IsTsumoPinfuOn = !s.Setting_IsTsumoPinfuOn;
+      break;
+    default:
+      // A value outside the enumeration: nothing changes, nothing is saved.
+      return;
+  }
+  s.SaveData();
+}
+
+}  // namespace rsd

@@ -1,0 +1,219 @@
+// The record screen and the settings screen.
+#include "scene/screens/ScreenKit.h"
+
+#include <string>
+#include <vector>
+
+#include "flow/RecordScreens.h"
+#include "records/PlayerRecordSetter.h"
+#include "records/SettingScreen.h"
+
+namespace rsd::screens {
+
+namespace {
+
+// Content that the expander grows, with the screen's expander wired to the facade.
+GameObject& ExpandableContent(GameObject& root, CanvasFacade& facade, const std::string& name) {
+  GameObject* scaled = nullptr;
+  GameObject& content = ui::MakeExpandableContent(root, name, scaled);
+  facade.objectExpander = &root.AddComponent<ObjectExpander>();
+  facade.objectExpander->targetObject = scaled;
+  return content;
+}
+
+// A button's caption, renamed after the field that holds it.
+eng::Text* Caption(GameObject& button, const std::string& name) {
+  GameObject* label = button.Find("Label");
+  if (label == nullptr) return nullptr;
+  label->SetName(name);
+  return label->GetComponent<eng::Text>();
+}
+
+}  // namespace
+
+// ---- record ----
+
+void BuildRecord(eng::Scene& scene, Built& b) {
+  using B = GameEnum::RecordCanvasButton;
+  GameObject& root = ui::MakeScreenRoot(scene, "RecordCanvas", kMenuOrder, true);
+  RecordCanvasFacade& facade = AddFacade<RecordCanvasFacade>(root, *b.director);
+  b.director->recordCanvasFacade = &facade;
+  GameObject& content = ExpandableContent(root, facade, "RecordContent");
+  PlayerRecordSetter& setter = root.AddComponent<PlayerRecordSetter>();
+  facade.playerRecordSetter = &setter;
+
+  Heading(content, "成績", 1150);
+
+  // The grade, large, in a card of its own.
+  ui::MakeRect(content, "ValuateCard", {ui::kWidth / 2, 990}, {640, 128}, pal::kSurfaceRaised, 20);
+  ui::MakeText(content, "ValuateCaption", "総合評価", {190, 990}, {240, 48}, ty::kBody, pal::kTextMuted,
+               eng::TextAlign::MiddleCenter);
+  setter.recordValuateTextComponent = &ui::MakeText(content, "recordValuateTextComponent", "F", {470, 990},
+                                                    {300, 112}, 84, pal::kAccent, eng::TextAlign::MiddleCenter, true);
+
+  // The figures: what on the left, the figure and its breakdown on the right.
+  struct Row {
+    const char* label;
+    eng::Text** value;
+    eng::Text** breakdown;
+    const char* valueName;
+    const char* breakdownName;
+  };
+  const Row rows[] = {
+      {"通算の正答率", &setter.totalCorrectRateTextComponent, &setter.totalBreakdownTextComponent,
+       "totalCorrectRateTextComponent", "totalBreakdownTextComponent"},
+      {"直近10問", &setter.totalCorrectRateTextComponent_Recent10, &setter.totalBreakdownTextComponent_Recent10,
+       "totalCorrectRateTextComponent_Recent10", "totalBreakdownTextComponent_Recent10"},
+      {"直近30問", &setter.totalCorrectRateTextComponent_Recent30, &setter.totalBreakdownTextComponent_Recent30,
+       "totalCorrectRateTextComponent_Recent30", "totalBreakdownTextComponent_Recent30"},
+      {"直近100問", &setter.totalCorrectRateTextComponent_Recent100, &setter.totalBreakdownTextComponent_Recent100,
+       "totalCorrectRateTextComponent_Recent100", "totalBreakdownTextComponent_Recent100"},
+      {"今回の正答率", &setter.currentCorrectRateTextComponent, &setter.currentBreakdownTextComponent,
+       "currentCorrectRateTextComponent", "currentBreakdownTextComponent"},
+      {"最長連続正解", &setter.longestConsecutiveCorrectAnswersTextComponent, nullptr,
+       "longestConsecutiveCorrectAnswersTextComponent", nullptr},
+      {"正解した問題", &setter.recordCorrectQuizRateTextComponent, &setter.recordCorrectQuizBreakdownTextComponent,
+       "recordCorrectQuizRateTextComponent", "recordCorrectQuizBreakdownTextComponent"},
+      {"タイムアタック 5問", &setter.timeAttackBestTime_Q5_TextComponent, nullptr,
+       "timeAttackBestTime_Q5_TextComponent", nullptr},
+      {"タイムアタック 10問", &setter.timeAttackBestTime_Q10_TextComponent, nullptr,
+       "timeAttackBestTime_Q10_TextComponent", nullptr},
+  };
+  constexpr float kTop = 870;
+  constexpr float kRowHeight = 60;
+  for (int i = 0; i < 9; ++i) {
+    const Row& row = rows[i];
+    const float y = kTop - kRowHeight * static_cast<float>(i);
+    const std::string index = std::to_string(i);
+    if (i % 2 == 0) ui::MakeRect(content, "RecordRowBand" + index, {ui::kWidth / 2, y}, {640, kRowHeight}, pal::kSurface, 12);
+    ui::MakeText(content, "RecordRowLabel" + index, row.label, {205, y}, {300, kRowHeight}, ty::kBody, pal::kTextMuted,
+                 eng::TextAlign::MiddleLeft);
+    // Figures without a breakdown line up with the others' figures at the same right edge.
+    *row.value = &ui::MakeText(content, row.valueName, "", {440, y}, {170, kRowHeight}, ty::kBody, pal::kText,
+                               eng::TextAlign::MiddleRight, true);
+    if (row.breakdown != nullptr) {
+      *row.breakdown = &ui::MakeText(content, row.breakdownName, "", {607, y}, {130, kRowHeight}, ty::kCaption,
+                                     pal::kTextMuted, eng::TextAlign::MiddleLeft);
+    }
+  }
+
+  // Row 1: back and delete. Row 2: the confirmation with delete and cancel.
+  GameObject& row1 = ui::MakeGroup(content, "buttonsRow1");
+  MenuButton<RecordCanvasEvent>(row1, facade, B::BACK_TO_TITLE, "タイトルへ戻る", {195, 200}, {310, ui::kButtonHeight});
+  MenuButton<RecordCanvasEvent>(row1, facade, B::DELETE_RECORD, "成績を削除", {525, 200}, {310, ui::kButtonHeight});
+  GameObject& row2 = ui::MakeGroup(content, "buttonsRow2");
+  MenuButton<RecordCanvasEvent>(row2, facade, B::DELETE_CONFIRM_OK, "削除する", {195, 200}, {310, ui::kButtonHeight});
+  MenuButton<RecordCanvasEvent>(row2, facade, B::DELETE_CONFIRM_CANCEL, "やめる", {525, 200}, {310, ui::kButtonHeight});
+  eng::Text& confirm = ui::MakeText(content, "confirmText", "成績をすべて削除します。よろしいですか？",
+                                    {ui::kWidth / 2, 300}, {640, 56}, ty::kBody, pal::kAccent);
+  RecordCanvasButtonsSwitcher& switcher = root.AddComponent<RecordCanvasButtonsSwitcher>();
+  switcher.buttonsRow1 = &row1;
+  switcher.buttonsRow2 = &row2;
+  switcher.confirmText = &confirm.gameObject();
+  facade.recordCanvasButtonsSwitcher = &switcher;
+  AddInitializer<RecordCanvasInitializer>(root, {&row2, &confirm.gameObject()});
+}
+
+// ---- settings ----
+
+void BuildSetting(eng::Scene& scene, Built& b) {
+  using B = GameEnum::SettingCanvasButton;
+  GameObject& root = ui::MakeScreenRoot(scene, "SettingCanvas", kMenuOrder, true);
+  SettingCanvasFacade& facade = AddFacade<SettingCanvasFacade>(root, *b.director);
+  AddInitializer<SettingCanvasInitializer>(root);
+  b.director->settingCanvasFacade = &facade;
+  GameObject& content = ExpandableContent(root, facade, "SettingContent");
+
+  eng::Text& title = ui::MakeText(content, "settingTitleText", kSettingPage1Title, {ui::kWidth / 2, 1150}, {640, 72},
+                                  ty::kHeading, pal::kText, eng::TextAlign::MiddleCenter, true);
+  ui::MakeRect(content, "HeadingRule", {ui::kWidth / 2, 1098}, {96, 6}, pal::kAccent, 3);
+
+  GameSettingObserver_SettingShow& show = root.AddComponent<GameSettingObserver_SettingShow>();
+  struct Row {
+    const char* label;
+    B previous;
+    B following;
+    eng::Text** value;
+    const char* valueName;
+  };
+  const Row page1[] = {
+      {"翻数の出題", B::SETTING_FAN_PREVIOUS, B::SETTING_FAN_FOLLOWING, &show.isFanPracticeTextComponent,
+       "isFanPracticeTextComponent"},
+      {"符数の出題", B::SETTING_FU_PREVIOUS, B::SETTING_FU_FOLLOWING, &show.isFuPracticeTextComponent,
+       "isFuPracticeTextComponent"},
+      {"点数の出題", B::SETTING_SCORE_PREVIOUS, B::SETTING_SCORE_FOLLOWING, &show.isScorePracticeTextComponent,
+       "isScorePracticeTextComponent"},
+      {"出題数", B::SETTING_QUIZ_SUM_PREVIOUS, B::SETTING_QUIZ_SUM_FOLLOWING, &show.settingQuizSumTextComponent,
+       "settingQuizSumTextComponent"},
+      {"出題範囲", B::SETTING_QUIZ_SCOPE_PREVIOUS, B::SETTING_QUIZ_SCOPE_FOLLOWING, &show.settingQuizScopeTextComponent,
+       "settingQuizScopeTextComponent"},
+      {"出題順", B::SETTING_QUIZ_ORDER_PREVIOUS, B::SETTING_QUIZ_ORDER_FOLLOWING, &show.settingQuizOrderTextComponent,
+       "settingQuizOrderTextComponent"},
+  };
+  const Row page2[] = {
+      {"符の答え方", B::SETTING_FU_ANSWER_TYPE_PREVIOUS, B::SETTING_FU_ANSWER_TYPE_FOLLOWING,
+       &show.settingFuAnswerTypeTextComponent, "settingFuAnswerTypeTextComponent"},
+      {"点数の答え方", B::SETTING_SCORE_ANSWER_TYPE_PREVIOUS, B::SETTING_SCORE_ANSWER_TYPE_FOLLOWING,
+       &show.settingScoreAnswerTypeTextComponent, "settingScoreAnswerTypeTextComponent"},
+      {"切り上げ満貫", B::SETTING_KIRIAGE_MANGAN_PREVIOUS, B::SETTING_KIRIAGE_MANGAN_FOLLOWING,
+       &show.settingIsKiriageManganOnTextComponent, "settingIsKiriageManganOnTextComponent"},
+      {"喰いタン", B::SETTING_KUITAN_PREVIOUS, B::SETTING_KUITAN_FOLLOWING, &show.settingIsKuitanOnTextComponent,
+       "settingIsKuitanOnTextComponent"},
+      {"ツモ平和", B::SETTING_TSUMOPINFU_PREVIOUS, B::SETTING_TSUMOPINFU_FOLLOWING,
+       &show.settingIsTsumoPinfuOnTextComponent, "settingIsTsumoPinfuOnTextComponent"},
+      {"効果音", B::SETTING_SE_PREVIOUS, B::SETTING_SE_FOLLOWING, &show.settingIsSEOnTextComponent,
+       "settingIsSEOnTextComponent"},
+  };
+
+  // Each row: what it sets, then "‹ value ›". The value box fits the longest value text, two lines
+  // of "（解答非表示）" at its smaller size.
+  constexpr float kTop = 1010;
+  constexpr float kRowHeight = 112;
+  constexpr float kStep = 88;
+  const auto buildPage = [&](const std::string& name, const Row (&rows)[6]) -> GameObject& {
+    GameObject& page = ui::MakeGroup(content, name);
+    page.AddComponent<eng::CanvasGroup>();
+    for (int i = 0; i < 6; ++i) {
+      const Row& row = rows[i];
+      const float y = kTop - kRowHeight * static_cast<float>(i);
+      const std::string index = name + "Row" + std::to_string(i);
+      ui::MakeRect(page, index + "Band", {ui::kWidth / 2, y}, {648, kRowHeight - 12}, pal::kSurface, 16);
+      ui::MakeText(page, index + "Label", row.label, {158, y}, {212, kRowHeight - 12}, ty::kBody, pal::kText,
+                   eng::TextAlign::MiddleLeft, true);
+      MenuButton<SettingCanvasEvent>(page, facade, row.previous, "‹", {316, y}, {kStep, kStep}, 44);
+      ui::MakeRect(page, index + "ValueBox", {474, y}, {212, kStep}, pal::kBackground, 12);
+      *row.value = &ui::MakeText(page, row.valueName, "", {474, y}, {204, kStep}, ty::kBody, pal::kAccent,
+                                 eng::TextAlign::MiddleCenter, true);
+      MenuButton<SettingCanvasEvent>(page, facade, row.following, "›", {632, y}, {kStep, kStep}, 44);
+    }
+    return page;
+  };
+  GameObject& setting1 = buildPage("setting1Object", page1);
+  GameObject& setting2 = buildPage("setting2Object", page2);
+
+  SettingRefresher& refresher = root.AddComponent<SettingRefresher>();
+  refresher.setting1Object = &setting1;
+  refresher.setting2Object = &setting2;
+  refresher.settingTitleText = &title;
+  SettingSwitcher& switcher = root.AddComponent<SettingSwitcher>();
+  switcher.setting1CanvasFader = &AddFader(setting1);
+  switcher.setting2CanvasFader = &AddFader(setting2);
+  switcher.settingTitleText = &title;
+  facade.settingRefresher = &refresher;
+  facade.settingSwitcher = &switcher;
+
+  // Under the pages, on both: the page switch, the reset, the rewarded video and the way back.
+  GameObject& pageSwitch =
+      MenuButton<SettingCanvasEvent>(content, facade, B::SWITCH_SETTING, kToSettingPage2, {195, 310}, {310, ui::kButtonHeight});
+  eng::Text* switchText = Caption(pageSwitch, "switchSettingButtonText");
+  refresher.switchSettingButtonText = switchText;
+  switcher.switchSettingButtonText = switchText;
+  MenuButton<SettingCanvasEvent>(content, facade, B::RESET_SETTING, "初期設定に戻す", {525, 310},
+                                 {310, ui::kButtonHeight});
+  MenuButton<SettingCanvasEvent>(content, facade, B::NO_AD_REWARD, "動画を見て広告オフ", {195, 200},
+                                 {310, ui::kButtonHeight}, 28);
+  MenuButton<SettingCanvasEvent>(content, facade, B::BACK_TO_TITLE, "タイトルへ戻る", {525, 200},
+                                 {310, ui::kButtonHeight});
+}
+
+}  // namespace rsd::screens
