@@ -1,6 +1,8 @@
 #pragma once
 // The director: every button press of every screen ends in one of its handlers, which drop the
 // press while a lock is held and otherwise start that button's sequence of timed steps.
+#include <string>
+
 #include "ads/AdMobInterfaces.h"
 #include "engine/Engine.h"
 #include "quizdata/GameEnum.h"
@@ -59,6 +61,12 @@ class GameDirectorFacade : public eng::Behaviour, public IAdMobDirector {
   void OnClick(GameEnum::QuizCanvasButton button);
   void OnClick(GameEnum::CreditCanvasButton button);
   void OnClick(GameEnum::ReviewRequestCanvasButton button);
+  // Browsing: the score-table browser, the yaku list and the quiz browser.
+  void OnClick(GameEnum::ScoreViewCanvasButton button);
+  void OnClick(GameEnum::YakuViewCanvasButton button);
+  void OnClick(GameEnum::QuizViewButton button);
+  void OnQuizeViewNumberInputFieldOnEndEdit(const std::string& inputText);
+
   void OnWatchedRewardAd() override;
   void FinishNoAdMode() override;
   // The time-attack screens are not part of this build; nothing can ask for a retry yet.
@@ -94,6 +102,14 @@ class GameDirectorFacade : public eng::Behaviour, public IAdMobDirector {
   void ShowAnswerControls();
   void RecordCorrect();
   void RecordWrong();
+
+  // Browsing.
+  eng::Task EnterBrowsing(GameEnum::TitleCanvasButton button);
+  eng::Task ScoreViewSequence(GameEnum::ScoreViewCanvasButton button);
+  eng::Task YakuViewSequence(GameEnum::YakuViewCanvasButton button);
+  eng::Task QuizViewSequence(GameEnum::QuizViewButton button);
+  void ShowViewQuiz(int quizNumber);
+  void NextViewQuiz();
 
   // Leaves a menu screen for the title: the usual two fades around the state change.
   eng::Task BackToTitle(CanvasFacade* from);

@@ -115,9 +115,11 @@ GameRefs BuildGame(eng::Scene& scene, const GameResources& resources) {
   BuildReviewRequest(scene, b);
   BuildSubReviewRequest(scene, b);
   BuildNoAdNotice(scene, b);
+  BuildScoreView(scene, b);
+  GameObject& yakuView = BuildYakuView(scene, b);
+  BuildQuizView(scene, b);
 
-  // Nothing in this build has a yaku list; the initializer runs with no root to open.
-  directorObject.AddComponent<GameInitializer>();
+  directorObject.AddComponent<GameInitializer>().YakuViewCanvas = &yakuView;
 
   if (resources.testAds != nullptr) eng::testads::CreateTestAdCanvas(scene, *resources.testAds);
   return b.refs;

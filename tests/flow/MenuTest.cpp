@@ -38,7 +38,7 @@ TEST(Title, SilentButtonsOpenTheirAddressOrShareAndStayOnTheTitle) {
 TEST(Title, ButtonsOfScreensNotInThisBuildStayOnTheTitle) {
   Game g;
   g.ToTitle();
-  for (TB b : {TB::SETTING, TB::RECORD, TB::SCORE_VIEW, TB::YAKU_VIEW, TB::VIEW_QUIZ}) {
+  for (TB b : {TB::SETTING, TB::RECORD}) {
     ASSERT_TRUE(g.Press(b)) << g.lastError;
     EXPECT_FALSE(g.InputLocked()) << ToString(b);
     g.Advance(0.1);

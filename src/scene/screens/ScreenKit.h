@@ -95,5 +95,9 @@ void BuildReviewRequest(eng::Scene& scene, Built& b);
 void BuildSubReviewRequest(eng::Scene& scene, Built& b);
 void BuildNoAdNotice(eng::Scene& scene, Built& b);
 void BuildPractice(eng::Scene& scene, Built& b);
+void BuildScoreView(eng::Scene& scene, Built& b);
+// Returns the list's root, which the game initializer opens and closes at the first frame.
+GameObject& BuildYakuView(eng::Scene& scene, Built& b);
+void BuildQuizView(eng::Scene& scene, Built& b);
 
 }  // namespace rsd::screens
