@@ -119,7 +119,8 @@ GameRefs BuildGame(eng::Scene& scene, const GameResources& resources) {
   GameObject& yakuView = BuildYakuView(scene, b);
   BuildQuizView(scene, b);
 
-  directorObject.AddComponent<GameInitializer>().YakuViewCanvas = &yakuView;
+  // On an object of its own after every screen, so the list's own initializer has run first.
+  scene.CreateObject("GameInitializer").AddComponent<GameInitializer>().YakuViewCanvas = &yakuView;
 
   if (resources.testAds != nullptr) eng::testads::CreateTestAdCanvas(scene, *resources.testAds);
   return b.refs;
