@@ -81,16 +81,16 @@ void BuildScoreView(eng::Scene& scene, Built& b) {
   facade.objectExpander = &root.AddComponent<ObjectExpander>();
   facade.objectExpander->targetObject = scaled;
 
-  ui::MakeText(content, "ScoreViewCaption", "符ごとの点数早見表（切り上げ満貫なし）", {ui::kWidth / 2, 1222},
+  ui::MakeText(content, "ScoreViewCaption", "符ごとの点数早見表（切り上げ満貫なし）", {ui::kWidth / 2, 1200},
                {640, 40}, ty::kCaption, pal::kTextMuted);
   ScoreViewSetter& setter = root.AddComponent<ScoreViewSetter>();
-  LayOutScoreTable(content, {20, 420, ui::kWidth - 40, 770}, setter);
+  LayOutScoreTable(content, {20, 500, ui::kWidth - 40, 640}, setter);
   facade.scoreViewSetter = &setter;
 
-  GameObject& previous = MenuButton<ScoreViewCanvasEvent>(content, facade, B::PREVIOUS_FU, "", {136, kRowY + 130},
+  GameObject& previous = MenuButton<ScoreViewCanvasEvent>(content, facade, B::PREVIOUS_FU, "", {136, kRowY + 180},
                                                           kPageButtonSize, 30);
   GameObject& following = MenuButton<ScoreViewCanvasEvent>(content, facade, B::FOLLOWING_FU, "",
-                                                           {ui::kWidth - 136, kRowY + 130}, kPageButtonSize, 30);
+                                                           {ui::kWidth - 136, kRowY + 180}, kPageButtonSize, 30);
   setter.previousButtonText = LabelOf(previous);
   setter.followingButtonText = LabelOf(following);
   facade.previousButtonObject = &previous;
@@ -179,7 +179,7 @@ void BuildQuizView(eng::Scene& scene, Built& b) {
   constexpr float kEntryY = 404;
   ui::MakeText(root, "QuizViewNumberCaption", "問題番号", {88, kEntryY}, {140, 44}, ty::kBody, pal::kText,
                eng::TextAlign::MiddleCenter, true);
-  GameObject& field = ui::MakeRect(root, "inputField", {350, kEntryY}, {340, 88}, pal::kAnswerUp, 14, true);
+  GameObject& field = ui::MakeRect(root, "inputField", {340, kEntryY}, {320, 88}, pal::kAnswerUp, 14, true);
   eng::InputField& input = field.AddComponent<eng::InputField>();
   input.placeholder = "1〜" + score::GroupThousands(b.refs.gameConfig->AllQuizSum);
   eng::Text& style = field.AddComponent<eng::Text>();
@@ -195,7 +195,7 @@ void BuildQuizView(eng::Scene& scene, Built& b) {
   endEdit.inputField = &input;
   input.onEndEdit = [&endEdit](const std::string&) { endEdit.OnEndEdit(); };
   // Pressing it ends the editing (the field reports its text); the press itself has nothing to do.
-  MenuButton<QuizViewEvent>(root, facade, B::INPUT_NUMBER, "表示", {610, kEntryY}, {180, 88}, 30);
+  MenuButton<QuizViewEvent>(root, facade, B::INPUT_NUMBER, "表示", {605, kEntryY}, {170, 88}, 30);
 
   eng::Text& message = ui::MakeText(root, "outOfRangeMessageObject", QuizViewFacade::RefusalText({}),
                                     {ui::kWidth / 2, 312}, {680, 76}, ty::kCaption, pal::kAccent,
