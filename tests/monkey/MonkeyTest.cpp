@@ -30,6 +30,7 @@
 #include "records/GameSettingManager.h"
 #include "scene/GameHarness.h"
 #include "selection/CurrentQuizChoicesManager.h"
+#include "selection/CurrentQuizManager.h"
 
 namespace rsd {
 namespace {
@@ -155,13 +156,17 @@ std::set<std::string> ScreensOf(Scene s) {
     case Scene::QUIZ_SCORE_VIEW: return {"QuizCanvas", "commonQuizCanvasObject", "QuizScoreViewCanvas"};
     case Scene::CREDIT: return {"CreditCanvas"};
     case Scene::REVIEW_REQUEST: return {"ReviewRequestCanvas"};
+    case Scene::SCORE_VIEW: return {"ScoreViewCanvas"};
+    case Scene::YAKU_VIEW: return {"YakuViewCanvas"};
+    case Scene::QUIZ_VIEW: return {"QuizViewCanvas", "commonQuizCanvasObject"};
     default: return {"?" + ToString(s)};
   }
 }
 
 const std::vector<std::string> kScreenRoots = {
     "TitleCanvas",  "SelectPracticeCanvas", "QuizCanvas",      "commonQuizCanvasObject", "QuizScoreViewCanvas",
-    "CreditCanvas", "ReviewRequestCanvas",  "SubReviewRequestCanvas", "NoAdCanvas"};
+    "CreditCanvas", "ReviewRequestCanvas",  "SubReviewRequestCanvas", "NoAdCanvas",
+    "ScoreViewCanvas", "YakuViewCanvas", "QuizViewCanvas"};
 
 struct Coverage {
   std::map<std::string, long> scenes;
@@ -173,6 +178,8 @@ struct Coverage {
   long sceneObjects = 0;
   long rewardsRequested = 0;
   long adFreePeriods = 0;
+  long quizNumbersTyped = 0;
+  long quizNumbersShown = 0;
 };
 
 class Monkey {
@@ -347,9 +354,49 @@ class Monkey {
     if (recent_.size() > 24) recent_.pop_front();
   }
 
+  // The quiz browser's number field: a number of the bank now and then, otherwise any mix of
+  // digits, signs, blanks, letters and wide digits, then the end of the edit as the window sends it.
+  bool TypeIntoTheQuizNumberField(GameHarness& game, Coverage& coverage) {
+    eng::GameObject* o = game.Find("inputField");
+    eng::InputField* field = o != nullptr ? o->GetComponent<eng::InputField>() : nullptr;
+    if (field == nullptr || !eng::headless::IsVisible(*o)) return false;
+    std::string text;
+    if (coin_(rng_) < 0.4) {
+      text = std::to_string(std::uniform_int_distribution<int>(0, 12200)(rng_));
+    } else {
+      static const std::vector<std::string> pieces = {"0", "1", "2", "5", "9", "+", "-", " ", ".", "a", "２", "\t",
+                                                      "2147483648", "12175"};
+      const int n = std::uniform_int_distribution<int>(0, 6)(rng_);
+      for (int k = 0; k < n; ++k) text += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(rng_)];
+    }
+    Note("type '" + text + "'");
+    const int before = CurrentQuizManager::Instance()->currentQuizNumber;
+    field->Focus();
+    field->Insert(text);
+    field->EndEdit();
+    ++coverage.quizNumbersTyped;
+    if (CurrentQuizManager::Instance()->currentQuizNumber != before) ++coverage.quizNumbersShown;
+    return true;
+  }
+
   void Act(GameHarness& game, Coverage& coverage) {
     coverage.scenes[ToString(game.CurrentScene())] += 1;
     const double roll = coin_(rng_);
+    // Typing mostly while the browser is up, now and then while it fades (the entry is dropped then).
+    if (game.CurrentScene() == Scene::QUIZ_VIEW && roll > (game.InputLocked() ? 0.95 : 0.6) &&
+        TypeIntoTheQuizNumberField(game, coverage)) {
+      return;
+    }
+    if (game.CurrentScene() == Scene::YAKU_VIEW && roll > 0.8) {
+      // A drag on the list.
+      game.scene().Visit([&](eng::GameObject& o) {
+        if (auto* s = o.GetComponent<eng::ScrollRect>(); s != nullptr && o.activeInHierarchy()) {
+          s->ScrollBy(static_cast<float>(std::uniform_real_distribution<double>(-600, 600)(rng_)));
+        }
+      });
+      Note("scroll the yaku list");
+      return;
+    }
     if (roll < 0.03) {
       // A tap anywhere on the canvas.
       const eng::Vec2 p{static_cast<float>(std::uniform_real_distribution<double>(0, 720)(rng_)),
@@ -504,7 +551,7 @@ class Monkey {
         return;
       }
     }
-    if ((s == Scene::SHOW_ANSWER || s == Scene::QUIZ_SCORE_VIEW) &&
+    if ((s == Scene::SHOW_ANSWER || s == Scene::QUIZ_SCORE_VIEW || s == Scene::QUIZ_VIEW) &&
         (!game.IsVisible("scoreTextComponent") || game.TextOf("scoreTextComponent").empty())) {
       Fail(game, "the answer is shown without its score");
       return;
@@ -562,7 +609,8 @@ TEST(Monkey, RandomPressesKeepTheGameResponsiveAndTheRecordsConsistent) {
             << coverage.quizzesRecorded << " quizzes recorded, " << coverage.fullScreenAdsShown
             << " full-screen ads, " << coverage.adFreePeriods << " rewards for " << coverage.rewardsRequested
             << " rewarded videos asked for, " << coverage.sceneObjects
-            << " scene objects, " << seconds << " s\n  states:";
+            << " scene objects, " << coverage.quizNumbersTyped << " quiz numbers typed ("
+            << coverage.quizNumbersShown << " shown), " << seconds << " s\n  states:";
   for (const auto& [name, n] : coverage.scenes) std::cout << " " << name << "=" << n;
   std::cout << "\n";
   ASSERT_TRUE(failure.empty()) << failure;
@@ -572,17 +620,21 @@ TEST(Monkey, RandomPressesKeepTheGameResponsiveAndTheRecordsConsistent) {
   // stay sound.
   if (presses >= 20000) {
     for (const char* s : {"TITLE", "SELECT_PRACTICE", "QUIZ_FAN", "QUIZ_FU", "QUIZ_SCORE", "SHOW_ANSWER",
-                          "QUIZ_SCORE_VIEW", "CREDIT", "REVIEW_REQUEST"}) {
+                          "QUIZ_SCORE_VIEW", "CREDIT", "REVIEW_REQUEST", "SCORE_VIEW", "YAKU_VIEW", "QUIZ_VIEW"}) {
       EXPECT_GT(coverage.scenes[s], 0) << s << " never reached";
     }
     for (const char* b : {"TitleCanvasButton.SHARE_THIS_APP", "QuizCanvasButton.SHOW_ANSWER",
                           "QuizCanvasButton.SHOW_SCORE_VIEW", "ReviewRequestCanvasButton.REVIEW",
                           "CreditCanvasButton.NO_AD_CLICK", "TestAdInterstitialClose", "TestAdRewardedClose",
+                          "ScoreViewCanvasButton.FOLLOWING_FU", "YakuViewCanvasButton.FOLLOWING_FAN",
+                          "YakuViewCanvasButton.RIHCHI", "QuizViewButton.NEXT_QUIZ",
                           "TestAdBanner"}) {
       EXPECT_GT(coverage.pressed[b], 0) << b << " never pressed";
     }
     EXPECT_GT(coverage.fullScreenAdsShown, 0);
     EXPECT_GT(coverage.adFreePeriods, 0);
+    EXPECT_GT(coverage.quizNumbersShown, 0);
+    EXPECT_GT(coverage.quizNumbersTyped, coverage.quizNumbersShown);
   }
 }
 
