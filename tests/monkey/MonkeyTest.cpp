@@ -421,6 +421,20 @@ class Monkey {
         }
       }
     }
+    // The look-up screens hold many buttons that keep the player there, and the title leads to
+    // them too: half of their presses leave, and some of the title's start practice, so practice
+    // (and with it the interstitials) keeps its share of the run.
+    if (roll >= 0.35 && roll < 0.85) {
+      const Scene s = game.CurrentScene();
+      const char* back = s == Scene::SCORE_VIEW ? "ScoreViewCanvasButton.BACK_TO_TITLE"
+                         : s == Scene::YAKU_VIEW ? "YakuViewCanvasButton.BACK_TO_TITLE"
+                         : s == Scene::QUIZ_VIEW ? "QuizViewButton.BACK"
+                         : s == Scene::TITLE && roll < 0.45 ? "TitleCanvasButton.START_PRACTICE"
+                                                 : nullptr;
+      if (eng::GameObject* o = back != nullptr ? game.Find(back) : nullptr; o != nullptr && eng::headless::IsVisible(*o)) {
+        target = o;
+      }
+    }
     const eng::Vec2 centre = target->WorldRect().Center();
     coverage.pressed[target->name()] += 1;
     if (roll > 0.98) {
