@@ -97,8 +97,6 @@ void BuildScoreView(eng::Scene& scene, Built& b) {
   facade.followingButtonObject = &following;
   MenuButton<ScoreViewCanvasEvent>(content, facade, B::BACK_TO_TITLE, "タイトルへ戻る", {ui::kWidth / 2, kRowY},
                                    {420, ui::kButtonHeight});
-  // The first page is drawn at once, so the screen is complete even before its first entry.
-  setter.Set();
 }
 
 // ---- yaku list ----
