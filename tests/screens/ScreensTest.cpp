@@ -544,6 +544,23 @@ TEST_F(GameScreens, YakuListEveryPage) {
     const eng::GameObject* name = card->Find("YakuName");
     EXPECT_GT(PixelsNear(name->WorldRect(), name->GetComponent<eng::Text>()->color, 40), 100);
   }
+  // A held card darkens like the answer buttons and recovers when let go.
+  {
+    eng::GameObject* card = game().Find(ToQualifiedString(YB::SUHANKOH));
+    const eng::Rect r = card->WorldRect();
+    const eng::Rect face{r.x + 8, r.y + 4, 12, r.h - 8};  // the left margin, clear of the text
+    out_->Render(game().scene());
+    const Mean released = MeanOver(face);
+    game().scene().PointerDown(r.Center());
+    game().Step();
+    out_->Render(game().scene());
+    const Mean held = MeanOver(face);
+    game().scene().PointerUp({-100, -100});
+    game().Step();
+    out_->Render(game().scene());
+    EXPECT_GE(Distance(released, held), 18.0) << Describe(released) << " / " << Describe(held);
+    EXPECT_LT(Distance(released, MeanOver(face)), 2.0);
+  }
   // Scrolled to the bottom, the first page's last cards come into the view, clipped at its edges.
   ASSERT_TRUE(game().Press(YB::PREVIOUS_FAN));
   ASSERT_TRUE(game().Press(YB::PREVIOUS_FAN));
