@@ -28,7 +28,7 @@ std::string Usage() {
          "                         Escape (closes a full-screen ad first, then goes back)\n"
          "  wait <seconds>         let virtual time pass (the title takes 1 s to fade in; a screen change 2 s)\n"
          "  type <text>            type into the visible text input, then end the edit\n"
-         "  dump                   print currentGameScene and every visible label (name, tab, text)\n"
+         "  dump                   print currentGameScene, every visible label (name, tab, text) and picture\n"
          "  screenshot <file.png>  save a picture of the screen (needs a build with the renderer)\n";
 }
 

@@ -52,10 +52,22 @@ class AdMobInterstitialTimingManager : public eng::SingletonService<AdMobInterst
   eng::DateTime lastShowInterstitialDateTime = eng::DateTime::MinValue();
 };
 
+// The page of the yaku list; kept between visits for the whole run, never stored.
 class CurrentYakuViewManager : public eng::SingletonService<CurrentYakuViewManager> {
  public:
   void Awake() override { CheckInstance(); }
-  GameEnum::CurrentYakuView currentYakuView = GameEnum::CurrentYakuView::_1FAN;
+  // One page back / forward; the first and the last page stay where they are.
+  void Previous() {
+    if (CurrentYakuView > GameEnum::CurrentYakuView::_1FAN && CurrentYakuView <= GameEnum::CurrentYakuView::YAKUMAN) {
+      CurrentYakuView = static_cast<GameEnum::CurrentYakuView>(ToInt(CurrentYakuView) - 1);
+    }
+  }
+  void Following() {
+    if (CurrentYakuView < GameEnum::CurrentYakuView::YAKUMAN) {
+      CurrentYakuView = static_cast<GameEnum::CurrentYakuView>(ToInt(CurrentYakuView) + 1);
+    }
+  }
+  GameEnum::CurrentYakuView CurrentYakuView = GameEnum::CurrentYakuView::_1FAN;
 };
 
 // Holds one of the two locks for the sequence that takes it and clears it when that sequence ends,

@@ -1,6 +1,8 @@
 #pragma once
 // The director: every button press of every screen ends in one of its handlers, which drop the
 // press while a lock is held and otherwise start that button's sequence of timed steps.
+#include <string>
+
 #include "ads/AdMobInterfaces.h"
 #include "engine/Engine.h"
 #include "quizdata/GameEnum.h"
@@ -61,6 +63,12 @@ class GameDirectorFacade : public eng::Behaviour, public IAdMobDirector {
   void OnClick(GameEnum::ReviewRequestCanvasButton button);
   void OnClick(GameEnum::TimeAttackRuleButton button);
   void OnClick(GameEnum::TimeAttackQuizButton button);
+  // Browsing: the score-table browser, the yaku list and the quiz browser.
+  void OnClick(GameEnum::ScoreViewCanvasButton button);
+  void OnClick(GameEnum::YakuViewCanvasButton button);
+  void OnClick(GameEnum::QuizViewButton button);
+  void OnQuizeViewNumberInputFieldOnEndEdit(const std::string& inputText);
+
   void OnWatchedRewardAd() override;
   void FinishNoAdMode() override;
   // Restarts the time attack from its countdown (the retry button, or an ad skipped at a retry).
@@ -118,6 +126,13 @@ class GameDirectorFacade : public eng::Behaviour, public IAdMobDirector {
   eng::Task TimeAttackBackToTitle();
   void TimeAttackRetryPress();
   bool TimeAttackInterstitialDue(GameEnum::InterstitialTiming timing);
+  // Browsing.
+  eng::Task EnterBrowsing(GameEnum::TitleCanvasButton button);
+  eng::Task ScoreViewSequence(GameEnum::ScoreViewCanvasButton button);
+  eng::Task YakuViewSequence(GameEnum::YakuViewCanvasButton button);
+  eng::Task QuizViewSequence(GameEnum::QuizViewButton button);
+  void ShowViewQuiz(int quizNumber);
+  void NextViewQuiz();
 
   // Leaves a menu screen for the title: the usual two fades around the state change.
   eng::Task BackToTitle(CanvasFacade* from);

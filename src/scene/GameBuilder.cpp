@@ -122,9 +122,12 @@ GameRefs BuildGame(eng::Scene& scene, const GameResources& resources) {
   BuildRecord(scene, b);
   BuildSetting(scene, b);
   BuildNoAdNotice(scene, b);
+  BuildScoreView(scene, b);
+  GameObject& yakuView = BuildYakuView(scene, b);
+  BuildQuizView(scene, b);
 
-  // Nothing in this build has a yaku list; the initializer runs with no root to open.
-  directorObject.AddComponent<GameInitializer>();
+  // On an object of its own after every screen, so the list's own initializer has run first.
+  scene.CreateObject("GameInitializer").AddComponent<GameInitializer>().YakuViewCanvas = &yakuView;
 
   if (resources.testAds != nullptr) eng::testads::CreateTestAdCanvas(scene, *resources.testAds);
   return b.refs;

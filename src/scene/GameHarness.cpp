@@ -192,9 +192,14 @@ std::vector<eng::GameObject*> GameHarness::PressableButtons() {
 std::string GameHarness::Dump() {
   std::string out = "currentGameScene\t" + ToString(CurrentScene()) + "\n";
   for (eng::GameObject* o : scene().DrawOrder()) {
-    const eng::Text* t = o->GetComponent<eng::Text>();
-    if (t == nullptr || !t->enabled || !eng::headless::IsVisible(*o)) continue;
-    out += o->name() + "\t" + Escape(t->text) + "\n";
+    if (!eng::headless::IsVisible(*o)) continue;
+    if (const eng::Text* t = o->GetComponent<eng::Text>(); t != nullptr && t->enabled) {
+      out += o->name() + "\t" + Escape(t->text) + "\n";
+    } else if (const eng::Image* image = o->GetComponent<eng::Image>();
+               image != nullptr && image->enabled && image->sprite != nullptr && !image->sprite->key.empty()) {
+      // Pictures (the tiles of a hand) by their key, so a dump shows what is drawn, not only what is written.
+      out += o->name() + "\t[" + image->sprite->key + "]\n";
+    }
   }
   return out;
 }

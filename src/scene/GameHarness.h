@@ -75,7 +75,8 @@ class GameHarness : private detail::GamePlatformParts, public eng::headless::Har
   bool MarkLocked() const;
   // Every button a finger could hit now: active, visible, interactable and topmost at its centre.
   std::vector<eng::GameObject*> PressableButtons();
-  // "currentGameScene\t<state>" and one line per visible text widget: "<name>\t<text>".
+  // "currentGameScene\t<state>" and one line per visible text widget, "<name>\t<text>", or picture,
+  // "<name>\t[<picture key>]".
   std::string Dump();
 
   GameRefs game;

@@ -82,12 +82,18 @@ CurrentQuizChoiceDisplayer* AddChoiceDisplayer(eng::GameObject& host, const std:
 
 QuizScoreViewSetter* BuildQuizScoreTable(eng::GameObject& root, eng::Rect area) {
   const float cx = area.x + area.w / 2;
-  const float top = area.y + area.h;
   // A square backing in the screen colour, so nothing of the quiz beneath shows at the rounded corners.
   ui::MakeRect(root, "QuizScoreViewBacking", {cx, area.y + area.h / 2}, {area.w, area.h}, pal::kBackground);
+  QuizScoreViewSetter& setter = root.AddComponent<QuizScoreViewSetter>();
+  LayOutScoreTable(root, area, setter);
+  return &setter;
+}
+
+void LayOutScoreTable(eng::GameObject& root, eng::Rect area, ScoreTableLabels& setter) {
+  const float cx = area.x + area.w / 2;
+  const float top = area.y + area.h;
   ui::MakeRect(root, "QuizScoreViewPanel", {cx, area.y + area.h / 2}, {area.w, area.h}, pal::kSurfaceRaised, 24,
                true);
-  QuizScoreViewSetter& setter = root.AddComponent<QuizScoreViewSetter>();
   setter.titleTextComponent = &ui::MakeText(root, "titleTextComponent", "", {cx, top - 48}, {area.w - 40, 56},
                                             ty::kHeading, pal::kText, eng::TextAlign::MiddleCenter, true);
 
@@ -132,7 +138,6 @@ QuizScoreViewSetter* BuildQuizScoreTable(eng::GameObject& root, eng::Rect area) 
   ui::MakeRect(root, "QuizScoreViewDivider", {cx, top - 318}, {area.w - 60, 2}, pal::kSurface);
   ui::MakeText(root, "QuizScoreViewNote", "上段：ロン　中段：ツモの支払い　下段：呼び名", {cx, area.y + 40},
                {area.w - 40, 36}, ty::kCaption, pal::kTextMuted);
-  return &setter;
 }
 
 void ShowAnswerButtonLabel::Update(float /*dt*/) {

@@ -13,6 +13,7 @@ class NoAdModeManager;
 class GameDirectorFacade;
 class CurrentQuizChoiceDisplayer;
 class QuizScoreViewSetter;
+class ScoreTableLabels;
 
 // The answer captions are named after the choice displayer's fields: the caption objects
 // "buttonsTextObjects[k]", each holding its label "buttonTextComponents[k]".
@@ -31,6 +32,8 @@ CurrentQuizChoiceDisplayer* AddChoiceDisplayer(eng::GameObject& host, const std:
                                                eng::GameObject* screenshotText);
 // The score table of the current quiz, filling `area` of `root`.
 QuizScoreViewSetter* BuildQuizScoreTable(eng::GameObject& root, eng::Rect area);
+// The panel, title, han headers and the six rows of a score-table page in `area`, wired to `labels`.
+void LayOutScoreTable(eng::GameObject& root, eng::Rect area, ScoreTableLabels& labels);
 
 // Names the show-answer button after what a press does now: reveal while a question is open,
 // share once the answer is shown.

@@ -49,7 +49,11 @@ bool ScriptRunner::Run(std::istream& script, std::string& error) {
   while (std::getline(script, line)) {
     ++number;
     std::string lineError;
-    if (!RunLine(line, lineError)) {
+    const std::size_t opened = harness_.url.opened.size();
+    const bool ran = RunLine(line, lineError);
+    // The browser is not part of a headless run: an address the line opened is reported instead.
+    for (std::size_t i = opened; i < harness_.url.opened.size(); ++i) out_ << "# opened " << harness_.url.opened[i] << "\n";
+    if (!ran) {
       error = "line " + std::to_string(number) + ": " + lineError;
       return false;
     }

@@ -12,9 +12,11 @@
 //   wait <seconds>         let 0 to 3600 seconds of virtual time pass, in 60 Hz frames
 //   type <text>            type into the visible text input, then end the edit
 //   dump                   print "currentGameScene<TAB><state>", then "<name><TAB><text>" for every
-//                          visible label in drawing order, line breaks written as \n
+//                          visible label in drawing order, line breaks written as \n, and
+//                          "<name><TAB>[<picture key>]" for every visible picture
 //   screenshot <file.png>  write a picture of the current frame (needs a renderer)
 //   # …                    comment; blank lines are ignored
+// An address a line opens (a link, a yaku's explanation page) is written as "# opened <address>".
 #include <functional>
 #include <istream>
 #include <ostream>

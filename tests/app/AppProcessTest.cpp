@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Spawn.h"
+#include "quizdata/GameConverter.h"
 
 namespace rsd::testing {
 namespace {
@@ -74,6 +75,96 @@ TEST(AppHeadless, TwentyPractisedQuizzesAreStoredAndSurviveTheNextStart) {
   EXPECT_EQ(StoredValue(after, "TotalCorrectSumPrefsKey"), "10");
   EXPECT_EQ(StoredValue(after, "RecentResultsPrefsKey"), "[false, " + recent.substr(1));
   EXPECT_EQ(StoredValue(after, "StartAppDateTimePrefsKey"), "2026-12-23T00:00:00.0000000Z (UTC)");
+}
+
+// The part of a script's output written by its n-th dump (0-based).
+std::string NthDump(const std::string& out, int n) {
+  std::size_t at = 0;
+  for (int i = 0; i <= n; ++i) {
+    at = out.find("currentGameScene\t", i == 0 ? 0 : at + 1);
+    if (at == std::string::npos) return "";
+  }
+  const std::size_t end = out.find("currentGameScene\t", at + 1);
+  return out.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+// The values of the lines of `dump` whose name starts with `prefix`, in order.
+std::vector<std::string> Values(const std::string& dump, const std::string& prefix) {
+  std::vector<std::string> out;
+  std::size_t at = 0;
+  while ((at = dump.find("\n" + prefix, at)) != std::string::npos) {
+    const std::size_t tab = dump.find('\t', at);
+    const std::size_t end = dump.find('\n', tab);
+    out.push_back(dump.substr(tab + 1, end - tab - 1));
+    at = end;
+  }
+  return out;
+}
+
+// Looking things up: the score table to its last page, the yaku list to the yakuman page with one
+// explanation page opened, and one quiz by its number with its whole answer. None of it is a
+// played quiz, so the store is the same as after a start that did nothing.
+TEST(AppHeadless, BrowsingTheTablesTheYakuAndAQuizLeavesTheRecordAsItWas) {
+  TempDir dir;
+  const std::filesystem::path data = dir.path() / "data";
+  const std::vector<std::string> common = {"--headless", "--data-dir", data.string(), "--now",
+                                           "2026-12-23T09:00:00+09:00", "--seed", "7"};
+  WriteFile(dir.path() / "idle.txt", "wait 1.1\n");
+  std::vector<std::string> idle = common;
+  idle.insert(idle.end(), {"--script", (dir.path() / "idle.txt").string()});
+  ASSERT_EQ(RunProcess(kApp, idle).exitCode, 0);
+  const std::string before = DumpStore(data);
+
+  std::string script = "wait 1.1\npress TitleCanvasButton.SCORE_VIEW\nwait 2.1\n";
+  for (int i = 0; i < 8; ++i) script += "press ScoreViewCanvasButton.FOLLOWING_FU\n";
+  script += "dump\npress ScoreViewCanvasButton.BACK_TO_TITLE\nwait 2.1\n";
+  script += "press TitleCanvasButton.YAKU_VIEW\nwait 2.2\n";
+  for (int i = 0; i < 4; ++i) script += "press YakuViewCanvasButton.FOLLOWING_FAN\n";
+  script += "press YakuViewCanvasButton.SUHANKOH\ndump\npress YakuViewCanvasButton.BACK_TO_TITLE\nwait 2.1\n";
+  script += "press TitleCanvasButton.VIEW_QUIZ\nwait 2.1\ntype 173\ndump\npress QuizViewButton.BACK\nwait 2.1\n";
+  WriteFile(dir.path() / "browse.txt", script);
+  std::vector<std::string> browse = common;
+  browse.insert(browse.end(), {"--script", (dir.path() / "browse.txt").string()});
+  const ProcessResult r = RunProcess(kApp, browse);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+
+  const std::string table = NthDump(r.out, 0);
+  EXPECT_EQ(table.substr(0, table.find('\n')), "currentGameScene\tSCORE_VIEW");
+  EXPECT_NE(table.find("\ntitleTextComponent\t110符 点数表\n"), std::string::npos) << table;
+  EXPECT_NE(table.find("\tタイトルへ戻る\n"), std::string::npos) << table;
+
+  const std::string yaku = NthDump(r.out, 1);
+  EXPECT_EQ(yaku.substr(0, yaku.find('\n')), "currentGameScene\tYAKU_VIEW");
+  EXPECT_NE(yaku.find("\nYakuPageTitle\t役満\n"), std::string::npos) << yaku;
+  EXPECT_NE(yaku.find("\nYakuName\t四暗刻\n"), std::string::npos) << yaku;
+  // The explanation page is reported where the press was, before the dump after it.
+  const std::size_t opened = r.out.find("# opened https://riichi.wiki/Suuankou\n");
+  EXPECT_NE(opened, std::string::npos) << r.out;
+  EXPECT_LT(opened, r.out.find(yaku));
+
+  // Quiz 173 of the bank: an added kong of nine of bamboo, a concealed kong of white dragons,
+  // 2p 3p 3p 3p 4p 2s 2s and a self-drawn 3p.
+  const std::string quiz = NthDump(r.out, 2);
+  EXPECT_EQ(quiz.substr(0, quiz.find('\n')), "currentGameScene\tQUIZ_VIEW");
+  EXPECT_NE(quiz.find("\nquizNumberText\tNo.173\n"), std::string::npos) << quiz;
+  EXPECT_NE(quiz.find("\nkazeInfoText\t南場・西家\n"), std::string::npos) << quiz;
+  const std::vector<std::string> hand = Values(quiz, "haiImages[");
+  ASSERT_EQ(hand.size(), 16u) << quiz;
+  std::vector<std::string> concealed;
+  for (const char* code : {"2p", "3p", "3p", "3p", "4p", "2s", "2s", "3pT"}) {
+    concealed.push_back("[" + rsd::GameConverter::ConvertToSprite(code).key + "]");
+  }
+  EXPECT_EQ(std::vector<std::string>(hand.end() - 8, hand.end()), concealed);
+  EXPECT_EQ(Values(quiz, "tsumoInfoText"), std::vector<std::string>{"ツモ"});
+  EXPECT_EQ(Values(quiz, "fanSumTextComponent"), std::vector<std::string>{"2翻"});
+  ASSERT_EQ(Values(quiz, "fansTextComponent").size(), 1u);
+  EXPECT_NE(Values(quiz, "fansTextComponent")[0].find("嶺上開花"), std::string::npos);
+  EXPECT_EQ(Values(quiz, "fuSumTextComponent"), std::vector<std::string>{"80符"});
+  EXPECT_EQ(Values(quiz, "scoreTextComponent"), std::vector<std::string>{"5,200点 (親：2600点　子：各1300点)"});
+  EXPECT_EQ(quiz.find("outOfRangeMessageObject"), std::string::npos);
+
+  EXPECT_EQ(DumpStore(data), before);
 }
 
 TEST(AppHeadless, AFailingLineStopsTheRunWithItsNumberAndKeepsWhatWasDoneBeforeIt) {

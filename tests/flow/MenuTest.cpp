@@ -35,17 +35,6 @@ TEST(Title, SilentButtonsOpenTheirAddressOrShareAndStayOnTheTitle) {
   EXPECT_FALSE(g.InputLocked());
 }
 
-TEST(Title, ButtonsOfScreensNotInThisBuildStayOnTheTitle) {
-  Game g;
-  g.ToTitle();
-  for (TB b : {TB::SCORE_VIEW, TB::YAKU_VIEW, TB::VIEW_QUIZ}) {
-    ASSERT_TRUE(g.Press(b)) << g.lastError;
-    EXPECT_FALSE(g.InputLocked()) << ToString(b);
-    g.Advance(0.1);
-    EXPECT_EQ(g.CurrentScene(), Scene::TITLE);
-  }
-}
-
 TEST(Title, TheUpdateNoteShowsFromTheFirstFrame) {
   Game g;
   g.Boot();

@@ -102,7 +102,7 @@ TEST(StartUp, EveryServiceIsInTheSceneOnceAndStartsFromItsInitialState) {
                  TotalGameRecordManager, UserReviewedManager, UserStartAppDateManager>(g.scene());
   EXPECT_EQ(ShowAdTimeManager::Instance()->LastShowAdTime, eng::DateTime::MinValue());
   EXPECT_EQ(CurrentScoreViewManager::Instance()->currentScoreViewFu, GameEnum::ScoreViewFu::_30);
-  EXPECT_EQ(CurrentYakuViewManager::Instance()->currentYakuView, GameEnum::CurrentYakuView::_1FAN);
+  EXPECT_EQ(CurrentYakuViewManager::Instance()->CurrentYakuView, GameEnum::CurrentYakuView::_1FAN);
   EXPECT_EQ(g.run().TotalQuestionSum_CurrentGame, 0);
   EXPECT_EQ(g.run().TotalCorrectSum_CurrentGame, 0);
 }

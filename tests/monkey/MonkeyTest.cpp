@@ -30,6 +30,7 @@
 #include "records/GameSettingManager.h"
 #include "scene/GameHarness.h"
 #include "selection/CurrentQuizChoicesManager.h"
+#include "selection/CurrentQuizManager.h"
 
 namespace rsd {
 namespace {
@@ -167,6 +168,9 @@ std::set<std::string> ScreensOf(Scene s) {
     case Scene::SETTING1:
     case Scene::SETTING2: return {"SettingCanvas"};
     case Scene::CONFIRM_RECORD: return {"RecordCanvas"};
+    case Scene::SCORE_VIEW: return {"ScoreViewCanvas"};
+    case Scene::YAKU_VIEW: return {"YakuViewCanvas"};
+    case Scene::QUIZ_VIEW: return {"QuizViewCanvas", "commonQuizCanvasObject"};
     default: return {"?" + ToString(s)};
   }
 }
@@ -174,7 +178,8 @@ std::set<std::string> ScreensOf(Scene s) {
 const std::vector<std::string> kScreenRoots = {
     "TitleCanvas",  "SelectPracticeCanvas", "QuizCanvas",      "commonQuizCanvasObject", "QuizScoreViewCanvas",
     "CreditCanvas", "ReviewRequestCanvas",  "SubReviewRequestCanvas", "NoAdCanvas", "TimeAttackRuleCanvas",
-    "TimeAttackQuizCanvas", "SettingCanvas", "RecordCanvas"};
+    "TimeAttackQuizCanvas", "SettingCanvas", "RecordCanvas", "ScoreViewCanvas", "YakuViewCanvas",
+    "QuizViewCanvas"};
 
 bool IsTimeAttackQuestion(Scene s) {
   return s == Scene::QUIZ_FAN_TIME_ATTACK || s == Scene::QUIZ_FU_TIME_ATTACK || s == Scene::QUIZ_SCORE_TIME_ATTACK;
@@ -228,6 +233,8 @@ struct Coverage {
   long sceneObjects = 0;
   long rewardsRequested = 0;
   long adFreePeriods = 0;
+  long quizNumbersTyped = 0;
+  long quizNumbersShown = 0;
 };
 
 class Monkey {
@@ -413,6 +420,31 @@ class Monkey {
     if (recent_.size() > 24) recent_.pop_front();
   }
 
+  // The quiz browser's number field: a number of the bank now and then, otherwise any mix of
+  // digits, signs, blanks, letters and wide digits, then the end of the edit as the window sends it.
+  bool TypeIntoTheQuizNumberField(GameHarness& game, Coverage& coverage) {
+    eng::GameObject* o = game.Find("inputField");
+    eng::InputField* field = o != nullptr ? o->GetComponent<eng::InputField>() : nullptr;
+    if (field == nullptr || !eng::headless::IsVisible(*o)) return false;
+    std::string text;
+    if (coin_(rng_) < 0.4) {
+      text = std::to_string(std::uniform_int_distribution<int>(0, 12200)(rng_));
+    } else {
+      static const std::vector<std::string> pieces = {"0", "1", "2", "5", "9", "+", "-", " ", ".", "a", "２", "\t",
+                                                      "2147483648", "12175"};
+      const int n = std::uniform_int_distribution<int>(0, 6)(rng_);
+      for (int k = 0; k < n; ++k) text += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(rng_)];
+    }
+    Note("type '" + text + "'");
+    const int before = CurrentQuizManager::Instance()->currentQuizNumber;
+    field->Focus();
+    field->Insert(text);
+    field->EndEdit();
+    ++coverage.quizNumbersTyped;
+    if (CurrentQuizManager::Instance()->currentQuizNumber != before) ++coverage.quizNumbersShown;
+    return true;
+  }
+
   void Act(GameHarness& game, Coverage& coverage) {
     const Scene scene = game.CurrentScene();
     coverage.scenes[ToString(scene)] += 1;
@@ -425,6 +457,21 @@ class Monkey {
       return;
     }
     const double roll = coin_(rng_);
+    // Typing mostly while the browser is up, now and then while it fades (the entry is dropped then).
+    if (game.CurrentScene() == Scene::QUIZ_VIEW && roll > (game.InputLocked() ? 0.95 : 0.6) &&
+        TypeIntoTheQuizNumberField(game, coverage)) {
+      return;
+    }
+    if (game.CurrentScene() == Scene::YAKU_VIEW && roll > 0.8) {
+      // A drag on the list.
+      game.scene().Visit([&](eng::GameObject& o) {
+        if (auto* s = o.GetComponent<eng::ScrollRect>(); s != nullptr && o.activeInHierarchy()) {
+          s->ScrollBy(static_cast<float>(std::uniform_real_distribution<double>(-600, 600)(rng_)));
+        }
+      });
+      Note("scroll the yaku list");
+      return;
+    }
     if (roll < 0.03) {
       // A tap anywhere on the canvas.
       const eng::Vec2 p{static_cast<float>(std::uniform_real_distribution<double>(0, 720)(rng_)),
@@ -464,13 +511,22 @@ class Monkey {
         }
       }
     }
-    // The settings and record screens have many buttons that stay put; now and then the way back,
-    // so the rest of the game gets its share of presses.
-    const Scene s = game.CurrentScene();
-    if (roll > 0.35 && roll < 0.6 && (s == Scene::SETTING1 || s == Scene::SETTING2 || s == Scene::CONFIRM_RECORD)) {
-      const std::string back = s == Scene::CONFIRM_RECORD ? ToQualifiedString(GameEnum::RecordCanvasButton::BACK_TO_TITLE)
-                                                          : ToQualifiedString(GameEnum::SettingCanvasButton::BACK_TO_TITLE);
-      if (eng::GameObject* o = game.Find(back); o != nullptr && eng::headless::IsVisible(*o)) target = o;
+    // The settings, record and look-up screens hold many buttons that keep the player there, and
+    // the title leads to them too: a share of their presses leave, and some of the title's start
+    // practice, so practice (and with it the interstitials) keeps its share of the run.
+    if (roll >= 0.35 && roll < 0.85) {
+      const Scene s = game.CurrentScene();
+      const bool menu = s == Scene::SETTING1 || s == Scene::SETTING2 || s == Scene::CONFIRM_RECORD;
+      const char* back = s == Scene::SCORE_VIEW ? "ScoreViewCanvasButton.BACK_TO_TITLE"
+                         : s == Scene::YAKU_VIEW ? "YakuViewCanvasButton.BACK_TO_TITLE"
+                         : s == Scene::QUIZ_VIEW ? "QuizViewButton.BACK"
+                         : menu && roll < 0.6    ? (s == Scene::CONFIRM_RECORD ? "RecordCanvasButton.BACK_TO_TITLE"
+                                                                               : "SettingCanvasButton.BACK_TO_TITLE")
+                         : s == Scene::TITLE && roll < 0.45 ? "TitleCanvasButton.START_PRACTICE"
+                                                            : nullptr;
+      if (eng::GameObject* o = back != nullptr ? game.Find(back) : nullptr; o != nullptr && eng::headless::IsVisible(*o)) {
+        target = o;
+      }
     }
     const eng::Vec2 centre = target->WorldRect().Center();
     coverage.pressed[target->name()] += 1;
@@ -609,7 +665,7 @@ class Monkey {
       }
     }
     if ((s == Scene::SHOW_ANSWER || s == Scene::QUIZ_SCORE_VIEW || s == Scene::SHOW_ANSWER_TIME_ATTACK ||
-         s == Scene::SHOW_RECORD_TIME_ATTACK || s == Scene::QUIZ_SCORE_VIEW_TIME_ATTACK) &&
+         s == Scene::SHOW_RECORD_TIME_ATTACK || s == Scene::QUIZ_SCORE_VIEW_TIME_ATTACK || s == Scene::QUIZ_VIEW) &&
         (!game.IsVisible("scoreTextComponent") || game.TextOf("scoreTextComponent").empty())) {
       Fail(game, "the answer is shown without its score");
       return;
@@ -670,7 +726,8 @@ TEST(Monkey, RandomPressesKeepTheGameResponsiveAndTheRecordsConsistent) {
             << coverage.quizzesRecorded << " quizzes recorded, " << coverage.fullScreenAdsShown
             << " full-screen ads, " << coverage.adFreePeriods << " rewards for " << coverage.rewardsRequested
             << " rewarded videos asked for, " << coverage.sceneObjects
-            << " scene objects, " << seconds << " s\n  states:";
+            << " scene objects, " << coverage.quizNumbersTyped << " quiz numbers typed ("
+            << coverage.quizNumbersShown << " shown), " << seconds << " s\n  states:";
   for (const auto& [name, n] : coverage.scenes) std::cout << " " << name << "=" << n;
   std::cout << "\n";
   ASSERT_TRUE(failure.empty()) << failure;
@@ -682,7 +739,8 @@ TEST(Monkey, RandomPressesKeepTheGameResponsiveAndTheRecordsConsistent) {
     for (const char* s : {"TITLE", "SELECT_PRACTICE", "QUIZ_FAN", "QUIZ_FU", "QUIZ_SCORE", "SHOW_ANSWER",
                           "QUIZ_SCORE_VIEW", "CREDIT", "REVIEW_REQUEST", "TIME_ATTACK_RULE", "TIME_ATTACK_COUNTDOWN",
                           "QUIZ_FAN_TIME_ATTACK", "SHOW_ANSWER_TIME_ATTACK", "SHOW_RECORD_TIME_ATTACK",
-                          "QUIZ_SCORE_VIEW_TIME_ATTACK", "SETTING1", "SETTING2", "CONFIRM_RECORD"}) {
+                          "QUIZ_SCORE_VIEW_TIME_ATTACK", "SETTING1", "SETTING2", "CONFIRM_RECORD",
+                          "SCORE_VIEW", "YAKU_VIEW", "QUIZ_VIEW"}) {
       EXPECT_GT(coverage.scenes[s], 0) << s << " never reached";
     }
     for (const char* b : {"TitleCanvasButton.SHARE_THIS_APP", "QuizCanvasButton.SHOW_ANSWER",
@@ -691,11 +749,15 @@ TEST(Monkey, RandomPressesKeepTheGameResponsiveAndTheRecordsConsistent) {
                           "TimeAttackQuizButton.RETRY", "TimeAttackQuizButton.BACK_TO_SELECT_PRACTICE",
                           "TimeAttackQuizButton.BACK_TO_TITLE", "TimeAttackQuizButton.SHOW_SCORE_VIEW",
                           "TestAdBanner", "RecordCanvasButton.DELETE_CONFIRM_OK", "SettingCanvasButton.NO_AD_REWARD",
-                          "SettingCanvasButton.RESET_SETTING"}) {
+                          "SettingCanvasButton.RESET_SETTING",
+                          "ScoreViewCanvasButton.FOLLOWING_FU", "YakuViewCanvasButton.FOLLOWING_FAN",
+                          "YakuViewCanvasButton.RIHCHI", "QuizViewButton.NEXT_QUIZ"}) {
       EXPECT_GT(coverage.pressed[b], 0) << b << " never pressed";
     }
     EXPECT_GT(coverage.fullScreenAdsShown, 0);
     EXPECT_GT(coverage.adFreePeriods, 0);
+    EXPECT_GT(coverage.quizNumbersShown, 0);
+    EXPECT_GT(coverage.quizNumbersTyped, coverage.quizNumbersShown);
   }
 }
 

@@ -25,6 +25,7 @@
 #include "scene/GameHarness.h"
 #include "scene/Ui.h"
 #include "selection/CurrentQuizManager.h"
+#include "scoring/ScoreTable.h"
 #include "selection/QuizScoreViewSetter.h"
 
 namespace rsd {
@@ -213,6 +214,14 @@ class GameScreens : public ::testing::Test {
     return false;
   }
 
+  // A label scrolled out of its scroll view is clipped away, as it should be.
+  static bool OutsideItsScrollView(const eng::GameObject& o) {
+    for (const eng::GameObject* p = o.parent(); p != nullptr; p = p->parent()) {
+      if (p->GetComponent<eng::ScrollRect>() != nullptr && !p->WorldRect().Contains(o.WorldRect().Center())) return true;
+    }
+    return false;
+  }
+
   // A label with text shows pixels of its own colour inside its rect.
   void ExpectEveryLabelInked() {
     int checked = 0;
@@ -222,7 +231,7 @@ class GameScreens : public ::testing::Test {
       const eng::Text* t = o->GetComponent<eng::Text>();
       if (t == nullptr || !t->enabled || eng::StripRichText(t->text).find_first_not_of(" \n\r") == std::string::npos) continue;
       if (eng::headless::EffectiveAlpha(*o) * t->color.a < 0.95f) continue;  // fading or flashing
-      if (Hidden(order, i)) continue;
+      if (Hidden(order, i) || OutsideItsScrollView(*o)) continue;
       const int ink = PixelsNear(o->WorldRect(), t->color, 40);
       EXPECT_GE(ink, 12) << o->name() << " \"" << t->text << "\" shows no text";
       ++checked;
@@ -684,6 +693,109 @@ TEST_F(GameScreens, RewardedVideoFromTheSettingsScreen) {
   ASSERT_TRUE(game().IsVisible("TestAdRewardedClose"));
   Shoot("reward-video-done");
   EXPECT_TRUE(NoAdModeManager::Instance()->IsNoAdMode);
+}
+
+// ---- the look-up screens ----
+
+TEST_F(GameScreens, ScoreTableBrowserPages) {
+  ASSERT_TRUE(game().Press(TB::SCORE_VIEW)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::SCORE_VIEW);
+  Shoot("score-view-30fu");
+  eng::GameObject* root = game().Find("ScoreViewCanvas");
+  ASSERT_NE(root, nullptr);
+  const ScoreViewSetter* setter = root->GetComponent<ScoreViewSetter>();
+  ASSERT_NE(setter, nullptr);
+  // Every cell of the page reads: the dealer's 4-han cell and its spoken name among them.
+  EXPECT_EQ(setter->scoreTextComponents_parent[3]->text, "11,600");
+  const eng::Text* title = setter->titleTextComponent;
+  EXPECT_GT(PixelsNear(title->gameObject().WorldRect(), title->color, 30), 300);
+  for (int i = 0; i < 8; ++i) ASSERT_TRUE(game().Press(GameEnum::ScoreViewCanvasButton::FOLLOWING_FU));
+  game().Step();
+  Shoot("score-view-110fu");
+  EXPECT_EQ(title->text, "110符 点数表");
+}
+
+TEST_F(GameScreens, YakuListEveryPage) {
+  using YB = GameEnum::YakuViewCanvasButton;
+  ASSERT_TRUE(game().Press(TB::YAKU_VIEW)) << game().lastError;
+  game().Advance(2 * kPastFade + 0.1);
+  ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::YAKU_VIEW);
+  const char* const pages[] = {"1han", "2han", "3han", "6han", "yakuman"};
+  const YB firstCards[] = {YB::RIHCHI, YB::W_RIHCHI, YB::RYANPEHKOH, YB::CHINIHSOH, YB::SUHANKOH};
+  for (int p = 0; p < 5; ++p) {
+    SCOPED_TRACE(pages[p]);
+    if (p > 0) {
+      ASSERT_TRUE(game().Press(YB::FOLLOWING_FAN)) << game().lastError;
+    }
+    game().Step();
+    Shoot(std::string("yaku-list-") + pages[p]);
+    // The page's first card is drawn as a light card with its name on it.
+    eng::GameObject* card = game().Find(ToQualifiedString(firstCards[p]));
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(game().PressableButton(ToQualifiedString(firstCards[p]))) << game().lastError;
+    const eng::Rect r = card->WorldRect();
+    EXPECT_GT(PixelsNear(r, ui::palette::kAnswerUp, 12), static_cast<int>(r.w * r.h * 0.4f));
+    const eng::GameObject* name = card->Find("YakuName");
+    EXPECT_GT(PixelsNear(name->WorldRect(), name->GetComponent<eng::Text>()->color, 40), 100);
+  }
+  // A held card darkens like the answer buttons and recovers when let go.
+  {
+    eng::GameObject* card = game().Find(ToQualifiedString(YB::SUHANKOH));
+    const eng::Rect r = card->WorldRect();
+    const eng::Rect face{r.x + 8, r.y + 4, 12, r.h - 8};  // the left margin, clear of the text
+    out_->Render(game().scene());
+    const Mean released = MeanOver(face);
+    game().scene().PointerDown(r.Center());
+    game().Step();
+    out_->Render(game().scene());
+    const Mean held = MeanOver(face);
+    game().scene().PointerUp({-100, -100});
+    game().Step();
+    out_->Render(game().scene());
+    EXPECT_GE(Distance(released, held), 18.0) << Describe(released) << " / " << Describe(held);
+    EXPECT_LT(Distance(released, MeanOver(face)), 2.0);
+  }
+  // Scrolled to the bottom, the first page's last cards come into the view, clipped at its edges.
+  ASSERT_TRUE(game().Press(YB::PREVIOUS_FAN));
+  ASSERT_TRUE(game().Press(YB::PREVIOUS_FAN));
+  ASSERT_TRUE(game().Press(YB::PREVIOUS_FAN));
+  ASSERT_TRUE(game().Press(YB::PREVIOUS_FAN));
+  game().Find("scrollRects[0]")->GetComponent<eng::ScrollRect>()->ScrollBy(-10000);
+  game().Step();
+  Shoot("yaku-list-1han-scrolled");
+  EXPECT_TRUE(game().PressableButton(ToQualifiedString(YB::CHANKAN))) << game().lastError;
+  EXPECT_FALSE(game().PressableButton(ToQualifiedString(YB::RIHCHI)));
+}
+
+TEST_F(GameScreens, QuizBrowserWithAndWithoutTheOutOfRangeMessage) {
+  ASSERT_TRUE(game().Press(TB::VIEW_QUIZ)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::QUIZ_VIEW);
+  eng::InputField& field = *game().Find("inputField")->GetComponent<eng::InputField>();
+  field.Focus();
+  field.Insert("173");
+  field.EndEdit();
+  game().Step();
+  ASSERT_EQ(CurrentQuizManager::Instance()->currentQuizNumber, kKongQuiz);
+  Shoot("quiz-view");
+  EXPECT_FALSE(game().IsVisible("outOfRangeMessageObject"));
+  // The whole answer is out: the score line reads.
+  const eng::GameObject* score = game().Find("scoreTextComponent");
+  ASSERT_NE(score, nullptr);
+  EXPECT_TRUE(eng::headless::IsVisible(*score));
+
+  field.Focus();
+  field.Insert("12176");
+  field.EndEdit();
+  game().Step();
+  ASSERT_TRUE(game().IsVisible("outOfRangeMessageObject"));
+  Shoot("quiz-view-out-of-range");
+  const eng::GameObject* message = game().Find("outOfRangeMessageObject");
+  EXPECT_GT(PixelsNear(message->WorldRect(), message->GetComponent<eng::Text>()->color, 30), 300);
+  EXPECT_EQ(CurrentQuizManager::Instance()->currentQuizNumber, kKongQuiz);
+  // The field was cleared and shows its hint instead.
+  EXPECT_EQ(field.text, "");
 }
 
 }  // namespace

@@ -148,6 +148,51 @@ TEST_F(Input, TextFieldTakesTypingAndTheInputMethodsComposition) {
   EXPECT_FALSE(field.focused());
 }
 
+// A finger that scrolls a list of buttons presses none of them; a tap, even a slightly shaky one,
+// still does.
+TEST_F(Input, ScrollingAListDoesNotClickTheButtonItStartedOn) {
+  const Viewport v = Viewport::Fit(720, 1280);
+  router.SetViewport(v, 1);
+  eng::GameObject& row = *demo.scrollContent->Find("Row1");
+  int clicks = 0, ups = 0;
+  eng::Button& button = row.AddComponent<eng::Button>();
+  button.onClick = [&clicks] { ++clicks; };
+  button.onPointerUp = [&ups] { ++ups; };
+  auto& scroll = *demo.scrollView->GetComponent<eng::ScrollRect>();
+  const auto at = [&](float dy) {
+    const eng::Vec2 c = row.WorldRect().Center();
+    const SDL_FRect px = v.ToPixels({c.x, c.y + dy, 0, 0});
+    return px;
+  };
+  struct Case {
+    float travel;
+    int clicks;
+  };
+  for (const Case& c : {Case{0, 1}, Case{InputRouter::kTapSlop / 2, 1}, Case{100, 0}}) {
+    scroll.verticalNormalizedPosition = 1.0f;  // the row in the middle of the view
+    scroll.Apply();
+    clicks = 0;
+    ups = 0;
+    const SDL_FRect start = at(0);
+    router.Handle(Mouse(SDL_MOUSEBUTTONDOWN, start.x, start.y));
+    h.Step();
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = static_cast<int>(start.x);
+    move.motion.y = static_cast<int>(start.y - c.travel);
+    move.motion.state = SDL_BUTTON_LMASK;
+    router.Handle(move);
+    h.Step();
+    // Released over the same row, which followed the finger.
+    const SDL_FRect end = at(0);
+    router.Handle(Mouse(SDL_MOUSEBUTTONUP, end.x, end.y));
+    h.Step();
+    EXPECT_EQ(clicks, c.clicks) << c.travel;
+    EXPECT_EQ(ups, 1) << c.travel;
+    EXPECT_FALSE(button.pressed()) << c.travel;
+  }
+}
+
 TEST_F(Input, WheelAndDragScrollTheViewUnderThePointer) {
   const Viewport v = Viewport::Fit(720, 1280);
   router.SetViewport(v, 1);

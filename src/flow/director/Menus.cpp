@@ -56,9 +56,13 @@ eng::Task GameDirectorFacade::TitleSequence(GameEnum::TitleCanvasButton button) 
     case B::REVIEW_BUG_REPORT:
     case B::CREDIT:
       break;
+    case B::SCORE_VIEW:
+    case B::YAKU_VIEW:
+    case B::VIEW_QUIZ:
+      co_await EnterBrowsing(button);
+      co_return;
     default:
-      // Score table, yaku list and quiz browser have no screen in this build: their buttons stay
-      // on the title. Unknown values end here too.
+      // Unknown values end here.
       co_return;
   }
 

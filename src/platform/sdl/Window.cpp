@@ -84,17 +84,29 @@ void InputRouter::Down(Vec2 p) {
   if (hit != nullptr && hit != focused) hit->Focus();
   lastPointer_ = p;
   dragging_ = true;
+  dragTravel_ = 0.0f;
+  pressCancelled_ = false;
   scene_.PointerDown(p);
 }
 
 void InputRouter::Up(Vec2 p) {
   dragging_ = false;
-  scene_.PointerUp(p);
+  if (!pressCancelled_) scene_.PointerUp(p);
+  pressCancelled_ = false;
 }
 
 void InputRouter::Drag(Vec2 p) {
   if (!dragging_) return;
-  if (ScrollRect* s = ScrollRectAt(lastPointer_)) s->ScrollBy(-(p.y - lastPointer_.y));
+  if (ScrollRect* s = ScrollRectAt(lastPointer_)) {
+    s->ScrollBy(-(p.y - lastPointer_.y));
+    dragTravel_ += std::fabs(p.y - lastPointer_.y);
+    // Scrolling a list of buttons must not press the one the finger started on: the press is let
+    // go away from every button (its pressed look restored) and the finger's release is ignored.
+    if (!pressCancelled_ && dragTravel_ > kTapSlop) {
+      scene_.PointerUp({-1.0e6f, -1.0e6f});
+      pressCancelled_ = true;
+    }
+  }
   lastPointer_ = p;
 }
 

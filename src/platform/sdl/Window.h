@@ -71,6 +71,8 @@ class InputRouter {
   InputField* FocusedField() const;
 
   static constexpr float kWheelStep = 80.0f;  // canvas units per wheel notch
+  // A press that has scrolled a view further than this is a scroll, not a tap: it clicks nothing.
+  static constexpr float kTapSlop = 12.0f;
 
  private:
   void Down(Vec2 canvasPoint);
@@ -87,6 +89,8 @@ class InputRouter {
   float pixelsPerPoint_ = 1.0f;
   bool quit_ = false;
   bool dragging_ = false;
+  float dragTravel_ = 0.0f;
+  bool pressCancelled_ = false;
   Vec2 lastPointer_{};
   Vec2 lastMouse_{};
   bool textInputOn_ = false;

@@ -139,5 +139,9 @@ void BuildTimeAttackRule(eng::Scene& scene, Built& b);
 void BuildTimeAttackQuiz(eng::Scene& scene, Built& b);
 void BuildRecord(eng::Scene& scene, Built& b);
 void BuildSetting(eng::Scene& scene, Built& b);
+void BuildScoreView(eng::Scene& scene, Built& b);
+// Returns the list's root, which the game initializer opens and closes at the first frame.
+GameObject& BuildYakuView(eng::Scene& scene, Built& b);
+void BuildQuizView(eng::Scene& scene, Built& b);
 
 }  // namespace rsd::screens

@@ -1,0 +1,106 @@
+#pragma once
+// The three look-up screens reached from the title: the score-table browser, the yaku list and the
+// quiz browser, with their page logic and the quiz browser's number entry.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "flow/Screens.h"
+#include "quizdata/GameEnum.h"
+
+namespace rsd {
+
+class ScoreViewSetter;
+
+// A page button whose label says where it leads; with nothing to lead to it is taken off the screen.
+void ShowPageButton(eng::GameObject* button, const eng::Text* label);
+
+class ScoreViewCanvasFacade : public CanvasFacade {
+ public:
+  ScoreViewSetter* scoreViewSetter = nullptr;
+  eng::GameObject* previousButtonObject = nullptr;
+  eng::GameObject* followingButtonObject = nullptr;
+
+  void SetScoreView();
+  void OnClick(GameEnum::ScoreViewCanvasButton button);
+
+ protected:
+  const char* ClassName() const override { return "ScoreViewCanvasFacade"; }
+};
+
+class YakuViewSetter : public eng::Behaviour {
+ public:
+  // One page object per page, indexed by the page value.
+  std::vector<eng::GameObject*> yakuViewObjects;
+  eng::Text* previousButtonText = nullptr;
+  eng::Text* followingButtonText = nullptr;
+  std::vector<eng::ScrollRect*> scrollRects;
+
+  void Set();
+  // The two page-button labels of a page ("<< 1翻役", "3翻役 >>"; empty at the ends).
+  static std::string PreviousLabel(GameEnum::CurrentYakuView page);
+  static std::string FollowingLabel(GameEnum::CurrentYakuView page);
+};
+
+class YakuViewCanvasFacade : public CanvasFacade {
+ public:
+  YakuViewSetter* yakuViewSetter = nullptr;
+  eng::GameObject* previousButtonObject = nullptr;
+  eng::GameObject* followingButtonObject = nullptr;
+
+  void SetYakuView();
+  void OnClick(GameEnum::YakuViewCanvasButton button);
+
+ protected:
+  const char* ClassName() const override { return "YakuViewCanvasFacade"; }
+};
+
+class InputFieldResetter : public eng::Behaviour {
+ public:
+  eng::InputField* inputField = nullptr;
+  void Reset();
+};
+
+// Why a number was refused: it names no quiz, or its quiz has not been read yet.
+enum class QuizNumberRefusal { OUT_OF_RANGE, STILL_LOADING, NOT_LOADED };
+
+class QuizViewFacade : public CanvasFacade {
+ public:
+  eng::GameObject* outOfRangeMessageObject = nullptr;
+  eng::Text* outOfRangeMessageText = nullptr;
+  InputFieldResetter* inputFieldResetter = nullptr;
+
+  void RefreshCanvas();
+  void EnableOutOfRangeMessage(bool v, QuizNumberRefusal reason = QuizNumberRefusal::OUT_OF_RANGE);
+  void OnQuizeViewNumberInputFieldOnEndEdit(const std::string& inputText);
+  void OnClick(GameEnum::QuizViewButton button);
+  // The message's text for a refusal.
+  static std::string RefusalText(QuizNumberRefusal reason);
+
+ protected:
+  const char* ClassName() const override { return "QuizViewFacade"; }
+};
+
+class QuizViewNumInputFieldOnEditEndEvent : public eng::Behaviour {
+ public:
+  QuizViewFacade* quizViewFacade = nullptr;
+  eng::InputField* inputField = nullptr;
+  void OnEndEdit();
+};
+
+class ScoreViewCanvasInitializer : public CanvasInitializer {};
+class YakuViewCanvasInitializer : public CanvasInitializer {};
+class QuizViewCanvasInitializer : public CanvasInitializer {};
+
+class ScoreViewCanvasEvent : public CanvasButtonEvent<ScoreViewCanvasFacade, GameEnum::ScoreViewCanvasButton> {};
+class YakuViewCanvasEvent : public CanvasButtonEvent<YakuViewCanvasFacade, GameEnum::YakuViewCanvasButton> {};
+class QuizViewEvent : public CanvasButtonEvent<QuizViewFacade, GameEnum::QuizViewButton> {};
+
+// The quiz browser's number text read as a 32-bit signed decimal: blanks around it and one leading
+// sign allowed, nothing else. Empty when the text is not such a number or does not fit 32 bits.
+std::optional<std::int32_t> ParseQuizNumber(std::string_view text);
+
+}  // namespace rsd
