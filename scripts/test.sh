@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs the whole suite twice:
-# a debug build, and an AddressSanitizer + UndefinedBehaviorSanitizer build.
-# The ThreadSanitizer build runs the tests labelled "tsan". The release build is the one the run
-# command starts, so it is built here too (optimised builds see warnings the others do not).
+# Installs what is missing, then builds and runs the whole suite three times: a debug build, an
+# AddressSanitizer + UndefinedBehaviorSanitizer build, and the release build the run command starts
+# (optimised builds see warnings and timings the others do not). The ThreadSanitizer build runs the
+# tests labelled "tsan".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -22,3 +22,5 @@ ctest --preset tsan -j "$jobs" -L tsan --no-tests=ignore
 
 echo "== release: build"
 scripts/build.sh release
+echo "== release: test"
+ctest --preset release -j "$jobs"

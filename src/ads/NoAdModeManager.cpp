@@ -12,10 +12,9 @@ namespace {
 constexpr const char* kClass = "NoAdModeManager";
 }
 
-void NoAdModeManager::Awake() {
-  CheckInstance();
-  EnsureLoaded();
-}
+// No duplicate check here: this service is registered by the first lookup, which may come from
+// another object's creation step before this one runs.
+void NoAdModeManager::Awake() { EnsureLoaded(); }
 
 void NoAdModeManager::EnsureLoaded() {
   if (loaded_) return;

@@ -1,5 +1,6 @@
 #include "records/RateText.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "persistence/GameColor.h"
@@ -8,8 +9,10 @@
 namespace rsd {
 
 std::string FormatOneDecimal(float value) {
+  // printf rounds an exact tie to even (6.25 -> "6.2"); the format rounds halves away from zero.
+  const double tenths = std::round(static_cast<double>(value) * 10.0);
   char text[48];
-  std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
+  std::snprintf(text, sizeof text, "%.1f", tenths / 10.0);
   return text;
 }
 

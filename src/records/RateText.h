@@ -19,7 +19,7 @@ RateLabel RateText(std::optional<float> rate, float goodRateBorder, eng::Color g
 // With GameConfig.GoodRateBorder and GameColor.GoodTextColor.
 RateLabel RateText(std::optional<float> rate);
 
-// "87.5" (format "0.0").
+// "87.5" (format "0.0": one decimal, halves away from zero).
 std::string FormatOneDecimal(float value);
 
 }  // namespace rsd

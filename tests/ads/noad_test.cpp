@@ -97,6 +97,18 @@ TEST(NoAdModeManagerLoad, AnEarnedPeriodSurvivesARestartAndIsHandedToTheAdapters
   EXPECT_EQ(s.h.TextOf("NoAdTillDateTimeText"), "'24/3/5まで広告非表示");
 }
 
+// The first lookup registers the service; a second object runs no duplicate check and keeps its
+// component, and lookups keep answering with the first.
+TEST(NoAdModeManagerLoad, TheFirstLookupRegistersItAndNoDuplicateCheckRuns) {
+  AdScene s(ManualNetwork(), NewStore());
+  eng::GameObject& other = s.h.scene().CreateObject("OtherNoAd");
+  NoAdModeManager& second = other.AddComponent<NoAdModeManager>();
+  s.Start();
+  EXPECT_EQ(NoAdModeManager::Instance(), s.noAd);
+  EXPECT_EQ(other.GetComponent<NoAdModeManager>(), &second) << "the later object kept its component";
+  EXPECT_EQ(s.h.scene().FindByName("Services")->GetComponent<NoAdModeManager>(), s.noAd);
+}
+
 TEST(NoAdModeManagerLoad, AnEndDateThatIsNotANumberDoesNotStopStartUp) {
   auto store = NewStore();
   store->SetInt(kFlagKey, 1);

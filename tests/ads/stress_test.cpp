@@ -63,8 +63,14 @@ TEST(AdNetworkStress, EveryRewardReachesTheFlowExactlyOnce) {
            lines.Count("AdMobFacade - OnCloseRewardAdFlag") >= rewardedCloses;
   };
 
+  // Quarter-second frames: the once-a-minute re-request rule comes round every 240 frames. Each
+  // frame takes at least 0.2 ms of wall time, as a real one takes 16: an optimised build would
+  // otherwise run 240 frames inside the network's own latency, and the rule would replace every
+  // load still on its way.
+  auto lastFrame = std::chrono::steady_clock::now();
   while (interstitialCloses + rewardedCloses < kTargetCycles && std::chrono::steady_clock::now() < deadline) {
-    // Quarter-second frames: the once-a-minute re-request rule comes round every 240 frames.
+    std::this_thread::sleep_until(lastFrame + std::chrono::microseconds(200));
+    lastFrame = std::chrono::steady_clock::now();
     s.h.Step(0.25);
     switch (s.net.CurrentlyShowing()) {
       case Showing::None:

@@ -6,6 +6,7 @@
 #include "ads/AdMobConfig.h"
 #include "ads/AttAuthorizationManager.h"
 #include "ads/NoAdModeManager.h"
+#include "timeattack/TimeAttackTimer.h"
 #include "ads/ShowAdTimeManager.h"
 #include "engagement/ReviewRecords.h"
 #include "flow/GameDirectorFacade.h"
@@ -88,7 +89,6 @@ void ExpectEachOnce(eng::Scene& scene) {
   (ExpectOnce<T>(scene), ...);
 }
 
-// The time-attack rule and stopwatch services arrive with the time attack.
 TEST(StartUp, EveryServiceIsInTheSceneOnceAndStartsFromItsInitialState) {
   Game g;
   g.ToTitle();
@@ -99,6 +99,7 @@ TEST(StartUp, EveryServiceIsInTheSceneOnceAndStartsFromItsInitialState) {
                  GameConfig, GameSettingManager, GameSprite, GameText, KuipinListManager,
                  LastReviewRequestDatetimeManager, MahjongQuizDataManager, NoAdModeManager, QuizChoicesManager,
                  ReviewRequestTimingManager, ShowAdTimeManager, TargetQuizListManager, TimeAttackRecordManager,
+                 TimeAttackRuleManager, TimeAttackTimerManager,
                  TotalGameRecordManager, UserReviewedManager, UserStartAppDateManager>(g.scene());
   EXPECT_EQ(ShowAdTimeManager::Instance()->LastShowAdTime, eng::DateTime::MinValue());
   EXPECT_EQ(CurrentScoreViewManager::Instance()->currentScoreViewFu, GameEnum::ScoreViewFu::_30);

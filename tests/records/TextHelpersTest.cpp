@@ -28,6 +28,16 @@ TEST(TimeText, BestTimes) {
   EXPECT_EQ(BestTimeText(std::numeric_limits<float>::quiet_NaN()), "99:59.00");
 }
 
+TEST(RateText, OneDecimalRoundsHalvesAwayFromZero) {
+  // Shares of sixteen land exactly on a tie; a tie goes up, not to the even digit.
+  const std::pair<float, const char*> cases[] = {
+      {100.0f * 1 / 16, "6.3"},  {100.0f * 5 / 16, "31.3"}, {100.0f * 13 / 16, "81.3"}, {100.0f * 15 / 16, "93.8"},
+      {100.0f * 3 / 16, "18.8"}, {0.0f, "0.0"},            {100.0f, "100.0"},         {100.0f / 3, "33.3"},
+      {200.0f / 3, "66.7"},      {0.05f, "0.1"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(FormatOneDecimal(value), text) << value;
+}
+
 TEST(RateText, BorderColourAndNotAvailable) {
   const eng::Color good{1, 0.8f, 0, 1};
   const RateLabel none = RateText(std::nullopt, 0.9f, good);
