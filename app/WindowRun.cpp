@@ -127,11 +127,13 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
       window.height = hooks.height;
     }
     window.maxFrames = hooks.maxFrames;
+    window.rest = hooks.rest;
     window.onKey = [&scene](SDL_Keycode key) {
       eng::GameObject* target = rsd::PressableButton(scene, rsd::ShortcutTargets(ShortcutKeyName(key), scene));
       return target != nullptr && eng::sdl::PressObject(scene, *target);
     };
     if (hooks.beforeFrame) window.beforeFrame = [&](long frame) { hooks.beforeFrame(scene, frame); };
+    if (hooks.afterFrame) window.afterFrame = [&](long frame, bool drawn) { hooks.afterFrame(scene, frame, drawn); };
     code = eng::sdl::RunWindow(scene, window);
   }
   if (!opened.store->Flush()) std::cerr << "riichi-score-drill: the last changes could not be saved\n";

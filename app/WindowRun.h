@@ -22,6 +22,10 @@ struct WindowHooks {
   int width = 0, height = 0;  // logical window size; 0 keeps the default
   // Called at the start of every frame, before the scene's own frame.
   std::function<void(eng::Scene&, long frame)> beforeFrame;
+  // Called at the end of every frame with whether it was drawn.
+  std::function<void(eng::Scene&, long frame, bool drawn)> afterFrame;
+  // False draws every frame at the full rate, even on a still screen.
+  bool rest = true;
 };
 
 // Opens the window on the title and runs until it is closed. With no display it says so, points to

@@ -36,6 +36,9 @@ class Behaviour {
   virtual void Update(float /*deltaSeconds*/) {}
   virtual void FixedUpdate() {}
   virtual void OnDestroy() {}
+  // True while this behaviour changes what is on screen from frame to frame on its own (a running
+  // stopwatch, a counter counting up): the window keeps drawing at its full rate meanwhile.
+  virtual bool Animating() const { return false; }
 
   GameObject& gameObject() const { return *owner_; }
   Scene& scene() const;

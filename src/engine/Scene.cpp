@@ -158,6 +158,13 @@ SequenceHandle Scene::StartSequence(Task task, const GameObject* owner, std::str
   return SequenceHandle(state);
 }
 
+bool Scene::Animating() {
+  if (RunningSequences() > 0 || tweens_.ActiveCount() > 0 || !input_.empty() || pressed_ != nullptr) return true;
+  bool animating = false;
+  ForEachRunning([&animating](Behaviour& b) { animating = animating || b.Animating(); });
+  return animating;
+}
+
 std::size_t Scene::RunningSequences() const {
   return static_cast<std::size_t>(std::count_if(sequences_.begin(), sequences_.end(), [](const auto& s) { return !s->done; }));
 }

@@ -71,6 +71,10 @@ class Scene {
   // Sequences. `owner`, when given, stops the sequence when the owner is destroyed.
   SequenceHandle StartSequence(Task task, const GameObject* owner = nullptr, std::string name = {});
   std::size_t RunningSequences() const;
+  // Whether the picture may change without new input: a sequence or a tween runs, input waits to
+  // be routed, a button is held, or a running behaviour says it is animating. A window may draw a
+  // still scene less often; nothing here changes how frames run.
+  bool Animating();
   TweenManager& tweens() { return tweens_; }
 
   // Pointer input in canvas units (y up). Routed at step 2 of the next frame.

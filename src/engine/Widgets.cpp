@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+
+#include "engine/Scene.h"
 
 namespace eng {
 
@@ -125,5 +130,48 @@ void ScrollRect::Apply() {
 }
 
 void ScrollRect::Update(float) { Apply(); }
+
+std::size_t PictureHash(Scene& scene) {
+  std::size_t h = 1469598103934665603ull;
+  const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+  const auto mixFloat = [&mix](float f) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    mix(bits);
+  };
+  const auto mixColor = [&mixFloat](const Color& c) {
+    mixFloat(c.r);
+    mixFloat(c.g);
+    mixFloat(c.b);
+    mixFloat(c.a);
+  };
+  scene.Visit([&](GameObject& o) {
+    if (!o.activeInHierarchy()) return;
+    mix(reinterpret_cast<std::uintptr_t>(&o));
+    const RectTransform& t = o.transform;
+    for (float f : {t.localPosition.x, t.localPosition.y, t.size.x, t.size.y, t.localScale.x, t.localScale.y}) mixFloat(f);
+    if (const auto* g = o.GetComponent<CanvasGroup>()) mixFloat(g->alpha);
+    if (const auto* i = o.GetComponent<Image>(); i != nullptr && i->enabled) {
+      mix(reinterpret_cast<std::uintptr_t>(i->sprite));
+      mixColor(i->color);
+    }
+    if (const auto* x = o.GetComponent<Text>(); x != nullptr && x->enabled) {
+      mix(std::hash<std::string>{}(x->text));
+      mix(static_cast<std::size_t>(x->fontSize));
+      mixColor(x->color);
+    }
+    if (const auto* g = o.GetComponent<Gradient>()) {
+      mixColor(g->top);
+      mixColor(g->bottom);
+      mixFloat(g->offset);
+    }
+    if (const auto* f = o.GetComponent<InputField>()) {
+      mix(std::hash<std::string>{}(f->text + '\x1f' + f->composition));
+      mix(f->focused() ? 1 : 0);
+    }
+    if (const auto* s = o.GetComponent<ScrollRect>()) mixFloat(s->verticalNormalizedPosition);
+  });
+  return h;
+}
 
 }  // namespace eng

@@ -117,4 +117,8 @@ class ScrollRect : public Behaviour {
 
 std::size_t Utf8Length(const std::string& s);
 
+// A hash of everything the renderer reads from the active objects (placement, opacity, pictures,
+// colours, texts, inputs, scroll positions): equal hashes, the same picture.
+std::size_t PictureHash(Scene& scene);
+
 }  // namespace eng

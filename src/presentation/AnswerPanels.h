@@ -64,6 +64,7 @@ class QuizSumCountDisplayer : public eng::Behaviour {
   int allQuizSum = -1;
   void Start() override;
   void FixedUpdate() override;
+  bool Animating() const override { return displayCounter < QuizSumLimit(); }
 
  private:
   int QuizSumLimit() const;

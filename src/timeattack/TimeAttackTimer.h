@@ -14,6 +14,7 @@ class TimeAttackTimerManager : public eng::SingletonService<TimeAttackTimerManag
   void Awake() override { CheckInstance(); }
   // Adds the frame's time while running; no upper limit, so a forgotten run keeps counting.
   void Update(float dt) override;
+  bool Animating() const override { return IsOn; }
 
   void StartTimer();
   void PauseTimer();

@@ -8,6 +8,7 @@
 #include <string>
 #include <memory>
 
+#include "engine/FramePacer.h"
 #include "platform/sdl/SdlPorts.h"
 
 namespace eng::sdl {
@@ -326,21 +327,23 @@ int RunWindow(Scene& scene, const WindowOptions& options) {
   }
 
   InputRouter input(scene, options.onKey);
-  scene.SetRenderer([&](Scene& s) { core->Render(s); });
   if (!scene.started()) scene.Start();
 
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   long frame = 0;
+  double lastDt = 0;
   int lastW = -1, lastH = -1, lastPointsW = -1;
   // Follows the output size (viewport and input mapping) and, with SDL's software renderer, the
   // window surface it draws into: the surface is replaced whenever the window is resized, which
   // can happen while events are polled, so it is looked up again right before every frame.
+  bool outputChanged = false;
   const auto syncOutput = [&] {
     int w = 0, h = 0, pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     SDL_GetWindowSize(window, &pw, &ph);
     if (w != lastW || h != lastH || pw != lastPointsW) {
+      outputChanged = true;
       const Viewport v = Viewport::Fit(w, h);
       core->SetViewport(v);
       input.SetViewport(v, pw > 0 ? static_cast<float>(w) / static_cast<float>(pw) : 1.0f);
@@ -357,10 +360,23 @@ int RunWindow(Scene& scene, const WindowOptions& options) {
       }
     }
   };
+  FramePacer pacer(options.rest);
+  bool drawn = false;
+  // The scene draws at the end of its frame, after its updates; a still frame is not drawn.
+  scene.SetRenderer([&](Scene& s) {
+    const bool woken = outputChanged || (options.capture != nullptr && options.capture->pending());
+    const bool toastShown = options.toast != nullptr && !options.toast->Visible().empty();
+    drawn = pacer.Draw(s.Animating() || toastShown, woken, lastDt, [&s] { return PictureHash(s); });
+    outputChanged = false;
+    if (drawn) core->Render(s);
+  });
   while (true) {
     syncOutput();
     SDL_Event e;
-    while (SDL_PollEvent(&e) != 0) input.Handle(e);
+    while (SDL_PollEvent(&e) != 0) {
+      input.Handle(e);
+      outputChanged = true;  // any event may change the picture: input, exposure, a resize
+    }
     if (input.quitRequested()) break;
     input.Update();
 
@@ -369,6 +385,7 @@ int RunWindow(Scene& scene, const WindowOptions& options) {
     const Uint64 now = SDL_GetPerformanceCounter();
     // A long stall (dragging the window, a debugger) must not fast-forward the game.
     const double dt = std::clamp(static_cast<double>(now - last) / frequency, 0.0, 0.25);
+    lastDt = dt;
     last = now;
     if (options.capture != nullptr) {
       FrameCapture* capture = options.capture;
@@ -376,13 +393,18 @@ int RunWindow(Scene& scene, const WindowOptions& options) {
     }
     syncOutput();
     scene.Frame(dt);
-    if (options.toast != nullptr) core->DrawToast(options.toast->Visible());
-    SDL_RenderPresent(renderer);
+    if (drawn) {
+      if (options.toast != nullptr) core->DrawToast(options.toast->Visible());
+      SDL_RenderPresent(renderer);
+    }
+    if (options.afterFrame) options.afterFrame(frame, drawn);
     if (options.maxFrames > 0 && frame >= options.maxFrames) break;
-    if (!vsync) {
-      // No vsync (software renderer, virtual displays): about 60 frames a second.
+    if (!drawn || !vsync) {
+      // Without vsync to pace it (software renderer, virtual displays, a frame not drawn): wait
+      // for input or the frame's time, whichever comes first.
       const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-      if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+      const double rest = pacer.Period() - spent;
+      if (rest > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(rest * 1000));
     }
   }
   scene.SetRenderer(nullptr);

@@ -38,8 +38,13 @@ struct WindowOptions {
   KeyHandler onKey;
   // Called at the start of every frame with its number (from 1), before the scene's frame.
   std::function<void(long frame)> beforeFrame;
+  // Called at the end of every frame with its number and whether it was drawn.
+  std::function<void(long frame, bool drawn)> afterFrame;
   FrameCapture* capture = nullptr;  // written at the end of the frame that asked
   Toast* toast = nullptr;           // drawn on top, never captured
+  // A still scene (nothing animating, no input) is drawn about once a second and woken 20 times a
+  // second instead of 60; false draws every frame at the full rate.
+  bool rest = true;
 };
 
 // Opens the window and runs the scene until the window closes (or maxFrames). Starts the scene

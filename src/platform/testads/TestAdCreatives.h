@@ -17,6 +17,8 @@ class TestAdCreatives : public Behaviour {
       : network_(network), rewardedSeconds_(rewardedSeconds) {}
 
   void Update(float dt) override;
+  // The rewarded video's countdown ticks on screen.
+  bool Animating() const override { return rewardedRunning_; }
 
   // Built by CreateTestAdCanvas; names are those of the objects, for tests and the renderer.
   GameObject* banner = nullptr;          // "TestAdBanner"
