@@ -125,6 +125,8 @@ TEST(AudioPort, PlaysClipsByNameAndReportsMissingOnesOnce) {
   const auto folder = std::filesystem::temp_directory_path() / ("rsd-sounds-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   WriteWav(folder / "se_cursor.wav", 1.0);
+  WriteWav(folder / "bgm_a.wav", 2.0);
+  WriteWav(folder / "bgm_b.wav", 2.0);
   std::ofstream(folder / "se_broken.wav") << "not a sound";
   eng::headless::Harness h;
   {
@@ -138,8 +140,19 @@ TEST(AudioPort, PlaysClipsByNameAndReportsMissingOnesOnce) {
     audio.PlayEffect("se_missing", 1.0f);
     audio.PlayEffect("se_broken", 1.0f);
     audio.PlayEffect("../se_cursor", 1.0f);
-    audio.PlayMusic("bgm_none", true, 1.0f);
-    audio.StopMusic();
+    // Two tracks at once, each on its own voice: stopping one leaves the other playing.
+    audio.PlayMusic(0, "bgm_a", true, 0.5f);
+    audio.PlayMusic(1, "bgm_b", true, 0.3f);
+    EXPECT_TRUE(audio.IsPlaying("bgm_a"));
+    EXPECT_TRUE(audio.IsPlaying("bgm_b"));
+    audio.SetMusicVolume(0, 0.1f);
+    audio.StopMusic(1);
+    EXPECT_TRUE(audio.IsPlaying("bgm_a"));
+    EXPECT_FALSE(audio.IsPlaying("bgm_b"));
+    audio.PlayMusic(eng::Audio::kMusicVoices, "bgm_b", true, 1.0f);  // no such voice: silent
+    EXPECT_FALSE(audio.IsPlaying("bgm_b"));
+    audio.PlayMusic(0, "bgm_none", true, 1.0f);
+    audio.StopMusic(0);
     EXPECT_EQ(audio.missingClips(), (std::set<std::string>{"se_missing", "bgm_none", "../se_cursor"}));
   }
   const auto count = [&](const std::string& what) {

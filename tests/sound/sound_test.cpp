@@ -117,38 +117,62 @@ TEST_F(MusicFixture, ChosenAgainWhileFadingOutItFadesBackFromWhereItWas) {
   BgmsPlayer& bgms = h.scene().CreateObject("Bgms").AddComponent<BgmsPlayer>();
   bgms.bgmPlayersArray = {title};
   h.Start();
+  const int voice = title->bgmAudioSource->voice();
   bgms.ChangeBgm_Fade(5);  // outside the array: everything fades out
   EXPECT_EQ(title->bgmPlayerState, BgmPlayerState::FadeOut);
   Ticks(50);
   const float half = title->currentVolume;
   EXPECT_NEAR(half, 0.3f, 0.013f);
+  ASSERT_EQ(h.audio.voices.count(voice), 1u);
+  EXPECT_FLOAT_EQ(h.audio.voices[voice].volume, half) << "what the port plays is what the player says";
   bgms.ChangeBgm_Fade(0);
   EXPECT_EQ(title->bgmPlayerState, BgmPlayerState::FadeIn);
-  Ticks(1);
-  EXPECT_GT(title->currentVolume, half);
+  // Heard rising from half volume, never cut to silence on the way.
+  float last = half;
+  for (int tick = 0; tick < 60; ++tick) {
+    Ticks(1);
+    ASSERT_EQ(h.audio.voices.count(voice), 1u) << "silent at tick " << tick;
+    EXPECT_GE(h.audio.voices[voice].volume, last);
+    last = h.audio.voices[voice].volume;
+  }
+  EXPECT_FLOAT_EQ(last, 0.6f);
   EXPECT_EQ(MusicStarts(), 1) << "the track was not restarted";
   EXPECT_TRUE(h.Logged("BgmsPlayer - ChangeBgm_Fade"));
 }
 
-TEST_F(MusicFixture, CrossFadeHandsTheChannelToTheNewTrackAndStopAllMutes) {
+// A cross-fade: both tracks are heard at once, each on its own voice and at its own volume.
+TEST_F(MusicFixture, CrossFadeMixesBothTracksAndStopAllMutes) {
   BgmPlayer* a = AddPlayer("bgm_title", true);
   BgmPlayer* b = AddPlayer("bgm_other", false);
   BgmsPlayer& bgms = h.scene().CreateObject("Bgms").AddComponent<BgmsPlayer>();
   bgms.bgmPlayersArray = {a, b};
   h.Start();
   bgms.ChangeBgm_Fade(1);
+  const int va = a->bgmAudioSource->voice();
+  const int vb = b->bgmAudioSource->voice();
+  ASSERT_NE(va, vb);
   EXPECT_EQ(a->bgmPlayerState, BgmPlayerState::FadeOut);
   EXPECT_EQ(b->bgmPlayerState, BgmPlayerState::FadeIn);
-  EXPECT_EQ(h.audio.calls.back().what, "music");
-  EXPECT_EQ(h.audio.calls.back().clip, "bgm_other");
+  Ticks(50);
+  ASSERT_EQ(h.audio.voices.count(va), 1u);
+  ASSERT_EQ(h.audio.voices.count(vb), 1u);
+  EXPECT_EQ(h.audio.voices[va].clip, "bgm_title");
+  EXPECT_EQ(h.audio.voices[vb].clip, "bgm_other");
+  EXPECT_NEAR(h.audio.voices[va].volume, 0.3f, 0.013f);
+  EXPECT_NEAR(h.audio.voices[vb].volume, 0.3f, 0.013f);
+  // Chosen again half way, A rises from where it was while B falls.
+  bgms.ChangeBgm_Fade(0);
+  Ticks(10);
+  EXPECT_GT(h.audio.voices[va].volume, 0.3f);
+  EXPECT_LT(h.audio.voices[vb].volume, 0.3f);
   Ticks(110);
-  EXPECT_EQ(a->bgmPlayerState, BgmPlayerState::Mute);
-  EXPECT_EQ(b->bgmPlayerState, BgmPlayerState::Play);
-  for (const auto& c : h.audio.calls) EXPECT_NE(c.what, "stop") << "the faded-out track does not stop the new one";
-  bgms.StopBgm();
+  EXPECT_EQ(a->bgmPlayerState, BgmPlayerState::Play);
   EXPECT_EQ(b->bgmPlayerState, BgmPlayerState::Mute);
+  EXPECT_EQ(h.audio.voices.count(vb), 0u) << "the faded-out track is stopped";
+  EXPECT_FLOAT_EQ(h.audio.voices[va].volume, 0.6f);
+  bgms.StopBgm();
   Ticks(1);
-  EXPECT_EQ(h.audio.calls.back().what, "stop");
+  EXPECT_TRUE(h.audio.voices.empty());
   EXPECT_TRUE(h.Logged("BgmPlayer - StopBgm"));
 }
 

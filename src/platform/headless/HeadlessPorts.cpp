@@ -157,9 +157,18 @@ std::optional<std::string> MapTextResources::Load(std::string_view name) const {
 // ---- audio ----
 
 void RecordingAudio::PlayEffect(std::string_view clip, float volume) { calls.push_back({"effect", std::string(clip), volume}); }
-void RecordingAudio::PlayMusic(std::string_view clip, bool, float volume) { calls.push_back({"music", std::string(clip), volume}); }
-void RecordingAudio::StopMusic() { calls.push_back({"stop", {}, 0}); }
-void RecordingAudio::SetMusicVolume(float volume) { calls.push_back({"volume", {}, volume}); }
+void RecordingAudio::PlayMusic(int voice, std::string_view clip, bool, float volume) {
+  calls.push_back({"music", std::string(clip), volume, voice});
+  voices[voice] = {std::string(clip), volume};
+}
+void RecordingAudio::StopMusic(int voice) {
+  calls.push_back({"stop", {}, 0, voice});
+  voices.erase(voice);
+}
+void RecordingAudio::SetMusicVolume(int voice, float volume) {
+  calls.push_back({"volume", {}, volume, voice});
+  if (auto it = voices.find(voice); it != voices.end()) it->second.volume = volume;
+}
 std::vector<std::string> RecordingAudio::Effects() const {
   std::vector<std::string> out;
   for (const auto& c : calls) {

@@ -111,13 +111,20 @@ class RecordingAudio : public Audio {
     std::string what;  // "effect", "music", "stop", "volume"
     std::string clip;
     float volume = 1;
+    int voice = -1;  // music calls only
   };
   void PlayEffect(std::string_view clip, float volume) override;
-  void PlayMusic(std::string_view clip, bool loop, float volume) override;
-  void StopMusic() override;
-  void SetMusicVolume(float volume) override;
+  void PlayMusic(int voice, std::string_view clip, bool loop, float volume) override;
+  void StopMusic(int voice) override;
+  void SetMusicVolume(int voice, float volume) override;
   std::vector<Call> calls;
   std::vector<std::string> Effects() const;
+  // What each music voice plays now and at what volume; a stopped voice is absent.
+  struct Voice {
+    std::string clip;
+    float volume = 0;
+  };
+  std::map<int, Voice> voices;
 };
 
 class RecordingUrlOpener : public UrlOpener {

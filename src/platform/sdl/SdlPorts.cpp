@@ -16,6 +16,11 @@ namespace eng::sdl {
 
 namespace {
 int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+// Effects take channels from 0 up, one per clip; the music voices sit far above them.
+constexpr int kMusicChannelBase = 64;
+
+bool IsVoice(int voice) { return voice >= 0 && voice < Audio::kMusicVoices; }
 }  // namespace
 
 SdlAudio::SdlAudio(std::filesystem::path soundFolder) : folder_(std::move(soundFolder)) {}
@@ -23,11 +28,9 @@ SdlAudio::SdlAudio(std::filesystem::path soundFolder) : folder_(std::move(soundF
 SdlAudio::~SdlAudio() {
   if (state_ != State::Open) return;
   Mix_HaltChannel(-1);
-  Mix_HaltMusic();
   for (auto& [name, chunk] : chunks_) {
     if (chunk) Mix_FreeChunk(chunk);
   }
-  if (music_) Mix_FreeMusic(music_);
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -49,7 +52,7 @@ bool SdlAudio::Open() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_AllocateChannels(16);
+  Mix_AllocateChannels(kMusicChannelBase + kMusicVoices);
   state_ = State::Open;
   return true;
 }
@@ -93,7 +96,10 @@ void SdlAudio::PlayEffect(std::string_view clip, float volume) {
   auto it = channels_.find(clip);
   if (it == channels_.end()) {
     int channel = static_cast<int>(channels_.size());
-    if (channel >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(channel + 8);
+    if (channel >= kMusicChannelBase) {
+      Warn("Too many sound clips: " + std::string(clip) + " is not played");
+      return;
+    }
     it = channels_.emplace(std::string(clip), channel).first;
   }
   Mix_HaltChannel(it->second);
@@ -104,34 +110,30 @@ void SdlAudio::PlayEffect(std::string_view clip, float volume) {
 bool SdlAudio::IsPlaying(std::string_view clip) const {
   if (state_ != State::Open) return false;
   if (auto it = channels_.find(clip); it != channels_.end()) return Mix_Playing(it->second) != 0;
-  return musicClip_ == clip && Mix_PlayingMusic() != 0;
-}
-
-void SdlAudio::PlayMusic(std::string_view clip, bool loop, float volume) {
-  if (!Open()) return;
-  if (musicClip_ != clip) {
-    Mix_HaltMusic();
-    if (music_) Mix_FreeMusic(music_);
-    music_ = nullptr;
-    musicClip_ = clip;
-    if (auto file = FileFor(clip)) {
-      music_ = Mix_LoadMUS(file->string().c_str());
-      if (music_ == nullptr) Warn("Music could not be decoded: " + file->string() + " (" + Mix_GetError() + ")");
-    } else {
-      NoteMissing(clip);
-    }
+  const auto chunk = chunks_.find(clip);
+  if (chunk == chunks_.end() || chunk->second == nullptr) return false;
+  for (int voice = 0; voice < kMusicVoices; ++voice) {
+    const int channel = kMusicChannelBase + voice;
+    if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == chunk->second) return true;
   }
-  if (music_ == nullptr) return;
-  Mix_VolumeMusic(MixVolume(volume));
-  Mix_PlayMusic(music_, loop ? -1 : 1);
+  return false;
 }
 
-void SdlAudio::StopMusic() {
-  if (state_ == State::Open) Mix_HaltMusic();
+void SdlAudio::PlayMusic(int voice, std::string_view clip, bool loop, float volume) {
+  if (!IsVoice(voice) || !Open()) return;
+  Mix_Chunk* chunk = Chunk(clip);
+  if (chunk == nullptr) return;
+  const int channel = kMusicChannelBase + voice;
+  Mix_Volume(channel, MixVolume(volume));
+  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) Warn(std::string("Music could not play: ") + Mix_GetError());
 }
 
-void SdlAudio::SetMusicVolume(float volume) {
-  if (state_ == State::Open) Mix_VolumeMusic(MixVolume(volume));
+void SdlAudio::StopMusic(int voice) {
+  if (IsVoice(voice) && state_ == State::Open) Mix_HaltChannel(kMusicChannelBase + voice);
+}
+
+void SdlAudio::SetMusicVolume(int voice, float volume) {
+  if (IsVoice(voice) && state_ == State::Open) Mix_Volume(kMusicChannelBase + voice, MixVolume(volume));
 }
 
 // ---- addresses ----

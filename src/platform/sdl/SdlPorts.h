@@ -16,7 +16,6 @@
 #include "platform/sdl/Renderer.h"
 
 struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
 
 namespace eng::sdl {
 
@@ -31,9 +30,10 @@ class SdlAudio : public Audio {
   SdlAudio& operator=(const SdlAudio&) = delete;
 
   void PlayEffect(std::string_view clip, float volume) override;
-  void PlayMusic(std::string_view clip, bool loop, float volume) override;
-  void StopMusic() override;
-  void SetMusicVolume(float volume) override;
+  // Each music voice plays on a mixer channel of its own, above the effects' channels.
+  void PlayMusic(int voice, std::string_view clip, bool loop, float volume) override;
+  void StopMusic(int voice) override;
+  void SetMusicVolume(int voice, float volume) override;
 
   // False when no audio device could be opened.
   bool Open();
@@ -51,8 +51,6 @@ class SdlAudio : public Audio {
   std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
   std::map<std::string, int, std::less<>> channels_;
   std::set<std::string> missing_;
-  Mix_Music* music_ = nullptr;
-  std::string musicClip_;
 };
 
 // Opens addresses in the desktop browser. Only web, mail and store addresses are handed on; a

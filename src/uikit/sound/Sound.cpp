@@ -1,6 +1,6 @@
 #include "uikit/sound/Sound.h"
 
-#include <iterator>
+#include <algorithm>
 #include <map>
 
 #include "records/GameSettingManager.h"
@@ -8,10 +8,10 @@
 namespace rsd {
 namespace {
 
-// Which music source holds each audio port's one music channel.
-std::map<const eng::Audio*, const BgmAudioSource*>& ChannelOwners() {
-  static std::map<const eng::Audio*, const BgmAudioSource*> owners;
-  return owners;
+// The music voice each source holds on each audio port, for the source's whole life.
+std::map<const eng::Audio*, std::map<const BgmAudioSource*, int>>& Voices() {
+  static std::map<const eng::Audio*, std::map<const BgmAudioSource*, int>> voices;
+  return voices;
 }
 
 }  // namespace
@@ -59,9 +59,7 @@ SEFacade& AddSEFacadeWithPlayers(eng::GameObject& owner, float volume) {
 // ---- music ----
 
 BgmAudioSource::~BgmAudioSource() {
-  for (auto it = ChannelOwners().begin(); it != ChannelOwners().end();) {
-    it = it->second == this ? ChannelOwners().erase(it) : std::next(it);
-  }
+  for (auto& [audio, held] : Voices()) held.erase(this);
 }
 
 void BgmAudioSource::Awake() {
@@ -70,15 +68,21 @@ void BgmAudioSource::Awake() {
 
 void BgmAudioSource::OnDestroy() { Stop(); }
 
-bool BgmAudioSource::ownsChannel() const {
-  auto it = ChannelOwners().find(ports().audio);
-  return it != ChannelOwners().end() && it->second == this;
+int BgmAudioSource::voice() const {
+  if (ports().audio == nullptr) return -1;
+  auto& held = Voices()[ports().audio];
+  if (auto it = held.find(this); it != held.end()) return it->second;
+  // The lowest voice no other source holds; with every voice taken the source stays silent.
+  for (int v = 0; v < eng::Audio::kMusicVoices; ++v) {
+    const bool taken = std::any_of(held.begin(), held.end(), [v](const auto& entry) { return entry.second == v; });
+    if (!taken) return held[this] = v;
+  }
+  return -1;
 }
 
 void BgmAudioSource::Play() {
   if (ports().audio == nullptr) return;
-  ports().audio->PlayMusic(clip, loop, volume);
-  ChannelOwners()[ports().audio] = this;
+  ports().audio->PlayMusic(voice(), clip, loop, volume);
   appliedVolume_ = volume;
   playing_ = true;
 }
@@ -86,16 +90,14 @@ void BgmAudioSource::Play() {
 void BgmAudioSource::Stop() {
   if (!playing_) return;
   playing_ = false;
-  if (ports().audio == nullptr || !ownsChannel()) return;
-  ports().audio->StopMusic();
-  ChannelOwners().erase(ports().audio);
+  if (ports().audio != nullptr) ports().audio->StopMusic(voice());
 }
 
 void BgmAudioSource::SetVolume(float v) {
   volume = v;
   // Only changes reach the port: the music tick sets the volume 50 times a second.
-  if (!playing_ || v == appliedVolume_ || ports().audio == nullptr || !ownsChannel()) return;
-  ports().audio->SetMusicVolume(v);
+  if (!playing_ || v == appliedVolume_ || ports().audio == nullptr) return;
+  ports().audio->SetMusicVolume(voice(), v);
   appliedVolume_ = v;
 }
 

@@ -54,7 +54,7 @@ class SEFacade : public eng::Behaviour {
 // on `owner`.
 SEFacade& AddSEFacadeWithPlayers(eng::GameObject& owner, float volume = 1.0f);
 
-// A music source on the audio port's music channel.
+// A music source on a music voice of its own, so sources fade in and out independently.
 class BgmAudioSource : public eng::Behaviour {
  public:
   ~BgmAudioSource() override;
@@ -64,7 +64,8 @@ class BgmAudioSource : public eng::Behaviour {
   void Stop();
   void SetVolume(float v);
   bool isPlaying() const { return playing_; }
-  bool ownsChannel() const;
+  // Its voice on the audio port (taken at first use, kept for life), or -1 with none free.
+  int voice() const;
 
   std::string clip;
   bool loop = true;
