@@ -134,6 +134,7 @@ void CommonQuizSetter::Draw(const QuizDisplaySnapshot& s, const QuizDisplayConst
   DrawScoreLine(s);
 
   for (auto* o : {fanSumText, fansText, fuSumText, fusText, scoreTextObject}) SetActive(o, false);
+  SetActive(quizPromptObject, false);
 
   if (isActivate && commonQuizCanvasObject != nullptr) {
     commonQuizCanvasObject->SetActive(true);

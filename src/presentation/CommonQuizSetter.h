@@ -2,6 +2,7 @@
 // Draws the shared quiz display: quiz number, winds, the whole winning hand with red-five markers,
 // the self-draw / discard label, the dora the hand holds, the situation yaku and the three answer
 // panels (written here, left hidden; the displayers reveal them).
+#include <array>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,9 @@ class CommonQuizSetter : public eng::Behaviour {
   std::vector<eng::GameObject*> pocchiImagesObject;
   eng::GameObject* commonQuizCanvasObject = nullptr;
   eng::CanvasGroup* commonQuizCanvasGroup = nullptr;
+  // Teaching aids drawn with the quiz (each may be unset).
+  eng::GameObject* quizPromptObject = nullptr;  // hidden by every drawing; a quiz screen states its question
+  std::array<eng::Rect, 3> quizPromptAreas{};    // where that prompt stands for the han, fu and score question
 
   // Draws CurrentQuizManager's current quiz under the current settings and configuration.
   void Set(bool isActivate);

@@ -16,6 +16,11 @@ constexpr float kMargin = 20.0f;
 constexpr eng::Color kCardColor = eng::Color::Rgb(255, 255, 255, 0.08f);
 constexpr eng::Color kCaptionColor = eng::Color::Rgb(200, 214, 205);
 
+constexpr eng::Color kCorrectMarkColor = eng::Color::Rgb(226, 64, 50);
+constexpr eng::Color kWrongMarkColor = eng::Color::Rgb(40, 110, 220);
+constexpr eng::Color kPromptColor = eng::Color::Rgb(0xF0, 0xC0, 0x5A);
+constexpr float kMarkGlyphSide = 72.0f;
+
 std::string Indexed(const char* field, int i) { return std::string(field) + "[" + std::to_string(i) + "]"; }
 
 // Places `o` so that its bottom-left corner lands on (x, y) of its parent's local space.
@@ -40,6 +45,27 @@ void AddCard(eng::GameObject& parent, const char* name, float x, float y, float 
   img.color = kCardColor;
   img.cornerRadius = 12.0f;
   img.raycastTarget = false;
+}
+
+// A rectangular frame of `thickness` inside a `size` box centred on `o`.
+void AddFrame(eng::GameObject& o, eng::Vec2 size, float thickness, eng::Color color) {
+  const float hw = size.x / 2, hh = size.y / 2, t = thickness;
+  const struct {
+    const char* name;
+    eng::Vec2 at, size;
+  } sides[] = {{"FrameTop", {0, hh - t / 2}, {size.x, t}},
+               {"FrameBottom", {0, -hh + t / 2}, {size.x, t}},
+               {"FrameLeft", {-hw + t / 2, 0}, {t, size.y}},
+               {"FrameRight", {hw - t / 2, 0}, {t, size.y}}};
+  for (const auto& side : sides) {
+    auto& f = o.CreateChild(side.name);
+    f.transform.pivot = {0.5f, 0.5f};
+    f.transform.localPosition = side.at;
+    f.transform.size = side.size;
+    auto& img = f.AddComponent<eng::Image>();
+    img.color = color;
+    img.raycastTarget = false;
+  }
 }
 
 // A tile picture anchored at its bottom-left corner, as the layout arithmetic expects.
@@ -170,8 +196,18 @@ QuizDisplay BuildQuizDisplay(eng::GameObject& parent, eng::Rect area, QuizDispla
       Place(scoreObj.CreateChild("scoreTextComponent"), 0, 0, w - 2 * kMargin - 24, 60), kLabelSize,
       eng::TextAlign::MiddleLeft);
 
+  // The open question, stated over the card whose answer it waits for; the coach moves it.
+  auto& prompt = Place(root.CreateChild("quizPromptText"), kMargin, y(404), w - 2 * kMargin, 124);
+  auto& promptText = AddLabel(prompt, 44, eng::TextAlign::MiddleCenter, kPromptColor);
+  promptText.bold = true;
+  prompt.SetActive(false);
+  setter.quizPromptObject = &prompt;
+
   QuizDisplay out;
   out.root = &root;
+  out.quizPromptText = &promptText;
+  setter.quizPromptAreas = out.promptAreas = {eng::Rect{kMargin, y(404), w - 2 * kMargin, 124}, eng::Rect{kMargin, y(652), w - 2 * kMargin, 240},
+                     eng::Rect{kMargin, y(720), w - 2 * kMargin, 60}};
   out.commonQuizSetter = &setter;
   auto& fan = root.AddComponent<CorrectFanInfoDisplayer>();
   fan.fanSumText = &fanSumObj;
@@ -253,23 +289,71 @@ QuizResultMarkFlasher* BuildResultMarks(eng::GameObject& host, const std::vector
       continue;
     }
     const eng::RectTransform& bt = button->transform;
-    const float side = std::min(bt.size.x, bt.size.y) * 0.9f;
     const eng::Vec2 centre{(0.5f - bt.pivot.x) * bt.size.x, (0.5f - bt.pivot.y) * bt.size.y};
+    // A coloured frame round the whole button and a large glyph in its left end: seen at a glance,
+    // and clear of the caption's digits in the middle.
     auto mark = [&](const char* field, const char* glyph, eng::Color color) {
       auto& o = button->CreateChild(Indexed(field, static_cast<int>(i)));
       o.transform.pivot = {0.5f, 0.5f};
       o.transform.localPosition = centre;
-      o.transform.size = {side, side};
-      auto& t = AddLabel(o, static_cast<int>(side * 0.85f), eng::TextAlign::MiddleCenter, color);
+      o.transform.size = bt.size;
+      AddFrame(o, bt.size, 7.0f, color);
+      auto& g = o.CreateChild("Glyph");
+      g.transform.pivot = {0.5f, 0.5f};
+      g.transform.localPosition = {-bt.size.x / 2 + kMarkGlyphSide / 2 + 6, 0};
+      g.transform.size = {kMarkGlyphSide, kMarkGlyphSide};
+      auto& t = AddLabel(g, 60, eng::TextAlign::MiddleCenter, color);
       t.text = glyph;
       t.bold = true;
       o.SetActive(false);
       return &o;
     };
-    flasher.correctMarks.push_back(mark("correctMarks", "〇", eng::Color::Rgb(232, 76, 61, 0.9f)));
-    flasher.wrongMarks.push_back(mark("wrongMarks", "×", eng::Color::Rgb(52, 120, 224, 0.9f)));
+    flasher.correctMarks.push_back(mark("correctMarks", "〇", kCorrectMarkColor));
+    flasher.wrongMarks.push_back(mark("wrongMarks", "×", kWrongMarkColor));
   }
   return &flasher;
+}
+
+std::vector<eng::GameObject*> BuildTriedMarks(const std::vector<eng::GameObject*>& answerButtons) {
+  std::vector<eng::GameObject*> marks;
+  for (std::size_t i = 0; i < answerButtons.size(); ++i) {
+    eng::GameObject* button = answerButtons[i];
+    if (button == nullptr) {
+      marks.push_back(nullptr);
+      continue;
+    }
+    const eng::RectTransform& bt = button->transform;
+    auto& o = button->CreateChild(Indexed("triedChoiceMarks", static_cast<int>(i)));
+    o.transform.pivot = {0.5f, 0.5f};
+    o.transform.localPosition = {(0.5f - bt.pivot.x) * bt.size.x, (0.5f - bt.pivot.y) * bt.size.y};
+    o.transform.size = bt.size;
+    // Dims the whole button but lets the press through: it marks, it does not forbid.
+    auto& veil = o.AddComponent<eng::Image>();
+    veil.color = eng::Color::Rgb(16, 42, 43, 0.55f);
+    veil.cornerRadius = 18.0f;
+    veil.raycastTarget = false;
+    auto& g = o.CreateChild("Glyph");
+    g.transform.pivot = {0.5f, 0.5f};
+    g.transform.localPosition = {-bt.size.x / 2 + kMarkGlyphSide / 2 + 6, 0};
+    g.transform.size = {kMarkGlyphSide, kMarkGlyphSide};
+    auto& t = AddLabel(g, 52, eng::TextAlign::MiddleCenter, kWrongMarkColor);
+    t.text = "×";
+    t.bold = true;
+    o.SetActive(false);
+    marks.push_back(&o);
+  }
+  return marks;
+}
+
+QuizCoach* AddQuizCoach(eng::GameObject& host, const CommonQuizSetter& display, std::vector<eng::GameObject*> triedMarks,
+                        std::vector<eng::GameObject*> hiddenAtEnd, eng::Text* verdictText) {
+  auto& coach = host.AddComponent<QuizCoach>();
+  if (display.quizPromptObject != nullptr) coach.promptText = display.quizPromptObject->GetComponent<eng::Text>();
+  coach.promptAreas = display.quizPromptAreas;
+  coach.triedMarks = std::move(triedMarks);
+  coach.answerButtons = std::move(hiddenAtEnd);
+  coach.verdictText = verdictText;
+  return &coach;
 }
 
 ChoiceButtonsTextDeleter* AddChoiceButtonsTextDeleter(eng::GameObject& host, std::vector<eng::GameObject*> textObjects,

@@ -24,6 +24,7 @@
 #include "platform/testads/TestAdCreatives.h"
 #include "scene/GameHarness.h"
 #include "scene/Ui.h"
+#include "quizdata/MahjongQuizDataManager.h"
 #include "selection/CurrentQuizManager.h"
 #include "selection/QuizScoreViewSetter.h"
 
@@ -684,6 +685,115 @@ TEST_F(GameScreens, RewardedVideoFromTheSettingsScreen) {
   ASSERT_TRUE(game().IsVisible("TestAdRewardedClose"));
   Shoot("reward-video-done");
   EXPECT_TRUE(NoAdModeManager::Instance()->IsNoAdMode);
+}
+
+// --- The quiz screen's teaching aids -------------------------------------------------------------
+// Quizzes are found in the bank by what they show, not by number: the bank is regenerated.
+class TeachingScreens : public GameScreens {
+ protected:
+  template <class Pred>
+  int FindQuiz(Pred pred) {
+    const auto& list = MahjongQuizDataManager::Instance()->quizDataList;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (pred(list[i])) return static_cast<int>(i);
+    }
+    return -1;
+  }
+  static bool Holds(const TileList& tiles, const std::string& code) {
+    return std::any_of(tiles.begin(), tiles.end(), [&](const TileCode& c) { return std::string(c) == code; });
+  }
+  static bool HasConcealedKong(const QuizData& q) {
+    for (const auto& meld : q.furoHaiList) {
+      for (const auto& c : meld) {
+        if (std::string(c).find('A') != std::string::npos) return true;
+      }
+    }
+    return false;
+  }
+  void ToPracticeOn(int quiz) {
+    ASSERT_GE(quiz, 0) << "no such hand in the bank";
+    CurrentQuizManager::Instance()->debugFixedMode = true;
+    CurrentQuizManager::Instance()->debugFixedQuizNumber = quiz;
+    ASSERT_TRUE(game().Press(TB::START_PRACTICE)) << game().lastError;
+    game().Advance(2 * kPastFade);
+    ASSERT_TRUE(game().Press(SB::NORMAL_PRACTICE)) << game().lastError;
+    game().Advance(2 * kPastFade);
+    ASSERT_EQ(CurrentQuizManager::Instance()->currentQuizNumber, quiz);
+  }
+  // The same frame at other window scales, kept beside the checked one for review.
+  void ShootScales(const std::string& name) {
+    for (const auto& [suffix, scale] : {std::pair{"-x0.5", 0.5}, std::pair{"-x1.5", 1.5}}) {
+      eng::sdl::OffscreenRenderer r(static_cast<int>(kFrameWidth * scale), static_cast<int>(kFrameHeight * scale),
+                                    RSD_REAL_RESOURCE_DIR);
+      r.Render(game().scene());
+      ASSERT_TRUE(r.SaveCanvasPng(std::filesystem::path(RSD_TEST_OUTPUT_DIR) / (name + suffix + ".png")));
+    }
+  }
+  eng::GameObject* AnswerButtonObject(int k) { return game().Find(ToQualifiedString(static_cast<QB>(k))); }
+};
+
+TEST_F(TeachingScreens, AHanQuestionWithItsPrompt) {
+  ToPracticeOn(FindQuiz([](const QuizData& q) { return q.orgFanSum >= 1 && q.orgFanSum <= 4; }));
+  game().Advance(kPastFade);
+  ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::QUIZ_FAN);
+  Shoot("teaching-han-question");
+  ShootScales("teaching-han-question");
+  eng::GameObject* prompt = game().Find("quizPromptText");
+  ASSERT_TRUE(eng::headless::IsVisible(*prompt));
+  // Large type: the prompt covers a good part of its card in ink.
+  EXPECT_GT(PixelsNear(prompt->WorldRect(), prompt->GetComponent<eng::Text>()->color, 40), 1500);
+}
+
+TEST_F(TeachingScreens, AWrongMarkThenTheTriedChoiceDimmed) {
+  ToPracticeOn(FindQuiz([](const QuizData& q) { return q.orgFanSum >= 1 && q.orgFanSum <= 4; }));
+  game().Advance(kPastFade);
+  const auto wrong = game().AnswerButton(false);
+  const auto right = game().AnswerButton(true);
+  ASSERT_TRUE(wrong && right);
+  const eng::Rect wrongRect = AnswerButtonObject(ToInt(*wrong))->WorldRect();
+  const eng::Rect rightRect = AnswerButtonObject(ToInt(*right))->WorldRect();
+  ASSERT_TRUE(game().Press(*wrong)) << game().lastError;
+  game().Advance(0.3);
+  Shoot("teaching-wrong-mark");
+  // The frame round the button in the mark's blue, large enough to see at a glance.
+  EXPECT_GT(PixelsNear(wrongRect, eng::Color::Rgb(40, 110, 220), 40), 2000);
+  game().Advance(kPastFade);
+  Shoot("teaching-tried-choice");
+  ShootScales("teaching-tried-choice");
+  // The tried button is darker than an untried one; its caption is still there to read.
+  const Mean tried = MeanOver(wrongRect), untried = MeanOver(rightRect);
+  EXPECT_LT(tried.r + tried.g + tried.b, (untried.r + untried.g + untried.b) * 0.75)
+      << Describe(tried) << " vs " << Describe(untried);
+}
+
+TEST_F(TeachingScreens, TheEndOfAFiveHanHand) {
+  ToPracticeOn(FindQuiz([](const QuizData& q) { return q.orgFanSum >= 5 && q.orgFanSum <= 12; }));
+  AnswerEverythingRight();
+  game().Advance(kPastFade);
+  Shoot("teaching-five-han-end");
+  ShootScales("teaching-five-han-end");
+  for (int k = 0; k < 4; ++k) EXPECT_FALSE(eng::headless::IsVisible(*AnswerButtonObject(k))) << k;
+  ASSERT_TRUE(game().IsVisible("screenshotTextObject"));
+  ASSERT_TRUE(game().IsVisible("quizVerdictText"));
+  EXPECT_EQ(game().TextOf("quizVerdictText"), "正解！　翻 ○　符 ○　点 ○");
+}
+
+TEST_F(TeachingScreens, ASevenPairsHandWithAWhiteDragon) {
+  ToPracticeOn(FindQuiz([](const QuizData& q) {
+    return q.orgTokushuAgari == GameEnum::TokushuAgari::CHIHTOITSU && Holds(q.tehaiList, "5j");
+  }));
+  AnswerEverythingRight();
+  game().Advance(kPastFade);
+  Shoot("teaching-seven-pairs-white-dragon");
+  ShootScales("teaching-seven-pairs-white-dragon");
+}
+
+TEST_F(TeachingScreens, TheFullAnswerOfAHandWithAConcealedKong) {
+  ToPracticeOn(FindQuiz([](const QuizData& q) { return HasConcealedKong(q) && q.orgFanSum <= 4; }));
+  AnswerEverythingRight();
+  game().Advance(kPastFade);
+  Shoot("teaching-concealed-kong-answer");
+  ShootScales("teaching-concealed-kong-answer");
 }
 
 }  // namespace
