@@ -12,6 +12,7 @@ constexpr int kLabelSize = 24;
 constexpr int kSmallSize = 20;
 
 constexpr float kMargin = 20.0f;
+constexpr float kHandMargin = 12.0f;
 // Calm panel cards on the dark table colour of the screens.
 constexpr eng::Color kCardColor = eng::Color::Rgb(255, 255, 255, 0.08f);
 constexpr eng::Color kCaptionColor = eng::Color::Rgb(200, 214, 205);
@@ -103,7 +104,8 @@ QuizDisplay BuildQuizDisplay(eng::GameObject& parent, eng::Rect area, QuizDispla
                 kLabelSize, eng::TextAlign::MiddleLeft, kCaptionColor);
 
   // Hand row: the container scales around its bottom-left corner, where the tiles' baseline starts.
-  auto& row = Place(root.CreateChild("haiImagesRect"), kMargin, y(190), w - 2 * kMargin, 100);
+  // The hand row uses nearly the whole width: the widest hands need it at readable tile sizes.
+  auto& row = Place(root.CreateChild("haiImagesRect"), kHandMargin, y(190), w - 2 * kHandMargin, 100);
   setter.haiImagesRect = &row;
   auto& origin = row.CreateChild("haiOrigin");
   origin.transform.pivot = {0, 0};
