@@ -143,6 +143,18 @@ QuizDisplay BuildQuizDisplay(eng::GameObject& parent, eng::Rect area, QuizDispla
     setter.doraHaiImages.push_back(&AddTile(doraRow, Indexed("doraHaiImages", i), doraOrigin.transform.localPosition));
   }
 
+  // Dora indicators after the dora, on the same line.
+  setter.doraIndicatorInfoText = &AddLabel(Place(root.CreateChild("doraIndicatorInfoText"), 220, y(270), 76, 40),
+                                           kLabelSize, eng::TextAlign::MiddleLeft, kCaptionColor);
+  auto& indicatorOrigin = doraRow.CreateChild("doraIndicatorOrigin");
+  indicatorOrigin.transform.pivot = {0, 0};
+  indicatorOrigin.transform.localPosition = {296, y(270)};
+  setter.doraIndicatorOrigin = &indicatorOrigin;
+  for (int i = 0; i < pools.indicatorTiles; ++i) {
+    setter.doraIndicatorImages.push_back(
+        &AddTile(doraRow, Indexed("doraIndicatorImages", i), indicatorOrigin.transform.localPosition));
+  }
+
   // Han panel.
   AddCard(root, "fanPanelCard", kMargin, y(404), w - 2 * kMargin, 124);
   auto& fanSumObj = Place(root.CreateChild("fanSumText"), kMargin + 8, y(404), 124, 124);
@@ -155,6 +167,23 @@ QuizDisplay BuildQuizDisplay(eng::GameObject& parent, eng::Rect area, QuizDispla
   setter.fansText = &fansObj;
   setter.fansTextComponent = &AddLabel(Place(fansObj.CreateChild("fansTextComponent"), 0, 0, listW, 116),
                                        kLineSize, eng::TextAlign::MiddleLeft);
+  // Under the yaku list, at the foot of the card.
+  setter.doraBreakdownText = &AddLabel(Place(fansObj.CreateChild("doraBreakdownText"), 0, -2, listW, 24), 18,
+                                       eng::TextAlign::MiddleLeft, kCaptionColor);
+  // Ura dora on the dora row's line; the setter moves it next to the indicators.
+  auto& ura = fansObj.CreateChild("uraDoraObject");
+  ura.transform.pivot = {0, 0};
+  ura.transform.size = {0, 0};
+  setter.uraDoraObject = &ura;
+  setter.uraDoraInfoText =
+      &AddLabel(Place(ura.CreateChild("uraDoraInfoText"), 0, 0, 72, 40), kLabelSize, eng::TextAlign::MiddleLeft,
+                kCaptionColor);
+  for (int i = 0; i < pools.indicatorTiles; ++i) {
+    setter.uraIndicatorImages.push_back(&AddTile(ura, Indexed("uraIndicatorImages", i), {0, 0}));
+  }
+  setter.uraDoraFanText =
+      &AddLabel(Place(ura.CreateChild("uraDoraFanText"), 0, 0, 60, 40), kLabelSize, eng::TextAlign::MiddleLeft);
+  ura.SetActive(false);
 
   // Fu panel: totals and basics on top, then the tile-group rows in three columns.
   AddCard(root, "fuPanelCard", kMargin, y(652), w - 2 * kMargin, 240);
@@ -170,33 +199,64 @@ QuizDisplay BuildQuizDisplay(eng::GameObject& parent, eng::Rect area, QuizDispla
   setter.beforeFuText =
       &AddLabel(Place(fusObj.CreateChild("beforeFuText"), listW - 240, -(652 - 468) + 2, 240, 26), kSmallSize,
                 eng::TextAlign::MiddleRight, kCaptionColor);
-  const float cellW = (w - 2 * kMargin - 20) / 3.0f;
+  // Two columns, so each row has room for its reason beside the tiles and the figure. The bank's
+  // hands have at most five groups; the wait's row takes the next slot.
+  const float cellW = (w - 2 * kMargin - 20) / 2.0f;
+  constexpr float kRowTiles = -104;  // where a row's tiles start, left of the row's origin
+  constexpr float kReasonX = 96;
+  auto reason = [&](eng::GameObject& owner, const std::string& name) {
+    auto& o = owner.CreateChild(name);
+    o.transform.pivot = {0, 0.5f};
+    o.transform.localPosition = {kReasonX, 20};
+    o.transform.size = {cellW + kRowTiles - kReasonX - 6, 30};
+    return &AddLabel(o, 17, eng::TextAlign::MiddleLeft, kCaptionColor);
+  };
   for (int r = 0; r < pools.fuRows; ++r) {
-    const int col = r % 3;
-    const int line = r / 3;
+    const int col = r % 2;
+    const int line = r / 2;
     auto& rowObj = root.CreateChild(Indexed("mentsuFuObjects", r));
     rowObj.transform.pivot = {0, 0};
-    rowObj.transform.localPosition = {kMargin + 10 + col * cellW + 110, y(474 + 52 * (line + 1)) + 4};
+    rowObj.transform.localPosition = {kMargin + 10 + col * cellW - kRowTiles, y(474 + 52 * (line + 1)) + 4};
     rowObj.transform.size = {0, 0};
     rowObj.SetActive(false);
     setter.mentsuFuObjects.push_back(&rowObj);
     for (int j = 0; j < 4; ++j) {
-      setter.mentsuFuImages.push_back(&AddTile(rowObj, Indexed("mentsuFuImages", 4 * r + j), {-100, 0}));
+      setter.mentsuFuImages.push_back(&AddTile(rowObj, Indexed("mentsuFuImages", 4 * r + j), {kRowTiles, 0}));
     }
     auto& label = rowObj.CreateChild(Indexed("mentsuFuTexts", r));
     label.transform.pivot = {0, 0.5f};
     label.transform.localPosition = {40, 20};
-    label.transform.size = {72, 30};
+    label.transform.size = {52, 30};
     setter.mentsuFuTexts.push_back(&AddLabel(label, kSmallSize, eng::TextAlign::MiddleLeft));
+    setter.mentsuFuReasonTexts.push_back(reason(rowObj, Indexed("mentsuFuReasonTexts", r)));
+  }
+  {
+    auto& wait = fusObj.CreateChild("tenpaiFuObject");
+    wait.transform.pivot = {0, 0};
+    wait.transform.size = {0, 0};
+    setter.tenpaiFuObject = &wait;
+    for (int j = 0; j < 3; ++j) {
+      setter.tenpaiFuImages.push_back(&AddTile(wait, Indexed("tenpaiFuImages", j), {kRowTiles, 0}));
+    }
+    auto& label = wait.CreateChild("tenpaiFuText");
+    label.transform.pivot = {0, 0.5f};
+    label.transform.localPosition = {30, 20};
+    label.transform.size = {52, 30};
+    setter.tenpaiFuText = &AddLabel(label, kSmallSize, eng::TextAlign::MiddleLeft);
+    setter.tenpaiFuReasonText = reason(wait, "tenpaiFuReasonText");
+    wait.SetActive(false);
   }
 
   // Score line.
   AddCard(root, "scorePanelCard", kMargin, y(720), w - 2 * kMargin, 60);
   auto& scoreObj = Place(root.CreateChild("scoreTextObject"), kMargin + 12, y(720), w - 2 * kMargin - 24, 60);
   setter.scoreTextObject = &scoreObj;
+  // The score line in the card's upper part, the base points written out under it.
   setter.scoreTextComponent = &AddLabel(
-      Place(scoreObj.CreateChild("scoreTextComponent"), 0, 0, w - 2 * kMargin - 24, 60), kLabelSize,
+      Place(scoreObj.CreateChild("scoreTextComponent"), 0, 26, w - 2 * kMargin - 24, 34), kLabelSize,
       eng::TextAlign::MiddleLeft);
+  setter.basePointsText = &AddLabel(Place(scoreObj.CreateChild("basePointsText"), 0, 2, w - 2 * kMargin - 24, 24),
+                                    18, eng::TextAlign::MiddleLeft, kCaptionColor);
 
   // The open question, stated over the card whose answer it waits for; the coach moves it.
   auto& prompt = Place(root.CreateChild("quizPromptText"), kMargin, y(404), w - 2 * kMargin, 124);

@@ -22,6 +22,7 @@ struct QuizDisplayPools {
   int handTiles = 18;
   int doraTiles = 10;
   int fuRows = 7;
+  int indicatorTiles = 5;  // dora indicators (one per kong and one more), and as many ura
 };
 
 // The height the whole quiz display needs (hand, dora, situation line and the three panels).

@@ -112,6 +112,12 @@ TEST(BankLayout, EveryHandIsReadableAndNothingOverlapsOrLeavesTheCanvas) {
     std::vector<eng::Rect> all = hand;
     all.insert(all.end(), dora.begin(), dora.end());
     all.insert(all.end(), fuTiles.begin(), fuTiles.end());
+    for (const auto* pool : {&f.s->doraIndicatorImages, &f.s->uraIndicatorImages, &f.s->tenpaiFuImages}) {
+      const std::vector<eng::Rect> more = Shown(*pool);
+      all.insert(all.end(), more.begin(), more.end());
+    }
+    // The ura figure ends the dora line: it too stays on the canvas.
+    if (f.s->uraDoraObject->activeSelf()) all.push_back(f.s->uraDoraFanText->gameObject().WorldRect());
     for (const eng::Rect& r : all) {
       if (!Inside(r, canvas)) {
         ADD_FAILURE() << where << "a tile at x " << r.x << ".." << r.x + r.w << ", y " << r.y << " leaves the canvas";
@@ -124,7 +130,18 @@ TEST(BankLayout, EveryHandIsReadableAndNothingOverlapsOrLeavesTheCanvas) {
       ADD_FAILURE() << where << overlap << " overlap";
       ++failures;
     }
-    // Each fu figure starts right of its row's tiles.
+    // Each fu figure starts right of its row's tiles, and every group of the bank has its reason,
+    // beside the figure and on the canvas.
+    for (std::size_t r = 0; r < fu.mentsuFuList.size() && fan.fanSum <= 4 &&
+                            fu.tokushuAgari == GameEnum::TokushuAgari::NONE;
+         ++r) {
+      const eng::Text& why = *f.s->mentsuFuReasonTexts[r];
+      if (why.text.empty() || !Inside(why.gameObject().WorldRect(), canvas) ||
+          why.gameObject().WorldRect().x < f.s->mentsuFuTexts[r]->gameObject().WorldRect().x + 44) {
+        ADD_FAILURE() << where << "fu row " << r << " has no reason in its place: \"" << why.text << "\"";
+        ++failures;
+      }
+    }
     for (std::size_t r = 0; r < fu.mentsuFuList.size(); ++r) {
       const eng::Rect label = f.s->mentsuFuTexts[r]->gameObject().WorldRect();
       for (int j = 0; j < 4; ++j) {

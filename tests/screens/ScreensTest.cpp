@@ -788,6 +788,26 @@ TEST_F(TeachingScreens, ASevenPairsHandWithAWhiteDragon) {
   ShootScales("teaching-seven-pairs-white-dragon");
 }
 
+TEST_F(TeachingScreens, TheFullAnswerWithFuReasonsAndIndicators) {
+  ToPracticeOn(FindQuiz([](const QuizData& q) {
+    const bool riichi = std::any_of(q.orgYakuList.begin(), q.orgYakuList.end(),
+                                    [](const YakuEntry& e) { return !e.empty() && e[0] == 1; });
+    return riichi && q.orgFanSum <= 4 && !q.uraIndicatorList.empty() && q.orgTenpaiFu == GameEnum::TenpaiFu::KANCHAN &&
+           q.orgMentsuFuList.size() >= 2;
+  }));
+  AnswerEverythingRight();
+  game().Advance(kPastFade);
+  Shoot("teaching-full-answer");
+  ShootScales("teaching-full-answer");
+  for (const char* name : {"doraIndicatorImages[0]", "uraIndicatorImages[0]", "uraDoraFanText", "doraBreakdownText",
+                           "mentsuFuReasonTexts[0]", "mentsuFuReasonTexts[1]", "tenpaiFuImages[2]",
+                           "tenpaiFuReasonText", "basePointsText"}) {
+    EXPECT_TRUE(game().IsVisible(name)) << name;
+  }
+  EXPECT_EQ(game().TextOf("tenpaiFuReasonText"), "嵌張待ち");
+  EXPECT_EQ(game().TextOf("uraDoraInfoText"), "裏ドラ");
+}
+
 TEST_F(TeachingScreens, TheFullAnswerOfAHandWithAConcealedKong) {
   ToPracticeOn(FindQuiz([](const QuizData& q) { return HasConcealedKong(q) && q.orgFanSum <= 4; }));
   AnswerEverythingRight();
