@@ -730,6 +730,16 @@ class TeachingScreens : public GameScreens {
     }
   }
   eng::GameObject* AnswerButtonObject(int k) { return game().Find(ToQualifiedString(static_cast<QB>(k))); }
+  std::vector<eng::Rect> VisibleTiles(const std::string& key) {
+    std::vector<eng::Rect> out;
+    for (eng::GameObject* o : game().scene().DrawOrder()) {
+      const eng::Image* image = o->GetComponent<eng::Image>();
+      if (image != nullptr && image->sprite != nullptr && image->sprite->key == key && eng::headless::IsVisible(*o)) {
+        out.push_back(o->WorldRect());
+      }
+    }
+    return out;
+  }
 };
 
 TEST_F(TeachingScreens, AHanQuestionWithItsPrompt) {
@@ -755,8 +765,13 @@ TEST_F(TeachingScreens, AWrongMarkThenTheTriedChoiceDimmed) {
   ASSERT_TRUE(game().Press(*wrong)) << game().lastError;
   game().Advance(0.3);
   Shoot("teaching-wrong-mark");
-  // The frame round the button in the mark's blue, large enough to see at a glance.
+  // The frame round the button in the mark's blue, large enough to see at a glance; its glyph
+  // keeps to the button's left end, clear of the caption's figures in the middle.
   EXPECT_GT(PixelsNear(wrongRect, eng::Color::Rgb(40, 110, 220), 40), 2000);
+  const eng::GameObject* glyph =
+      AnswerButtonObject(ToInt(*wrong))->Find("wrongMarks[" + std::to_string(ToInt(*wrong)) + "]")->Find("Glyph");
+  ASSERT_NE(glyph, nullptr);
+  EXPECT_LT(glyph->WorldRect().x + glyph->WorldRect().w, wrongRect.x + wrongRect.w * 0.3f);
   game().Advance(kPastFade);
   Shoot("teaching-tried-choice");
   ShootScales("teaching-tried-choice");
@@ -786,6 +801,13 @@ TEST_F(TeachingScreens, ASevenPairsHandWithAWhiteDragon) {
   game().Advance(kPastFade);
   Shoot("teaching-seven-pairs-white-dragon");
   ShootScales("teaching-seven-pairs-white-dragon");
+  // The white dragons show their blue frame.
+  int framed = 0;
+  for (const eng::Rect& r : VisibleTiles("hai_34")) {
+    EXPECT_GT(PixelsNear(r, eng::Color::Rgb(0x2f, 0x6f, 0xd0), 50), 50) << "a white dragon without its frame";
+    ++framed;
+  }
+  EXPECT_GE(framed, 2);
 }
 
 TEST_F(TeachingScreens, TheFullAnswerWithFuReasonsAndIndicators) {
@@ -814,6 +836,13 @@ TEST_F(TeachingScreens, TheFullAnswerOfAHandWithAConcealedKong) {
   game().Advance(kPastFade);
   Shoot("teaching-concealed-kong-answer");
   ShootScales("teaching-concealed-kong-answer");
+  // Each tile back has its darker edge round the red.
+  int backs = 0;
+  for (const eng::Rect& r : VisibleTiles("hai_74")) {
+    EXPECT_GT(PixelsNear(r, eng::Color::Rgb(0x9e, 0x1b, 0x1b), 40), 60) << "a tile back without its edge";
+    ++backs;
+  }
+  EXPECT_GE(backs, 2);
 }
 
 }  // namespace
