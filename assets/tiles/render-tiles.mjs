@@ -94,14 +94,32 @@ const svg = (width, height, content) =>
   `<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" ` +
   `width="${width}" height="${height}" viewBox="0 0 ${width} ${height}">${content}</svg>\n`;
 
+// The artwork's white dragon is a blank face, which reads as a missing picture; a real set's has a
+// blue frame, drawn here in tile coordinates.
+const HAKU_FRAME =
+  '<rect x="80" y="100" width="140" height="200" rx="14" style="fill:none;stroke:#2f6fd0;stroke-width:14"/>' +
+  '<rect x="100" y="120" width="100" height="160" rx="6" style="fill:none;stroke:#2f6fd0;stroke-width:5"/>';
 const front = body('RegularFront');
-const uprightBodies = FACES.map((face) => front + `<g transform="${FACE_TRANSFORM}">${body('Regular' + face)}</g>`);
+const uprightBodies = FACES.map(
+  (face) => front + `<g transform="${FACE_TRANSFORM}">${body('Regular' + face)}</g>` + (face === 'Haku' ? HAKU_FRAME : ''),
+);
+
+// The artwork's back is one flat colour; an edge and a light-to-dark sheen give it the body of the
+// fronts, so a concealed kong reads as tiles rather than blocks.
+const BACK_FINISH =
+  '<defs><linearGradient id="back-sheen" x1="0" y1="0" x2="0" y2="1">' +
+  '<stop offset="0" style="stop-color:#ffffff;stop-opacity:0.28"/>' +
+  '<stop offset="0.5" style="stop-color:#ffffff;stop-opacity:0"/>' +
+  '<stop offset="1" style="stop-color:#000000;stop-opacity:0.22"/></linearGradient></defs>' +
+  '<rect x="0" y="0" width="300" height="400" rx="40" style="fill:url(#back-sheen)"/>' +
+  '<rect x="7" y="7" width="286" height="386" rx="34" style="fill:none;stroke:#9e1b1b;stroke-width:14"/>' +
+  '<rect x="26" y="26" width="248" height="348" rx="22" style="fill:none;stroke:#ffffff;stroke-opacity:0.45;stroke-width:5"/>';
 
 const pictures = [
   ...uprightBodies.map((b) => svg(W, H, b)),
   // Turned a quarter counter-clockwise: the tile's top ends up on the left.
   ...uprightBodies.map((b) => svg(H, W, `<g transform="translate(0 ${W}) rotate(-90)">${b}</g>`)),
-  svg(W, H, body('RegularBack')),
+  svg(W, H, body('RegularBack') + BACK_FINISH),
 ];
 if (pictures.length !== 2 * UPRIGHT + 1) throw new Error('picture table is out of step');
 

@@ -3,6 +3,7 @@
 #include "flow/FlowServices.h"
 #include "flow/GameDirectorFacade.h"
 #include "presentation/AnswerPanels.h"
+#include "presentation/QuizCoach.h"
 #include "presentation/CommonQuizSetter.h"
 #include "presentation/CurrentQuizSetter.h"
 #include "records/GameSettingManager.h"
@@ -25,20 +26,24 @@ void ScoreViewButtonDisplayer::Show() {
 void QuizCanvasFacade::SetAndShowQuiz() {
   eng::log::Trace(ClassName(), "SetAndShowQuiz");
   if (currentQuizSetter != nullptr) currentQuizSetter->Set();
+  if (quizCoach != nullptr) quizCoach->BeginQuiz();
 }
 
 void QuizCanvasFacade::ShowChoices() {
   if (currentQuizChoiceDisplayer != nullptr) {
     currentQuizChoiceDisplayer->Show(CurrentSceneManager::Instance()->currentGameScene);
   }
+  if (quizCoach != nullptr) quizCoach->OpenQuestionOf(CurrentSceneManager::Instance()->currentGameScene);
 }
 
 void QuizCanvasFacade::FlashQuizResultMark(int buttonNumber, GameEnum::QuizResult quizResult) {
   if (quizResultMarkFlasher != nullptr) quizResultMarkFlasher->FlashAnimate(buttonNumber, quizResult);
+  if (quizCoach != nullptr) quizCoach->Press(buttonNumber, quizResult);
 }
 
 void QuizCanvasFacade::DeleteChoiceButtonsText() {
   if (choiceButtonsTextDeleter != nullptr) choiceButtonsTextDeleter->DeleteText();
+  if (quizCoach != nullptr) quizCoach->EndQuiz();
 }
 
 void QuizCanvasFacade::ShowScoreViewButton() {

@@ -12,6 +12,7 @@ namespace rsd {
 class CurrentQuizSetter;
 class CurrentQuizChoiceDisplayer;
 class QuizResultMarkFlasher;
+class QuizCoach;
 class ChoiceButtonsTextDeleter;
 class CommonQuizSetter;
 class CorrectFanInfoDisplayer;
@@ -34,6 +35,7 @@ class QuizCanvasFacade : public CanvasFacade {
   CurrentQuizSetter* currentQuizSetter = nullptr;
   CurrentQuizChoiceDisplayer* currentQuizChoiceDisplayer = nullptr;
   QuizResultMarkFlasher* quizResultMarkFlasher = nullptr;
+  QuizCoach* quizCoach = nullptr;  // the stated question, tried choices and verdict (may be unset)
   ChoiceButtonsTextDeleter* choiceButtonsTextDeleter = nullptr;
   ScoreViewButtonDisplayer* scoreViewButtonDisplayer = nullptr;
 

@@ -4,6 +4,7 @@
 #include "flow/GameDirectorFacade.h"
 #include "flow/QuizScreens.h"
 #include "presentation/AnswerPanels.h"
+#include "presentation/QuizCoach.h"
 #include "selection/CurrentQuizChoiceDisplayer.h"
 #include "timeattack/TimeAttackScreenParts.h"
 #include "timeattack/TimeAttackTimer.h"
@@ -32,6 +33,7 @@ void TimeAttackQuizFacade::StopAnimation() {
 
 void TimeAttackQuizFacade::SetAndShowQuiz() {
   if (timeAttackQuizSetter != nullptr) timeAttackQuizSetter->Set();
+  if (quizCoach != nullptr) quizCoach->BeginQuiz();
 }
 
 void TimeAttackQuizFacade::ShowCountdownImages() {
@@ -46,6 +48,7 @@ void TimeAttackQuizFacade::ShowChoices() {
   if (currentQuizChoiceDisplayer != nullptr) {
     currentQuizChoiceDisplayer->Show(CurrentSceneManager::Instance()->currentGameScene);
   }
+  if (quizCoach != nullptr) quizCoach->OpenQuestionOf(CurrentSceneManager::Instance()->currentGameScene);
 }
 
 void TimeAttackQuizFacade::ResetMessage() { SetMessage(""); }
@@ -60,10 +63,12 @@ void TimeAttackQuizFacade::SetBestTime() {
 
 void TimeAttackQuizFacade::FlashQuizResultMark(int buttonNumber, GameEnum::QuizResult quizResult) {
   if (quizResultMarkFlasher != nullptr) quizResultMarkFlasher->FlashAnimate(buttonNumber, quizResult);
+  if (quizCoach != nullptr) quizCoach->Press(buttonNumber, quizResult);
 }
 
 void TimeAttackQuizFacade::DeleteChoiceButtonsText() {
   if (choiceButtonsTextDeleter != nullptr) choiceButtonsTextDeleter->DeleteText();
+  if (quizCoach != nullptr) quizCoach->EndQuiz();
 }
 
 void TimeAttackQuizFacade::ShowNextButton() {

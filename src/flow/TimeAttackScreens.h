@@ -19,6 +19,7 @@ class CurrentQuizChoiceDisplayer;
 class TextSetter;
 class BestTimeTextSetter;
 class QuizResultMarkFlasher;
+class QuizCoach;
 class ChoiceButtonsTextDeleter;
 class NextQuestionButtonDisplayer;
 class CorrectQuizSumSetter;
@@ -47,6 +48,7 @@ class TimeAttackQuizFacade : public CanvasFacade {
   TextSetter* messageTextSetter = nullptr;
   BestTimeTextSetter* bestTimeTextSetter = nullptr;
   QuizResultMarkFlasher* quizResultMarkFlasher = nullptr;
+  QuizCoach* quizCoach = nullptr;  // the stated question, tried choices and verdict (may be unset)
   ChoiceButtonsTextDeleter* choiceButtonsTextDeleter = nullptr;
   NextQuestionButtonDisplayer* nextQuestionButtonDisplayer = nullptr;
   CorrectQuizSumSetter* correctQuizSumSetter = nullptr;

@@ -43,8 +43,10 @@ class GameConfig : public eng::SingletonService<GameConfig> {
 
   // ---- Numbers and names ----
   float DoraHaiDisplayRate = 0.5f;
-  float HaiDisplayRate = 0.7f;
-  float HaiDisplayInterval = 10.0f;
+  // Hand tiles 44 units wide (readable on a phone) while the widest hands still fit the 720-unit
+  // canvas: four called melds with their sideways tiles, or four kongs at KakanScale.
+  float HaiDisplayRate = 0.734f;
+  float HaiDisplayInterval = 6.0f;
   float KakanScale = 0.8f;
   int FanMiniFontSize = 22;
   float QuizMarkFlashingDuration = 1.0f;

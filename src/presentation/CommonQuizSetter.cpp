@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "quizdata/GameConverter.h"
+#include "presentation/TeachingTexts.h"
 #include "scoring/AnswerFanInfo.h"
 #include "scoring/AnswerFuInfo.h"
 #include "scoring/AnswerScoreInfo.h"
@@ -122,6 +123,7 @@ void CommonQuizSetter::Draw(const QuizDisplaySnapshot& s, const QuizDisplayConst
 
   DrawHand(q, c);
   DrawDora(q, c);
+  DrawIndicators(s, c);
 
   std::string situation;
   for (const auto& entry : s.yakuList) {
@@ -134,6 +136,7 @@ void CommonQuizSetter::Draw(const QuizDisplaySnapshot& s, const QuizDisplayConst
   DrawScoreLine(s);
 
   for (auto* o : {fanSumText, fansText, fuSumText, fusText, scoreTextObject}) SetActive(o, false);
+  SetActive(quizPromptObject, false);
 
   if (isActivate && commonQuizCanvasObject != nullptr) {
     commonQuizCanvasObject->SetActive(true);
@@ -219,6 +222,63 @@ void CommonQuizSetter::DrawHand(const QuizData& q, const QuizDisplayConstants& c
   }
 }
 
+// Indicators, ura dora and the dora breakdown: what a player reads at the table to count dora.
+void CommonQuizSetter::DrawIndicators(const QuizDisplaySnapshot& s, const QuizDisplayConstants& c) {
+  const QuizData& q = s.quiz;
+  for (auto* img : doraIndicatorImages) SetActive(&img->gameObject(), false);
+  for (auto* img : uraIndicatorImages) SetActive(&img->gameObject(), false);
+  auto row = [&](const TileList& codes, const std::vector<eng::Image*>& pool, float x, float y, const char* what) {
+    std::size_t n = 0;
+    for (const auto& code : codes) {
+      if (n >= pool.size()) {
+        Problem("quiz " + std::to_string(q.quizNum) + ": more " + what + " than the pool holds");
+        break;
+      }
+      eng::Image& img = *pool[n++];
+      const eng::Vec2 size = ShowTile(img, code, c.doraHaiDisplayRate);
+      PlaceAt(img, {x, y});
+      x += size.x;
+    }
+    return x;
+  };
+  const eng::Vec2 origin = doraIndicatorOrigin != nullptr ? doraIndicatorOrigin->transform.localPosition : eng::Vec2{};
+  const float end = row(q.doraIndicatorList, doraIndicatorImages, origin.x, origin.y, "dora indicators");
+  SetText(doraIndicatorInfoText, q.doraIndicatorList.empty() ? "" : "表示牌");
+
+  int dora = 0, red = 0, ura = 0;
+  bool riichi = false;
+  for (const auto& entry : s.yakuList) {
+    if (entry.size() < 2) continue;
+    if (entry[0] == 52) dora += entry[1];
+    if (entry[0] == 53) ura += entry[1];
+    if (entry[0] == 54) red += entry[1];
+    if (entry[0] == 1 || entry[0] == 21) riichi = true;
+  }
+  const bool showUra = riichi && !q.uraIndicatorList.empty();
+  if (uraDoraObject != nullptr) {
+    uraDoraObject->SetActive(showUra);
+    if (showUra) {
+      // Right after the indicators, on the dora row's line, in the coordinates of its parent.
+      const eng::GameObject* parent = uraDoraObject->parent();
+      const eng::Vec2 base = parent != nullptr ? parent->transform.localPosition : eng::Vec2{};
+      uraDoraObject->transform.localPosition = {end + 16 - base.x, origin.y - base.y};
+      const float labelW = uraDoraInfoText != nullptr ? uraDoraInfoText->gameObject().transform.size.x : 0;
+      const float tilesEnd = row(q.uraIndicatorList, uraIndicatorImages, labelW + 4, 0, "ura-dora indicators");
+      if (uraDoraFanText != nullptr) {
+        uraDoraFanText->text = std::to_string(ura) + "翻";
+        uraDoraFanText->gameObject().transform.localPosition.x = tilesEnd + 6;
+      }
+    }
+  }
+  SetText(uraDoraInfoText, showUra ? "裏ドラ" : "");
+  std::string breakdown;
+  if (dora + red + ura > 0 || showUra) {
+    breakdown = "ドラ内訳　ドラ " + std::to_string(dora) + "翻　赤ドラ " + std::to_string(red) + "翻";
+    if (riichi || ura > 0) breakdown += "　裏ドラ " + std::to_string(ura) + "翻";
+  }
+  SetText(doraBreakdownText, breakdown);
+}
+
 void CommonQuizSetter::DrawDora(const QuizData& q, const QuizDisplayConstants& c) {
   const eng::Vec2 origin = doraHaiOrigin != nullptr ? doraHaiOrigin->transform.localPosition : eng::Vec2{};
   float dx = origin.x;
@@ -300,6 +360,8 @@ void CommonQuizSetter::DrawFuPanel(const QuizDisplaySnapshot& s, const QuizDispl
   }
   for (auto* img : mentsuFuImages) img->gameObject().SetActive(false);
   for (auto* t : mentsuFuTexts) SetText(t, "");
+  for (auto* t : mentsuFuReasonTexts) SetText(t, "");
+  SetActive(tenpaiFuObject, false);
   SetText(beforeFuText, "");
   eng::Text* basics = fusTextComponent.empty() ? nullptr : fusTextComponent[0];
 
@@ -348,7 +410,9 @@ void CommonQuizSetter::DrawFuPanel(const QuizDisplaySnapshot& s, const QuizDispl
       break;
     }
     DrawFuRow(static_cast<int>(r), s.mentsuFuList[r], c);
+    if (r < mentsuFuReasonTexts.size()) SetText(mentsuFuReasonTexts[r], FuGroupReason(s.mentsuFuList[r]));
   }
+  DrawWaitRow(s, s.mentsuFuList.size(), c);
   SetText(beforeFuText, "(切り上げ前" + std::to_string(s.beforeFu) + "符)");
 }
 
@@ -400,7 +464,49 @@ void CommonQuizSetter::DrawFuRow(int r, const MentsuFu& group, const QuizDisplay
   }
 }
 
+// The wait fu's shape in the first row slot after the groups.
+void CommonQuizSetter::DrawWaitRow(const QuizDisplaySnapshot& s, std::size_t slot, const QuizDisplayConstants& c) {
+  const std::optional<WaitShape> shape = WaitShapeOf(s.tenpaiFu, s.quiz.agariHai);
+  if (!shape || tenpaiFuObject == nullptr) return;
+  if (slot >= mentsuFuObjects.size() || slot >= rowOrigins_.size()) {
+    Problem("quiz " + std::to_string(s.quiz.quizNum) + ": no row left for the waiting shape");
+    return;
+  }
+  // At the place of row `slot`, in the coordinates of the wait row's parent.
+  const eng::GameObject* parent = tenpaiFuObject->parent();
+  const eng::Vec2 base = parent != nullptr ? parent->transform.localPosition : eng::Vec2{};
+  const eng::Vec2 at = mentsuFuObjects[slot]->transform.localPosition;
+  tenpaiFuObject->transform.localPosition = {at.x - base.x, at.y - base.y};
+  tenpaiFuObject->SetActive(true);
+  for (auto* img : tenpaiFuImages) img->gameObject().SetActive(false);
+  float rx = rowOrigins_[slot].x;
+  for (std::size_t j = 0; j < shape->tiles.size() && j < tenpaiFuImages.size(); ++j) {
+    const std::string_view code = shape->tiles[j];
+    eng::Image& img = *tenpaiFuImages[j];
+    // The winning tile stands apart, as in the group rows.
+    if (Has(code, "L") || Has(code, "T")) rx += j == 0 ? 0.0f : 10.0f;
+    const eng::Vec2 size = ShowTile(img, code, c.doraHaiDisplayRate);
+    PlaceAt(img, {rx, rowOrigins_[slot].y});
+    rx += size.x;
+    if ((Has(code, "L") || Has(code, "T")) && j == 0) rx += 10.0f;
+  }
+  if (tenpaiFuText != nullptr) {
+    tenpaiFuText->text = "2符";
+    tenpaiFuText->gameObject().transform.localPosition.x = shape->tiles.size() == 3 ? 30.0f : 10.0f;
+  }
+  SetText(tenpaiFuReasonText, shape->name);
+}
+
 void CommonQuizSetter::DrawScoreLine(const QuizDisplaySnapshot& s) {
+  BasePointsInputs in;
+  in.fanSum = s.fanSum;
+  in.floorFu = s.floorFu;
+  in.manganInfo = s.manganInfo;
+  in.isKiriageMangan = s.isKiriageMangan;
+  in.isParent = s.quiz.jikaze == GameEnum::Kaze::TON;
+  in.isRon = Has(s.quiz.agariHai, "L");
+  SetText(basePointsText, BasePointsLine(in));
+
   const int score = s.actualScore;
   std::string line = FormatThousands(score) + "点";
   if (Has(s.quiz.agariHai, "L")) {

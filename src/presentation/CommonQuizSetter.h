@@ -2,6 +2,7 @@
 // Draws the shared quiz display: quiz number, winds, the whole winning hand with red-five markers,
 // the self-draw / discard label, the dora the hand holds, the situation yaku and the three answer
 // panels (written here, left hidden; the displayers reveal them).
+#include <array>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,31 @@ class CommonQuizSetter : public eng::Behaviour {
   std::vector<eng::GameObject*> pocchiImagesObject;
   eng::GameObject* commonQuizCanvasObject = nullptr;
   eng::CanvasGroup* commonQuizCanvasGroup = nullptr;
+  // Teaching aids drawn with the quiz (each may be unset).
+  eng::GameObject* quizPromptObject = nullptr;  // hidden by every drawing; a quiz screen states its question
+  std::array<eng::Rect, 3> quizPromptAreas{};    // where that prompt stands for the han, fu and score question
+  // The dora indicators beside the dora row, from this origin.
+  eng::GameObject* doraIndicatorOrigin = nullptr;
+  eng::Text* doraIndicatorInfoText = nullptr;
+  std::vector<eng::Image*> doraIndicatorImages;
+  // A riichi hand's ura-dora indicators with the han they gave; a child of fansText, so it comes
+  // in with the han panel. Its tiles and figure are laid out from its own origin.
+  eng::GameObject* uraDoraObject = nullptr;
+  eng::Text* uraDoraInfoText = nullptr;
+  std::vector<eng::Image*> uraIndicatorImages;
+  eng::Text* uraDoraFanText = nullptr;
+  // The dora total of the han list broken into dora, red dora and ura dora (a child of fansText).
+  eng::Text* doraBreakdownText = nullptr;
+  // Why each fu row scores what it does, one label per row object (same index).
+  std::vector<eng::Text*> mentsuFuReasonTexts;
+  // The waiting shape that earned the wait fu, drawn as one more row after the groups; a child of
+  // fusText, so it comes in with the basics line.
+  eng::GameObject* tenpaiFuObject = nullptr;
+  std::vector<eng::Image*> tenpaiFuImages;
+  eng::Text* tenpaiFuText = nullptr;
+  eng::Text* tenpaiFuReasonText = nullptr;
+  // The base points written out under the score line (a child of scoreTextObject).
+  eng::Text* basePointsText = nullptr;
 
   // Draws CurrentQuizManager's current quiz under the current settings and configuration.
   void Set(bool isActivate);
@@ -86,10 +112,12 @@ class CommonQuizSetter : public eng::Behaviour {
  private:
   void DrawHand(const QuizData& q, const QuizDisplayConstants& c);
   void DrawDora(const QuizData& q, const QuizDisplayConstants& c);
+  void DrawIndicators(const QuizDisplaySnapshot& s, const QuizDisplayConstants& c);
   void DrawFanPanel(const QuizDisplaySnapshot& s, const QuizDisplayConstants& c);
   void DrawFuPanel(const QuizDisplaySnapshot& s, const QuizDisplayConstants& c);
   void DrawFuRow(int r, const MentsuFu& group, const QuizDisplayConstants& c);
   void DrawScoreLine(const QuizDisplaySnapshot& s);
+  void DrawWaitRow(const QuizDisplaySnapshot& s, std::size_t slot, const QuizDisplayConstants& c);
   void Problem(std::string what);
 
   std::vector<std::string> problems_;

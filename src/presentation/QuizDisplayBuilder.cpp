@@ -12,9 +12,15 @@ constexpr int kLabelSize = 24;
 constexpr int kSmallSize = 20;
 
 constexpr float kMargin = 20.0f;
+constexpr float kHandMargin = 12.0f;
 // Calm panel cards on the dark table colour of the screens.
 constexpr eng::Color kCardColor = eng::Color::Rgb(255, 255, 255, 0.08f);
 constexpr eng::Color kCaptionColor = eng::Color::Rgb(200, 214, 205);
+
+constexpr eng::Color kCorrectMarkColor = eng::Color::Rgb(226, 64, 50);
+constexpr eng::Color kWrongMarkColor = eng::Color::Rgb(40, 110, 220);
+constexpr eng::Color kPromptColor = eng::Color::Rgb(0xF0, 0xC0, 0x5A);
+constexpr float kMarkGlyphSide = 72.0f;
 
 std::string Indexed(const char* field, int i) { return std::string(field) + "[" + std::to_string(i) + "]"; }
 
@@ -40,6 +46,27 @@ void AddCard(eng::GameObject& parent, const char* name, float x, float y, float 
   img.color = kCardColor;
   img.cornerRadius = 12.0f;
   img.raycastTarget = false;
+}
+
+// A rectangular frame of `thickness` inside a `size` box centred on `o`.
+void AddFrame(eng::GameObject& o, eng::Vec2 size, float thickness, eng::Color color) {
+  const float hw = size.x / 2, hh = size.y / 2, t = thickness;
+  const struct {
+    const char* name;
+    eng::Vec2 at, size;
+  } sides[] = {{"FrameTop", {0, hh - t / 2}, {size.x, t}},
+               {"FrameBottom", {0, -hh + t / 2}, {size.x, t}},
+               {"FrameLeft", {-hw + t / 2, 0}, {t, size.y}},
+               {"FrameRight", {hw - t / 2, 0}, {t, size.y}}};
+  for (const auto& side : sides) {
+    auto& f = o.CreateChild(side.name);
+    f.transform.pivot = {0.5f, 0.5f};
+    f.transform.localPosition = side.at;
+    f.transform.size = side.size;
+    auto& img = f.AddComponent<eng::Image>();
+    img.color = color;
+    img.raycastTarget = false;
+  }
 }
 
 // A tile picture anchored at its bottom-left corner, as the layout arithmetic expects.
@@ -77,7 +104,8 @@ QuizDisplay BuildQuizDisplay(eng::GameObject& parent, eng::Rect area, QuizDispla
                 kLabelSize, eng::TextAlign::MiddleLeft, kCaptionColor);
 
   // Hand row: the container scales around its bottom-left corner, where the tiles' baseline starts.
-  auto& row = Place(root.CreateChild("haiImagesRect"), kMargin, y(190), w - 2 * kMargin, 100);
+  // The hand row uses nearly the whole width: the widest hands need it at readable tile sizes.
+  auto& row = Place(root.CreateChild("haiImagesRect"), kHandMargin, y(190), w - 2 * kHandMargin, 100);
   setter.haiImagesRect = &row;
   auto& origin = row.CreateChild("haiOrigin");
   origin.transform.pivot = {0, 0};
@@ -115,6 +143,18 @@ QuizDisplay BuildQuizDisplay(eng::GameObject& parent, eng::Rect area, QuizDispla
     setter.doraHaiImages.push_back(&AddTile(doraRow, Indexed("doraHaiImages", i), doraOrigin.transform.localPosition));
   }
 
+  // Dora indicators after the dora, on the same line.
+  setter.doraIndicatorInfoText = &AddLabel(Place(root.CreateChild("doraIndicatorInfoText"), 220, y(270), 76, 40),
+                                           kLabelSize, eng::TextAlign::MiddleLeft, kCaptionColor);
+  auto& indicatorOrigin = doraRow.CreateChild("doraIndicatorOrigin");
+  indicatorOrigin.transform.pivot = {0, 0};
+  indicatorOrigin.transform.localPosition = {296, y(270)};
+  setter.doraIndicatorOrigin = &indicatorOrigin;
+  for (int i = 0; i < pools.indicatorTiles; ++i) {
+    setter.doraIndicatorImages.push_back(
+        &AddTile(doraRow, Indexed("doraIndicatorImages", i), indicatorOrigin.transform.localPosition));
+  }
+
   // Han panel.
   AddCard(root, "fanPanelCard", kMargin, y(404), w - 2 * kMargin, 124);
   auto& fanSumObj = Place(root.CreateChild("fanSumText"), kMargin + 8, y(404), 124, 124);
@@ -127,6 +167,23 @@ QuizDisplay BuildQuizDisplay(eng::GameObject& parent, eng::Rect area, QuizDispla
   setter.fansText = &fansObj;
   setter.fansTextComponent = &AddLabel(Place(fansObj.CreateChild("fansTextComponent"), 0, 0, listW, 116),
                                        kLineSize, eng::TextAlign::MiddleLeft);
+  // Under the yaku list, at the foot of the card.
+  setter.doraBreakdownText = &AddLabel(Place(fansObj.CreateChild("doraBreakdownText"), 0, -2, listW, 24), 18,
+                                       eng::TextAlign::MiddleLeft, kCaptionColor);
+  // Ura dora on the dora row's line; the setter moves it next to the indicators.
+  auto& ura = fansObj.CreateChild("uraDoraObject");
+  ura.transform.pivot = {0, 0};
+  ura.transform.size = {0, 0};
+  setter.uraDoraObject = &ura;
+  setter.uraDoraInfoText =
+      &AddLabel(Place(ura.CreateChild("uraDoraInfoText"), 0, 0, 72, 40), kLabelSize, eng::TextAlign::MiddleLeft,
+                kCaptionColor);
+  for (int i = 0; i < pools.indicatorTiles; ++i) {
+    setter.uraIndicatorImages.push_back(&AddTile(ura, Indexed("uraIndicatorImages", i), {0, 0}));
+  }
+  setter.uraDoraFanText =
+      &AddLabel(Place(ura.CreateChild("uraDoraFanText"), 0, 0, 60, 40), kLabelSize, eng::TextAlign::MiddleLeft);
+  ura.SetActive(false);
 
   // Fu panel: totals and basics on top, then the tile-group rows in three columns.
   AddCard(root, "fuPanelCard", kMargin, y(652), w - 2 * kMargin, 240);
@@ -142,36 +199,77 @@ QuizDisplay BuildQuizDisplay(eng::GameObject& parent, eng::Rect area, QuizDispla
   setter.beforeFuText =
       &AddLabel(Place(fusObj.CreateChild("beforeFuText"), listW - 240, -(652 - 468) + 2, 240, 26), kSmallSize,
                 eng::TextAlign::MiddleRight, kCaptionColor);
-  const float cellW = (w - 2 * kMargin - 20) / 3.0f;
+  // Two columns, so each row has room for its reason beside the tiles and the figure. The bank's
+  // hands have at most five groups; the wait's row takes the next slot.
+  const float cellW = (w - 2 * kMargin - 20) / 2.0f;
+  constexpr float kRowTiles = -104;  // where a row's tiles start, left of the row's origin
+  constexpr float kReasonX = 96;
+  auto reason = [&](eng::GameObject& owner, const std::string& name) {
+    auto& o = owner.CreateChild(name);
+    o.transform.pivot = {0, 0.5f};
+    o.transform.localPosition = {kReasonX, 20};
+    o.transform.size = {cellW + kRowTiles - kReasonX - 6, 30};
+    return &AddLabel(o, 17, eng::TextAlign::MiddleLeft, kCaptionColor);
+  };
   for (int r = 0; r < pools.fuRows; ++r) {
-    const int col = r % 3;
-    const int line = r / 3;
+    const int col = r % 2;
+    const int line = r / 2;
     auto& rowObj = root.CreateChild(Indexed("mentsuFuObjects", r));
     rowObj.transform.pivot = {0, 0};
-    rowObj.transform.localPosition = {kMargin + 10 + col * cellW + 110, y(474 + 52 * (line + 1)) + 4};
+    rowObj.transform.localPosition = {kMargin + 10 + col * cellW - kRowTiles, y(474 + 52 * (line + 1)) + 4};
     rowObj.transform.size = {0, 0};
     rowObj.SetActive(false);
     setter.mentsuFuObjects.push_back(&rowObj);
     for (int j = 0; j < 4; ++j) {
-      setter.mentsuFuImages.push_back(&AddTile(rowObj, Indexed("mentsuFuImages", 4 * r + j), {-100, 0}));
+      setter.mentsuFuImages.push_back(&AddTile(rowObj, Indexed("mentsuFuImages", 4 * r + j), {kRowTiles, 0}));
     }
     auto& label = rowObj.CreateChild(Indexed("mentsuFuTexts", r));
     label.transform.pivot = {0, 0.5f};
     label.transform.localPosition = {40, 20};
-    label.transform.size = {72, 30};
+    label.transform.size = {52, 30};
     setter.mentsuFuTexts.push_back(&AddLabel(label, kSmallSize, eng::TextAlign::MiddleLeft));
+    setter.mentsuFuReasonTexts.push_back(reason(rowObj, Indexed("mentsuFuReasonTexts", r)));
+  }
+  {
+    auto& wait = fusObj.CreateChild("tenpaiFuObject");
+    wait.transform.pivot = {0, 0};
+    wait.transform.size = {0, 0};
+    setter.tenpaiFuObject = &wait;
+    for (int j = 0; j < 3; ++j) {
+      setter.tenpaiFuImages.push_back(&AddTile(wait, Indexed("tenpaiFuImages", j), {kRowTiles, 0}));
+    }
+    auto& label = wait.CreateChild("tenpaiFuText");
+    label.transform.pivot = {0, 0.5f};
+    label.transform.localPosition = {30, 20};
+    label.transform.size = {52, 30};
+    setter.tenpaiFuText = &AddLabel(label, kSmallSize, eng::TextAlign::MiddleLeft);
+    setter.tenpaiFuReasonText = reason(wait, "tenpaiFuReasonText");
+    wait.SetActive(false);
   }
 
   // Score line.
   AddCard(root, "scorePanelCard", kMargin, y(720), w - 2 * kMargin, 60);
   auto& scoreObj = Place(root.CreateChild("scoreTextObject"), kMargin + 12, y(720), w - 2 * kMargin - 24, 60);
   setter.scoreTextObject = &scoreObj;
+  // The score line in the card's upper part, the base points written out under it.
   setter.scoreTextComponent = &AddLabel(
-      Place(scoreObj.CreateChild("scoreTextComponent"), 0, 0, w - 2 * kMargin - 24, 60), kLabelSize,
+      Place(scoreObj.CreateChild("scoreTextComponent"), 0, 26, w - 2 * kMargin - 24, 34), kLabelSize,
       eng::TextAlign::MiddleLeft);
+  setter.basePointsText = &AddLabel(Place(scoreObj.CreateChild("basePointsText"), 0, 2, w - 2 * kMargin - 24, 24),
+                                    18, eng::TextAlign::MiddleLeft, kCaptionColor);
+
+  // The open question, stated over the card whose answer it waits for; the coach moves it.
+  auto& prompt = Place(root.CreateChild("quizPromptText"), kMargin, y(404), w - 2 * kMargin, 124);
+  auto& promptText = AddLabel(prompt, 44, eng::TextAlign::MiddleCenter, kPromptColor);
+  promptText.bold = true;
+  prompt.SetActive(false);
+  setter.quizPromptObject = &prompt;
 
   QuizDisplay out;
   out.root = &root;
+  out.quizPromptText = &promptText;
+  setter.quizPromptAreas = out.promptAreas = {eng::Rect{kMargin, y(404), w - 2 * kMargin, 124}, eng::Rect{kMargin, y(652), w - 2 * kMargin, 240},
+                     eng::Rect{kMargin, y(720), w - 2 * kMargin, 60}};
   out.commonQuizSetter = &setter;
   auto& fan = root.AddComponent<CorrectFanInfoDisplayer>();
   fan.fanSumText = &fanSumObj;
@@ -253,23 +351,71 @@ QuizResultMarkFlasher* BuildResultMarks(eng::GameObject& host, const std::vector
       continue;
     }
     const eng::RectTransform& bt = button->transform;
-    const float side = std::min(bt.size.x, bt.size.y) * 0.9f;
     const eng::Vec2 centre{(0.5f - bt.pivot.x) * bt.size.x, (0.5f - bt.pivot.y) * bt.size.y};
+    // A coloured frame round the whole button and a large glyph in its left end: seen at a glance,
+    // and clear of the caption's digits in the middle.
     auto mark = [&](const char* field, const char* glyph, eng::Color color) {
       auto& o = button->CreateChild(Indexed(field, static_cast<int>(i)));
       o.transform.pivot = {0.5f, 0.5f};
       o.transform.localPosition = centre;
-      o.transform.size = {side, side};
-      auto& t = AddLabel(o, static_cast<int>(side * 0.85f), eng::TextAlign::MiddleCenter, color);
+      o.transform.size = bt.size;
+      AddFrame(o, bt.size, 7.0f, color);
+      auto& g = o.CreateChild("Glyph");
+      g.transform.pivot = {0.5f, 0.5f};
+      g.transform.localPosition = {-bt.size.x / 2 + kMarkGlyphSide / 2 + 6, 0};
+      g.transform.size = {kMarkGlyphSide, kMarkGlyphSide};
+      auto& t = AddLabel(g, 60, eng::TextAlign::MiddleCenter, color);
       t.text = glyph;
       t.bold = true;
       o.SetActive(false);
       return &o;
     };
-    flasher.correctMarks.push_back(mark("correctMarks", "〇", eng::Color::Rgb(232, 76, 61, 0.9f)));
-    flasher.wrongMarks.push_back(mark("wrongMarks", "×", eng::Color::Rgb(52, 120, 224, 0.9f)));
+    flasher.correctMarks.push_back(mark("correctMarks", "〇", kCorrectMarkColor));
+    flasher.wrongMarks.push_back(mark("wrongMarks", "×", kWrongMarkColor));
   }
   return &flasher;
+}
+
+std::vector<eng::GameObject*> BuildTriedMarks(const std::vector<eng::GameObject*>& answerButtons) {
+  std::vector<eng::GameObject*> marks;
+  for (std::size_t i = 0; i < answerButtons.size(); ++i) {
+    eng::GameObject* button = answerButtons[i];
+    if (button == nullptr) {
+      marks.push_back(nullptr);
+      continue;
+    }
+    const eng::RectTransform& bt = button->transform;
+    auto& o = button->CreateChild(Indexed("triedChoiceMarks", static_cast<int>(i)));
+    o.transform.pivot = {0.5f, 0.5f};
+    o.transform.localPosition = {(0.5f - bt.pivot.x) * bt.size.x, (0.5f - bt.pivot.y) * bt.size.y};
+    o.transform.size = bt.size;
+    // Dims the whole button but lets the press through: it marks, it does not forbid.
+    auto& veil = o.AddComponent<eng::Image>();
+    veil.color = eng::Color::Rgb(16, 42, 43, 0.55f);
+    veil.cornerRadius = 18.0f;
+    veil.raycastTarget = false;
+    auto& g = o.CreateChild("Glyph");
+    g.transform.pivot = {0.5f, 0.5f};
+    g.transform.localPosition = {-bt.size.x / 2 + kMarkGlyphSide / 2 + 6, 0};
+    g.transform.size = {kMarkGlyphSide, kMarkGlyphSide};
+    auto& t = AddLabel(g, 52, eng::TextAlign::MiddleCenter, kWrongMarkColor);
+    t.text = "×";
+    t.bold = true;
+    o.SetActive(false);
+    marks.push_back(&o);
+  }
+  return marks;
+}
+
+QuizCoach* AddQuizCoach(eng::GameObject& host, const CommonQuizSetter& display, std::vector<eng::GameObject*> triedMarks,
+                        std::vector<eng::GameObject*> hiddenAtEnd, eng::Text* verdictText) {
+  auto& coach = host.AddComponent<QuizCoach>();
+  if (display.quizPromptObject != nullptr) coach.promptText = display.quizPromptObject->GetComponent<eng::Text>();
+  coach.promptAreas = display.quizPromptAreas;
+  coach.triedMarks = std::move(triedMarks);
+  coach.answerButtons = std::move(hiddenAtEnd);
+  coach.verdictText = verdictText;
+  return &coach;
 }
 
 ChoiceButtonsTextDeleter* AddChoiceButtonsTextDeleter(eng::GameObject& host, std::vector<eng::GameObject*> textObjects,

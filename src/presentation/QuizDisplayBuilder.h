@@ -12,6 +12,7 @@
 #include "presentation/AnswerPanels.h"
 #include "presentation/CommonQuizSetter.h"
 #include "presentation/CurrentQuizSetter.h"
+#include "presentation/QuizCoach.h"
 
 namespace rsd {
 
@@ -21,6 +22,7 @@ struct QuizDisplayPools {
   int handTiles = 18;
   int doraTiles = 10;
   int fuRows = 7;
+  int indicatorTiles = 5;  // dora indicators (one per kong and one more), and as many ura
 };
 
 // The height the whole quiz display needs (hand, dora, situation line and the three panels).
@@ -34,6 +36,10 @@ struct QuizDisplay {
   CorrectFanInfoDisplayer* correctFanInfoDisplayer = nullptr;
   CorrectFuInfoDisplayer* correctFuInfoDisplayer = nullptr;
   CorrectScoreInfoDisplayer* correctScoreInfoDisplayer = nullptr;
+  // The open question's prompt ("quizPromptText", hidden) and the card rects it moves between,
+  // in han, fu, score order, in the root's units.
+  eng::Text* quizPromptText = nullptr;
+  std::array<eng::Rect, 3> promptAreas{};
 };
 
 // The shared quiz display, filling `area` (at least kQuizDisplayHeight high; the content keeps to
@@ -53,6 +59,16 @@ StatisticsStrip BuildStatisticsStrip(eng::GameObject& parent, eng::Rect area, en
 // One correct and one wrong mark as children of each answer button, centred over it and hidden;
 // the flasher goes on `host`. Buttons are in button-number order.
 QuizResultMarkFlasher* BuildResultMarks(eng::GameObject& host, const std::vector<eng::GameObject*>& answerButtons);
+
+// A dimming veil with a "×" over each answer button ("triedChoiceMarks[i]", hidden), marking a
+// choice already found wrong. Buttons are in button-number order.
+std::vector<eng::GameObject*> BuildTriedMarks(const std::vector<eng::GameObject*>& answerButtons);
+
+// The teaching aids of one quiz screen on `host`: the display's prompt, the tried marks, the
+// buttons to hide once a quiz is over (empty where the screen does so itself) and the verdict line
+// (may be null).
+QuizCoach* AddQuizCoach(eng::GameObject& host, const CommonQuizSetter& display, std::vector<eng::GameObject*> triedMarks,
+                        std::vector<eng::GameObject*> hiddenAtEnd, eng::Text* verdictText);
 
 ChoiceButtonsTextDeleter* AddChoiceButtonsTextDeleter(eng::GameObject& host, std::vector<eng::GameObject*> textObjects,
                                                       eng::GameObject* screenshotTextObject = nullptr);

@@ -95,6 +95,9 @@ struct QuizData {
   std::vector<MentsuFu> orgMentsuFuList;
   int orgBeforeFu = 0;
   int orgFloorFu = 0;
+  // The indicators the dora were read from (hand fields 4 and 5); only shown, never scored.
+  TileList doraIndicatorList;
+  TileList uraIndicatorList;
 
   QuizData() = default;
   QuizData(int quizNum_, GameEnum::Kaze bakaze_, GameEnum::Kaze jikaze_, std::vector<TileList> furoHaiList_,

@@ -136,7 +136,30 @@ class LineParser {
     const auto grade = ParseInteger(fields[3]);
     if (!grade) return Fail("field 3 (limit grade)", "not an integer: " + Quote(fields[3]));
     r_.quiz.orgManganInfo = GameConverter::ConvertToManganInfo(*grade);
+    Indicators(fields[4], r_.quiz.doraIndicatorList);
+    Indicators(fields[5], r_.quiz.uraIndicatorList);
     return Dora(fields[6]);
+  }
+
+  // The indicators only help the player read the dora; a piece that names no tile is left out
+  // rather than failing a quiz whose answers do not depend on it.
+  static void Indicators(std::string_view field, TileList& out) {
+    std::size_t start = 0;
+    while (start <= field.size()) {
+      const std::size_t end = FindChar(field, ',', start);
+      std::string_view code = field.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+      while (!code.empty() && code.front() == ' ') code.remove_prefix(1);
+      while (!code.empty() && (code.back() == ' ' || code.back() == '\r')) code.remove_suffix(1);
+      if (IsTileName(code)) out.emplace_back(code);
+      if (end == std::string_view::npos) return;
+      start = end + 1;
+    }
+  }
+
+  static bool IsTileName(std::string_view c) {
+    const bool suit = c.size() >= 2 && (c[1] == 'm' || c[1] == 'p' || c[1] == 's');
+    if (c.size() == 2) return c[1] == 'j' ? c[0] >= '1' && c[0] <= '7' : suit && c[0] >= '1' && c[0] <= '9';
+    return c.size() == 3 && suit && c[0] == '5' && c[2] == 'R';
   }
 
   bool Answer(std::string_view line) {

@@ -487,8 +487,9 @@ class Monkey {
     if (!rewards_) {
       std::erase_if(targets, [](const eng::GameObject* o) { return o->name() == "SettingCanvasButton.NO_AD_REWARD"; });
     }
-    // Deleting the record also resets the interstitial count, so it happens in one segment only.
-    if (segment_ != 4) {
+    // Deleting the record also resets the interstitial count, so it happens in the last two
+    // segments only.
+    if (segment_ < 4) {
       std::erase_if(targets, [](const eng::GameObject* o) { return o->name() == "RecordCanvasButton.DELETE_CONFIRM_OK"; });
     }
     if (targets.empty()) {

@@ -24,6 +24,7 @@
 #include "platform/testads/TestAdCreatives.h"
 #include "scene/GameHarness.h"
 #include "scene/Ui.h"
+#include "quizdata/MahjongQuizDataManager.h"
 #include "selection/CurrentQuizManager.h"
 #include "scoring/ScoreTable.h"
 #include "selection/QuizScoreViewSetter.h"
@@ -796,6 +797,164 @@ TEST_F(GameScreens, QuizBrowserWithAndWithoutTheOutOfRangeMessage) {
   EXPECT_EQ(CurrentQuizManager::Instance()->currentQuizNumber, kKongQuiz);
   // The field was cleared and shows its hint instead.
   EXPECT_EQ(field.text, "");
+}
+
+// --- The quiz screen's teaching aids -------------------------------------------------------------
+// Quizzes are found in the bank by what they show, not by number: the bank is regenerated.
+class TeachingScreens : public GameScreens {
+ protected:
+  template <class Pred>
+  int FindQuiz(Pred pred) {
+    const auto& list = MahjongQuizDataManager::Instance()->quizDataList;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (pred(list[i])) return static_cast<int>(i);
+    }
+    return -1;
+  }
+  static bool Holds(const TileList& tiles, const std::string& code) {
+    return std::any_of(tiles.begin(), tiles.end(), [&](const TileCode& c) { return std::string(c) == code; });
+  }
+  static bool HasConcealedKong(const QuizData& q) {
+    for (const auto& meld : q.furoHaiList) {
+      for (const auto& c : meld) {
+        if (std::string(c).find('A') != std::string::npos) return true;
+      }
+    }
+    return false;
+  }
+  void ToPracticeOn(int quiz) {
+    ASSERT_GE(quiz, 0) << "no such hand in the bank";
+    CurrentQuizManager::Instance()->debugFixedMode = true;
+    CurrentQuizManager::Instance()->debugFixedQuizNumber = quiz;
+    ASSERT_TRUE(game().Press(TB::START_PRACTICE)) << game().lastError;
+    game().Advance(2 * kPastFade);
+    ASSERT_TRUE(game().Press(SB::NORMAL_PRACTICE)) << game().lastError;
+    game().Advance(2 * kPastFade);
+    ASSERT_EQ(CurrentQuizManager::Instance()->currentQuizNumber, quiz);
+  }
+  // The same frame at other window scales, kept beside the checked one for review.
+  void ShootScales(const std::string& name) {
+    for (const auto& [suffix, scale] : {std::pair{"-x0.5", 0.5}, std::pair{"-x1.5", 1.5}}) {
+      eng::sdl::OffscreenRenderer r(static_cast<int>(kFrameWidth * scale), static_cast<int>(kFrameHeight * scale),
+                                    RSD_REAL_RESOURCE_DIR);
+      r.Render(game().scene());
+      ASSERT_TRUE(r.SaveCanvasPng(std::filesystem::path(RSD_TEST_OUTPUT_DIR) / (name + suffix + ".png")));
+    }
+  }
+  eng::GameObject* AnswerButtonObject(int k) { return game().Find(ToQualifiedString(static_cast<QB>(k))); }
+  std::vector<eng::Rect> VisibleTiles(const std::string& key) {
+    std::vector<eng::Rect> out;
+    for (eng::GameObject* o : game().scene().DrawOrder()) {
+      const eng::Image* image = o->GetComponent<eng::Image>();
+      if (image != nullptr && image->sprite != nullptr && image->sprite->key == key && eng::headless::IsVisible(*o)) {
+        out.push_back(o->WorldRect());
+      }
+    }
+    return out;
+  }
+};
+
+TEST_F(TeachingScreens, AHanQuestionWithItsPrompt) {
+  ToPracticeOn(FindQuiz([](const QuizData& q) { return q.orgFanSum >= 1 && q.orgFanSum <= 4; }));
+  game().Advance(kPastFade);
+  ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::QUIZ_FAN);
+  Shoot("teaching-han-question");
+  ShootScales("teaching-han-question");
+  eng::GameObject* prompt = game().Find("quizPromptText");
+  ASSERT_TRUE(eng::headless::IsVisible(*prompt));
+  // Large type: the prompt covers a good part of its card in ink.
+  EXPECT_GT(PixelsNear(prompt->WorldRect(), prompt->GetComponent<eng::Text>()->color, 40), 1500);
+}
+
+TEST_F(TeachingScreens, AWrongMarkThenTheTriedChoiceDimmed) {
+  ToPracticeOn(FindQuiz([](const QuizData& q) { return q.orgFanSum >= 1 && q.orgFanSum <= 4; }));
+  game().Advance(kPastFade);
+  const auto wrong = game().AnswerButton(false);
+  const auto right = game().AnswerButton(true);
+  ASSERT_TRUE(wrong && right);
+  const eng::Rect wrongRect = AnswerButtonObject(ToInt(*wrong))->WorldRect();
+  const eng::Rect rightRect = AnswerButtonObject(ToInt(*right))->WorldRect();
+  ASSERT_TRUE(game().Press(*wrong)) << game().lastError;
+  game().Advance(0.3);
+  Shoot("teaching-wrong-mark");
+  // The frame round the button in the mark's blue, large enough to see at a glance; its glyph
+  // keeps to the button's left end, clear of the caption's figures in the middle.
+  EXPECT_GT(PixelsNear(wrongRect, eng::Color::Rgb(40, 110, 220), 40), 2000);
+  const eng::GameObject* glyph =
+      AnswerButtonObject(ToInt(*wrong))->Find("wrongMarks[" + std::to_string(ToInt(*wrong)) + "]")->Find("Glyph");
+  ASSERT_NE(glyph, nullptr);
+  EXPECT_LT(glyph->WorldRect().x + glyph->WorldRect().w, wrongRect.x + wrongRect.w * 0.3f);
+  game().Advance(kPastFade);
+  Shoot("teaching-tried-choice");
+  ShootScales("teaching-tried-choice");
+  // The tried button is darker than an untried one; its caption is still there to read.
+  const Mean tried = MeanOver(wrongRect), untried = MeanOver(rightRect);
+  EXPECT_LT(tried.r + tried.g + tried.b, (untried.r + untried.g + untried.b) * 0.75)
+      << Describe(tried) << " vs " << Describe(untried);
+}
+
+TEST_F(TeachingScreens, TheEndOfAFiveHanHand) {
+  ToPracticeOn(FindQuiz([](const QuizData& q) { return q.orgFanSum >= 5 && q.orgFanSum <= 12; }));
+  AnswerEverythingRight();
+  game().Advance(kPastFade);
+  Shoot("teaching-five-han-end");
+  ShootScales("teaching-five-han-end");
+  for (int k = 0; k < 4; ++k) EXPECT_FALSE(eng::headless::IsVisible(*AnswerButtonObject(k))) << k;
+  ASSERT_TRUE(game().IsVisible("screenshotTextObject"));
+  ASSERT_TRUE(game().IsVisible("quizVerdictText"));
+  EXPECT_EQ(game().TextOf("quizVerdictText"), "正解！　翻 ○　符 ○　点 ○");
+}
+
+TEST_F(TeachingScreens, ASevenPairsHandWithAWhiteDragon) {
+  ToPracticeOn(FindQuiz([](const QuizData& q) {
+    return q.orgTokushuAgari == GameEnum::TokushuAgari::CHIHTOITSU && Holds(q.tehaiList, "5j");
+  }));
+  AnswerEverythingRight();
+  game().Advance(kPastFade);
+  Shoot("teaching-seven-pairs-white-dragon");
+  ShootScales("teaching-seven-pairs-white-dragon");
+  // The white dragons show their blue frame.
+  int framed = 0;
+  for (const eng::Rect& r : VisibleTiles("hai_34")) {
+    EXPECT_GT(PixelsNear(r, eng::Color::Rgb(0x2f, 0x6f, 0xd0), 50), 50) << "a white dragon without its frame";
+    ++framed;
+  }
+  EXPECT_GE(framed, 2);
+}
+
+TEST_F(TeachingScreens, TheFullAnswerWithFuReasonsAndIndicators) {
+  ToPracticeOn(FindQuiz([](const QuizData& q) {
+    const bool riichi = std::any_of(q.orgYakuList.begin(), q.orgYakuList.end(),
+                                    [](const YakuEntry& e) { return !e.empty() && e[0] == 1; });
+    return riichi && q.orgFanSum <= 4 && !q.uraIndicatorList.empty() && q.orgTenpaiFu == GameEnum::TenpaiFu::KANCHAN &&
+           q.orgMentsuFuList.size() >= 2;
+  }));
+  AnswerEverythingRight();
+  game().Advance(kPastFade);
+  Shoot("teaching-full-answer");
+  ShootScales("teaching-full-answer");
+  for (const char* name : {"doraIndicatorImages[0]", "uraIndicatorImages[0]", "uraDoraFanText", "doraBreakdownText",
+                           "mentsuFuReasonTexts[0]", "mentsuFuReasonTexts[1]", "tenpaiFuImages[2]",
+                           "tenpaiFuReasonText", "basePointsText"}) {
+    EXPECT_TRUE(game().IsVisible(name)) << name;
+  }
+  EXPECT_EQ(game().TextOf("tenpaiFuReasonText"), "嵌張待ち");
+  EXPECT_EQ(game().TextOf("uraDoraInfoText"), "裏ドラ");
+}
+
+TEST_F(TeachingScreens, TheFullAnswerOfAHandWithAConcealedKong) {
+  ToPracticeOn(FindQuiz([](const QuizData& q) { return HasConcealedKong(q) && q.orgFanSum <= 4; }));
+  AnswerEverythingRight();
+  game().Advance(kPastFade);
+  Shoot("teaching-concealed-kong-answer");
+  ShootScales("teaching-concealed-kong-answer");
+  // Each tile back has its darker edge round the red.
+  int backs = 0;
+  for (const eng::Rect& r : VisibleTiles("hai_74")) {
+    EXPECT_GT(PixelsNear(r, eng::Color::Rgb(0x9e, 0x1b, 0x1b), 40), 60) << "a tile back without its edge";
+    ++backs;
+  }
+  EXPECT_GE(backs, 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "scene/screens/ScreenKit.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ads/AdFlags.h"
@@ -74,11 +75,21 @@ void BuildPractice(eng::Scene& scene, Built& b) {
       BuildStatisticsStrip(root, {0, 1280 - kStatisticsStripHeight - 12, ui::kWidth, kStatisticsStripHeight},
                            &answers, &scoreViewButtons);
   facade.currentQuizSetter = strip.currentQuizSetter;
+  // The tried marks first, so a flashing mark is drawn over them.
+  std::vector<GameObject*> triedMarks = BuildTriedMarks(answerButtons);
   facade.quizResultMarkFlasher = BuildResultMarks(root, answerButtons);
+  // Shown once a quiz is over and its buttons are gone: just above the bottom row, where the share
+  // button it speaks of is.
   eng::Text& shareNote = ui::MakeText(answers, "screenshotTextObject", "「シェア」でこの画面を共有できます",
-                                      {ui::kWidth / 2, 338}, {640, 60}, ty::kBody, pal::kTextMuted);
+                                      {ui::kWidth / 2, 250}, {640, 48}, ty::kBody, pal::kText);
   facade.choiceButtonsTextDeleter = AddChoiceButtonsTextDeleter(root, captions, &shareNote.gameObject());
   facade.currentQuizChoiceDisplayer = AddChoiceDisplayer(root, captions, &shareNote.gameObject());
+  // Between the answer area and the quiz display; says how the quiz went once it is over.
+  eng::Text& verdict = ui::MakeText(root, "quizVerdictText", "", {ui::kWidth / 2, 424}, {680, 56}, ty::kHeading - 8,
+                                    pal::kAccent, eng::TextAlign::MiddleCenter, true);
+  verdict.gameObject().SetActive(false);
+  facade.quizCoach =
+      AddQuizCoach(root, *display.commonQuizSetter, std::move(triedMarks), answerButtons, &verdict);
 
   MenuButton<QuizCanvasEvent>(root, facade, B::BACK_TO_TITLE, "タイトル", {125, 170}, {210, ui::kButtonHeight}, 28);
   GameObject& showAnswer = MenuButton<QuizCanvasEvent>(root, facade, B::SHOW_ANSWER, "答えを見る",

@@ -1,6 +1,7 @@
 // The time attack's two screens: the rule screen before a run, and the quiz screen with the
 // stopwatch strip, the countdown, the answer area with its penalty effects and the two button rows.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "flow/QuizScreens.h"
@@ -106,8 +107,14 @@ void BuildTimeAttackQuiz(eng::Scene& scene, Built& b) {
   const AnswerArea area = MakeAnswerArea<TimeAttackQuizEvent>(
       root, facade, {B::ANSWER1, B::ANSWER2, B::ANSWER3, B::ANSWER4}, B::SHOW_SCORE_VIEW, 290);
   facade.scoreViewButtonDisplayer = area.scoreViewButtonDisplayer;
+  std::vector<GameObject*> triedMarks = BuildTriedMarks(area.buttons);  // under the flashing marks
   facade.quizResultMarkFlasher = BuildResultMarks(root, area.buttons);
   facade.choiceButtonsTextDeleter = AddChoiceButtonsTextDeleter(root, area.buttons, nullptr);
+  // The same stated question as in practice; the run's own message takes the verdict's place.
+  if (b.director->commonQuizCanvasFacade != nullptr && b.director->commonQuizCanvasFacade->commonQuizSetter != nullptr) {
+    facade.quizCoach = AddQuizCoach(root, *b.director->commonQuizCanvasFacade->commonQuizSetter,
+                                    std::move(triedMarks), {}, nullptr);
+  }
   CurrentQuizChoiceDisplayer* choices = AddChoiceDisplayer(root, area.buttons, nullptr);
   facade.currentQuizChoiceDisplayer = choices;
   TimeAttackQuizSetter& quizSetter = root.AddComponent<TimeAttackQuizSetter>();

@@ -1,0 +1,75 @@
+#pragma once
+// Teaching aids of a quiz screen, laid over what the flows already switch: the open question stated
+// with its step counter, the choices already tried and found wrong, and one verdict line when the
+// quiz ends. It only follows the flows (question opened, press marked, quiz ended); it decides
+// nothing and never blocks a press.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "quizdata/GameEnum.h"
+
+namespace rsd {
+
+enum class QuizQuestion { Fan = 0, Fu = 1, Score = 2 };
+
+// What shapes a question's wording: which questions the practice switches ask, the kind of
+// choices (han or yakuman, fu or limit names) and the answer settings.
+struct QuizPromptInputs {
+  bool fanAsked = true;
+  bool fuAsked = true;
+  bool scoreAsked = true;
+  GameEnum::FanQuizType fanQuizType = GameEnum::FanQuizType::FAN;
+  GameEnum::FuQuizType fuQuizType = GameEnum::FuQuizType::FU;
+  GameEnum::Setting_FuAnswerType fuAnswerType = GameEnum::Setting_FuAnswerType::FLOOR_FU;
+  GameEnum::Setting_ScoreAnswerType scoreAnswerType = GameEnum::Setting_ScoreAnswerType::ACTUAL;
+};
+
+// "問 2/3　何符？（切り上げ後）" and its kin. The counter counts only the asked questions.
+std::string QuizPromptText(QuizQuestion question, const QuizPromptInputs& in);
+
+// The inputs as the services hold them now (settings and the current quiz's choices).
+QuizPromptInputs PromptInputsFromServices();
+
+// The question a quiz screen's state asks, or false for a state with no open question.
+bool QuestionOfScene(GameEnum::GameScene scene, QuizQuestion& out);
+
+enum class FirstPress { None, Right, Wrong };
+
+// "正解！　翻 ○　符 ○　点 ○" / "不正解　翻 ×　符 ○" over the asked questions; empty when none was asked.
+std::string QuizVerdictText(const std::array<bool, 3>& asked, const std::array<FirstPress, 3>& first);
+
+class QuizCoach : public eng::Behaviour {
+ public:
+  // The prompt label and, per question, the rect (in the label's parent's units, bottom-left
+  // corner) of the panel card whose answer it waits for.
+  eng::Text* promptText = nullptr;
+  std::array<eng::Rect, 3> promptAreas{};
+  std::array<int, 3> promptFontSizes{44, 44, 36};
+  // The answer buttons, hidden once the quiz is over and shown again with the next question.
+  // Empty where the screen hides them itself.
+  std::vector<eng::GameObject*> answerButtons;
+  // One mark per button for a choice already tried and found wrong.
+  std::vector<eng::GameObject*> triedMarks;
+  eng::Text* verdictText = nullptr;  // may be unset
+
+  // A new quiz: forget the presses of the last one.
+  void BeginQuiz();
+  void OpenQuestion(QuizQuestion question, const QuizPromptInputs& in);
+  // Opens the question of a quiz screen's state, with the inputs of the services.
+  void OpenQuestionOf(GameEnum::GameScene scene);
+  void Press(int buttonNumber, GameEnum::QuizResult result);
+  void EndQuiz();
+
+  const std::array<FirstPress, 3>& firstPresses() const { return first_; }
+
+ private:
+  void HideTriedMarks();
+  std::array<bool, 3> asked_{};
+  std::array<FirstPress, 3> first_{FirstPress::None, FirstPress::None, FirstPress::None};
+  bool open_ = false;
+  QuizQuestion current_ = QuizQuestion::Fan;
+};
+
+}  // namespace rsd
