@@ -99,6 +99,10 @@ void differ(std::vector<Disagreement>& out, const std::string& field, const std:
 
 // The record's deal, or nothing with the reason added to `out`.
 std::optional<Deal> scorableDeal(const BankRecord& r, std::vector<Disagreement>& out) {
+  if (const auto excess = tileExcess(r)) {
+    out.push_back({"tile count", *excess, excess->find(" x") != std::string::npos ? "at most 4" : "at most 18"});
+    return std::nullopt;
+  }
   std::string error;
   auto deal = dealOfRecord(r, error);
   if (!deal) out.push_back({"tiles", error, "cannot score"});
