@@ -113,6 +113,20 @@ TEST(Check, CrlfFilesAreReadAsTheAppReadsThem) {
   EXPECT_EQ(r.quizzes, 2);
 }
 
+// Quiz No.8 of the bank that had it: 36 or 38 fu before rounding for the same points and han.
+TEST(Check, TwoFuReadingsThatTieOnPointsAreADisagreementNamingBoth) {
+  const std::string hand = "2,4@/3m,4m,4m,5m,6m,6m,6m,6m,5pR,6p,7p,2j,2j/5mL@[1,1],[54,1]@0@2p@8s@3p,9s\n";
+  const std::string answer =
+      "fan:2,before:38,after:40,score:2600,fuhtei_fu:20,menzenkafu_fu:10,kanchan_fu:2,[6m/6m/6m]:4,[2j/2j]:2\n";
+  std::string out;
+  const CheckReport r = run(hand, answer, out);
+  EXPECT_FALSE(r.ok());
+  EXPECT_NE(out.find("quiz 0: two fu readings (kuitan on, tsumo-pinfu on, kiriage off): file says 38 fu before "
+                     "rounding kanchan_fu, analyser says 36 fu before rounding ties on points and han"),
+            std::string::npos)
+      << out;
+}
+
 struct BadLine {
   const char* what;
   std::string hand;
