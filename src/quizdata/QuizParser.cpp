@@ -296,7 +296,10 @@ class LineParser {
       return Fail("field 2 (yaku)", "yaku number without a name: " + std::to_string(entry[0]));
     }
     const bool dora = entry[0] >= kDoraYakuNumbers.lo && entry[0] <= kDoraYakuNumbers.hi;
-    if (!InRange("field 2 (yaku) han of " + std::to_string(entry[0]), entry[1], dora ? kDoraHan : kYakuHan)) return false;
+    const Bounds han = dora ? kDoraHan : kYakuHan;
+    if (entry[1] < han.lo || entry[1] > han.hi) {
+      return InRange("field 2 (yaku) han of " + std::to_string(entry[0]), entry[1], han);
+    }
     r_.quiz.orgYakuList.push_back(std::move(entry));
     return true;
   }
