@@ -317,10 +317,12 @@ class LineParser {
     }
   }
 
-  bool IntValue(std::string_view key, std::string_view value, int& out, Bounds bounds) {
+  // `also` is one more value accepted outside the bounds.
+  bool IntValue(std::string_view key, std::string_view value, int& out, Bounds bounds,
+                std::optional<std::int32_t> also = std::nullopt) {
     const auto parsed = ParseInteger(value);
     if (!parsed) return Fail(std::string(key), "not an integer: " + Quote(value));
-    if (!InRange(key, *parsed, bounds)) return false;
+    if (parsed != also && !InRange(key, *parsed, bounds)) return false;
     out = *parsed;
     return true;
   }
@@ -351,22 +353,10 @@ class LineParser {
       q.orgMentsuFuList.emplace_back(std::move(tiles), *fu);
       return true;
     }
-    if (key == "fan") {
-      if (ParseInteger(value) == kYakumanFanMarker) {
-        q.orgFanSum = kYakumanFanMarker;
-        return true;
-      }
-      return IntValue(key, value, q.orgFanSum, kFanSum);
-    }
-    if (key == "before" || key == "after") {
-      int& fu = key == "before" ? q.orgBeforeFu : q.orgFloorFu;
-      // 0 is the value a yakuman quiz has when the key is absent, so it may also be written.
-      if (ParseInteger(value) == 0) {
-        fu = 0;
-        return true;
-      }
-      return IntValue(key, value, fu, kFu);
-    }
+    if (key == "fan") return IntValue(key, value, q.orgFanSum, kFanSum, kYakumanFanMarker);
+    // 0 is the value a yakuman quiz has when the key is absent, so it may also be written.
+    if (key == "before") return IntValue(key, value, q.orgBeforeFu, kFu, 0);
+    if (key == "after") return IntValue(key, value, q.orgFloorFu, kFu, 0);
     if (key == "score") {
       int discarded = 0;
       return IntValue(key, value, discarded, kScore);
