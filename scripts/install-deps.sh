@@ -11,6 +11,7 @@ packages=(
   libfontconfig1-dev fonts-noto-cjk fonts-ipafont-gothic
   librsvg2-bin nlohmann-json3-dev
   xvfb xauth python3
+  clang libclang-rt-dev
 )
 
 missing=()

@@ -2,7 +2,8 @@
 # Installs what is missing, then builds and runs the whole suite three times: a debug build, an
 # AddressSanitizer + UndefinedBehaviorSanitizer build, and the release build the run command starts
 # (optimised builds see warnings and timings the others do not). The ThreadSanitizer build runs the
-# tests labelled "tsan".
+# tests labelled "tsan". The libFuzzer targets run for a bounded time each, in parallel, when clang
+# is present.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -19,6 +20,16 @@ echo "== tsan: build"
 scripts/build.sh tsan
 echo "== tsan: test"
 ctest --preset tsan -j "$jobs" -L tsan --no-tests=ignore
+
+if command -v clang++ >/dev/null 2>&1; then
+  echo "== fuzz: build"
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz -j "$jobs"
+  echo "== fuzz: run (each target about 20 s, in parallel)"
+  ctest --preset fuzz -j 4
+else
+  echo "== fuzz: SKIPPED, clang++ not found (scripts/install-deps.sh installs it)"
+fi
 
 echo "== release: build"
 scripts/build.sh release

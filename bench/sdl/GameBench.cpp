@@ -137,6 +137,21 @@ BENCHMARK(BM_StartToFirstTitleFrame)->UseManualTime()->Unit(benchmark::kMillisec
 // The practice screen on the quiz with an added and a concealed kong.
 // The headless game on the mode selection, its quizzes fixed to the one with an added and a
 // concealed kong, and a renderer that has drawn it once (pictures and label textures load once).
+// Found by its melds, so a regenerated bank does not move it.
+int KongQuiz() {
+  for (const rsd::QuizData& q : rsd::MahjongQuizDataManager::Instance()->quizDataList) {
+    bool added = false, concealed = false;
+    for (const rsd::TileList& meld : q.furoHaiList) {
+      for (const rsd::TileCode& c : meld) {
+        added = added || c.find('K') != std::string_view::npos;
+        concealed = concealed || c.find('A') != std::string_view::npos;
+      }
+    }
+    if (added && concealed && q.orgManganInfo == rsd::GameEnum::ManganInfo::NONE) return q.quizNum;
+  }
+  return 0;
+}
+
 struct GameOnTheModeScreen {
   GameOnTheModeScreen() {
     rsd::GameHarnessOptions o;
@@ -144,7 +159,7 @@ struct GameOnTheModeScreen {
     game = std::make_unique<rsd::GameHarness>(o);
     game->BootToTitle();
     rsd::CurrentQuizManager::Instance()->debugFixedMode = true;
-    rsd::CurrentQuizManager::Instance()->debugFixedQuizNumber = 172;
+    rsd::CurrentQuizManager::Instance()->debugFixedQuizNumber = KongQuiz();
     game->Press(rsd::GameEnum::TitleCanvasButton::START_PRACTICE);
     game->Advance(2.1);
   }

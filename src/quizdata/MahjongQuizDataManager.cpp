@@ -71,13 +71,13 @@ eng::Task MahjongQuizDataManager::Load() {
   for (std::size_t i = 0; i < handLines.size(); ++i) {
     const int quizNum = static_cast<int>(i);
     if (handLines[i].empty()) break;
-    if (i >= answerLines.size()) {
+    // An empty answer line is a missing one too: an answer file one line short ends in exactly that.
+    if (i >= answerLines.size() || answerLines[i].empty()) {
       QuizParseError error{quizNum + 1, "answer_app", "line", "the answer file has no line for this hand line"};
       eng::log::Write("読み込み失敗 " + error.ToString());
       loadError = std::move(error);
       co_return;
     }
-    if (answerLines[i].empty()) break;
 
     QuizLineResult result = ParseQuizLines(handLines[i], answerLines[i], quizNum);
     for (const std::string& line : result.logLines) eng::log::Write(line);

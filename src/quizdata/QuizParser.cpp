@@ -118,6 +118,21 @@ const std::unordered_set<std::string_view>& IgnoredAnswerKeys() {
 
 bool IsYakumanNumber(int yakuNum) { return yakuNum >= 37 && yakuNum <= 51; }
 
+// What a real hand can reach; anything beyond is refused so no later arithmetic can overflow.
+struct Bounds {
+  int lo;
+  int hi;
+};
+constexpr Bounds kYakuHan{1, 13};
+constexpr Bounds kDoraHan{1, 20};      // five indicators, each on four tiles; ura dora likewise
+constexpr Bounds kFanSum{1, 99};
+constexpr int kYakumanFanMarker = 999;  // the default of a yakuman quiz, also accepted when written
+constexpr Bounds kFu{20, 170};         // four concealed terminal kongs, a double-wind pair, a single wait
+constexpr Bounds kGroupFu{2, 32};
+constexpr Bounds kScore{100, 192000};
+constexpr Bounds kGrade{0, 5};
+constexpr Bounds kDoraYakuNumbers{52, 54};
+
 class LineParser {
  public:
   LineParser(QuizLineResult& result, int quizNum) : r_(result) {
@@ -135,6 +150,7 @@ class LineParser {
     if (!Yaku(fields[2])) return false;
     const auto grade = ParseInteger(fields[3]);
     if (!grade) return Fail("field 3 (limit grade)", "not an integer: " + Quote(fields[3]));
+    if (!InRange("field 3 (limit grade)", *grade, kGrade)) return false;
     r_.quiz.orgManganInfo = GameConverter::ConvertToManganInfo(*grade);
     Indicators(fields[4], r_.quiz.doraIndicatorList);
     Indicators(fields[5], r_.quiz.uraIndicatorList);
@@ -189,6 +205,12 @@ class LineParser {
     r_.error.field = std::move(field);
     r_.error.reason = std::move(reason);
     return false;
+  }
+
+  bool InRange(std::string_view field, std::int32_t value, Bounds bounds) {
+    if (value >= bounds.lo && value <= bounds.hi) return true;
+    return Fail(std::string(field), std::to_string(value) + " is outside " + std::to_string(bounds.lo) + ".." +
+                                        std::to_string(bounds.hi));
   }
 
   // Adds one code unless it is longer than a TileCode holds; the first such code is the error.
@@ -296,6 +318,11 @@ class LineParser {
     if (GameConverter::YakuNameOrEmpty(entry[0]).empty()) {
       return Fail("field 2 (yaku)", "yaku number without a name: " + std::to_string(entry[0]));
     }
+    const bool dora = entry[0] >= kDoraYakuNumbers.lo && entry[0] <= kDoraYakuNumbers.hi;
+    const Bounds han = dora ? kDoraHan : kYakuHan;
+    if (entry[1] < han.lo || entry[1] > han.hi) {
+      return InRange("field 2 (yaku) han of " + std::to_string(entry[0]), entry[1], han);
+    }
     r_.quiz.orgYakuList.push_back(std::move(entry));
     return true;
   }
@@ -313,9 +340,12 @@ class LineParser {
     }
   }
 
-  bool IntValue(std::string_view key, std::string_view value, int& out) {
+  // `also` is one more value accepted outside the bounds.
+  bool IntValue(std::string_view key, std::string_view value, int& out, Bounds bounds,
+                std::optional<std::int32_t> also = std::nullopt) {
     const auto parsed = ParseInteger(value);
     if (!parsed) return Fail(std::string(key), "not an integer: " + Quote(value));
+    if (parsed != also && !InRange(key, *parsed, bounds)) return false;
     out = *parsed;
     return true;
   }
@@ -331,6 +361,7 @@ class LineParser {
     if (!key.empty() && key[0] == '[') {
       const auto fu = ParseInteger(value);
       if (!fu) return Fail(std::string(key), "not an integer: " + Quote(value));
+      if (!InRange(key, *fu, kGroupFu)) return false;
       TileList tiles;
       tiles.reserve(4);
       std::size_t start = 0;
@@ -345,12 +376,13 @@ class LineParser {
       q.orgMentsuFuList.emplace_back(std::move(tiles), *fu);
       return true;
     }
-    if (key == "fan") return IntValue(key, value, q.orgFanSum);
-    if (key == "before") return IntValue(key, value, q.orgBeforeFu);
-    if (key == "after") return IntValue(key, value, q.orgFloorFu);
+    if (key == "fan") return IntValue(key, value, q.orgFanSum, kFanSum, kYakumanFanMarker);
+    // 0 is the value a yakuman quiz has when the key is absent, so it may also be written.
+    if (key == "before") return IntValue(key, value, q.orgBeforeFu, kFu, 0);
+    if (key == "after") return IntValue(key, value, q.orgFloorFu, kFu, 0);
     if (key == "score") {
       int discarded = 0;
-      return IntValue(key, value, discarded);
+      return IntValue(key, value, discarded, kScore);
     }
     if (key == "fuhtei_fu") q.orgFuteiFu = 20;
     else if (key == "tsumo_fu") q.orgTsumoFu = GameEnum::TsumoFu::TSUMO_FU;
@@ -422,14 +454,19 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
+  // A file saved with CRLF line ends would otherwise leave "\r" on the last code of every record.
+  const auto add = [&](std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+  };
   std::size_t start = 0;
   while (true) {
     const std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) {
-      lines.push_back(text.substr(start));
+      add(text.substr(start));
       return lines;
     }
-    lines.push_back(text.substr(start, end - start));
+    add(text.substr(start, end - start));
     start = end + 1;
   }
 }

@@ -32,7 +32,7 @@ struct QuizLineResult {
 // Decimal with an optional sign and surrounding white space; empty on anything else or overflow.
 std::optional<std::int32_t> ParseInteger(std::string_view text);
 
-// Splits on line feed alone (a trailing "\r" stays part of its line).
+// Splits on line feed; a line's trailing "\r" is dropped.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
 QuizLineResult ParseQuizLines(std::string_view handLine, std::string_view answerLine, int quizNum);

@@ -7,6 +7,20 @@
 
 namespace rsd {
 
+namespace {
+
+// A number outside its enumeration (a damaged store, or one written by a later version) would
+// reach every reader unchanged; it reads as the default instead and the key is logged.
+template <GameEnumType E>
+E DecodedOrDefault(std::string_view key, std::int32_t stored, E fallback) {
+  if (IsDefined<E>(stored)) return static_cast<E>(stored);
+  eng::log::Write("PrefsStore - " + std::string(key) + ": " + std::to_string(stored) +
+                  " is not a value of the setting; using the default");
+  return fallback;
+}
+
+}  // namespace
+
 void GameSettingManager::LoadData() {
   eng::log::Trace("GameSettingManager", "LoadData");
   const GameConfig* config = GameConfig::Instance();
@@ -18,12 +32,15 @@ void GameSettingManager::LoadData() {
   Setting_FanPractice = GameConverter::ConvertToSettingFanPractice(read(config->Setting_IsFanPractice_PrefsKey, 1));
   Setting_FuPractice = GameConverter::ConvertToSettingFuPractice(read(config->Setting_IsFuPractice_PrefsKey, 1));
   Setting_ScorePractice = GameConverter::ConvertToSettingScorePractice(read(config->Setting_IsScorePractice_PrefsKey, 1));
-  setting_QuizSum = static_cast<GameEnum::Setting_QuizSum>(read(config->Setting_QuizSum_PrefsKey, 0));
-  setting_QuizScope = static_cast<GameEnum::Setting_QuizScope>(read(config->Setting_QuizScope_PrefsKey, 0));
-  setting_QuizOrder = static_cast<GameEnum::Setting_QuizOrder>(read(config->Setting_QuizOrder_PrefsKey, 0));
-  setting_FuAnswerType = static_cast<GameEnum::Setting_FuAnswerType>(read(config->Setting_FuAnswerType_PrefsKey, 0));
+  auto readEnum = [&](const auto& key, auto fallback) {
+    return DecodedOrDefault(key, read(key, ToInt(fallback)), fallback);
+  };
+  setting_QuizSum = readEnum(config->Setting_QuizSum_PrefsKey, GameEnum::Setting_QuizSum::ALL);
+  setting_QuizScope = readEnum(config->Setting_QuizScope_PrefsKey, GameEnum::Setting_QuizScope::ALL);
+  setting_QuizOrder = readEnum(config->Setting_QuizOrder_PrefsKey, GameEnum::Setting_QuizOrder::RANDOM);
+  setting_FuAnswerType = readEnum(config->Setting_FuAnswerType_PrefsKey, GameEnum::Setting_FuAnswerType::FLOOR_FU);
   setting_ScoreAnswerType =
-      static_cast<GameEnum::Setting_ScoreAnswerType>(read(config->Setting_ScoreAnswerType_PrefsKey, 0));
+      readEnum(config->Setting_ScoreAnswerType_PrefsKey, GameEnum::Setting_ScoreAnswerType::ACTUAL);
   Setting_IsSEOn = read(config->Setting_IsSEOn_PrefsKey, 1) == 1;
   Setting_IsKiriageManganOn = read(config->Setting_IsKiriageManganOn_PrefsKey, 0) != 0;
   Setting_IsKuitanOn = read(config->Setting_IsKuitanOn_PrefsKey, 1) == 1;

@@ -42,10 +42,10 @@ int DealerPays(int score) {
 }
 
 int EachPaysAll(int score) {
-  // Table scores are whole hundreds; starting from one keeps the search finite for any input.
-  int total = (score + 99) / 100 * 100;
-  while (total % 300 != 0) total += 100;
-  return total / 3;
+  // A third rounded up to 100 is the score rounded up to 300, divided by three; wide, so no score
+  // can overflow on the way.
+  if (score <= 0) return 0;
+  return static_cast<int>((static_cast<long long>(score) + 299) / 300 * 100);
 }
 
 }  // namespace score

@@ -12,6 +12,7 @@
 #include "quizdata/MahjongQuizDataManager.h"
 #include "records/GameRecordManagers.h"
 #include "records/GameSettingManager.h"
+#include "selection/CurrentQuizChoicesManager.h"
 
 namespace rsd {
 
@@ -128,9 +129,15 @@ void TargetQuizListManager::SetTargetQuizList(const std::vector<QuizData>& quizz
   }
   if (TargetQuizIndexList.empty()) TargetQuizIndexList = SecondTargetQuizIndexList;
   if (TargetQuizIndexList.empty()) {
-    TargetQuizIndexList.resize(quizzes.size());
-    for (std::size_t i = 0; i < quizzes.size(); ++i) TargetQuizIndexList[i] = static_cast<int>(i);
+    // Even the last resort asks only hands that have a yaku under the house rules.
+    for (std::size_t i = 0; i < quizzes.size(); ++i) {
+      if (HasYakuUnder(quizzes[i], settings)) TargetQuizIndexList.push_back(static_cast<int>(i));
+    }
   }
+}
+
+bool TargetQuizListManager::HasYakuUnder(const QuizData& quiz, const SelectionSettings& settings) {
+  return FanAnswerOf(quiz, settings).fanSum > 0;
 }
 
 void CurrentQuizManager::SetNextQuizNumber() {
@@ -155,7 +162,10 @@ void CurrentQuizManager::SetNextQuizNumber() {
   TargetQuizListManager* target = TargetQuizListManager::Instance();
   if (target == nullptr) throw std::logic_error("TargetQuizListManager missing");
   target->SetTargetQuizList();
-  const std::vector<int>& pool = target->TargetQuizIndexList;
+  std::vector<int>& pool = target->TargetQuizIndexList;
+  if (!unaskableQuizNumbers.empty()) {
+    std::erase_if(pool, [&](int n) { return unaskableQuizNumbers.contains(n); });
+  }
   const SelectionSettings settings = SelectionSettings::Current();
   using O = GameEnum::Setting_QuizOrder;
   if (settings.order == O::RANDOM || settings.order == O::NOT_ANSWER) {
@@ -170,6 +180,26 @@ void CurrentQuizManager::SetNextQuizNumber() {
     std::size_t k = it == pool.end() ? 0 : static_cast<std::size_t>(it - pool.begin()) + 1;
     if (k >= pool.size()) k = 0;
     SetCurrentQuiz(pool[k]);
+  }
+}
+
+bool CurrentQuizManager::SetNextQuizWithChoices(CurrentQuizChoicesManager& choices) {
+  while (true) {
+    try {
+      SetNextQuizNumber();
+    } catch (const std::exception& e) {
+      eng::log::Write(std::string("出題できる問題がありません: ") + e.what());
+      return false;
+    }
+    // The same quiz again means the pick cannot move past it (a fixed or review mode).
+    if (unaskableQuizNumbers.contains(currentQuizNumber)) return false;
+    try {
+      choices.SetCurrentQuizChoices();
+      return true;
+    } catch (const std::exception& e) {
+      eng::log::Write("選択肢を作れない問題を飛ばします No." + std::to_string(currentQuizNumber) + ": " + e.what());
+      unaskableQuizNumbers.insert(currentQuizNumber);
+    }
   }
 }
 

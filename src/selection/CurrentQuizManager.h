@@ -1,5 +1,6 @@
 #pragma once
 // Quiz selection: the eligible quiz list, and the current quiz with its derived answers.
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Singleton.h"
@@ -10,6 +11,8 @@
 #include "scoring/AnswerScoreInfo.h"
 
 namespace rsd {
+
+class CurrentQuizChoicesManager;
 
 // The settings selection reads, taken once per call so a long scan sees one consistent set.
 struct SelectionSettings {
@@ -36,6 +39,8 @@ class TargetQuizListManager : public eng::SingletonService<TargetQuizListManager
   void SetTargetQuizList(const std::vector<QuizData>& quizzes, const SelectionSettings& settings,
                          const std::vector<std::int32_t>& correctQuizNumberList);
   static bool CheckScopeSetting(const QuizData& quiz, const SelectionSettings& settings);
+  // The derived han is above 0: the hand can be asked at all under these house rules.
+  static bool HasYakuUnder(const QuizData& quiz, const SelectionSettings& settings);
 
   std::vector<int> TargetQuizIndexList;
   std::vector<int> SecondTargetQuizIndexList;
@@ -51,6 +56,9 @@ class CurrentQuizManager : public eng::SingletonService<CurrentQuizManager> {
   // Throws std::out_of_range when the pool it picks from is empty (nothing loaded, or an empty
   // debug review list).
   void SetNextQuizNumber();
+  // The next quiz with its choices built; a quiz whose choices cannot be built is logged, left out
+  // of later picks and the next one is chosen. False (logged) when nothing can be asked.
+  bool SetNextQuizWithChoices(CurrentQuizChoicesManager& choices);
   // Throws std::out_of_range for a number outside the loaded list.
   void SetCurrentQuiz(int quizNumber);
   // The same with explicit inputs.
@@ -63,6 +71,7 @@ class CurrentQuizManager : public eng::SingletonService<CurrentQuizManager> {
   int debugFixedQuizNumber = 1224;
   int kuipinListIndex = 0;
   const QuizData* currentQuiz = nullptr;  // the record in the quiz list (shared)
+  std::unordered_set<int> unaskableQuizNumbers;  // choices failed this run
   AnswerScoreInfo currentAnswerScoreInfo;
   AnswerFanInfo currentAnswerFanInfo;
   AnswerFuInfo currentAnswerFuInfo;

@@ -22,7 +22,8 @@ const shippedAnswers = bankLines('answer_app.txt');
 
 // A few shipped quizzes: the first ten and the first of each kind an alteration below needs.
 const kinds = {
-  ordinary: (h, a) => a.includes('fuhtei_fu') && !/pinfu|chihtoi/.test(a) && h.includes('[8,1]'),
+  // Closed, so all simples stays a yaku with open all-simples off.
+  ordinary: (h, a) => a.includes('fuhtei_fu') && !/pinfu|chihtoi/.test(a) && h.includes('[8,1]') && /^[^@]*@\//.test(h),
   yakuman: (h) => /@(39|42|43|44)@/.test(h),
   openRon: (h) => /^[^/]*[CPM][,\]]/.test(h) && /L@\[/.test(h),
   // Won on a discard of a tile the hand also holds.

@@ -108,6 +108,40 @@ TEST_F(LoaderFixture, MissingAnswerLineOrResource) {
   EXPECT_TRUE(h.Logged("読み込み失敗 answer_app line 2, line: the answer file has no line for this hand line"));
 }
 
+// The short file and the CRLF bank that once loaded without a word.
+TEST_F(LoaderFixture, AShortAnswerFileFailsAtItsFirstMissingLineEvenWithAFinalLineFeed) {
+  Build(Lines({HandLine(), HandLine(), HandLine()}), Lines({kAnswerLine, kAnswerLine}));
+  h.Start();
+  h.Advance(0.1);
+  EXPECT_EQ(loader->quizDataList.size(), 2u);
+  EXPECT_FALSE(loader->isDataLoaded);
+  ASSERT_TRUE(loader->loadError.has_value());
+  EXPECT_EQ(loader->loadError->lineNumber, 3);
+  EXPECT_TRUE(h.Logged("読み込み失敗 answer_app line 3, line: the answer file has no line for this hand line"));
+}
+
+TEST_F(LoaderFixture, CrlfLineEndsLeaveNoCarriageReturnInAnyRecord) {
+  Build(HandLine() + "\r\n" + HandLine(2) + "\r\n", std::string(kAnswerLine) + "\r\n" + kAnswerLine + "\r\n");
+  h.Start();
+  h.Advance(0.1);
+  ASSERT_TRUE(loader->isDataLoaded);
+  ASSERT_EQ(loader->quizDataList.size(), 2u);
+  for (const QuizData& q : loader->quizDataList) {
+    EXPECT_EQ(q.doraList, (TileList{"1m"}));
+    EXPECT_EQ(q.orgTenpaiFu, GameEnum::TenpaiFu::NONE);
+    EXPECT_EQ(q.orgBeforeFu, 32);
+  }
+}
+
+TEST_F(LoaderFixture, AnOverflowingNumberEndsLoadingAtItsLineAndField) {
+  Build(Lines({HandLine(), HandLine(), HandLine()}), Lines({kAnswerLine, "fan:-2147483648", kAnswerLine}));
+  h.Start();
+  h.Advance(0.1);
+  EXPECT_EQ(loader->quizDataList.size(), 1u);
+  EXPECT_FALSE(loader->isDataLoaded);
+  EXPECT_TRUE(h.Logged("読み込み失敗 answer_app line 2, fan: -2147483648 is outside 1..99"));
+}
+
 TEST(QuizLoader, MissingResourceIsReported) {
   eng::headless::Harness h;
   h.texts.Set("QuestionData/agari_app", HandLine());

@@ -171,9 +171,52 @@ TEST(QuizParser, MalformedRecordsNameTheLineFieldAndReason) {
   EXPECT_EQ(wind.error.ToString(), "agari_app line 1, field 0 (winds): wind number outside 1..4: 9");
 }
 
-TEST(QuizParser, LinesSplitOnLineFeedOnly) {
-  EXPECT_EQ(SplitLines("a\r\nb\n\nc"), (std::vector<std::string_view>{"a\r", "b", "", "c"}));
+TEST(QuizParser, LinesSplitOnLineFeedWithoutTheirCarriageReturn) {
+  EXPECT_EQ(SplitLines("a\r\nb\n\r\nc\r"), (std::vector<std::string_view>{"a", "b", "", "c"}));
+  EXPECT_EQ(SplitLines("a\rb\n"), (std::vector<std::string_view>{"a\rb", ""}));
   EXPECT_EQ(SplitLines(""), (std::vector<std::string_view>{""}));
+}
+
+// Numbers beyond what a hand can hold would overflow later in the score arithmetic; each is refused
+// where it stands, and the bounds themselves still load.
+TEST(QuizParser, NumbersOutsideWhatAHandReachesAreRefused) {
+  struct Case {
+    const char* hand;
+    const char* answer;
+    const char* field;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {kHand, "fan:-2147483648", "fan", "-2147483648 is outside 1..99"},
+      {"1,1@/1m/1mT@[1,1],[52,2147483647]@0@@@", "fan:1", "field 2 (yaku) han of 52", "2147483647 is outside 1..20"},
+      {kHand, "fan:2,before:22,after:-67108865", "after", "-67108865 is outside 20..170"},
+      {kHand, "fan:0", "fan", "0 is outside 1..99"},
+      {kHand, "fan:100", "fan", "100 is outside 1..99"},
+      {kHand, "fan:1,before:18", "before", "18 is outside 20..170"},
+      {kHand, "fan:1,after:180", "after", "180 is outside 20..170"},
+      {kHand, "fan:1,score:0", "score", "0 is outside 100..192000"},
+      {kHand, "fan:1,[1m/1m/1m]:64", "[1m/1m/1m]", "64 is outside 2..32"},
+      {kHand, "fan:1,[1m/1m]:0", "[1m/1m]", "0 is outside 2..32"},
+      {"1,1@/1m/1mT@[1,14]@0@@@", "fan:1", "field 2 (yaku) han of 1", "14 is outside 1..13"},
+      {"1,1@/1m/1mT@[1,-1]@0@@@", "fan:1", "field 2 (yaku) han of 1", "-1 is outside 1..13"},
+      {"1,1@/1m/1mT@[1,1],[54,21]@0@@@", "fan:1", "field 2 (yaku) han of 54", "21 is outside 1..20"},
+      {"1,1@/1m/1mT@[1,1]@6@@@", "fan:1", "field 3 (limit grade)", "6 is outside 0..5"},
+      {"1,1@/1m/1mT@[1,1]@-1@@@", "fan:1", "field 3 (limit grade)", "-1 is outside 0..5"},
+  };
+  for (const Case& c : cases) {
+    const QuizLineResult r = Parse(c.hand, c.answer, 4);
+    ASSERT_FALSE(r.ok) << c.hand << " | " << c.answer;
+    EXPECT_EQ(r.error.lineNumber, 5);
+    EXPECT_EQ(r.error.field, c.field) << c.answer;
+    EXPECT_EQ(r.error.reason, c.reason) << c.answer;
+  }
+  const QuizLineResult edges = Parse("1,1@/1m/1mT@[35,13],[52,20],[53,20],[54,20]@5@@@",
+                                     "fan:99,before:20,after:170,score:192000,[1m/1m/1m/1m]:32,[1m/1m]:2");
+  ASSERT_TRUE(edges.ok) << edges.error.ToString();
+  EXPECT_EQ(edges.quiz.orgFanSum, 99);
+  const QuizLineResult marker = Parse("1,1@/1m/1mT@40@5@@@", "fan:999,score:100");
+  ASSERT_TRUE(marker.ok) << marker.error.ToString();
+  EXPECT_EQ(marker.quiz.orgFanSum, 999);
 }
 
 TEST(QuizParser, MentsuFuFromGroupText) {

@@ -91,6 +91,32 @@ TEST_F(Bank, EveryQuizReScoresToWhatItRecords) {
   EXPECT_EQ(r.disagreements, 0) << out.str().substr(0, 4000);
 }
 
+// Under either fu setting one choice is defensible: no quiz has two readings that tie on points
+// and han with different fu before rounding or another special case, under any house rules.
+TEST_F(Bank, NoQuizHasTwoFuAnswers) {
+  int quiz = 0, ties = 0;
+  for (const BankRecord& r : records()) {
+    std::string error;
+    const auto deal = dealOfRecord(r, error);
+    ASSERT_TRUE(deal.has_value()) << "quiz " << quiz << ": " << error;
+    for (int combo = 0; combo < 8; ++combo) {
+      const Rules rules{(combo & 1) == 0, (combo & 2) == 0, (combo & 4) != 0};
+      const Scoring best = analyse(deal->hand, deal->ctx, rules);
+      if (!best.hasYaku || best.yakumanCount > 0) continue;
+      for (const Scoring& s : readings(deal->hand, deal->ctx, rules)) {
+        if (!s.hasYaku || s.yakumanCount > 0 || s.score != best.score || s.han != best.han) continue;
+        if (s.fuBefore != best.fuBefore || s.special != best.special) {
+          if (++ties < 10) ADD_FAILURE() << "quiz " << quiz << " rules " << combo << ": " << best.fuBefore << " or " << s.fuBefore << " fu";
+          break;
+        }
+      }
+    }
+    ++quiz;
+  }
+  EXPECT_EQ(quiz, kBankQuizCount);
+  EXPECT_EQ(ties, 0);
+}
+
 TEST_F(Bank, TheAppDerivesTheRightAnswerUnderEveryHouseRuleCombination) {
   int quiz = 0, failures = 0;
   for (const BankRecord& r : records()) {
@@ -207,7 +233,9 @@ TEST(Fitness, AHandWhoseBestReadingChangesWithAHouseRuleIsNotDealt) {
   q.deal.doraIndicators = {33};
   q.scoring = analyse(q.deal.hand, q.deal.ctx);
   q.lines = formatQuiz(q.deal, q.scoring);
-  EXPECT_EQ(unfitReason(q).rfind("house rules", 0), 0u) << unfitReason(q);
+  // Its closed-wait reading ties the pinfu one on points once that rule is off: two fu answers.
+  const std::string reason = unfitReason(q);
+  EXPECT_NE(reason.find("tsumo-pinfu off"), std::string::npos) << reason;
 }
 
 TEST(Fitness, AnOrdinaryHandIsDealt) {

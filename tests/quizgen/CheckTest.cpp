@@ -4,6 +4,8 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <fstream>
 
@@ -75,6 +77,56 @@ TEST(Check, ReportsTilesThatCannotBeInOneDeal) {
   EXPECT_NE(out.find("tile count: file says 9p x5"), std::string::npos) << out;
 }
 
+// Counts once wrapped round at 256: a record with 256 extra 9p passed.
+TEST(Check, RefusesMoreThanEighteenTilesOrFourOfAKindWhateverTheCount) {
+  std::string extra;
+  for (int k = 0; k < 256; ++k) extra += ",9p";
+  const std::string many = "1,2@/1m,2m,3m,4m,5m,6m,2p,3p,4p,6s,7s,8s,9p" + extra + "/9pL@[1,1]@0@1j@4j@2j,1j\n";
+  const std::string five = "1,2@/1m,1m,1m,1m,1m,2m,3m,2p,3p,4p,6s,7s,8s/9pL@[1,1]@0@1j@4j@2j,1j\n";
+  struct Case {
+    std::string hand;
+    const char* message;
+  };
+  for (const Case& c : {Case{many, "tile count: file says 270 tiles, analyser says at most 18"},
+                      Case{five, "tile count: file says 1m x5, analyser says at most 4"}}) {
+    std::string out;
+    const CheckReport r = run(c.hand, kAnswer0, out);
+    EXPECT_FALSE(r.ok()) << out;
+    EXPECT_NE(out.find(c.message), std::string::npos) << out;
+  }
+}
+
+TEST(Check, DealerSelfDrawTotalIsTheScoreRoundedUpToThreeHundred) {
+  for (const auto& [score, total] : std::vector<std::pair<long long, long long>>{
+           {1500, 1500}, {2000, 2100}, {2900, 3000}, {11600, 11700}, {48000, 48000}, {0, 0}}) {
+    EXPECT_EQ(dealerSelfDrawTotal(score), total) << score;
+  }
+  // Closed form: the largest score an int holds is as quick as any.
+  EXPECT_EQ(dealerSelfDrawTotal(2147483647LL), 2147483700LL);
+}
+
+TEST(Check, CrlfFilesAreReadAsTheAppReadsThem) {
+  auto crlf = [](std::string s) { return s.insert(s.size() - 1, "\r"); };
+  std::string out;
+  const CheckReport r = run(crlf(kHand0) + crlf(kHand1), crlf(kAnswer0) + crlf(kAnswer1), out);
+  EXPECT_TRUE(r.ok()) << out;
+  EXPECT_EQ(r.quizzes, 2);
+}
+
+// Quiz No.8 of the bank that had it: 36 or 38 fu before rounding for the same points and han.
+TEST(Check, TwoFuReadingsThatTieOnPointsAreADisagreementNamingBoth) {
+  const std::string hand = "2,4@/3m,4m,4m,5m,6m,6m,6m,6m,5pR,6p,7p,2j,2j/5mL@[1,1],[54,1]@0@2p@8s@3p,9s\n";
+  const std::string answer =
+      "fan:2,before:38,after:40,score:2600,fuhtei_fu:20,menzenkafu_fu:10,kanchan_fu:2,[6m/6m/6m]:4,[2j/2j]:2\n";
+  std::string out;
+  const CheckReport r = run(hand, answer, out);
+  EXPECT_FALSE(r.ok());
+  EXPECT_NE(out.find("quiz 0: two fu readings (kuitan on, tsumo-pinfu on, kiriage off): file says 38 fu before "
+                     "rounding kanchan_fu, analyser says 36 fu before rounding ties on points and han"),
+            std::string::npos)
+      << out;
+}
+
 struct BadLine {
   const char* what;
   std::string hand;
@@ -106,6 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"fan is not a number", kHand0, "fan:x,before:32\n", "fan is not an integer"},
         BadLine{"bad tile code", "1,2@/1m,2m,3m,4m,5m,6m,2p,3p,4p,6s,7s,8s,0p/9pL@[1,1]@0@1j@4j@2j\n", kAnswer0, "unreadable tile code '0p'"},
         BadLine{"meld that is no meld", "1,2@[1m,3mC,5m]/2m,3m,4m,5m,6m,2p,3p,4p,9p,9p/9pL@[1,1]@0@1j@4j@2j\n", kAnswer0, "chow is not three consecutive tiles"},
+        BadLine{"han beyond a hand", kHand0, "fan:-2147483648,before:32\n", "answer item fan -2147483648 is outside 1..99"},
+        BadLine{"fu beyond a hand", kHand0, "fan:1,after:-67108865\n", "answer item after -67108865 is outside 20..170"},
+        BadLine{"dora han beyond a hand", "1,2@/1m,2m,3m,4m,5m,6m,2p,3p,4p,6s,7s,8s,9p/9pL@[1,1],[52,2147483647]@0@1j@4j@2j\n", kAnswer0, "yaku entry with 2147483647 han"},
         BadLine{"not a winning hand", "1,2@/1m,2m,3m,4m,5m,6m,2p,3p,4p,6s,7s,8s,1p/9pL@[1,1]@0@1j@4j@2j\n", kAnswer0, "not a winning shape"}));
 
 // Every quiz of a corrupted bank is either still right or reported; nothing crashes.

@@ -77,10 +77,27 @@ TEST_F(SettingsFixture, StoredIntegerMappings) {
     EXPECT_EQ(settings->Setting_IsKiriageManganOn, c.kiriage) << c.stored;
     EXPECT_EQ(settings->Setting_IsKuitanOn, c.kuitan) << c.stored;
     EXPECT_EQ(settings->Setting_IsTsumoPinfuOn, c.kuitan) << c.stored;
-    // Enumerations are taken as stored, not validated.
-    EXPECT_EQ(ToInt(settings->setting_QuizSum), c.stored);
-    EXPECT_EQ(ToInt(settings->setting_ScoreAnswerType), c.stored);
+    // An enumeration is taken as stored when it names a member, else it reads as its default.
+    EXPECT_EQ(ToInt(settings->setting_QuizSum), c.stored <= 3 ? c.stored : 0);
+    EXPECT_EQ(ToInt(settings->setting_ScoreAnswerType), c.stored <= 2 ? c.stored : 0);
+    EXPECT_EQ(ToInt(settings->setting_QuizScope), c.stored <= 5 ? c.stored : 0);
+    EXPECT_EQ(ToInt(settings->setting_QuizOrder), c.stored <= 2 ? c.stored : 0);
+    EXPECT_EQ(ToInt(settings->setting_FuAnswerType), c.stored <= 1 ? c.stored : 0);
   }
+}
+
+TEST_F(SettingsFixture, AStoredNumberOutsideItsEnumerationIsLoggedByKey) {
+  Boot();
+  h.store().SetInt("Setting_QuizScope_PrefsKey", 6);
+  h.store().SetInt("Setting_QuizOrder_PrefsKey", -1);
+  h.store().SetInt("Setting_QuizSum_PrefsKey", 2);
+  settings->LoadData();
+  EXPECT_EQ(settings->setting_QuizScope, E::Setting_QuizScope::ALL);
+  EXPECT_EQ(settings->setting_QuizOrder, E::Setting_QuizOrder::RANDOM);
+  EXPECT_EQ(settings->setting_QuizSum, E::Setting_QuizSum::Q_50);
+  EXPECT_TRUE(h.Logged("PrefsStore - Setting_QuizScope_PrefsKey: 6 is not a value of the setting; using the default"));
+  EXPECT_TRUE(h.Logged("PrefsStore - Setting_QuizOrder_PrefsKey: -1 is not a value of the setting; using the default"));
+  EXPECT_FALSE(h.Logged("PrefsStore - Setting_QuizSum_PrefsKey: 2 is not a value of the setting; using the default"));
 }
 
 TEST_F(SettingsFixture, SaveWritesStoredFormsAndFlushesOnce) {

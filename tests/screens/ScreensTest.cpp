@@ -24,6 +24,8 @@
 #include "platform/testads/TestAdCreatives.h"
 #include "scene/GameHarness.h"
 #include "scene/Ui.h"
+#include "quizdata/GameConverter.h"
+#include "quizdata/GameSprite.h"
 #include "quizdata/MahjongQuizDataManager.h"
 #include "selection/CurrentQuizManager.h"
 #include "scoring/ScoreTable.h"
@@ -37,7 +39,6 @@ using TB = GameEnum::TitleCanvasButton;
 using SB = GameEnum::SelectPracticeCanvasButton;
 
 // The bank's quiz with an added kong [9s,9sP,9s,9sK] and a concealed kong [5j,5j,5j,5jA].
-constexpr int kKongQuiz = 172;
 constexpr double kPastFade = 1.05;
 // The frame is wider than the canvas, so letterbox bars show whether anything leaks past its edges.
 constexpr int kFrameWidth = 760;
@@ -117,16 +118,42 @@ class GameScreens : public ::testing::Test {
 
   GameHarness& game() { return *game_; }
 
+  // The first quiz of the bank with an added kong and a concealed kong below a mangan, found by
+  // that property so a regenerated bank does not move it.
+  static const QuizData& KongQuiz() {
+    for (const QuizData& q : MahjongQuizDataManager::Instance()->quizDataList) {
+      bool added = false, concealed = false;
+      for (const TileList& meld : q.furoHaiList) {
+        for (const TileCode& c : meld) {
+          added = added || c.find('K') != std::string_view::npos;
+          concealed = concealed || c.find('A') != std::string_view::npos;
+        }
+      }
+      // Below a mangan, so the fu breakdown and the score table are on offer.
+      if (added && concealed && q.orgManganInfo == GameEnum::ManganInfo::NONE) return q;
+    }
+    throw std::runtime_error("the bank holds no quiz with an added kong and a concealed kong");
+  }
+  // The added kong's tile, and how many concealed kongs the quiz has.
+  static std::string AddedKongTile(const QuizData& q) {
+    for (const TileList& meld : q.furoHaiList)
+      for (const TileCode& c : meld)
+        if (c.find('K') != std::string_view::npos) return std::string(c.substr(0, 2));
+    return {};
+  }
+
   void ToPracticeOnTheKongQuiz() {
+    kongQuiz = KongQuiz().quizNum;
     CurrentQuizManager::Instance()->debugFixedMode = true;
-    CurrentQuizManager::Instance()->debugFixedQuizNumber = kKongQuiz;
+    CurrentQuizManager::Instance()->debugFixedQuizNumber = kongQuiz;
     ASSERT_TRUE(game().Press(TB::START_PRACTICE)) << game().lastError;
     game().Advance(2 * kPastFade);
     ASSERT_TRUE(game().Press(SB::NORMAL_PRACTICE)) << game().lastError;
     game().Advance(2 * kPastFade);
     ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::QUIZ_FAN);
-    ASSERT_EQ(CurrentQuizManager::Instance()->currentQuizNumber, kKongQuiz);
+    ASSERT_EQ(CurrentQuizManager::Instance()->currentQuizNumber, kongQuiz);
   }
+  int kongQuiz = -1;
 
   void AnswerEverythingRight() {
     for (int i = 0; i < 3; ++i) {
@@ -318,13 +345,22 @@ TEST_F(GameScreens, PracticeQuizWithAnAddedKongAndAConcealedKong) {
     rects.push_back(o->WorldRect());
   }
   auto count = [&](const std::string& key) { return std::count(keys.begin(), keys.end(), key); };
-  // 9s upright (hai_28) twice in the kong, sideways (hai_65) twice: the taken and the added tile.
-  EXPECT_EQ(count("hai_28"), 2);
-  EXPECT_EQ(count("hai_65"), 2);
+  auto key = [](int index) { return std::string("hai_") + (index < 10 ? "0" : "") + std::to_string(index); };
+  const QuizData& quiz = KongQuiz();
+  const std::string kongTile = AddedKongTile(quiz);
+  ASSERT_FALSE(kongTile[0] == '5' && kongTile[1] != 'j') << "a red five would change the pictures counted below";
+  const int upright = GameConverter::ConvertToSpriteIndex(kongTile);
+  const std::string sidewaysKey = key(upright + GameSprite::kSidewaysOffset);
+  // The kong's tile upright twice (and once more for each dora tile that is it), sideways twice:
+  // the taken and the added tile.
+  const auto doraOfIt = std::count_if(quiz.doraList.begin(), quiz.doraList.end(),
+                                      [&](const TileCode& c) { return c.view() == kongTile; });
+  EXPECT_EQ(count(key(upright)), 2 + doraOfIt) << kongTile;
+  EXPECT_EQ(count(sidewaysKey), 2) << kongTile;
   EXPECT_EQ(count("hai_74"), 2);  // the backs of the concealed kong
   std::vector<eng::Rect> sideways;
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    if (keys[i] == "hai_65") sideways.push_back(rects[i]);
+    if (keys[i] == sidewaysKey) sideways.push_back(rects[i]);
   }
   ASSERT_EQ(sideways.size(), 2u);
   // Same column, one above the other, each wider than tall.
@@ -333,7 +369,7 @@ TEST_F(GameScreens, PracticeQuizWithAnAddedKongAndAConcealedKong) {
   for (const eng::Rect& r : sideways) EXPECT_GT(r.w, r.h);
   // Readable tiles: even in a hand row shrunk for its kongs a tile is over 33 units wide.
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    if (keys[i] == "hai_28") {
+    if (keys[i] == key(upright)) {
       EXPECT_GE(rects[i].w, 33.0f);
     }
   }
@@ -344,18 +380,24 @@ TEST_F(GameScreens, FuBreakdownPanel) {
   AnswerEverythingRight();
   game().Advance(kPastFade);
   Shoot("fu-breakdown");
-  // Each fu-carrying group is drawn with its tiles: the added kong (16 fu), the concealed kong of
-  // white dragons (32 fu) and the concealed pung of circles (4 fu): 4 + 4 + 3 pictures.
+  // Each fu-carrying group is drawn with its tiles and its fu: both kongs among them.
+  const QuizData& quiz = KongQuiz();
   const std::string dump = game().Dump();
-  EXPECT_NE(dump.find("80符"), std::string::npos) << dump;
+  EXPECT_NE(dump.find(std::to_string(quiz.orgFloorFu) + "符"), std::string::npos) << dump;
   int groupTiles = 0;
   for (eng::GameObject* o : game().scene().DrawOrder()) {
     if (o->name().rfind("mentsuFuImages", 0) == 0 && eng::headless::IsVisible(*o)) ++groupTiles;
   }
-  EXPECT_EQ(groupTiles, 11);
-  for (const char* fu : {"16符", "32符", "4符"}) {
-    EXPECT_NE(dump.find(std::string("\t") + fu + "\n"), std::string::npos) << fu << "\n" << dump;
+  std::size_t recordedTiles = 0;
+  int kongs = 0;
+  for (const MentsuFu& group : quiz.orgMentsuFuList) {
+    recordedTiles += group.haiList.size();
+    kongs += group.haiList.size() == 4 ? 1 : 0;
+    const std::string fu = std::to_string(group.fu) + "符";
+    EXPECT_NE(dump.find("\t" + fu + "\n"), std::string::npos) << fu << "\n" << dump;
   }
+  EXPECT_EQ(kongs, 2);
+  EXPECT_EQ(groupTiles, static_cast<int>(recordedTiles));
 }
 
 TEST_F(GameScreens, ScoreTableOverlay) {
@@ -512,7 +554,7 @@ TEST_F(GameScreens, TimeAttackFromTheRuleScreenToTheFinish) {
   using TR = GameEnum::TimeAttackRuleButton;
   using TQ = GameEnum::TimeAttackQuizButton;
   CurrentQuizManager::Instance()->debugFixedMode = true;
-  CurrentQuizManager::Instance()->debugFixedQuizNumber = kKongQuiz;
+  CurrentQuizManager::Instance()->debugFixedQuizNumber = KongQuiz().quizNum;
   ASSERT_TRUE(game().Press(TB::START_PRACTICE)) << game().lastError;
   game().Advance(2 * kPastFade);
   ASSERT_TRUE(game().Press(SB::TIMEATTACK_5Q)) << game().lastError;
@@ -774,11 +816,13 @@ TEST_F(GameScreens, QuizBrowserWithAndWithoutTheOutOfRangeMessage) {
   game().Advance(2 * kPastFade);
   ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::QUIZ_VIEW);
   eng::InputField& field = *game().Find("inputField")->GetComponent<eng::InputField>();
+  // The kong quiz by its number as a player types it (one more than its place in the bank).
+  const int kongQuiz = KongQuiz().quizNum;
   field.Focus();
-  field.Insert("173");
+  field.Insert(std::to_string(kongQuiz + 1));
   field.EndEdit();
   game().Step();
-  ASSERT_EQ(CurrentQuizManager::Instance()->currentQuizNumber, kKongQuiz);
+  ASSERT_EQ(CurrentQuizManager::Instance()->currentQuizNumber, kongQuiz);
   Shoot("quiz-view");
   EXPECT_FALSE(game().IsVisible("outOfRangeMessageObject"));
   // The whole answer is out: the score line reads.
@@ -794,7 +838,7 @@ TEST_F(GameScreens, QuizBrowserWithAndWithoutTheOutOfRangeMessage) {
   Shoot("quiz-view-out-of-range");
   const eng::GameObject* message = game().Find("outOfRangeMessageObject");
   EXPECT_GT(PixelsNear(message->WorldRect(), message->GetComponent<eng::Text>()->color, 30), 300);
-  EXPECT_EQ(CurrentQuizManager::Instance()->currentQuizNumber, kKongQuiz);
+  EXPECT_EQ(CurrentQuizManager::Instance()->currentQuizNumber, kongQuiz);
   // The field was cleared and shows its hint instead.
   EXPECT_EQ(field.text, "");
 }

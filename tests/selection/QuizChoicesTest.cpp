@@ -152,6 +152,34 @@ TEST_F(Choices, ScoreMissingFromItsListIsAFailureAfterTheFirstTwo) {
   EXPECT_THROW(s.choices->SetCurrentQuizChoices(), std::logic_error);  // could never lay out four
 }
 
+// The flows pick through SetNextQuizWithChoices: a quiz whose choices cannot be built is skipped
+// with a log line, never thrown into the flow, and stays out of later picks.
+TEST_F(Choices, AQuizWhoseChoicesFailIsSkippedAndTheNextOneChosen) {
+  s.debug->LogEnabled = true;
+  s.lists->scoreChoicesList_Actual = {1000, 1300, 2000, 2600, 3900, 5200};
+  // 2 han 40 fu pays 2600; 2 han 110 fu pays 7100, missing from the list.
+  s.data->quizDataList = {MakeQuiz(0, 2, 40), MakeQuiz(1, 2, 110), MakeQuiz(2, 2, 40)};
+  s.settings->setting_QuizOrder = E::Setting_QuizOrder::ASCENDING;
+  s.run->LastAnswerQuizIndex = 0;
+  ASSERT_TRUE(s.current->SetNextQuizWithChoices(*s.choices));
+  EXPECT_EQ(s.current->currentQuizNumber, 2);
+  EXPECT_TRUE(s.h.Logged("選択肢を作れない問題を飛ばします No.1: 正しい選択肢が見つからない"));
+  s.run->LastAnswerQuizIndex = 2;
+  ASSERT_TRUE(s.current->SetNextQuizWithChoices(*s.choices));
+  EXPECT_EQ(s.current->currentQuizNumber, 0);
+  s.run->LastAnswerQuizIndex = 0;
+  ASSERT_TRUE(s.current->SetNextQuizWithChoices(*s.choices));
+  EXPECT_EQ(s.current->currentQuizNumber, 2);
+
+  // Nothing askable at all: a logged refusal, not an exception or an endless loop.
+  s.lists->scoreChoicesList_Actual = {100, 200, 300, 400};
+  EXPECT_FALSE(s.current->SetNextQuizWithChoices(*s.choices));
+  EXPECT_TRUE(s.h.Logged("出題できる問題がありません: no quiz to pick from"));
+  s.debug->KuitanCheck = true;
+  s.kuipin->kuitanList = {1};
+  EXPECT_FALSE(s.current->SetNextQuizWithChoices(*s.choices));  // the review list repeats it
+}
+
 // Over many seeds: the correct button shows the answer, and no question repeats a choice.
 TEST(ChoicesRandomised, CorrectButtonShowsTheAnswerInEveryKindAndForm) {
   const QuizData quizzes[] = {

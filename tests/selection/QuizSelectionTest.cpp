@@ -49,8 +49,11 @@ TEST_F(QuizSelection, ScopeRules) {
     s.settings->Setting_IsKiriageManganOn = c.kiriage;
     EXPECT_EQ(Pool(), c.pool) << ToString(c.scope) << " kuitan " << c.kuitan;
   }
-  // A scope value no rule knows matches nothing, so the pool falls back to every quiz.
+  // A scope value no rule knows matches nothing, so the pool falls back to every quiz that has a
+  // yaku: with open all-simples off, quiz 0 has none and is never in it.
   s.settings->setting_QuizScope = static_cast<E::Setting_QuizScope>(9);
+  EXPECT_EQ(Pool(), (std::vector<int>{1, 2, 3, 4}));
+  s.settings->Setting_IsKuitanOn = true;
   EXPECT_EQ(Pool(), (std::vector<int>{0, 1, 2, 3, 4}));
 }
 

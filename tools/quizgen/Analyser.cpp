@@ -376,8 +376,12 @@ void decompose(TileCounts& c, int from, std::array<Part, 4>& parts, int n, int n
   }
 }
 
+// Every valid reading, when a caller asks for them all.
+thread_local std::vector<Scoring>* tAllReadings = nullptr;
+
 void consider(Scoring& best, bool& found, const Candidate& c) {
   if (!c.valid) return;
+  if (tAllReadings != nullptr) tAllReadings->push_back(c.s);
   if (!found || better(c.s, best)) {
     best = c.s;
     found = true;
@@ -515,6 +519,28 @@ Scoring analyse(const Hand& hand, const WinContext& ctx, const Rules& rules) {
     best.complete = complete;
   }
   return best;
+}
+
+std::vector<Scoring> readings(const Hand& hand, const WinContext& ctx, const Rules& rules) {
+  std::vector<Scoring> all;
+  tAllReadings = &all;
+  const Scoring best = analyse(hand, ctx, rules);
+  tAllReadings = nullptr;
+  (void)best;
+  return all;
+}
+
+std::optional<FuTie> fuTie(const Hand& hand, const WinContext& ctx, const Rules& rules) {
+  const std::vector<Scoring> all = readings(hand, ctx, rules);
+  const Scoring* best = nullptr;
+  for (const Scoring& s : all)
+    if (s.hasYaku && (best == nullptr || better(s, *best))) best = &s;
+  if (best == nullptr || best->yakumanCount > 0) return std::nullopt;
+  for (const Scoring& s : all) {
+    if (!s.hasYaku || s.yakumanCount > 0 || s.score != best->score || s.han != best->han) continue;
+    if (s.fuBefore != best->fuBefore || s.special != best->special) return FuTie{*best, s};
+  }
+  return std::nullopt;
 }
 
 }  // namespace rsd::quizgen

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "quizgen/Hand.h"
 
@@ -71,6 +73,17 @@ struct Scoring {
 };
 
 [[nodiscard]] Scoring analyse(const Hand& hand, const WinContext& ctx, const Rules& rules = {});
+
+// Every reading of the hand that forms a winning shape, in the order they are tried.
+[[nodiscard]] std::vector<Scoring> readings(const Hand& hand, const WinContext& ctx, const Rules& rules = {});
+
+// Two readings that tie on points and han but differ in fu before rounding or in the special fu
+// case: the fu question would then have two defensible answers. `chosen` is the analyser's pick.
+struct FuTie {
+  Scoring chosen;
+  Scoring other;
+};
+[[nodiscard]] std::optional<FuTie> fuTie(const Hand& hand, const WinContext& ctx, const Rules& rules = {});
 
 // Basic points of han/fu under the rules (limits applied); yakuman given separately.
 [[nodiscard]] int basicPoints(int han, int fu, int yakumanCount, const Rules& rules);

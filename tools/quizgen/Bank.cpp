@@ -1,6 +1,7 @@
 #include "quizgen/Bank.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace rsd::quizgen {
@@ -48,6 +49,35 @@ std::optional<int> toInt(std::string_view s) {
 }
 
 }  // namespace
+
+std::optional<std::string> tileExcess(const BankRecord& r) {
+  // Counted wide, before the hand's 8-bit counts see them: 256 extra tiles must not wrap round to
+  // a legal count.
+  std::array<long, 34> counts{};
+  long total = 0;
+  auto count = [&](const std::string& code) {
+    if (const auto p = parseTileCode(code)) {
+      ++counts[p->tile];
+      ++total;
+    }
+  };
+  for (const auto& codes : r.melds)
+    for (const auto& c : codes) count(c);
+  for (const auto& c : r.concealed) count(c);
+  count(r.winTile);
+  if (total > 18) return std::to_string(total) + " tiles";
+  for (int t = 0; t < 34; ++t) {
+    if (counts[static_cast<std::size_t>(t)] > 4)
+      return tileCode(static_cast<Tile>(t)) + " x" + std::to_string(counts[static_cast<std::size_t>(t)]);
+  }
+  return std::nullopt;
+}
+
+long long dealerSelfDrawTotal(long long score) {
+  // Each of three pays a third rounded up to 100: the total is the score rounded up to 300.
+  if (score <= 0) return 0;
+  return (score + 299) / 300 * 300;
+}
 
 std::vector<std::string_view> split(std::string_view s, char sep) {
   std::vector<std::string_view> out;
@@ -247,7 +277,7 @@ std::optional<BankRecord> parseRecord(std::string_view handLine, std::string_vie
         error = "yaku entry is not a named yaku number";
         return std::nullopt;
       }
-      if (*han < 0 || *han > 99) {
+      if (*han < 1 || *han > (*n >= 52 ? 20 : 13)) {
         error = "yaku entry with " + std::to_string(*han) + " han";
         return std::nullopt;
       }
@@ -277,10 +307,17 @@ std::optional<BankRecord> parseRecord(std::string_view handLine, std::string_vie
       return std::nullopt;
     }
     const std::string_view key = kv[0], value = kv[1];
-    auto number = [&](int& into) {
+    // The app's bounds: what a hand can reach, so no arithmetic on a record can overflow. `also`
+    // is one more accepted value (the yakuman marker, or 0 for no fu).
+    auto number = [&](int& into, int lo, int hi, std::optional<int> also = std::nullopt) {
       const auto v = toInt(value);
       if (!v) {
         error = "answer item " + std::string(key) + " is not an integer";
+        return false;
+      }
+      if ((*v < lo || *v > hi) && v != also) {
+        error = "answer item " + std::string(key) + " " + std::to_string(*v) + " is outside " + std::to_string(lo) +
+                ".." + std::to_string(hi);
         return false;
       }
       into = *v;
@@ -288,13 +325,13 @@ std::optional<BankRecord> parseRecord(std::string_view handLine, std::string_vie
     };
     int scratch = 0;
     if (key == "fan") {
-      if (!number(r.fan)) return std::nullopt;
+      if (!number(r.fan, 1, 99, 999)) return std::nullopt;
     } else if (key == "before") {
-      if (!number(r.before)) return std::nullopt;
+      if (!number(r.before, 20, 170, 0)) return std::nullopt;
     } else if (key == "after") {
-      if (!number(r.after)) return std::nullopt;
+      if (!number(r.after, 20, 170, 0)) return std::nullopt;
     } else if (key == "score") {
-      if (!number(scratch)) return std::nullopt;
+      if (!number(scratch, 100, 192000)) return std::nullopt;
       r.score = scratch;
     } else if (key == "fuhtei_fu") {
       r.futei = 20;
@@ -315,7 +352,7 @@ std::optional<BankRecord> parseRecord(std::string_view handLine, std::string_vie
     } else if (key == "chihtoi_fu") {
       r.special = Special::Chiitoitsu;
     } else if (!key.empty() && key.front() == '[') {
-      if (!number(scratch)) return std::nullopt;
+      if (!number(scratch, 2, 32)) return std::nullopt;
       r.groups.emplace_back(withoutBrackets(key), scratch);
     }
     // Any other key is ignored, as the app ignores it.
@@ -336,6 +373,10 @@ std::optional<Deal> dealOfRecord(const BankRecord& r, std::string& error) {
   };
   if (r.melds.size() > 4) {
     error = "more than four melds";
+    return std::nullopt;
+  }
+  if (const auto excess = tileExcess(r)) {
+    error = *excess;
     return std::nullopt;
   }
   for (const auto& codes : r.melds) {
@@ -486,6 +527,7 @@ AppAnswer deriveAppAnswer(const BankRecord& r, const Rules& rules) {
   else if (fan >= 6) a.grade = Grade::Haneman;
   else if (fan == 5 || (fan == 4 && fu >= 40) || (fan == 3 && fu >= 70)) a.grade = Grade::Mangan;
   else if (rules.kiriage && ((fan == 4 && fu == 30) || (fan == 3 && fu == 60))) a.grade = Grade::Mangan;
+  else if (fan + 2 >= 1 && static_cast<long long>(fu) << (fan + 2) > 2000) a.grade = Grade::Mangan;
 
   // Score as the app computes it: the win-on-discard value first, the payments from it.
   const bool dealer = r.seatWind == 0;
@@ -496,8 +538,9 @@ AppAnswer deriveAppAnswer(const BankRecord& r, const Rules& rules) {
   else if (fan >= 6) score = dealer ? 18000 : 12000;
   else if (a.grade == Grade::Mangan) score = dealer ? 12000 : 8000;
   else {
-    const long long base = static_cast<long long>(fu) * (fan + 2 >= 1 ? (1LL << (fan + 2)) : 1);
-    const long long raw = base * (dealer ? 6 : 4);
+    const long long base = static_cast<long long>(fu) * (fan + 2 >= 1 ? (1LL << std::min(fan + 2, 20)) : 1);
+    // Base points above a mangan's 2000 are a mangan, as in the app.
+    const long long raw = base > 2000 ? 2000 * (dealer ? 6 : 4) : base * (dealer ? 6 : 4);
     score = static_cast<int>((raw + 99) / 100 * 100);
   }
   a.viewScore = score;
@@ -509,9 +552,7 @@ AppAnswer deriveAppAnswer(const BankRecord& r, const Rules& rules) {
     const int d = score / 200 * 100 + (score / 200 * 100 != score / 2 ? 100 : 0);
     a.actualScore = d + 2 * c;
   } else {
-    int v = score;
-    while (v % 300 != 0) v += 100;
-    a.actualScore = v;
+    a.actualScore = static_cast<int>(dealerSelfDrawTotal(score));
   }
   return a;
 }

@@ -24,6 +24,10 @@ struct QuizLines {
   std::string answer;
 };
 
+// What a dealer's self-draw collects for a win-on-discard score: the app's EachPaysAll times three,
+// in closed form.
+[[nodiscard]] long long dealerSelfDrawTotal(long long score);
+
 // The pieces between separators: n separators give n + 1 pieces, empty ones included.
 [[nodiscard]] std::vector<std::string_view> split(std::string_view s, char sep);
 
@@ -59,6 +63,10 @@ struct BankRecord {
 // Reads one hand line and its answer line; on failure `error` says what is wrong.
 [[nodiscard]] std::optional<BankRecord> parseRecord(std::string_view handLine, std::string_view answerLine,
                                                     std::string& error);
+
+// "270 tiles" for more than 18 tiles, "9p x5" for more than four of a tile; nothing for a record
+// whose tiles can be one deal.
+[[nodiscard]] std::optional<std::string> tileExcess(const BankRecord& record);
 
 // The deal a record describes, for re-scoring: tiles and winds from the tiles, situational yaku and
 // dora counts from the record's own yaku list, red fives from the tiles.

@@ -99,19 +99,51 @@ void differ(std::vector<Disagreement>& out, const std::string& field, const std:
 
 // The record's deal, or nothing with the reason added to `out`.
 std::optional<Deal> scorableDeal(const BankRecord& r, std::vector<Disagreement>& out) {
+  if (const auto excess = tileExcess(r)) {
+    out.push_back({"tile count", *excess, excess->find(" x") != std::string::npos ? "at most 4" : "at most 18"});
+    return std::nullopt;
+  }
   std::string error;
   auto deal = dealOfRecord(r, error);
   if (!deal) out.push_back({"tiles", error, "cannot score"});
   return deal;
 }
 
+
+std::string readingText(const Scoring& s) {
+  std::string t = std::to_string(s.fuBefore) + " fu before rounding";
+  if (s.special != Special::None) t += std::string(" ") + specialName(s.special);
+  if (s.wait != WaitFu::None) t += std::string(" ") + waitName(s.wait);
+  return t;
+}
+
 }  // namespace
+
+std::vector<Disagreement> checkFuTies(const Deal& deal) {
+  std::vector<Disagreement> out;
+  for (int combo = 0; combo < 8; ++combo) {
+    Rules rules;
+    rules.kuitan = (combo & 1) == 0;
+    rules.tsumoPinfu = (combo & 2) == 0;
+    rules.kiriage = (combo & 4) != 0;
+    if (const auto tie = fuTie(deal.hand, deal.ctx, rules)) {
+      const std::string name = std::string("two fu readings (kuitan ") + (rules.kuitan ? "on" : "off") +
+                               ", tsumo-pinfu " + (rules.tsumoPinfu ? "on" : "off") + ", kiriage " +
+                               (rules.kiriage ? "on" : "off") + ")";
+      out.push_back({name, readingText(tie->chosen), readingText(tie->other) + " ties on points and han"});
+      break;  // one line per hand names the two readings
+    }
+  }
+  return out;
+}
+
 
 std::vector<Disagreement> checkRecord(const BankRecord& r) {
   std::vector<Disagreement> out;
   const auto deal = scorableDeal(r, out);
   if (!deal) return out;
   for (auto& d : checkTileCounts(*deal)) out.push_back(d);
+  for (auto& d : checkFuTies(*deal)) out.push_back(d);
   const Scoring s = analyse(deal->hand, deal->ctx);
   if (!s.complete) {
     out.push_back({"hand", "a winning hand", "not a winning shape"});

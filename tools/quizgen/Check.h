@@ -21,6 +21,10 @@ struct Disagreement {
 // reading under those rules. Names the combination in `field`.
 [[nodiscard]] std::vector<Disagreement> checkHouseRules(const BankRecord& record);
 
+// Readings that tie on points and han but differ in fu before rounding or the special case, under
+// any house-rule combination: one disagreement naming both readings.
+[[nodiscard]] std::vector<Disagreement> checkFuTies(const Deal& deal);
+
 // Legality of the tiles: no tile more than four times (dora indicators are not in a record).
 [[nodiscard]] std::vector<Disagreement> checkTileCounts(const Deal& deal);
 

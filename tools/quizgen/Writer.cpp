@@ -57,8 +57,14 @@ bool readAll(const std::string& path, std::string& into) {
 
 CheckReport checkTexts(const std::string& hands, const std::string& answers, std::ostream& out) {
   CheckReport r;
-  const auto hl = split(hands, '\n');
-  const auto al = split(answers, '\n');
+  auto lines = [](std::string_view text) {
+    auto v = split(text, '\n');
+    for (auto& l : v)
+      if (!l.empty() && l.back() == '\r') l.remove_suffix(1);  // as the app reads a CRLF file
+    return v;
+  };
+  const auto hl = lines(hands);
+  const auto al = lines(answers);
   for (std::size_t i = 0; i < hl.size() && !hl[i].empty(); ++i) {
     ++r.quizzes;
     if (i >= al.size() || al[i].empty()) {

@@ -60,10 +60,9 @@ eng::Task GameDirectorFacade::QuizSequence(GameEnum::QuizCanvasButton button) {
 }
 
 void GameDirectorFacade::SetUpQuiz() {
-  CurrentQuizManager::Instance()->SetNextQuizNumber();
+  CurrentQuizManager::Instance()->SetNextQuizWithChoices(*CurrentQuizChoicesManager::Instance());
   quizCanvasFacade->SetAndShowQuiz();
   commonQuizCanvasFacade->SetCurrentQuiz(false);
-  CurrentQuizChoicesManager::Instance()->SetCurrentQuizChoices();
   ResetAnswered();
 }
 
@@ -92,18 +91,33 @@ eng::Task GameDirectorFacade::StartPractice() {
   if (debug != nullptr && debug->AllQuestionCheckMode) {
     eng::log::Write("全問表示チェック中");
     const int count = static_cast<int>(bank->quizDataList.size());
+    CurrentQuizManager* current = CurrentQuizManager::Instance();
+    int lastShown = -1;
     for (int n = 0; n < count; ++n) {
-      CurrentQuizManager::Instance()->SetCurrentQuiz(n);
+      current->SetCurrentQuiz(n);
+      // A hand without yaku under the house rules is never asked, so it is not checked either.
+      if (current->currentAnswerFanInfo.fanSum <= 0) continue;
+      try {
+        CurrentQuizChoicesManager::Instance()->SetCurrentQuizChoices();
+      } catch (const std::exception& e) {
+        eng::log::Write("全問表示チェック No." + std::to_string(n) + " 選択肢を作れません: " + e.what());
+        continue;
+      }
       quizCanvasFacade->SetAndShowQuiz();
       commonQuizCanvasFacade->SetCurrentQuiz(false);
-      CurrentQuizChoicesManager::Instance()->SetCurrentQuizChoices();
       CurrentScene() = Scene::QUIZ_SCORE;
       commonQuizCanvasFacade->ShowCorrectFanInfo(true);
       commonQuizCanvasFacade->ShowCorrectFuInfo(true);
       quizCanvasFacade->ShowChoices();
+      lastShown = n;
     }
     eng::log::Write("全問表示チェックOK");
-    CurrentQuizChoicesManager::Instance()->SetCurrentQuizChoices();
+    if (lastShown >= 0 && lastShown != current->currentQuizNumber) {
+      current->SetCurrentQuiz(lastShown);
+      quizCanvasFacade->SetAndShowQuiz();
+      commonQuizCanvasFacade->SetCurrentQuiz(false);
+    }
+    if (lastShown >= 0) CurrentQuizChoicesManager::Instance()->SetCurrentQuizChoices();
     ResetAnswered();
   } else {
     SetUpQuiz();

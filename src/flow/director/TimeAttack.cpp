@@ -160,10 +160,9 @@ void GameDirectorFacade::ShowFirstTimeAttackQuiz() {
 }
 
 void GameDirectorFacade::SetUpTimeAttackQuiz(bool isFirstQuiz) {
-  CurrentQuizManager::Instance()->SetNextQuizNumber();
+  CurrentQuizManager::Instance()->SetNextQuizWithChoices(*CurrentQuizChoicesManager::Instance());
   timeAttackQuizFacade->SetAndShowQuiz();
   commonQuizCanvasFacade->SetCurrentQuiz(isFirstQuiz);
-  CurrentQuizChoicesManager::Instance()->SetCurrentQuizChoices();
   Answered().IsAnswered = false;
   Answered().IsCorrect = true;
 }
