@@ -74,15 +74,6 @@ int RunHeadless(const Options& options, std::istream& script, std::ostream& out,
   }
   const std::shared_ptr<eng::KeyValueStore> store(std::move(opened.store));
 
-  StartTime start;
-  if (options.now) {
-    std::string why;
-    if (!ParseStartTime(*options.now, start, why)) {
-      err << kName << ": --now: " << why << "\n";
-      return 1;
-    }
-  }
-
   rsd::GameHarnessOptions gameOptions;
   gameOptions.store = store;
   gameOptions.seed = options.seed.value_or(FreshSeed());
@@ -97,6 +88,7 @@ int RunHeadless(const Options& options, std::istream& script, std::ostream& out,
     // machine's offset from UTC unless the given time names one.
     const eng::headless::SystemClock machine;
     if (options.now) {
+      const StartTime& start = *options.now;
       game.clock.SetOffset(start.offsetTicks.value_or(machine.UtcOffsetAtLocal(start.local.Ticks())));
       game.clock.SetLocal(start.local);
     } else {

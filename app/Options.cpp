@@ -155,7 +155,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--script") {
       if (auto v = needValue(i, a)) r.options.script = *v;
     } else if (a == "--now") {
-      if (auto v = needValue(i, a)) r.options.now = *v;
+      if (auto v = needValue(i, a)) {
+        StartTime start;
+        std::string why;
+        if (ParseStartTime(*v, start, why)) {
+          r.options.now = start;
+        } else {
+          r.error = "--now: " + why;
+        }
+      }
     } else if (a == "--seed") {
       if (auto v = needValue(i, a)) {
         std::uint64_t seed = 0;
@@ -171,15 +179,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
   }
   if (r.error.empty() && r.options.script && !r.options.headless) r.error = "--script runs only with --headless";
-  if (r.error.empty() && r.options.now) {
-    if (!r.options.headless) {
-      r.error = "--now runs only with --headless";
-    } else {
-      StartTime start;
-      std::string why;
-      if (!ParseStartTime(*r.options.now, start, why)) r.error = "--now: " + why;
-    }
-  }
+  if (r.error.empty() && r.options.now && !r.options.headless) r.error = "--now runs only with --headless";
   return r;
 }
 

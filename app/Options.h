@@ -9,6 +9,16 @@
 
 namespace app {
 
+// The virtual clock's start as --now gives it: "YYYY-MM-DDTHH:MM[:SS[.fraction]]" (a space may
+// stand for the T), local time, optionally followed by "Z" or an offset "+09:00" / "-0500".
+struct StartTime {
+  eng::DateTime local;
+  // The local offset from UTC in ticks when the text names one; else the machine's applies.
+  std::optional<std::int64_t> offsetTicks;
+};
+// False with `error` saying what is wrong.
+bool ParseStartTime(const std::string& text, StartTime& out, std::string& error);
+
 struct Options {
   bool help = false;
   bool version = false;
@@ -17,7 +27,7 @@ struct Options {
   std::optional<std::string> dataDir;
   std::optional<std::string> resourcesDir;
   std::optional<std::string> script;
-  std::optional<std::string> now;  // ISO local date-time for the virtual clock
+  std::optional<StartTime> now;  // --now, read once here
   std::optional<std::uint64_t> seed;
 };
 
@@ -29,14 +39,5 @@ struct ParseResult {
 ParseResult ParseOptions(const std::vector<std::string>& args);
 std::string Usage();
 
-// The virtual clock's start as --now gives it: "YYYY-MM-DDTHH:MM[:SS[.fraction]]" (a space may
-// stand for the T), local time, optionally followed by "Z" or an offset "+09:00" / "-0500".
-struct StartTime {
-  eng::DateTime local;
-  // The local offset from UTC in ticks when the text names one; else the machine's applies.
-  std::optional<std::int64_t> offsetTicks;
-};
-// False with `error` saying what is wrong.
-bool ParseStartTime(const std::string& text, StartTime& out, std::string& error);
 
 }  // namespace app

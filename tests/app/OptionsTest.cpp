@@ -58,6 +58,10 @@ TEST(Options, HeadlessOnlyFlagsNeedHeadless) {
   EXPECT_EQ(ok.options.seed, 18446744073709551615ULL);
   EXPECT_EQ(ok.options.dataDir, "d");
   EXPECT_EQ(ok.options.resourcesDir, "r");
+  // --now is read once, here: the run takes the parsed time.
+  ASSERT_TRUE(ok.options.now.has_value());
+  EXPECT_EQ(ok.options.now->local, eng::DateTime::FromCivil(2026, 12, 23, 9, 0, 0, eng::DateTimeKind::Local));
+  EXPECT_FALSE(ok.options.now->offsetTicks.has_value());
 }
 
 }  // namespace
