@@ -1,6 +1,6 @@
 #include "scene/Ui.h"
 
-#include "flow/ButtonFeedback.h"
+#include "uikit/ButtonFeedback.h"
 
 namespace rsd::ui {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FlowTestSupport.h"
-#include "flow/ButtonFeedback.h"
+#include "uikit/ButtonFeedback.h"
 #include "persistence/GameColor.h"
 #include "persistence/GameConfig.h"
 

@@ -1,4 +1,4 @@
-#include "flow/ButtonFeedback.h"
+#include "uikit/ButtonFeedback.h"
 
 #include "persistence/GameColor.h"
 #include "persistence/GameConfig.h"
