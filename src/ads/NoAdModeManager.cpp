@@ -40,15 +40,12 @@ void NoAdModeManager::LoadData() {
     return;
   }
   eng::log::Write("No Ad Mode Now");
-  try {
-    TillDateTime = PrefsStore::LoadPrefsData(store, clock, tillKey, eng::DateTime::MinValue());
-  } catch (const PrefsFormatError& e) {
+  TillDateTime = PrefsStore::LoadDateOr(store, clock, tillKey, eng::DateTime::MinValue(), [this](const std::string& why) {
     // An end that cannot be read cannot be honoured: the period is off, and the next save
     // overwrites the bad value.
-    eng::log::Write(std::string(kClass) + " - " + e.what() + "; ad-free period treated as off");
+    eng::log::Write(std::string(kClass) + " - " + why + "; ad-free period treated as off");
     IsNoAdMode = false;
-    TillDateTime = eng::DateTime::MinValue();
-  }
+  });
   MyDebugger::Log("TillDateTime", TillDateTime.ToIso());
 }
 

@@ -1,5 +1,7 @@
 #include "engagement/ReviewRecords.h"
 
+#include <type_traits>
+
 #include "persistence/DebugModeManager.h"
 #include "persistence/GameConfig.h"
 #include "persistence/PrefsStore.h"
@@ -22,12 +24,22 @@ bool DebugMode() {
 // nothing is lost; the run goes on with the minimum date-time.
 eng::DateTime LoadDateOrMinimum(const eng::KeyValueStore& store, const eng::Clock& clock, const std::string& key,
                                 const char* owner) {
-  try {
-    return PrefsStore::LoadPrefsData(store, clock, key, eng::DateTime::MinValue());
-  } catch (const PrefsFormatError& e) {
-    eng::log::Write(std::string(owner) + " - " + e.what() + "; kept as stored, using the minimum date-time");
-    return eng::DateTime::MinValue();
+  return PrefsStore::LoadDateOr(store, clock, key, eng::DateTime::MinValue(), [owner](const std::string& why) {
+    eng::log::Write(std::string(owner) + " - " + why + "; kept as stored, using the minimum date-time");
+  });
+}
+
+// Every record here saves the same way: its one value under its configured key, then a flush.
+template <class T>
+void SaveOne(eng::KeyValueStore& store, const eng::Clock& clock, std::string GameConfig::*field, const T& value) {
+  const std::string key = KeyOf(field);
+  if (key.empty()) return;
+  if constexpr (std::is_same_v<T, eng::DateTime>) {
+    PrefsStore::SetPrefsData(store, clock, key, value);
+  } else {
+    PrefsStore::SetPrefsData(store, key, value);
   }
+  store.Flush();
 }
 
 }  // namespace
@@ -42,11 +54,7 @@ void UserReviewedManager::LoadData() {
 }
 
 void UserReviewedManager::SaveData() {
-  const std::string key = KeyOf(&GameConfig::IsUserReviewedPrefsKey);
-  if (key.empty()) return;
-  auto& store = *ports().store;
-  PrefsStore::SetPrefsData(store, key, IsUserReviewed);
-  store.Flush();
+  SaveOne(*ports().store, *ports().clock, &GameConfig::IsUserReviewedPrefsKey, IsUserReviewed);
 }
 
 void UserStartAppDateManager::LoadData() {
@@ -67,11 +75,7 @@ void UserStartAppDateManager::LoadData() {
 }
 
 void UserStartAppDateManager::SaveData() {
-  const std::string key = KeyOf(&GameConfig::StartAppDateTimePrefsKey);
-  if (key.empty()) return;
-  auto& store = *ports().store;
-  PrefsStore::SetPrefsData(store, *ports().clock, key, StartAppDateTime);
-  store.Flush();
+  SaveOne(*ports().store, *ports().clock, &GameConfig::StartAppDateTimePrefsKey, StartAppDateTime);
 }
 
 void LastReviewRequestDatetimeManager::LoadData() {
@@ -88,11 +92,7 @@ void LastReviewRequestDatetimeManager::LoadData() {
 }
 
 void LastReviewRequestDatetimeManager::SaveData() {
-  const std::string key = KeyOf(&GameConfig::LastReviewRequestDatetimePrefsKey);
-  if (key.empty()) return;
-  auto& store = *ports().store;
-  PrefsStore::SetPrefsData(store, *ports().clock, key, LastReviewRequestDatetime);
-  store.Flush();
+  SaveOne(*ports().store, *ports().clock, &GameConfig::LastReviewRequestDatetimePrefsKey, LastReviewRequestDatetime);
 }
 
 }  // namespace rsd

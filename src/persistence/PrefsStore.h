@@ -3,6 +3,7 @@
 // the decimal text of their 64-bit binary form (.NET's DateTime.ToBinary).
 #include <concepts>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/DateTime.h"
@@ -55,6 +56,20 @@ class PrefsStore {
     } catch (const PrefsFormatError& e) {
       LogFallback(e);
       return RoundTrip(clock, defaultValue);
+    }
+  }
+
+  // A stored date-time, or `fallback` when it cannot be read: `onBad` gets the reason (naming the
+  // key) so each owner logs its own line and does what a bad date means for it. The stored text is
+  // left as it was.
+  template <class OnBad>
+  static eng::DateTime LoadDateOr(const eng::KeyValueStore& store, const eng::Clock& clock, std::string_view key,
+                                  eng::DateTime fallback, OnBad onBad) {
+    try {
+      return LoadPrefsData(store, clock, key, fallback);
+    } catch (const PrefsFormatError& e) {
+      onBad(std::string(e.what()));
+      return fallback;
     }
   }
 
