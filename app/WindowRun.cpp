@@ -106,13 +106,7 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
   eng::headless::FolderTextResources texts(resources);
   eng::sdl::DesktopPlatform platform(resources, dataDir);
 
-  eng::Ports ports;
-  ports.store = opened.store.get();
-  ports.clock = &clock;
-  ports.random = random.get();
-  ports.text = &texts;
-  ports.ads = &adNetwork;
-  platform.Fill(ports);
+  const eng::Ports ports = eng::MakePorts(opened.store.get(), &clock, random.get(), &texts, platform.platformPorts(), &adNetwork);
 
   int code = 0;
   {

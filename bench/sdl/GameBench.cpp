@@ -50,26 +50,16 @@ double StatusMegabytes(const std::string& field) {
 // clock, the folder text resources, the test ad network on its own thread.
 struct AppParts {
   explicit AppParts(const std::filesystem::path& dataDir)
-      : store(eng::sqlite::OpenStoreOrFallback(dataDir)), texts(Resources()) {
-    ports.store = store.store.get();
-    ports.clock = &clock;
-    ports.random = &random;
-    ports.text = &texts;
-    ports.audio = &audio;
-    ports.url = &url;
-    ports.capture = &capture;
-    ports.share = &share;
-    ports.ads = &ads;
-  }
+      : store(eng::sqlite::OpenStoreOrFallback(dataDir)),
+        texts(Resources()),
+        platform(std::filesystem::temp_directory_path()),
+        ports(eng::MakePorts(store.store.get(), &clock, &random, &texts, platform.platformPorts(), &ads)) {}
   eng::testads::TestAdNetwork ads;
   eng::sqlite::OpenedStore store;
   eng::headless::SystemClock clock;
   eng::headless::SeededRandom random;
   eng::headless::FolderTextResources texts;
-  eng::headless::RecordingAudio audio;
-  eng::headless::RecordingUrlOpener url;
-  eng::headless::RecordingCapture capture{std::filesystem::temp_directory_path()};
-  eng::headless::RecordingShare share;
+  eng::headless::RecordingPlatform platform;
   eng::Ports ports;
 };
 

@@ -22,8 +22,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path output = argv[2];
   const long frames = argc > 3 ? std::atol(argv[3]) : 30;
   eng::sdl::DesktopPlatform platform(argv[1], output.parent_path());
-  eng::Ports ports;
-  platform.Fill(ports);
+  const eng::Ports ports = eng::MakePorts(nullptr, nullptr, nullptr, nullptr, platform.platformPorts());
   int result = 1;
   {
     eng::Scene scene(ports);

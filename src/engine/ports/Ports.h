@@ -24,4 +24,29 @@ struct Ports {
   const char* version = "1.0.0";
 };
 
+// What a platform supplies besides the store, the clock, the random source, the texts and the ads:
+// the window's (sound, the browser, screenshots, the share sheet) or a recording stand-in.
+struct PlatformPorts {
+  Audio* audio = nullptr;
+  UrlOpener* url = nullptr;
+  ScreenCapture* capture = nullptr;
+  ShareSheet* share = nullptr;
+};
+
+// The one way a run fills its ports: the window, the headless run and the benchmarks alike.
+inline Ports MakePorts(KeyValueStore* store, Clock* clock, Random* random, TextResources* text,
+                       const PlatformPorts& platform, MobileAds* ads = nullptr) {
+  Ports p;
+  p.store = store;
+  p.clock = clock;
+  p.random = random;
+  p.text = text;
+  p.audio = platform.audio;
+  p.url = platform.url;
+  p.capture = platform.capture;
+  p.share = platform.share;
+  p.ads = ads;
+  return p;
+}
+
 }  // namespace eng

@@ -16,19 +16,12 @@ float EffectiveAlpha(const GameObject& o) {
 bool IsVisible(const GameObject& o) { return EffectiveAlpha(o) > 0.0f; }
 
 Harness::Harness(std::shared_ptr<KeyValueStore> store, std::uint64_t seed, std::filesystem::path dataFolder)
-    : random(seed), capture(std::move(dataFolder)), store_(store ? std::move(store) : std::make_shared<MemoryStore>()) {
+    : RecordingPlatform(std::move(dataFolder)),
+      random(seed),
+      store_(store ? std::move(store) : std::make_shared<MemoryStore>()) {
   log::SetEnabled(true);
   log::SetSink([this](std::string_view line) { logLines.emplace_back(line); });
-  Ports p;
-  p.store = store_.get();
-  p.clock = &clock;
-  p.random = &random;
-  p.text = &texts;
-  p.audio = &audio;
-  p.url = &url;
-  p.capture = &capture;
-  p.share = &share;
-  scene_ = std::make_unique<Scene>(p);
+  scene_ = std::make_unique<Scene>(MakePorts(store_.get(), &clock, &random, &texts, platformPorts()));
 }
 
 Harness::~Harness() {

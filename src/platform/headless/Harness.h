@@ -16,7 +16,8 @@ float EffectiveAlpha(const GameObject& o);
 // Active in the hierarchy and not fully transparent.
 bool IsVisible(const GameObject& o);
 
-class Harness {
+// The recordings of the platform ports (audio, url, capture, share) are its own fields.
+class Harness : public RecordingPlatform {
  public:
   static constexpr double kFrame = 1.0 / 60.0;
 
@@ -54,10 +55,6 @@ class Harness {
   ManualClock clock;
   SeededRandom random;
   MapTextResources texts;
-  RecordingAudio audio;
-  RecordingUrlOpener url;
-  RecordingCapture capture;
-  RecordingShare share;
 
  private:
   std::shared_ptr<KeyValueStore> store_;

@@ -167,4 +167,14 @@ class RecordingShare : public ShareSheet {
   std::vector<Call> calls;
 };
 
+// The platform ports as recordings: what was played, opened, captured and shared.
+struct RecordingPlatform {
+  explicit RecordingPlatform(std::filesystem::path dataFolder) : capture(std::move(dataFolder)) {}
+  PlatformPorts platformPorts() { return {&audio, &url, &capture, &share}; }
+  RecordingAudio audio;
+  RecordingUrlOpener url;
+  RecordingCapture capture;
+  RecordingShare share;
+};
+
 }  // namespace eng::headless

@@ -267,13 +267,6 @@ void DesktopShare::Share(std::string_view text, std::string_view url, std::strin
 DesktopPlatform::DesktopPlatform(std::filesystem::path resources, std::filesystem::path dataFolder)
     : resourceDir(std::move(resources)), audio(resourceDir / "sounds"), capture(std::move(dataFolder)), share(toast) {}
 
-void DesktopPlatform::Fill(Ports& ports) {
-  ports.audio = &audio;
-  ports.url = &url;
-  ports.capture = &capture;
-  ports.share = &share;
-}
-
 WindowOptions DesktopPlatform::Options() {
   WindowOptions o;
   o.resourceDir = resourceDir;

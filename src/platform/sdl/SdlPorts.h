@@ -102,8 +102,8 @@ struct WindowOptions;
 class DesktopPlatform {
  public:
   DesktopPlatform(std::filesystem::path resourceDir, std::filesystem::path dataFolder);
-  // Sets the audio, address, capture and share ports.
-  void Fill(Ports& ports);
+  // The audio, address, capture and share ports.
+  PlatformPorts platformPorts() { return {&audio, &url, &capture, &share}; }
   // Window options wired to this platform's capture and note.
   WindowOptions Options();
 
