@@ -2,6 +2,8 @@
 // the same text into lines measured in the same run.
 #include <benchmark/benchmark.h>
 
+#include "Support.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,16 +24,9 @@ struct Bank {
 const Bank& TheBank() {
   static const Bank bank = [] {
     Bank b;
-    const std::filesystem::path dir = std::filesystem::path(RSD_SOURCE_DIR) / "resources/QuestionData";
-    std::ifstream h(dir / "agari_app.txt", std::ios::binary);
-    std::ifstream a(dir / "answer_app.txt", std::ios::binary);
-    if (!h || !a) return b;
-    std::ostringstream hs, as;
-    hs << h.rdbuf();
-    as << a.rdbuf();
-    b.hand = hs.str();
-    b.answer = as.str();
-    b.ok = true;
+    b.hand = rsd::support::ShippedBankText("agari_app.txt");
+    b.answer = rsd::support::ShippedBankText("answer_app.txt");
+    b.ok = !b.hand.empty() && !b.answer.empty();
     return b;
   }();
   return bank;

@@ -2,6 +2,8 @@
 // choices of one quiz.
 #include <benchmark/benchmark.h>
 
+#include "Support.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,14 +19,8 @@ namespace {
 const std::vector<rsd::QuizData>& TheBank() {
   static const std::vector<rsd::QuizData> bank = [] {
     std::vector<rsd::QuizData> quizzes;
-    const std::filesystem::path dir = std::filesystem::path(RSD_SOURCE_DIR) / "resources/QuestionData";
-    std::ifstream h(dir / "agari_app.txt", std::ios::binary);
-    std::ifstream a(dir / "answer_app.txt", std::ios::binary);
-    if (!h || !a) return quizzes;
-    std::ostringstream hs, as;
-    hs << h.rdbuf();
-    as << a.rdbuf();
-    const std::string hand = hs.str(), answer = as.str();
+    const std::string hand = rsd::support::ShippedBankText("agari_app.txt");
+    const std::string answer = rsd::support::ShippedBankText("answer_app.txt");
     const auto hl = rsd::SplitLines(hand);
     const auto al = rsd::SplitLines(answer);
     for (std::size_t i = 0; i < hl.size() && i < al.size() && !hl[i].empty(); ++i) {

@@ -9,17 +9,10 @@
 
 namespace rsd::testing {
 
-inline std::string FirstLines(const std::string& file, int count) {
-  std::ifstream in(SourceResourceDir() / "QuestionData" / file);
-  std::string out, line;
-  for (int i = 0; i < count && std::getline(in, line); ++i) out += line + "\n";
-  return out;
-}
+inline std::string FirstLines(const std::string& file, int count) { return support::ShippedBankFirstLines(file, count); }
 
 inline void WriteFixtureBank(const std::filesystem::path& resources, int count = 60) {
-  std::filesystem::create_directories(resources / "QuestionData");
-  WriteFile(resources / "QuestionData" / "agari_app.txt", FirstLines("agari_app.txt", count));
-  WriteFile(resources / "QuestionData" / "answer_app.txt", FirstLines("answer_app.txt", count));
+  support::WriteBankFixture(resources, count);
 }
 
 }  // namespace rsd::testing

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Support.h"
+
 namespace rsd::testing {
 
 struct ProcessResult {
@@ -17,21 +19,9 @@ struct ProcessResult {
 ProcessResult RunProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
                          const std::optional<std::filesystem::path>& stdinFile = std::nullopt);
 
-// A fresh empty folder, removed with its contents at the end of the scope.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-void WriteFile(const std::filesystem::path& file, const std::string& text);
-std::string ReadFile(const std::filesystem::path& file);
+using support::ReadFile;
+using support::TempDir;
+using support::WriteFile;
 
 // The value printed for `key` by --dump-store ("key (kind): value"), or "<absent>".
 std::string StoredValue(const std::string& storeDump, const std::string& key);

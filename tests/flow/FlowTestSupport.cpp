@@ -7,28 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include "Support.h"
+
 namespace rsd::testing {
 
-namespace {
-
-std::vector<std::string> Lines(const std::string& file, int count) {
-  std::ifstream in(SourceResourceDir() / "QuestionData" / file);
-  std::vector<std::string> out;
-  std::string line;
-  while (static_cast<int>(out.size()) < count && std::getline(in, line)) out.push_back(line);
-  return out;
-}
-
-}  // namespace
 
 GameHarnessOptions FixtureBank() {
   // The first 60 quizzes of the shipped bank: enough variety (limit hands among them) while the
   // loader finishes in a frame or two.
-  const auto hands = Lines("agari_app.txt", 60);
-  const auto answers = Lines("answer_app.txt", 60);
   GameHarnessOptions o;
-  for (const auto& l : hands) o.handText += l + "\n";
-  for (const auto& l : answers) o.answerText += l + "\n";
+  o.handText = support::ShippedBankFirstLines("agari_app.txt", 60);
+  o.answerText = support::ShippedBankFirstLines("answer_app.txt", 60);
   return o;
 }
 

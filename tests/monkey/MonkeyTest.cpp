@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "Support.h"
 #include "ads/AdMobFacade.h"
 #include "ads/NoAdModeManager.h"
 #include "flow/FlowServices.h"
@@ -45,12 +46,6 @@ long EnvLong(const char* name, long fallback) {
   return (end != nullptr && *end == '\0' && value > 0) ? value : fallback;
 }
 
-std::string FirstLines(const std::string& file, int count) {
-  std::ifstream in(SourceResourceDir() / "QuestionData" / file);
-  std::string out, line;
-  for (int i = 0; i < count && std::getline(in, line); ++i) out += line + "\n";
-  return out;
-}
 
 template <GameEnumType E>
 E RandomValue(std::mt19937_64& rng) {
@@ -273,11 +268,11 @@ class Monkey {
     options.seed = seed_ * 31 + static_cast<std::uint64_t>(segment);
     options.logEnabled = false;
     if (smallBank) {
-      options.handText = FirstLines("agari_app.txt", 40);
-      options.answerText = FirstLines("answer_app.txt", 40);
+      options.handText = support::ShippedBankFirstLines("agari_app.txt", 40);
+      options.answerText = support::ShippedBankFirstLines("answer_app.txt", 40);
       bankSize_ = 40;
     } else {
-      bankSize_ = LineCount(FirstLines("agari_app.txt", 1 << 30));
+      bankSize_ = LineCount(support::ShippedBankFirstLines("agari_app.txt", 1 << 30));
     }
     GameHarness game(options);
     // Rewarded videos in these segments: a short ad-free period, so it also runs out.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Support.h"
 #include "engine/Log.h"
 #include "engine/ports/Clock.h"
 
@@ -28,41 +29,7 @@ class SwitchingZoneClock : public eng::Clock {
   std::int64_t switchUtc_, before_, after_;
 };
 
-// Collects log lines while alive.
-class LogCapture {
- public:
-  LogCapture() {
-    eng::log::SetEnabled(true);
-    eng::log::SetSink([this](std::string_view line) { lines.emplace_back(line); });
-  }
-  ~LogCapture() { eng::log::ResetSink(); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-  std::vector<std::string> lines;
-};
-
-// A fresh, empty folder under the system temp folder, removed afterwards.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-inline TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "rsd-persist-XXXXXX").string();
-  std::vector<char> buf(pattern.begin(), pattern.end());
-  buf.push_back('\0');
-  if (char* made = ::mkdtemp(buf.data())) path_ = made;
-}
-inline TempDir::~TempDir() {
-  std::error_code ec;
-  if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-}
+using support::LogCapture;
+using support::TempDir;
 
 }  // namespace rsd::test

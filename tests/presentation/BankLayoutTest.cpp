@@ -2,6 +2,8 @@
 // read, none over another, none off the canvas.
 #include <gtest/gtest.h>
 
+#include "Support.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -18,13 +20,6 @@
 
 namespace rsd {
 namespace {
-
-std::string ReadAll(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 // Touching edges are fine; a sliver of overlap from float rounding is too.
 bool Overlap(const eng::Rect& a, const eng::Rect& b) {
@@ -69,12 +64,12 @@ bool HasKong(const QuizData& q) {
 }
 
 TEST(BankLayout, EveryHandIsReadableAndNothingOverlapsOrLeavesTheCanvas) {
-  const std::filesystem::path dir = std::filesystem::path(RSD_SOURCE_DIR) / "resources" / "QuestionData";
+  const std::filesystem::path dir = support::ShippedBankDir();
   if (!std::filesystem::exists(dir / "agari_app.txt") || !std::filesystem::exists(dir / "answer_app.txt")) {
     GTEST_SKIP() << "no quiz bank in " << dir;
   }
-  const std::string hands = ReadAll(dir / "agari_app.txt");
-  const std::string answers = ReadAll(dir / "answer_app.txt");
+  const std::string hands = support::ReadFile(dir / "agari_app.txt");
+  const std::string answers = support::ReadFile(dir / "answer_app.txt");
   const auto handLines = SplitLines(hands);
   const auto answerLines = SplitLines(answers);
   ASSERT_EQ(handLines.size(), answerLines.size());

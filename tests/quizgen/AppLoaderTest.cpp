@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support.h"
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,12 +18,7 @@
 namespace rsd::quizgen {
 namespace {
 
-std::string readFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
+std::string readFile(const std::string& path) { return support::ReadFile(path); }
 
 TEST(AppLoader, ReadsTheShippedBankToTheEndAndDerivesTheAnalysersAnswers) {
   const std::string dir = std::string(RSD_SOURCE_DIR) + "/resources/QuestionData/";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Support.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -16,23 +18,17 @@ namespace {
 using namespace rsd::testing;
 using E = GameEnum;
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // Every answer the shipped bank can ask, under every combination of the three house rules and the
 // two answer forms, is in the list the choice builder picks for it.
 TEST(ShippedBank, EveryAskableAnswerIsInItsCandidateList) {
-  const std::filesystem::path dir = std::filesystem::path(RSD_SOURCE_DIR) / "resources/QuestionData";
-  const auto hand = ReadFile(dir / "agari_app.txt");
-  const auto answer = ReadFile(dir / "answer_app.txt");
-  if (!hand || !answer) GTEST_SKIP() << "the quiz bank is not in " << dir << " yet";
-  const auto handLines = SplitLines(*hand);
-  const auto answerLines = SplitLines(*answer);
+  const std::filesystem::path dir = support::ShippedBankDir();
+  if (!std::filesystem::exists(dir / "agari_app.txt") || !std::filesystem::exists(dir / "answer_app.txt")) {
+    GTEST_SKIP() << "the quiz bank is not in " << dir << " yet";
+  }
+  const std::string hand = support::ShippedBankText("agari_app.txt");
+  const std::string answer = support::ShippedBankText("answer_app.txt");
+  const auto handLines = SplitLines(hand);
+  const auto answerLines = SplitLines(answer);
   std::vector<QuizData> bank;
   for (std::size_t i = 0; i < handLines.size() && !handLines[i].empty(); ++i) {
     ASSERT_LT(i, answerLines.size());

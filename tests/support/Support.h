@@ -1,0 +1,46 @@
+#pragma once
+// What tests and benchmarks share: scratch folders, whole files, the shipped quiz bank, and the
+// log lines written while a test runs.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace rsd::support {
+
+// A fresh, empty folder under the system temp folder, removed with its contents afterwards.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+void WriteFile(const std::filesystem::path& file, const std::string& text);
+// The whole file, bytes as they are; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& file);
+
+// The repository's bank folder, resources/QuestionData.
+std::filesystem::path ShippedBankDir();
+// The whole text of a bank file ("agari_app.txt" or "answer_app.txt").
+std::string ShippedBankText(const std::string& file);
+// Its first `count` lines, each ending in a line break.
+std::string ShippedBankFirstLines(const std::string& file, int count);
+// A resources folder under `resources` holding the bank's first `count` quizzes.
+void WriteBankFixture(const std::filesystem::path& resources, int count);
+
+// Collects the log lines written while it lives (logging switched on).
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+  std::vector<std::string> lines;
+};
+
+}  // namespace rsd::support
