@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "WindowDriving.h"
 #include "WindowRun.h"
 #include "engine/Engine.h"
 #include "flow/FlowServices.h"
@@ -41,33 +42,9 @@ bool Settled(eng::Scene& scene) {
   return bank != nullptr && bank->isDataLoaded && !scene.Animating();
 }
 
-void Click(eng::Scene& scene, const char* name) {
-  eng::GameObject* o = scene.FindByName(name);
-  if (o == nullptr) return;
-  const eng::Vec2 c = o->WorldRect().Center();
-  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = static_cast<int>(c.x / 2);  // the window is half the canvas
-    e.button.y = static_cast<int>((eng::kCanvasHeight - c.y) / 2);
-    SDL_PushEvent(&e);
-  }
-}
-
-void Key(SDL_Keycode key) {
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.keysym.sym = key;
-  SDL_PushEvent(&e);
-}
-
-void Quit() {
-  SDL_Event e{};
-  e.type = SDL_QUIT;
-  SDL_PushEvent(&e);
-}
+using windowcheck::Click;
+using windowcheck::Key;
+using windowcheck::Quit;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "WindowDriving.h"
 #include "WindowRun.h"
 #include "engine/Engine.h"
 #include "flow/FlowServices.h"
@@ -46,34 +47,11 @@ bool Idle() {
 
 Scene Current() { return rsd::CurrentSceneManager::Instance()->currentGameScene; }
 
-// A click at the object's centre, or at `windowX` points across at the same height.
 void Click(eng::Scene& scene, const std::string& name, int windowX = -1) {
-  eng::GameObject* o = scene.FindByName(name);
-  if (o == nullptr) return;
-  const eng::Vec2 c = o->WorldRect().Center();
-  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = windowX >= 0 ? windowX : barWidth + static_cast<int>(c.x / 2);
-    e.button.y = static_cast<int>((eng::kCanvasHeight - c.y) / 2);
-    SDL_PushEvent(&e);
-  }
+  windowcheck::Click(scene, name, barWidth, windowX);
 }
-
-void Key(SDL_Keycode key) {
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.keysym.sym = key;
-  SDL_PushEvent(&e);
-}
-
-void Quit() {
-  SDL_Event e{};
-  e.type = SDL_QUIT;
-  SDL_PushEvent(&e);
-}
+using windowcheck::Key;
+using windowcheck::Quit;
 
 int CorrectButton() {
   const auto* c = rsd::CurrentQuizChoicesManager::Instance();

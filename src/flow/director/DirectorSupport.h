@@ -2,7 +2,9 @@
 // What the director's handler files share: short ways to the flow state every sequence reads.
 #include "flow/FlowServices.h"
 #include "flow/QuizScreens.h"
+#include "engine/Engine.h"
 #include "persistence/DebugModeManager.h"
+#include "quizdata/MahjongQuizDataManager.h"
 #include "quizdata/GameEnum.h"
 #include "selection/CurrentQuizChoicesManager.h"
 #include "selection/CurrentQuizManager.h"
@@ -52,6 +54,19 @@ inline void ShowAnsweredPanel(CommonQuizCanvasFacade& display, Question q) {
   } else {
     ShowAllPanels(display);
   }
+}
+
+// A start pressed while the bank is still being read waits for it (under the caller's lock), so
+// the candidate list is built from the whole bank.
+inline eng::Task WaitForBank() {
+  const MahjongQuizDataManager* bank = MahjongQuizDataManager::Instance();
+  while (bank != nullptr && !bank->isDataLoaded && !bank->loadError) co_await eng::NextFrame();
+}
+
+// False for a bank that failed to load or holds nothing: the player stays where the start was.
+inline bool BankHasQuizzes() {
+  const MahjongQuizDataManager* bank = MahjongQuizDataManager::Instance();
+  return bank != nullptr && !bank->quizDataList.empty();
 }
 
 inline int FanSum() { return CurrentQuizManager::Instance()->currentAnswerFanInfo.fanSum; }

@@ -77,15 +77,12 @@ eng::Task GameDirectorFacade::StartPractice() {
   PlaySE(GameEnum::GameSE::CURSOR);
   LockHold hold(&AnimationStateManager::IsAnimating_StartPractice);
 
-  // A start pressed while the bank is still being read waits for it (under the lock), so the
-  // candidate list is built from the whole bank; a bank that failed to load leaves the player on
-  // the selection screen instead of starting on nothing.
-  MahjongQuizDataManager* bank = MahjongQuizDataManager::Instance();
-  while (bank != nullptr && !bank->isDataLoaded && !bank->loadError) co_await eng::NextFrame();
-  if (bank == nullptr || bank->quizDataList.empty()) {
+  co_await WaitForBank();
+  if (!BankHasQuizzes()) {
     eng::log::Write("問題データがないため練習を開始できません");
     co_return;
   }
+  MahjongQuizDataManager* bank = MahjongQuizDataManager::Instance();
   selectPracticeCanvasFacade->FadeOutCanvas();
   const DebugModeManager* debug = DebugModeManager::Instance();
   if (debug != nullptr && debug->AllQuestionCheckMode) {

@@ -88,11 +88,9 @@ eng::Task GameDirectorFacade::TimeAttackRuleSequence(GameEnum::TimeAttackRuleBut
 eng::Task GameDirectorFacade::StartTimeAttack() {
   {
     LockHold hold(&AnimationStateManager::IsAnimating_StartPractice);
-    // As in practice: a start while the bank is still being read waits for it, and no bank keeps
-    // the player on the rule screen rather than starting a run that has no quiz to show.
-    MahjongQuizDataManager* bank = MahjongQuizDataManager::Instance();
-    while (bank != nullptr && !bank->isDataLoaded && !bank->loadError) co_await eng::NextFrame();
-    if (bank == nullptr || bank->quizDataList.empty()) {
+    // As in practice; no bank keeps the player on the rule screen.
+    co_await WaitForBank();
+    if (!BankHasQuizzes()) {
       eng::log::Write("問題データがないためタイムアタックを開始できません");
       co_return;
     }
