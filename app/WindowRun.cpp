@@ -108,6 +108,7 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
 
   eng::Ports ports;
   ports.store = opened.store.get();
+  ports.history = opened.history.get();
   ports.clock = &clock;
   ports.random = random.get();
   ports.text = &texts;

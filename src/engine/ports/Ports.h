@@ -1,5 +1,6 @@
 #pragma once
 // Everything outside the process, as one bundle the scene hands to its objects.
+#include "engine/ports/AnswerHistory.h"
 #include "engine/ports/Audio.h"
 #include "engine/ports/Clock.h"
 #include "engine/ports/KeyValueStore.h"
@@ -21,6 +22,7 @@ struct Ports {
   ScreenCapture* capture = nullptr;
   ShareSheet* share = nullptr;
   MobileAds* ads = nullptr;
+  AnswerHistory* history = nullptr;
   const char* version = "1.0.0";
 };
 

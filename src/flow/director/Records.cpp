@@ -34,6 +34,9 @@ eng::Task GameDirectorFacade::RecordSequence(GameEnum::RecordCanvasButton button
       co_return;
     case B::DELETE_CONFIRM_OK:
       PlaySE(GameEnum::GameSE::DELETE);
+      // The history goes with the record, in the flush the record's reset makes.
+      quizPresses_.clear();
+      if (ports().history != nullptr) ports().history->Clear();
       TotalGameRecordManager::Instance()->Reset();
       CurrentGameRecordManager::Instance()->Reset();
       recordCanvasFacade->SetPlayerRecord();

@@ -166,6 +166,7 @@ void GameDirectorFacade::SetUpTimeAttackQuiz(bool isFirstQuiz) {
   CurrentQuizChoicesManager::Instance()->SetCurrentQuizChoices();
   Answered().IsAnswered = false;
   Answered().IsCorrect = true;
+  quizPresses_.clear();
 }
 
 void GameDirectorFacade::RouteTimeAttackQuestion() {
@@ -244,6 +245,7 @@ eng::Task GameDirectorFacade::TimeAttackQuizSequence(GameEnum::TimeAttackQuizBut
 eng::Task GameDirectorFacade::TimeAttackAnswerPress(int buttonNumber) {
   const Scene state = CurrentScene();
   const int correct = CorrectButton(QuestionOf(state));
+  NoteFirstPress(state, buttonNumber);
   const float markSeconds = GameConfig::Instance()->QuizMarkFlashingDuration;
 
   if (buttonNumber != correct) {

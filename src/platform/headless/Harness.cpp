@@ -15,12 +15,24 @@ float EffectiveAlpha(const GameObject& o) {
 
 bool IsVisible(const GameObject& o) { return EffectiveAlpha(o) > 0.0f; }
 
-Harness::Harness(std::shared_ptr<KeyValueStore> store, std::uint64_t seed, std::filesystem::path dataFolder)
-    : random(seed), capture(std::move(dataFolder)), store_(store ? std::move(store) : std::make_shared<MemoryStore>()) {
+Harness::Harness(std::shared_ptr<KeyValueStore> store, std::uint64_t seed, std::filesystem::path dataFolder,
+                 std::shared_ptr<AnswerHistory> history)
+    : random(seed),
+      capture(std::move(dataFolder)),
+      store_(store ? std::move(store) : std::make_shared<MemoryStore>()),
+      history_(std::move(history)) {
+  if (!history_) {
+    if (auto* memory = dynamic_cast<MemoryStore*>(store_.get())) {
+      history_ = std::shared_ptr<AnswerHistory>(store_, &memory->history());
+    } else {
+      history_ = std::make_shared<MemoryAnswerHistory>();
+    }
+  }
   log::SetEnabled(true);
   log::SetSink([this](std::string_view line) { logLines.emplace_back(line); });
   Ports p;
   p.store = store_.get();
+  p.history = history_.get();
   p.clock = &clock;
   p.random = &random;
   p.text = &texts;

@@ -20,9 +20,11 @@ class Harness {
  public:
   static constexpr double kFrame = 1.0 / 60.0;
 
-  // `store` may be shared with a later Harness to model a restart; defaults to a fresh one.
+  // `store` may be shared with a later Harness to model a restart; defaults to a fresh one. The
+  // history defaults to a MemoryStore's own, else to a fresh in-memory one.
   explicit Harness(std::shared_ptr<KeyValueStore> store = nullptr, std::uint64_t seed = 12345,
-                   std::filesystem::path dataFolder = std::filesystem::temp_directory_path());
+                   std::filesystem::path dataFolder = std::filesystem::temp_directory_path(),
+                   std::shared_ptr<AnswerHistory> history = nullptr);
   ~Harness();
 
   Scene& scene() { return *scene_; }
@@ -51,6 +53,7 @@ class Harness {
 
   KeyValueStore& store() { return *store_; }
   std::shared_ptr<KeyValueStore> sharedStore() { return store_; }
+  AnswerHistory& history() { return *history_; }
   ManualClock clock;
   SeededRandom random;
   MapTextResources texts;
@@ -61,6 +64,7 @@ class Harness {
 
  private:
   std::shared_ptr<KeyValueStore> store_;
+  std::shared_ptr<AnswerHistory> history_;
   std::unique_ptr<Scene> scene_;
 };
 
