@@ -12,16 +12,28 @@ namespace rsd {
 
 std::vector<WeakPoint> WeakPoints(const std::vector<eng::AnswerEntry>& history, const std::vector<QuizData>& bank) {
   std::map<std::string, WeakPoint> tally;
+  // The rows of one quiz sit together and share their settings: their answers are derived once.
+  const eng::AnswerEntry* derivedFor = nullptr;
+  AnswerFanInfo fan;
+  AnswerFuInfo fu;
+  AnswerScoreInfo score;
+  const auto sameQuiz = [](const eng::AnswerEntry& a, const eng::AnswerEntry& b) {
+    return a.quizNumber == b.quizNumber && a.kuitan == b.kuitan && a.tsumoPinfu == b.tsumoPinfu &&
+           a.kiriageMangan == b.kiriageMangan;
+  };
   // Newest first, so each concept's window holds its latest answers.
   for (auto it = history.rbegin(); it != history.rend(); ++it) {
     const eng::AnswerEntry& row = *it;
     if (row.quizNumber < 0 || static_cast<std::size_t>(row.quizNumber) >= bank.size()) continue;
     const QuizData& q = bank[static_cast<std::size_t>(row.quizNumber)];
-    // The answers as the row's own settings made them.
-    const AnswerFanInfo fan(q.orgFanSum, q.orgYakuList, q.furoHaiList, row.kuitan, row.tsumoPinfu);
-    const AnswerFuInfo fu(fan.fanSum, q.orgBeforeFu, q.orgFloorFu, q.orgTokushuAgari, q.orgFuteiFu, q.orgTsumoFu,
-                          q.orgTenpaiFu, q.orgMentsuFuList, row.kiriageMangan, row.tsumoPinfu);
-    const AnswerScoreInfo score(q.jikaze, q.agariHai, fan.fanSum, fu.floorFu, row.kiriageMangan);
+    if (derivedFor == nullptr || !sameQuiz(*derivedFor, row)) {
+      // The answers as the row's own settings made them.
+      fan = AnswerFanInfo(q.orgFanSum, q.orgYakuList, q.furoHaiList, row.kuitan, row.tsumoPinfu);
+      fu = AnswerFuInfo(fan.fanSum, q.orgBeforeFu, q.orgFloorFu, q.orgTokushuAgari, q.orgFuteiFu, q.orgTsumoFu,
+                        q.orgTenpaiFu, q.orgMentsuFuList, row.kiriageMangan, row.tsumoPinfu);
+      score = AnswerScoreInfo(q.jikaze, q.agariHai, fan.fanSum, fu.floorFu, row.kiriageMangan);
+      derivedFor = &row;
+    }
     ConceptInputs in{&fan, &fu, &score, q.jikaze, static_cast<GameEnum::Setting_FuAnswerType>(row.fuAnswerType)};
     const ConceptQuestion question = row.question == eng::AnsweredQuestion::Han  ? ConceptQuestion::Han
                                      : row.question == eng::AnsweredQuestion::Fu ? ConceptQuestion::Fu

@@ -32,7 +32,7 @@ constexpr std::array<Named, 28> kNamed{{
     {"fu.seven_pairs", "七対子の25符"},
     {"fu.pinfu_tsumo", "平和ツモの20符"},
     {"fu.open_pinfu", "喰い平和形の30符"},
-    {"fu.round_exact", "切り上げなし（10の倍数）"},
+    {"fu.round_exact", "符の切り上げなし"},
     {"fu.round_up", "符の切り上げ"},
     {"score.dealer", "親の点数"},
     {"score.non_dealer", "子の点数"},

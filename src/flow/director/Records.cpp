@@ -46,6 +46,14 @@ eng::Task GameDirectorFacade::RecordSequence(GameEnum::RecordCanvasButton button
       PlaySE(GameEnum::GameSE::CHANGE_SETTING_PREVIOUS);
       recordCanvasFacade->SwitchButtons();
       co_return;
+    case B::SHOW_WEAK_POINTS:
+      PlaySE(GameEnum::GameSE::CURSOR);
+      recordCanvasFacade->ShowWeakPoints();
+      co_return;
+    case B::CLOSE_WEAK_POINTS:
+      PlaySE(GameEnum::GameSE::CURSOR);
+      recordCanvasFacade->HideWeakPoints();
+      co_return;
     default:
       co_return;
   }
