@@ -25,6 +25,7 @@
 #include "platform/sdl/SdlPorts.h"
 #include "platform/testads/TestAdCreatives.h"
 #include "scene/GameHarness.h"
+#include "scene/Shortcuts.h"
 #include "scene/Ui.h"
 #include "quizdata/MahjongQuizDataManager.h"
 #include "selection/CurrentQuizManager.h"
@@ -678,7 +679,10 @@ TEST_F(GameScreens, WeakPointsChartPutsTheMissedConceptFirst) {
     if (label == nullptr || !eng::headless::IsVisible(*label)) continue;
     EXPECT_GT(PixelsNear(label->WorldRect(), label->GetComponent<eng::Text>()->color, 40), 30) << i;
   }
-  // The way back leaves the record as it was.
+  // The way back (Escape takes it too) leaves the record as it was.
+  const eng::GameObject* escape = PressableButton(game().scene(), ShortcutTargets("Escape", game().scene()));
+  ASSERT_NE(escape, nullptr);
+  EXPECT_EQ(escape->name(), "RecordCanvasButton.CLOSE_WEAK_POINTS");
   ASSERT_TRUE(game().Press(GameEnum::RecordCanvasButton::CLOSE_WEAK_POINTS)) << game().lastError;
   game().Step();
   EXPECT_FALSE(game().IsVisible("weakPointsPanel"));
