@@ -73,9 +73,11 @@ int RunHeadless(const Options& options, std::istream& script, std::ostream& out,
         << kName << ": running on an empty in-memory store; settings and records of this run will not be kept\n";
   }
   const std::shared_ptr<eng::KeyValueStore> store(std::move(opened.store));
+  const std::shared_ptr<eng::AnswerHistory> history(std::move(opened.history));
 
   rsd::GameHarnessOptions gameOptions;
   gameOptions.store = store;
+  gameOptions.history = history;
   gameOptions.seed = options.seed.value_or(FreshSeed());
   gameOptions.resourceDir = resources;
   gameOptions.logEnabled = false;

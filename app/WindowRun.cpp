@@ -106,7 +106,8 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
   eng::headless::FolderTextResources texts(resources);
   eng::sdl::DesktopPlatform platform(resources, dataDir);
 
-  const eng::Ports ports = eng::MakePorts(opened.store.get(), &clock, random.get(), &texts, platform.platformPorts(), &adNetwork);
+  const eng::Ports ports = eng::MakePorts(opened.store.get(), &clock, random.get(), &texts, platform.platformPorts(),
+                                          &adNetwork, opened.history.get());
 
   int code = 0;
   {

@@ -53,7 +53,8 @@ struct AppParts {
       : store(eng::sqlite::OpenStoreOrFallback(dataDir)),
         texts(Resources()),
         platform(std::filesystem::temp_directory_path()),
-        ports(eng::MakePorts(store.store.get(), &clock, &random, &texts, platform.platformPorts(), &ads)) {}
+        ports(eng::MakePorts(store.store.get(), &clock, &random, &texts, platform.platformPorts(), &ads,
+                             store.history.get())) {}
   eng::testads::TestAdNetwork ads;
   eng::sqlite::OpenedStore store;
   eng::headless::SystemClock clock;

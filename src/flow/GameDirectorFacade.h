@@ -2,9 +2,11 @@
 // The director: every button press of every screen ends in one of its handlers, which drop the
 // press while a lock is held and otherwise start that button's sequence of timed steps.
 #include <string>
+#include <vector>
 
 #include "ads/AdMobInterfaces.h"
 #include "engine/Engine.h"
+#include "engine/ports/AnswerHistory.h"
 #include "quizdata/GameEnum.h"
 
 namespace rsd {
@@ -104,6 +106,12 @@ class GameDirectorFacade : public eng::Behaviour, public IAdMobDirector {
   void ShowAnswerControls();
   void RecordCorrect();
   void RecordWrong();
+
+  // Answer history (director/AnswerRecording.cpp): the current quiz's first presses, handed to the
+  // history just before the record saves.
+  void NoteFirstPress(GameEnum::GameScene state, int buttonNumber);
+  void QueueQuizHistory(bool quizCorrect);
+  std::vector<eng::AnswerEntry> quizPresses_;
 
   // Time attack.
   eng::Task EnterTimeAttackRule(GameEnum::TimeAttackRule rule);

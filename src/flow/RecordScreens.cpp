@@ -4,6 +4,7 @@
 #include "flow/GameDirectorFacade.h"
 #include "records/PlayerRecordSetter.h"
 #include "records/SettingScreen.h"
+#include "records/WeakPointsPanel.h"
 
 namespace rsd {
 
@@ -15,6 +16,21 @@ void RecordCanvasFacade::SetPlayerRecord() {
 void RecordCanvasFacade::SwitchButtons() {
   eng::log::Trace(ClassName(), "SwitchButtons");
   if (recordCanvasButtonsSwitcher != nullptr) recordCanvasButtonsSwitcher->Switch();
+}
+
+void RecordCanvasFacade::ShowWeakPoints() {
+  eng::log::Trace(ClassName(), "ShowWeakPoints");
+  if (weakPointsPanel == nullptr) return;
+  weakPointsPanel->Set();
+  weakPointsPanel->gameObject().SetActive(true);
+}
+
+void RecordCanvasFacade::HideWeakPoints() {
+  if (weakPointsPanel != nullptr) weakPointsPanel->gameObject().SetActive(false);
+}
+
+bool RecordCanvasFacade::WeakPointsShown() const {
+  return weakPointsPanel != nullptr && weakPointsPanel->gameObject().activeSelf();
 }
 
 void RecordCanvasFacade::OnClick(GameEnum::RecordCanvasButton button) {

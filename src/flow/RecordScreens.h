@@ -7,6 +7,7 @@ namespace rsd {
 
 class PlayerRecordSetter;
 class RecordCanvasButtonsSwitcher;
+class WeakPointsPanel;
 class SettingRefresher;
 class SettingSwitcher;
 
@@ -14,9 +15,14 @@ class RecordCanvasFacade : public CanvasFacade {
  public:
   PlayerRecordSetter* playerRecordSetter = nullptr;
   RecordCanvasButtonsSwitcher* recordCanvasButtonsSwitcher = nullptr;
+  WeakPointsPanel* weakPointsPanel = nullptr;
 
   void SetPlayerRecord();
   void SwitchButtons();
+  // The weak-points chart over the record: filled from the history when it opens.
+  void ShowWeakPoints();
+  void HideWeakPoints();
+  bool WeakPointsShown() const;
   void OnClick(GameEnum::RecordCanvasButton button);
 
  protected:

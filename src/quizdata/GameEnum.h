@@ -79,8 +79,9 @@
 #define RSD_ENUM_LIST_TimeAttackRuleButton(X) X(BACK_TO_SELECT_PRACTICE, 0) X(START_TIMEATTACK, 1)
 #define RSD_ENUM_LIST_SelectPracticeCanvasButton(X) \
   X(BACK_TO_TITLE, 0) X(NORMAL_PRACTICE, 1) X(TIMEATTACK_5Q, 2) X(TIMEATTACK_10Q, 3)
-#define RSD_ENUM_LIST_RecordCanvasButton(X) \
-  X(BACK_TO_TITLE, 0) X(DELETE_RECORD, 1) X(DELETE_CONFIRM_OK, 2) X(DELETE_CONFIRM_CANCEL, 3)
+#define RSD_ENUM_LIST_RecordCanvasButton(X)                                                \
+  X(BACK_TO_TITLE, 0) X(DELETE_RECORD, 1) X(DELETE_CONFIRM_OK, 2) X(DELETE_CONFIRM_CANCEL, 3) \
+  X(SHOW_WEAK_POINTS, 4) X(CLOSE_WEAK_POINTS, 5)
 #define RSD_ENUM_LIST_ReviewRequestCanvasButton(X) X(BACK_TO_TITLE, 0) X(REVIEW, 1) X(BUG_REPORT, 2)
 #define RSD_ENUM_LIST_SubReviewRequestButton(X) X(BACK, 0) X(REVIEW, 1) X(BUG_REPORT, 2)
 #define RSD_ENUM_LIST_CreditCanvasButton(X) X(BACK_TO_TITLE, 0) X(NO_AD_CLICK, 1)

@@ -66,7 +66,7 @@ std::filesystem::path SourceResourceDir() { return std::filesystem::path(RSD_SOU
 detail::GamePlatformParts::GamePlatformParts(std::uint64_t seed) : adNetwork(ManualNetwork(seed)) {}
 
 GameHarness::GameHarness(GameHarnessOptions options)
-    : GamePlatformParts(options.seed), Harness(options.store, options.seed, options.dataFolder) {
+    : GamePlatformParts(options.seed), Harness(options.store, options.seed, options.dataFolder, options.history) {
   if (!options.handText.empty()) {
     texts.Set(MahjongQuizDataManager::kHandResource, options.handText);
     texts.Set(MahjongQuizDataManager::kAnswerResource, options.answerText);

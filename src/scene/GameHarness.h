@@ -18,6 +18,8 @@ namespace rsd {
 
 struct GameHarnessOptions {
   std::shared_ptr<eng::KeyValueStore> store;  // a fresh in-memory store when empty
+  // The answer history committed with `store`; a MemoryStore's own when empty.
+  std::shared_ptr<eng::AnswerHistory> history;
   std::uint64_t seed = 12345;
   // Where "QuestionData/…" is read from; the repository's bank when neither this nor the fixture
   // texts are given.

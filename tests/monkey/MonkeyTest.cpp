@@ -747,7 +747,8 @@ TEST(Monkey, RandomPressesKeepTheGameResponsiveAndTheRecordsConsistent) {
                           "TestAdBanner", "RecordCanvasButton.DELETE_CONFIRM_OK", "SettingCanvasButton.NO_AD_REWARD",
                           "SettingCanvasButton.RESET_SETTING",
                           "ScoreViewCanvasButton.FOLLOWING_FU", "YakuViewCanvasButton.FOLLOWING_FAN",
-                          "YakuViewCanvasButton.RIHCHI", "QuizViewButton.NEXT_QUIZ"}) {
+                          "YakuViewCanvasButton.RIHCHI", "QuizViewButton.NEXT_QUIZ",
+                          "RecordCanvasButton.SHOW_WEAK_POINTS", "RecordCanvasButton.CLOSE_WEAK_POINTS"}) {
       EXPECT_GT(coverage.pressed[b], 0) << b << " never pressed";
     }
     EXPECT_GT(coverage.fullScreenAdsShown, 0);

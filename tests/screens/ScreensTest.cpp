@@ -19,10 +19,13 @@
 #include "persistence/ConfigValues.h"
 #include "records/GameRecordManagers.h"
 #include "records/GameSettingManager.h"
+#include "records/WeakPoints.h"
+#include "scoring/QuizConcepts.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SdlPorts.h"
 #include "platform/testads/TestAdCreatives.h"
 #include "scene/GameHarness.h"
+#include "scene/Shortcuts.h"
 #include "scene/Ui.h"
 #include "quizdata/GameConverter.h"
 #include "quizdata/GameSprite.h"
@@ -669,6 +672,63 @@ TEST_F(GameScreens, RecordScreenWithItsTwoButtonRows) {
   EXPECT_TRUE(game().PressableButton("RecordCanvasButton.DELETE_CONFIRM_OK")) << game().lastError;
   EXPECT_TRUE(game().PressableButton("RecordCanvasButton.DELETE_CONFIRM_CANCEL")) << game().lastError;
   EXPECT_FALSE(game().IsVisible("RecordCanvasButton.DELETE_RECORD"));
+}
+
+// The weak-points chart over a history in which only hands with a closed pung of terminals or
+// honours had their fu answered wrong: that concept is the worst bar, at 0%, named first above.
+TEST_F(GameScreens, WeakPointsChartPutsTheMissedConceptFirst) {
+  const auto& bank = MahjongQuizDataManager::Instance()->quizDataList;
+  ASSERT_GE(bank.size(), 300u);
+  int withPung = 0;
+  std::int64_t attempt = 0;
+  for (int n = 0; n < 300; ++n) {
+    const QuizData& q = bank[static_cast<std::size_t>(n)];
+    const AnswerFanInfo fan(q.orgFanSum, q.orgYakuList, q.furoHaiList, true, true);
+    const AnswerFuInfo fu(fan.fanSum, q.orgBeforeFu, q.orgFloorFu, q.orgTokushuAgari, q.orgFuteiFu, q.orgTsumoFu,
+                          q.orgTenpaiFu, q.orgMentsuFuList, false, true);
+    const ConceptInputs in{&fan, &fu, nullptr, q.jikaze, GameEnum::Setting_FuAnswerType::FLOOR_FU};
+    const auto concepts = QuizConcepts(ConceptQuestion::Fu, in);
+    const bool pung = std::find(concepts.begin(), concepts.end(), "fu.closed_pung_terminal") != concepts.end();
+    withPung += pung ? 1 : 0;
+    eng::AnswerEntry e;
+    e.attempt = ++attempt;
+    e.quizNumber = n;
+    e.question = eng::AnsweredQuestion::Fu;
+    e.correct = !pung;
+    game().history().Add(e);
+  }
+  ASSERT_GT(withPung, 5);
+  ASSERT_TRUE(game().Press(TB::RECORD)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  ASSERT_TRUE(game().Press(GameEnum::RecordCanvasButton::SHOW_WEAK_POINTS)) << game().lastError;
+  game().Step();
+  Shoot("weak-points");
+  EXPECT_EQ(game().TextOf("weakPointLabel0"), "暗刻・么九牌の符");
+  EXPECT_EQ(game().TextOf("weakPointFigure0"), "0%（" + std::to_string(std::min(withPung, 100)) + "問）");
+  EXPECT_EQ(game().TextOf("weakestLineText").rfind("暗刻・么九牌の符 0%、", 0), 0u) << game().TextOf("weakestLineText");
+  // A missed-every-time bar has no fill; a well-answered one is drawn in the accent colour, and
+  // every label is inked inside its row.
+  EXPECT_FALSE(game().IsVisible("weakPointBar0"));
+  const eng::GameObject* best = nullptr;
+  for (int i = 11; i >= 0 && best == nullptr; --i) {
+    const eng::GameObject* bar = game().Find("weakPointBar" + std::to_string(i));
+    if (bar != nullptr && eng::headless::IsVisible(*bar)) best = bar;
+  }
+  ASSERT_NE(best, nullptr);
+  EXPECT_GT(PixelsNear(best->WorldRect(), ui::palette::kAccent, 30), 400);
+  for (int i = 0; i < 12; ++i) {
+    const eng::GameObject* label = game().Find("weakPointLabel" + std::to_string(i));
+    if (label == nullptr || !eng::headless::IsVisible(*label)) continue;
+    EXPECT_GT(PixelsNear(label->WorldRect(), label->GetComponent<eng::Text>()->color, 40), 30) << i;
+  }
+  // The way back (Escape takes it too) leaves the record as it was.
+  const eng::GameObject* escape = PressableButton(game().scene(), ShortcutTargets("Escape", game().scene()));
+  ASSERT_NE(escape, nullptr);
+  EXPECT_EQ(escape->name(), "RecordCanvasButton.CLOSE_WEAK_POINTS");
+  ASSERT_TRUE(game().Press(GameEnum::RecordCanvasButton::CLOSE_WEAK_POINTS)) << game().lastError;
+  game().Step();
+  EXPECT_FALSE(game().IsVisible("weakPointsPanel"));
+  EXPECT_TRUE(game().PressableButton("RecordCanvasButton.DELETE_RECORD")) << game().lastError;
 }
 
 // Both pages, with the longest value of each two-line setting: every value stays inside its box

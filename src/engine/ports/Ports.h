@@ -1,5 +1,6 @@
 #pragma once
 // Everything outside the process, as one bundle the scene hands to its objects.
+#include "engine/ports/AnswerHistory.h"
 #include "engine/ports/Audio.h"
 #include "engine/ports/Clock.h"
 #include "engine/ports/KeyValueStore.h"
@@ -21,6 +22,7 @@ struct Ports {
   ScreenCapture* capture = nullptr;
   ShareSheet* share = nullptr;
   MobileAds* ads = nullptr;
+  AnswerHistory* history = nullptr;
   const char* version = "1.0.0";
 };
 
@@ -35,9 +37,10 @@ struct PlatformPorts {
 
 // The one way a run fills its ports: the window, the headless run and the benchmarks alike.
 inline Ports MakePorts(KeyValueStore* store, Clock* clock, Random* random, TextResources* text,
-                       const PlatformPorts& platform, MobileAds* ads = nullptr) {
+                       const PlatformPorts& platform, MobileAds* ads = nullptr, AnswerHistory* history = nullptr) {
   Ports p;
   p.store = store;
+  p.history = history;
   p.clock = clock;
   p.random = random;
   p.text = text;

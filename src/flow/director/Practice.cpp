@@ -71,6 +71,7 @@ void GameDirectorFacade::ResetAnswered() {
   answered.IsAnswered = false;
   answered.IsCorrect = true;
   answered.IsScored = false;
+  quizPresses_.clear();
 }
 
 eng::Task GameDirectorFacade::StartPractice() {
@@ -164,11 +165,13 @@ void GameDirectorFacade::RouteQuestion(bool isNextQuiz) {
 }
 
 void GameDirectorFacade::RecordCorrect() {
+  QueueQuizHistory(true);
   TotalGameRecordManager::Instance()->ExecuteCorrect(CurrentQuizManager::Instance()->currentQuizNumber);
   CurrentGameRecordManager::Instance()->ExecuteCorrect();
 }
 
 void GameDirectorFacade::RecordWrong() {
+  QueueQuizHistory(false);
   TotalGameRecordManager::Instance()->ExecuteWrong();
   CurrentGameRecordManager::Instance()->ExecuteWrong();
 }
@@ -177,6 +180,7 @@ eng::Task GameDirectorFacade::AnswerPress(int buttonNumber) {
   const Scene state = CurrentScene();
   if (!IsQuestionOpen(state)) co_return;
   const int correct = CorrectButton(QuestionOf(state));
+  NoteFirstPress(state, buttonNumber);
   const GameConfig* config = GameConfig::Instance();
   const GameSettingManager* settings = GameSettingManager::Instance();
   const bool fuAsked = settings->Setting_FuPractice == GameEnum::Setting_FuPractice::On;

@@ -34,6 +34,9 @@ eng::Task GameDirectorFacade::RecordSequence(GameEnum::RecordCanvasButton button
       co_return;
     case B::DELETE_CONFIRM_OK:
       PlaySE(GameEnum::GameSE::DELETE);
+      // The history goes with the record, in the flush the record's reset makes.
+      quizPresses_.clear();
+      if (ports().history != nullptr) ports().history->Clear();
       TotalGameRecordManager::Instance()->Reset();
       CurrentGameRecordManager::Instance()->Reset();
       recordCanvasFacade->SetPlayerRecord();
@@ -42,6 +45,14 @@ eng::Task GameDirectorFacade::RecordSequence(GameEnum::RecordCanvasButton button
     case B::DELETE_CONFIRM_CANCEL:
       PlaySE(GameEnum::GameSE::CHANGE_SETTING_PREVIOUS);
       recordCanvasFacade->SwitchButtons();
+      co_return;
+    case B::SHOW_WEAK_POINTS:
+      PlaySE(GameEnum::GameSE::CURSOR);
+      recordCanvasFacade->ShowWeakPoints();
+      co_return;
+    case B::CLOSE_WEAK_POINTS:
+      PlaySE(GameEnum::GameSE::CURSOR);
+      recordCanvasFacade->HideWeakPoints();
       co_return;
     default:
       co_return;

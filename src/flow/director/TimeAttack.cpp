@@ -163,6 +163,7 @@ void GameDirectorFacade::SetUpTimeAttackQuiz(bool isFirstQuiz) {
   commonQuizCanvasFacade->SetCurrentQuiz(isFirstQuiz);
   Answered().IsAnswered = false;
   Answered().IsCorrect = true;
+  quizPresses_.clear();
 }
 
 void GameDirectorFacade::RouteTimeAttackQuestion() {
@@ -241,6 +242,7 @@ eng::Task GameDirectorFacade::TimeAttackQuizSequence(GameEnum::TimeAttackQuizBut
 eng::Task GameDirectorFacade::TimeAttackAnswerPress(int buttonNumber) {
   const Scene state = CurrentScene();
   const int correct = CorrectButton(QuestionOf(state));
+  NoteFirstPress(state, buttonNumber);
   const float markSeconds = GameConfig::Instance()->QuizMarkFlashingDuration;
 
   if (buttonNumber != correct) {

@@ -15,13 +15,22 @@ float EffectiveAlpha(const GameObject& o) {
 
 bool IsVisible(const GameObject& o) { return EffectiveAlpha(o) > 0.0f; }
 
-Harness::Harness(std::shared_ptr<KeyValueStore> store, std::uint64_t seed, std::filesystem::path dataFolder)
+Harness::Harness(std::shared_ptr<KeyValueStore> store, std::uint64_t seed, std::filesystem::path dataFolder,
+                 std::shared_ptr<AnswerHistory> history)
     : RecordingPlatform(std::move(dataFolder)),
       random(seed),
-      store_(store ? std::move(store) : std::make_shared<MemoryStore>()) {
+      store_(store ? std::move(store) : std::make_shared<MemoryStore>()),
+      history_(std::move(history)) {
+  if (!history_) {
+    if (auto* memory = dynamic_cast<MemoryStore*>(store_.get())) {
+      history_ = std::shared_ptr<AnswerHistory>(store_, &memory->history());
+    } else {
+      history_ = std::make_shared<MemoryAnswerHistory>();
+    }
+  }
   log::SetEnabled(true);
   log::SetSink([this](std::string_view line) { logLines.emplace_back(line); });
-  scene_ = std::make_unique<Scene>(MakePorts(store_.get(), &clock, &random, &texts, platformPorts()));
+  scene_ = std::make_unique<Scene>(MakePorts(store_.get(), &clock, &random, &texts, platformPorts(), nullptr, history_.get()));
 }
 
 Harness::~Harness() {

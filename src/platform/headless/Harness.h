@@ -21,9 +21,11 @@ class Harness : public RecordingPlatform {
  public:
   static constexpr double kFrame = 1.0 / 60.0;
 
-  // `store` may be shared with a later Harness to model a restart; defaults to a fresh one.
+  // `store` may be shared with a later Harness to model a restart; defaults to a fresh one. The
+  // history defaults to a MemoryStore's own, else to a fresh in-memory one.
   explicit Harness(std::shared_ptr<KeyValueStore> store = nullptr, std::uint64_t seed = 12345,
-                   std::filesystem::path dataFolder = std::filesystem::temp_directory_path());
+                   std::filesystem::path dataFolder = std::filesystem::temp_directory_path(),
+                   std::shared_ptr<AnswerHistory> history = nullptr);
   ~Harness();
 
   Scene& scene() { return *scene_; }
@@ -52,12 +54,14 @@ class Harness : public RecordingPlatform {
 
   KeyValueStore& store() { return *store_; }
   std::shared_ptr<KeyValueStore> sharedStore() { return store_; }
+  AnswerHistory& history() { return *history_; }
   ManualClock clock;
   SeededRandom random;
   MapTextResources texts;
 
  private:
   std::shared_ptr<KeyValueStore> store_;
+  std::shared_ptr<AnswerHistory> history_;
   std::unique_ptr<Scene> scene_;
 };
 

@@ -35,6 +35,7 @@ void MemoryStore::DeleteKey(std::string_view key) {
 }
 bool MemoryStore::Flush() {
   durable_ = current_;
+  history_.Commit();
   ++flushCount_;
   return true;
 }

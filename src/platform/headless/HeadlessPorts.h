@@ -14,7 +14,25 @@
 
 namespace eng::headless {
 
+// The in-memory answer history. Rows are pending until Commit (its store's Flush); `durable()` is
+// what a restart would see.
+class MemoryAnswerHistory : public AnswerHistory {
+ public:
+  void Add(AnswerEntry entry) override { current_.push_back(std::move(entry)); }
+  void Clear() override { current_.clear(); }
+  const std::vector<AnswerEntry>& Entries() const override { return current_; }
+  bool HasPending() const override { return current_ != durable_; }
+  void Commit() { durable_ = current_; }
+  void DropPending() { current_ = durable_; }
+  const std::vector<AnswerEntry>& durable() const { return durable_; }
+
+ private:
+  std::vector<AnswerEntry> current_;
+  std::vector<AnswerEntry> durable_;
+};
+
 // The in-memory store. Writes are pending until Flush; `durable()` is what a restart would see.
+// Its answer history commits with it, and a restart that shares the store shares the history.
 class MemoryStore : public KeyValueStore {
  public:
   bool HasKey(std::string_view key) const override;
@@ -31,13 +49,18 @@ class MemoryStore : public KeyValueStore {
   int flushCount() const { return flushCount_; }
   const std::map<std::string, Value, std::less<>>& durable() const { return durable_; }
   // Forgets pending writes, as a process killed before its flush would.
-  void DropPending() { current_ = durable_; }
+  void DropPending() {
+    current_ = durable_;
+    history_.DropPending();
+  }
+  MemoryAnswerHistory& history() { return history_; }
 
  private:
   const Value* Find(std::string_view key) const;
 
   std::map<std::string, Value, std::less<>> current_;
   std::map<std::string, Value, std::less<>> durable_;
+  MemoryAnswerHistory history_;
   int flushCount_ = 0;
 };
 

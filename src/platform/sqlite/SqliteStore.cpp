@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
+#include "platform/sqlite/SqliteAnswerHistory.h"
 
 namespace eng::sqlite {
 namespace {
@@ -186,7 +187,8 @@ void SqliteStore::DeleteKey(std::string_view key) {
 }
 
 bool SqliteStore::Flush() {
-  if (pending_.empty()) return true;
+  const bool rows = participant_ != nullptr && participant_->HasPending();
+  if (pending_.empty() && !rows) return true;
   auto fail = [this](const char* what) {
     log::Write(std::string("SqliteStore - Flush: ") + what + ": " + sqlite3_errmsg(db_) + "; writes kept pending");
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -214,7 +216,9 @@ bool SqliteStore::Flush() {
     sqlite3_reset(stmt);
     if (rc != SQLITE_DONE) return fail("cannot write");
   }
+  if (rows && !participant_->WritePending(db_)) return fail("cannot write the answer history");
   if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("cannot commit");
+  if (rows) participant_->Committed();
   for (auto& [key, value] : pending_) {
     if (value) {
       committed_.insert_or_assign(key, std::move(*value));
@@ -243,11 +247,21 @@ std::vector<KeyValueStore::Entry> SqliteStore::Entries() const {
 }
 
 OpenedStore OpenStoreOrFallback(const std::filesystem::path& dataDir) {
+  OpenedStore opened;
+  std::unique_ptr<SqliteStore> store;
   try {
-    return {std::make_unique<SqliteStore>(dataDir / SqliteStore::kFileName), {}};
+    store = std::make_unique<SqliteStore>(dataDir / SqliteStore::kFileName);
+    opened.history = std::make_unique<SqliteAnswerHistory>(*store);
   } catch (const std::exception& e) {
-    return {SqliteStore::InMemory(), e.what()};
+    // A history that cannot be used takes the settings with it to memory: writing the record to the
+    // file without its history would let the two disagree.
+    opened.history.reset();
+    store = SqliteStore::InMemory();
+    opened.history = std::make_unique<SqliteAnswerHistory>(*store);
+    opened.error = e.what();
   }
+  opened.store = std::move(store);
+  return opened;
 }
 
 }  // namespace eng::sqlite

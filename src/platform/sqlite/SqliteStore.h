@@ -8,12 +8,24 @@
 #include <optional>
 #include <string>
 
+#include "engine/ports/AnswerHistory.h"
 #include "engine/ports/KeyValueStore.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace eng::sqlite {
+
+// Rows kept in other tables of the store file that must commit together with the settings.
+class FlushParticipant {
+ public:
+  virtual ~FlushParticipant() = default;
+  virtual bool HasPending() const = 0;
+  // Writes the pending rows inside the store's open transaction; false when a write failed.
+  virtual bool WritePending(sqlite3* db) = 0;
+  // The transaction committed: the pending rows are now durable.
+  virtual void Committed() = 0;
+};
 
 class SqliteStore final : public KeyValueStore {
  public:
@@ -43,6 +55,11 @@ class SqliteStore final : public KeyValueStore {
   const std::string& Path() const { return path_; }
   bool HasPendingWrites() const { return !pending_.empty(); }
 
+  // The connection other tables of the file share, and the one participant whose pending rows each
+  // Flush commits in its own transaction (null to detach).
+  sqlite3* Connection() const { return db_; }
+  void SetFlushParticipant(FlushParticipant* participant) { participant_ = participant; }
+
  private:
   struct InMemoryTag {};
   explicit SqliteStore(InMemoryTag);
@@ -57,12 +74,15 @@ class SqliteStore final : public KeyValueStore {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
+  FlushParticipant* participant_ = nullptr;
   std::map<std::string, Value, std::less<>> committed_;
   std::map<std::string, std::optional<Value>, std::less<>> pending_;  // nullopt: deleted
 };
 
 struct OpenedStore {
   std::unique_ptr<KeyValueStore> store;
+  // The answer history in the same file (or in the same in-memory store); destroy it before `store`.
+  std::unique_ptr<AnswerHistory> history;
   // Empty when the file store opened; otherwise why the app runs on an in-memory store.
   std::string error;
 };

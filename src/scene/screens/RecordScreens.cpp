@@ -7,6 +7,7 @@
 #include "flow/RecordScreens.h"
 #include "records/PlayerRecordSetter.h"
 #include "records/SettingScreen.h"
+#include "records/WeakPointsPanel.h"
 
 namespace rsd::screens {
 
@@ -27,6 +28,48 @@ eng::Text* Caption(GameObject& button, const std::string& name) {
   if (label == nullptr) return nullptr;
   label->SetName(name);
   return label->GetComponent<eng::Text>();
+}
+
+// The weak-points chart, laid over the whole record screen (its backdrop takes the presses).
+GameObject& BuildWeakPointsPanel(GameObject& content, RecordCanvasFacade& facade) {
+  using B = GameEnum::RecordCanvasButton;
+  GameObject& panel = ui::MakeGroup(content, "weakPointsPanel");
+  ui::MakeRect(panel, "WeakPointsBackdrop", {ui::kWidth / 2, ui::kHeight / 2}, {ui::kWidth, ui::kHeight},
+               pal::kBackground, 0, true);
+  WeakPointsPanel& chart = panel.AddComponent<WeakPointsPanel>();
+  facade.weakPointsPanel = &chart;
+  Heading(panel, "弱点", 1150);
+  ui::MakeRect(panel, "WeakestCard", {ui::kWidth / 2, 1030}, {660, 84}, pal::kSurfaceRaised, 18);
+  ui::MakeText(panel, "WeakestCaption", "特に苦手", {ui::kWidth / 2, 1056}, {620, 30}, ty::kCaption, pal::kTextMuted);
+  chart.weakestLineText = &ui::MakeText(panel, "weakestLineText", "", {ui::kWidth / 2, 1016}, {640, 40}, ty::kCaption,
+                                        pal::kAccent, eng::TextAlign::MiddleCenter, true);
+
+  // Label on the left, the bar's track in the middle, rate and count on the right.
+  constexpr float kTop = 944;
+  constexpr float kStep = 54;
+  constexpr float kTrackLeft = 300;
+  for (int i = 0; i < WeakPointsPanel::kRows; ++i) {
+    const float y = kTop - kStep * static_cast<float>(i);
+    const std::string index = std::to_string(i);
+    WeakPointsPanel::Row& row = chart.rows[static_cast<std::size_t>(i)];
+    row.row = &ui::MakeGroup(panel, "weakPointRow" + index);
+    if (i % 2 == 0) ui::MakeRect(*row.row, "WeakPointBand" + index, {ui::kWidth / 2, y}, {680, kStep}, pal::kSurface, 10);
+    row.label = &ui::MakeText(*row.row, "weakPointLabel" + index, "", {162, y}, {256, kStep}, ty::kCaption, pal::kText,
+                              eng::TextAlign::MiddleLeft);
+    ui::MakeRect(*row.row, "WeakPointTrack" + index,
+                 {kTrackLeft + WeakPointsPanel::kTrackWidth / 2, y}, {WeakPointsPanel::kTrackWidth, 22},
+                 pal::kSurfaceRaised, 11);
+    row.fill = &ui::MakeRect(*row.row, "weakPointBar" + index, {kTrackLeft, y}, {WeakPointsPanel::kTrackWidth, 22},
+                             pal::kAccent, 11);
+    row.fill->transform.pivot = {0.0f, 0.5f};
+    row.figure = &ui::MakeText(*row.row, "weakPointFigure" + index, "", {624, y}, {152, kStep}, ty::kCaption,
+                               pal::kTextMuted, eng::TextAlign::MiddleRight);
+  }
+  chart.moreText = &ui::MakeText(panel, "weakPointsMoreText", "", {ui::kWidth / 2, kTop - kStep * 12 + 6},
+                                 {640, 36}, ty::kCaption, pal::kTextMuted);
+  MenuButton<RecordCanvasEvent>(panel, facade, B::CLOSE_WEAK_POINTS, "成績へ戻る", {ui::kWidth / 2, 200},
+                                {640, ui::kButtonHeight});
+  return panel;
 }
 
 }  // namespace
@@ -80,7 +123,7 @@ void BuildRecord(eng::Scene& scene, Built& b) {
        "timeAttackBestTime_Q10_TextComponent", nullptr},
   };
   constexpr float kTop = 870;
-  constexpr float kRowHeight = 60;
+  constexpr float kRowHeight = 56;
   for (int i = 0; i < 9; ++i) {
     const Row& row = rows[i];
     const float y = kTop - kRowHeight * static_cast<float>(i);
@@ -101,6 +144,8 @@ void BuildRecord(eng::Scene& scene, Built& b) {
   GameObject& row1 = ui::MakeGroup(content, "buttonsRow1");
   MenuButton<RecordCanvasEvent>(row1, facade, B::BACK_TO_TITLE, "タイトルへ戻る", {195, 200}, {310, ui::kButtonHeight});
   MenuButton<RecordCanvasEvent>(row1, facade, B::DELETE_RECORD, "成績を削除", {525, 200}, {310, ui::kButtonHeight});
+  MenuButton<RecordCanvasEvent>(row1, facade, B::SHOW_WEAK_POINTS, "弱点を見る", {ui::kWidth / 2, 314},
+                                {640, 88});
   GameObject& row2 = ui::MakeGroup(content, "buttonsRow2");
   MenuButton<RecordCanvasEvent>(row2, facade, B::DELETE_CONFIRM_OK, "削除する", {195, 200}, {310, ui::kButtonHeight});
   MenuButton<RecordCanvasEvent>(row2, facade, B::DELETE_CONFIRM_CANCEL, "やめる", {525, 200}, {310, ui::kButtonHeight});
@@ -111,7 +156,8 @@ void BuildRecord(eng::Scene& scene, Built& b) {
   switcher.buttonsRow2 = &row2;
   switcher.confirmText = &confirm.gameObject();
   facade.recordCanvasButtonsSwitcher = &switcher;
-  AddInitializer<RecordCanvasInitializer>(root, {&row2, &confirm.gameObject()});
+  GameObject& weak = BuildWeakPointsPanel(content, facade);
+  AddInitializer<RecordCanvasInitializer>(root, {&row2, &confirm.gameObject(), &weak});
 }
 
 // ---- settings ----

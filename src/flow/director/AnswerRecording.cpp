@@ -1,0 +1,130 @@
+// The director's part of the answer history: the current quiz's first presses, handed to the
+// history just before the record saves, so the flush that stores the record stores them too.
+#include "flow/GameDirectorFacade.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "flow/director/DirectorSupport.h"
+#include "records/GameSettingManager.h"
+#include "selection/CurrentQuizChoiceDisplayer.h"
+#include "selection/QuizChoicesManager.h"
+
+namespace rsd {
+
+using namespace director;
+
+namespace {
+
+bool IsAskingScene(Scene s) {
+  return IsQuestionOpen(s) || s == Scene::QUIZ_FAN_TIME_ATTACK || s == Scene::QUIZ_FU_TIME_ATTACK ||
+         s == Scene::QUIZ_SCORE_TIME_ATTACK;
+}
+
+bool IsTimeAttackScene(Scene s) {
+  return s == Scene::QUIZ_FAN_TIME_ATTACK || s == Scene::QUIZ_FU_TIME_ATTACK || s == Scene::QUIZ_SCORE_TIME_ATTACK;
+}
+
+eng::AnsweredQuestion Asked(Question q) {
+  return q == Question::Fan ? eng::AnsweredQuestion::Han
+         : q == Question::Fu ? eng::AnsweredQuestion::Fu
+                             : eng::AnsweredQuestion::Score;
+}
+
+Scene PracticeSceneOf(eng::AnsweredQuestion q) {
+  return q == eng::AnsweredQuestion::Han  ? Scene::QUIZ_FAN
+         : q == eng::AnsweredQuestion::Fu ? Scene::QUIZ_FU
+                                          : Scene::QUIZ_SCORE;
+}
+
+// The four labels the player sees for `scene`'s question, built as the answer buttons build them.
+std::array<std::string, 4> LabelsFor(Scene scene) {
+  ChoiceLabelInputs in;
+  in.scene = scene;
+  const CurrentQuizManager* current = CurrentQuizManager::Instance();
+  if (current != nullptr && current->HasCurrentQuiz()) {
+    in.scoreCallType = current->currentAnswerScoreInfo.scoreCallType;
+    in.jikaze = current->currentQuiz->jikaze;
+  }
+  if (const GameSettingManager* settings = GameSettingManager::Instance()) {
+    in.fuAnswerType = settings->setting_FuAnswerType;
+    in.scoreAnswerType = settings->setting_ScoreAnswerType;
+    in.isKiriageManganOn = settings->Setting_IsKiriageManganOn;
+  }
+  const CurrentQuizChoicesManager* choices = CurrentQuizChoicesManager::Instance();
+  const QuizChoicesManager* lists = QuizChoicesManager::Instance();
+  if (choices == nullptr || lists == nullptr) return {};
+  try {
+    return ChoiceLabels(in, *choices, *lists).value_or(std::array<std::string, 4>{});
+  } catch (const std::out_of_range&) {
+    return {};
+  }
+}
+
+eng::AnswerEntry EntryFor(Scene scene, bool timeAttack, const eng::Clock* clock) {
+  eng::AnswerEntry e;
+  const CurrentQuizManager* current = CurrentQuizManager::Instance();
+  e.quizNumber = current != nullptr ? current->currentQuizNumber : -1;
+  e.question = Asked(QuestionOf(scene));
+  if (const GameSettingManager* s = GameSettingManager::Instance()) {
+    e.fuAnswerType = static_cast<int>(s->setting_FuAnswerType);
+    e.scoreAnswerType = static_cast<int>(s->setting_ScoreAnswerType);
+    e.kiriageMangan = s->Setting_IsKiriageManganOn;
+    e.kuitan = s->Setting_IsKuitanOn;
+    e.tsumoPinfu = s->Setting_IsTsumoPinfuOn;
+  }
+  e.timeAttack = timeAttack;
+  const int right = CorrectButton(QuestionOf(scene));
+  if (right >= 0 && right < 4) e.answer = LabelsFor(scene)[static_cast<std::size_t>(right)];
+  if (clock != nullptr) e.answeredUtcTicks = clock->NowUtc().Ticks();
+  return e;
+}
+
+}  // namespace
+
+void GameDirectorFacade::NoteFirstPress(Scene state, int buttonNumber) {
+  if (!IsAskingScene(state)) return;
+  const eng::AnsweredQuestion question = Asked(QuestionOf(state));
+  const bool pressed = std::any_of(quizPresses_.begin(), quizPresses_.end(),
+                                   [&](const eng::AnswerEntry& e) { return e.question == question; });
+  if (pressed) return;
+  eng::AnswerEntry e = EntryFor(state, IsTimeAttackScene(state), ports().clock);
+  e.correct = buttonNumber == CorrectButton(QuestionOf(state));
+  if (buttonNumber >= 0 && buttonNumber < 4) e.chosen = LabelsFor(state)[static_cast<std::size_t>(buttonNumber)];
+  quizPresses_.push_back(std::move(e));
+}
+
+void GameDirectorFacade::QueueQuizHistory(bool quizCorrect) {
+  eng::AnswerHistory* history = ports().history;
+  std::vector<eng::AnswerEntry> rows;
+  rows.swap(quizPresses_);
+  if (history == nullptr) return;
+  const bool missedOnRecord = std::any_of(rows.begin(), rows.end(), [](const eng::AnswerEntry& e) { return !e.correct; });
+  if (!quizCorrect && !missedOnRecord) {
+    // The record counts this quiz as missed with no wrong press (given up, or left with a question
+    // open): the first asked question without a press is the one left, and is kept as missed so the
+    // history agrees with the record.
+    const GameSettingManager* s = GameSettingManager::Instance();
+    const bool asked[3] = {s == nullptr || s->Setting_FanPractice == GameEnum::Setting_FanPractice::On,
+                           s == nullptr || s->Setting_FuPractice == GameEnum::Setting_FuPractice::On,
+                           s == nullptr || s->Setting_ScorePractice == GameEnum::Setting_ScorePractice::On};
+    const bool timeAttack = !rows.empty() ? rows.front().timeAttack : false;
+    for (int q = 0; q < 3; ++q) {
+      const auto question = static_cast<eng::AnsweredQuestion>(q);
+      const bool pressed = std::any_of(rows.begin(), rows.end(), [&](const eng::AnswerEntry& e) { return e.question == question; });
+      if (!asked[q] || pressed) continue;
+      eng::AnswerEntry left = EntryFor(PracticeSceneOf(question), timeAttack, ports().clock);
+      left.correct = false;
+      rows.push_back(std::move(left));
+      break;
+    }
+  }
+  if (rows.empty()) return;
+  const std::int64_t attempt = history->NextAttempt();
+  for (eng::AnswerEntry& e : rows) {
+    e.attempt = attempt;
+    history->Add(std::move(e));
+  }
+}
+
+}  // namespace rsd

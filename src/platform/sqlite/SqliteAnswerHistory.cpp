@@ -1,0 +1,154 @@
+#include "platform/sqlite/SqliteAnswerHistory.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace eng::sqlite {
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE answer_history(id INTEGER PRIMARY KEY, attempt INTEGER NOT NULL, quiz INTEGER NOT NULL, "
+    "question INTEGER NOT NULL CHECK (question IN (0,1,2)), fu_answer_type INTEGER NOT NULL, "
+    "score_answer_type INTEGER NOT NULL, kiriage_mangan INTEGER NOT NULL, kuitan INTEGER NOT NULL, "
+    "tsumo_pinfu INTEGER NOT NULL, time_attack INTEGER NOT NULL, correct INTEGER NOT NULL, "
+    "chosen TEXT NOT NULL, answer TEXT NOT NULL, answered_utc_ticks INTEGER NOT NULL)";
+
+std::string Where(const SqliteStore& store) { return store.Path().empty() ? "(in-memory store)" : store.Path(); }
+
+[[noreturn]] void Fail(const SqliteStore& store, const std::string& what) {
+  throw std::runtime_error("answer history in " + Where(store) + ": " + what + ": " +
+                           sqlite3_errmsg(store.Connection()));
+}
+
+int ReadInt(const SqliteStore& store, const char* sql) {
+  sqlite3_stmt* stmt = nullptr;
+  int value = -1;
+  if (sqlite3_prepare_v2(store.Connection(), sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+    value = sqlite3_column_int(stmt, 0);
+  }
+  sqlite3_finalize(stmt);
+  if (value < 0) Fail(store, "cannot read the schema");
+  return value;
+}
+
+std::string ColumnText(sqlite3_stmt* stmt, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+  return text == nullptr ? std::string() : std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)));
+}
+
+}  // namespace
+
+SqliteAnswerHistory::SqliteAnswerHistory(SqliteStore& store) : store_(store) {
+  sqlite3* db = store.Connection();
+  const int version = ReadInt(store, "PRAGMA user_version");
+  const int tables = ReadInt(store, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'answer_history'");
+  if (version > kSchemaVersion) {
+    throw std::runtime_error("answer history in " + Where(store) + ": written by a newer version of the app (schema " +
+                             std::to_string(version) + ")");
+  }
+  if (tables == 0) {
+    const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateTable +
+                               "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; COMMIT;";
+    if (sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+      const std::string message = sqlite3_errmsg(db);
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw std::runtime_error("answer history in " + Where(store) + ": cannot create the table: " + message);
+    }
+  } else if (version != kSchemaVersion) {
+    throw std::runtime_error("answer history in " + Where(store) + ": the table has no schema version");
+  }
+  if (sqlite3_prepare_v2(db,
+                         "INSERT INTO answer_history(attempt, quiz, question, fu_answer_type, score_answer_type, "
+                         "kiriage_mangan, kuitan, tsumo_pinfu, time_attack, correct, chosen, answer, "
+                         "answered_utc_ticks) VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13)",
+                         -1, &insert_, nullptr) != SQLITE_OK) {
+    Fail(store, "cannot prepare statements");
+  }
+  try {
+    Load();
+  } catch (...) {
+    sqlite3_finalize(insert_);
+    throw;
+  }
+  store_.SetFlushParticipant(this);
+}
+
+SqliteAnswerHistory::~SqliteAnswerHistory() {
+  store_.SetFlushParticipant(nullptr);
+  sqlite3_finalize(insert_);
+}
+
+void SqliteAnswerHistory::Load() {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(store_.Connection(),
+                         "SELECT attempt, quiz, question, fu_answer_type, score_answer_type, kiriage_mangan, kuitan, "
+                         "tsumo_pinfu, time_attack, correct, chosen, answer, answered_utc_ticks FROM answer_history "
+                         "ORDER BY id",
+                         -1, &stmt, nullptr) != SQLITE_OK) {
+    Fail(store_, "cannot read the table");
+  }
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    AnswerEntry e;
+    e.attempt = sqlite3_column_int64(stmt, 0);
+    e.quizNumber = sqlite3_column_int(stmt, 1);
+    e.question = static_cast<AnsweredQuestion>(sqlite3_column_int(stmt, 2));
+    e.fuAnswerType = sqlite3_column_int(stmt, 3);
+    e.scoreAnswerType = sqlite3_column_int(stmt, 4);
+    e.kiriageMangan = sqlite3_column_int(stmt, 5) != 0;
+    e.kuitan = sqlite3_column_int(stmt, 6) != 0;
+    e.tsumoPinfu = sqlite3_column_int(stmt, 7) != 0;
+    e.timeAttack = sqlite3_column_int(stmt, 8) != 0;
+    e.correct = sqlite3_column_int(stmt, 9) != 0;
+    e.chosen = ColumnText(stmt, 10);
+    e.answer = ColumnText(stmt, 11);
+    e.answeredUtcTicks = sqlite3_column_int64(stmt, 12);
+    rows_.push_back(std::move(e));
+  }
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE) Fail(store_, "cannot read the table");
+  firstPending_ = rows_.size();
+}
+
+void SqliteAnswerHistory::Add(AnswerEntry entry) { rows_.push_back(std::move(entry)); }
+
+void SqliteAnswerHistory::Clear() {
+  rows_.clear();
+  firstPending_ = 0;
+  clearPending_ = true;
+}
+
+bool SqliteAnswerHistory::WritePending(sqlite3* db) {
+  if (clearPending_ && sqlite3_exec(db, "DELETE FROM answer_history", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  for (std::size_t i = firstPending_; i < rows_.size(); ++i) {
+    const AnswerEntry& e = rows_[i];
+    sqlite3_reset(insert_);
+    sqlite3_clear_bindings(insert_);
+    sqlite3_bind_int64(insert_, 1, e.attempt);
+    sqlite3_bind_int(insert_, 2, e.quizNumber);
+    sqlite3_bind_int(insert_, 3, static_cast<int>(e.question));
+    sqlite3_bind_int(insert_, 4, e.fuAnswerType);
+    sqlite3_bind_int(insert_, 5, e.scoreAnswerType);
+    sqlite3_bind_int(insert_, 6, e.kiriageMangan ? 1 : 0);
+    sqlite3_bind_int(insert_, 7, e.kuitan ? 1 : 0);
+    sqlite3_bind_int(insert_, 8, e.tsumoPinfu ? 1 : 0);
+    sqlite3_bind_int(insert_, 9, e.timeAttack ? 1 : 0);
+    sqlite3_bind_int(insert_, 10, e.correct ? 1 : 0);
+    sqlite3_bind_text(insert_, 11, e.chosen.data(), static_cast<int>(e.chosen.size()), SQLITE_STATIC);
+    sqlite3_bind_text(insert_, 12, e.answer.data(), static_cast<int>(e.answer.size()), SQLITE_STATIC);
+    sqlite3_bind_int64(insert_, 13, e.answeredUtcTicks);
+    const int rc = sqlite3_step(insert_);
+    sqlite3_reset(insert_);
+    if (rc != SQLITE_DONE) return false;
+  }
+  return true;
+}
+
+void SqliteAnswerHistory::Committed() {
+  firstPending_ = rows_.size();
+  clearPending_ = false;
+}
+
+}  // namespace eng::sqlite

@@ -1,0 +1,79 @@
+#include "records/WeakPoints.h"
+
+#include <algorithm>
+#include <map>
+
+#include "scoring/AnswerFanInfo.h"
+#include "scoring/AnswerFuInfo.h"
+#include "scoring/AnswerScoreInfo.h"
+#include "scoring/QuizConcepts.h"
+
+namespace rsd {
+
+std::vector<WeakPoint> WeakPoints(const std::vector<eng::AnswerEntry>& history, const std::vector<QuizData>& bank) {
+  std::map<std::string, WeakPoint> tally;
+  // The rows of one quiz sit together and share their settings: their answers are derived once.
+  const eng::AnswerEntry* derivedFor = nullptr;
+  AnswerFanInfo fan;
+  AnswerFuInfo fu;
+  AnswerScoreInfo score;
+  const auto sameQuiz = [](const eng::AnswerEntry& a, const eng::AnswerEntry& b) {
+    return a.quizNumber == b.quizNumber && a.kuitan == b.kuitan && a.tsumoPinfu == b.tsumoPinfu &&
+           a.kiriageMangan == b.kiriageMangan;
+  };
+  // Newest first, so each concept's window holds its latest answers.
+  for (auto it = history.rbegin(); it != history.rend(); ++it) {
+    const eng::AnswerEntry& row = *it;
+    if (row.quizNumber < 0 || static_cast<std::size_t>(row.quizNumber) >= bank.size()) continue;
+    const QuizData& q = bank[static_cast<std::size_t>(row.quizNumber)];
+    if (derivedFor == nullptr || !sameQuiz(*derivedFor, row)) {
+      // The answers as the row's own settings made them.
+      fan = AnswerFanInfo(q.orgFanSum, q.orgYakuList, q.furoHaiList, row.kuitan, row.tsumoPinfu);
+      fu = AnswerFuInfo(fan.fanSum, q.orgBeforeFu, q.orgFloorFu, q.orgTokushuAgari, q.orgFuteiFu, q.orgTsumoFu,
+                        q.orgTenpaiFu, q.orgMentsuFuList, row.kiriageMangan, row.tsumoPinfu);
+      score = AnswerScoreInfo(q.jikaze, q.agariHai, fan.fanSum, fu.floorFu, row.kiriageMangan);
+      derivedFor = &row;
+    }
+    ConceptInputs in{&fan, &fu, &score, q.jikaze, static_cast<GameEnum::Setting_FuAnswerType>(row.fuAnswerType)};
+    const ConceptQuestion question = row.question == eng::AnsweredQuestion::Han  ? ConceptQuestion::Han
+                                     : row.question == eng::AnsweredQuestion::Fu ? ConceptQuestion::Fu
+                                                                                 : ConceptQuestion::Score;
+    for (const std::string& key : QuizConcepts(question, in)) {
+      WeakPoint& p = tally[key];
+      if (p.answers >= WeakPoint::kWindow) continue;
+      p.answers += 1;
+      p.correct += row.correct ? 1 : 0;
+    }
+  }
+  std::vector<WeakPoint> out;
+  out.reserve(tally.size());
+  for (auto& [key, p] : tally) {
+    p.key = key;
+    p.label = ConceptLabel(key);
+    out.push_back(std::move(p));
+  }
+  std::stable_sort(out.begin(), out.end(), [](const WeakPoint& a, const WeakPoint& b) {
+    if (a.Enough() != b.Enough()) return a.Enough();
+    if (!a.Enough()) return false;
+    // Compared as fractions, not rounded percents.
+    const long long left = static_cast<long long>(a.correct) * b.answers;
+    const long long right = static_cast<long long>(b.correct) * a.answers;
+    if (left != right) return left < right;
+    return a.answers > b.answers;
+  });
+  return out;
+}
+
+std::string WeakestLine(const std::vector<WeakPoint>& points) {
+  std::string line;
+  int named = 0;
+  for (const WeakPoint& p : points) {
+    if (!p.Enough() || named == 3) break;
+    if (named > 0) line += "、";
+    line += p.label + " " + std::to_string(p.RatePercent()) + "%";
+    ++named;
+  }
+  return line;
+}
+
+}  // namespace rsd

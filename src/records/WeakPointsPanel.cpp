@@ -1,0 +1,43 @@
+#include "records/WeakPointsPanel.h"
+
+#include <algorithm>
+
+#include "engine/ports/Ports.h"
+#include "quizdata/MahjongQuizDataManager.h"
+
+namespace rsd {
+
+const std::vector<WeakPoint>& WeakPointsPanel::Set() {
+  static const std::vector<QuizData> kNoBank;
+  const MahjongQuizDataManager* bank = MahjongQuizDataManager::Instance();
+  const eng::AnswerHistory* history = ports().history;
+  static const std::vector<eng::AnswerEntry> kNoHistory;
+  points_ = WeakPoints(history != nullptr ? history->Entries() : kNoHistory, bank != nullptr ? bank->quizDataList : kNoBank);
+
+  const std::string weakest = WeakestLine(points_);
+  if (weakestLineText != nullptr) weakestLineText->text = weakest.empty() ? kNoWeakPointsYet : weakest;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    Row& r = rows[i];
+    const bool used = i < points_.size();
+    if (r.row != nullptr) r.row->SetActive(used);
+    if (!used) continue;
+    const WeakPoint& p = points_[i];
+    if (r.label != nullptr) r.label->text = p.label;
+    if (r.fill != nullptr) {
+      const float share = p.Enough() ? static_cast<float>(p.correct) / static_cast<float>(p.answers) : 0.0f;
+      r.fill->SetActive(p.Enough() && p.correct > 0);
+      r.fill->transform.size.x = std::max(1.0f, kTrackWidth * share);
+    }
+    if (r.figure != nullptr) {
+      const std::string count = "（" + std::to_string(p.answers) + "問）";
+      r.figure->text = p.Enough() ? std::to_string(p.RatePercent()) + "%" + count : std::string(kTooFewAnswers) + count;
+    }
+  }
+  if (moreText != nullptr) {
+    const std::size_t hidden = points_.size() > rows.size() ? points_.size() - rows.size() : 0;
+    moreText->text = hidden > 0 ? "ほか " + std::to_string(hidden) + " 項目" : "";
+  }
+  return points_;
+}
+
+}  // namespace rsd

@@ -1,0 +1,179 @@
+// The answer history as the app leaves it in the store file: one row for each first press of
+// each asked question, and always in agreement with the stored record, even when killed.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <map>
+#include <random>
+#include <thread>
+
+#include "Spawn.h"
+#include "engine/DateTime.h"
+#include "platform/sqlite/SqliteAnswerHistory.h"
+
+namespace rsd::testing {
+namespace {
+
+const std::filesystem::path kApp = RSD_APP_BINARY;
+
+constexpr const char* kToPractice =
+    "wait 1.1\n"
+    "press TitleCanvasButton.START_PRACTICE\n"
+    "wait 2.1\n"
+    "press SelectPracticeCanvasButton.NORMAL_PRACTICE\n"
+    "wait 2.1\n";
+
+// Quiz q's wrong presses: on the han question when q % 3 == 1, on the score question when
+// q % 5 == 2.
+bool WrongOnHan(int q) { return q % 3 == 1; }
+bool WrongOnScore(int q) { return q % 5 == 2; }
+
+std::string Quizzes(int count) {
+  std::string s = kToPractice;
+  for (int q = 0; q < count; ++q) {
+    if (WrongOnHan(q)) s += "answer wrong\nwait 1.1\n";
+    s += "answer right\nwait 1.1\nanswer right\nwait 1.1\n";
+    if (WrongOnScore(q)) s += "answer wrong\nwait 1.1\n";
+    s += "answer right\nwait 1.1\n";
+    if (q + 1 < count) s += "press QuizCanvasButton.NEXT_QUIZ\nwait 0.1\n";
+    // The quiz after the tenth finished one opens behind an interstitial.
+    if (q == 9 && q + 1 < count) s += "press TestAdInterstitialClose\nwait 0.1\n";
+  }
+  s += "press QuizCanvasButton.BACK_TO_TITLE\nwait 2.1\n";
+  return s;
+}
+
+struct Attempt {
+  int rows = 0;
+  bool allRight = true;
+};
+
+std::map<std::int64_t, Attempt> Attempts(const std::vector<eng::AnswerEntry>& rows) {
+  std::map<std::int64_t, Attempt> out;
+  for (const auto& r : rows) {
+    Attempt& a = out[r.attempt];
+    a.rows += 1;
+    a.allRight = a.allRight && r.correct;
+  }
+  return out;
+}
+
+TEST(AnswerHistoryProcess, ThirtyQuizzesLeaveOneRowPerFirstPressWithTheirValues) {
+  TempDir dir;
+  const std::filesystem::path data = dir.path() / "data";
+  WriteFile(dir.path() / "thirty.txt", Quizzes(30));
+  const ProcessResult run = RunProcess(kApp, {"--headless", "--script", (dir.path() / "thirty.txt").string(),
+                                              "--data-dir", data.string(), "--now", "2026-12-23T09:00:00+09:00",
+                                              "--seed", "11"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+
+  eng::sqlite::SqliteStore store(data / eng::sqlite::SqliteStore::kFileName);
+  eng::sqlite::SqliteAnswerHistory history(store);
+  const auto& rows = history.Entries();
+  ASSERT_EQ(rows.size(), 30u * 3u);
+  const std::int64_t start = eng::DateTime::FromCivil(2026, 12, 23, 0, 0, 0, eng::DateTimeKind::Utc).Ticks();
+  for (int q = 0; q < 30; ++q) {
+    SCOPED_TRACE("quiz " + std::to_string(q));
+    for (int k = 0; k < 3; ++k) {
+      const eng::AnswerEntry& r = rows[static_cast<std::size_t>(q * 3 + k)];
+      EXPECT_EQ(r.attempt, q + 1);
+      EXPECT_EQ(r.question, static_cast<eng::AnsweredQuestion>(k));
+      EXPECT_EQ(r.quizNumber, rows[static_cast<std::size_t>(q * 3)].quizNumber);
+      const bool wrong = (k == 0 && WrongOnHan(q)) || (k == 2 && WrongOnScore(q));
+      EXPECT_EQ(r.correct, !wrong);
+      EXPECT_FALSE(r.answer.empty());
+      EXPECT_FALSE(r.chosen.empty());
+      EXPECT_EQ(r.chosen == r.answer, !wrong) << r.chosen << " / " << r.answer;
+      EXPECT_FALSE(r.timeAttack);
+      EXPECT_GE(r.answeredUtcTicks, start);
+      EXPECT_LT(r.answeredUtcTicks, start + eng::DateTime::kTicksPerHour);
+    }
+  }
+  // The history says what the record says.
+  int right = 0;
+  for (const auto& [attempt, a] : Attempts(rows)) right += a.allRight ? 1 : 0;
+  EXPECT_EQ(store.GetInt("TotalQuestionSumPrefsKey"), 30);
+  EXPECT_EQ(store.GetInt("TotalCorrectSumPrefsKey"), right);
+}
+
+TEST(AnswerHistoryProcess, GivingUpIsKeptAsAMissAndDeletingTheRecordEmptiesTheHistory) {
+  TempDir dir;
+  const std::filesystem::path data = dir.path() / "data";
+  WriteFile(dir.path() / "giveup.txt", std::string(kToPractice) +
+                                           "answer right\nwait 1.1\npress QuizCanvasButton.SHOW_ANSWER\nwait 0.1\n"
+                                           "press QuizCanvasButton.BACK_TO_TITLE\nwait 2.1\n");
+  ASSERT_EQ(RunProcess(kApp, {"--headless", "--script", (dir.path() / "giveup.txt").string(), "--data-dir",
+                              data.string(), "--seed", "3"})
+                .exitCode,
+            0);
+  {
+    eng::sqlite::SqliteStore store(data / eng::sqlite::SqliteStore::kFileName);
+    eng::sqlite::SqliteAnswerHistory history(store);
+    ASSERT_EQ(history.Entries().size(), 2u);
+    EXPECT_TRUE(history.Entries()[0].correct);
+    EXPECT_EQ(history.Entries()[1].question, eng::AnsweredQuestion::Fu);
+    EXPECT_FALSE(history.Entries()[1].correct);
+    EXPECT_EQ(history.Entries()[1].chosen, "");
+    EXPECT_EQ(store.GetInt("TotalQuestionSumPrefsKey"), 1);
+    EXPECT_EQ(store.GetInt("TotalCorrectSumPrefsKey"), 0);
+  }
+  WriteFile(dir.path() / "delete.txt",
+            "wait 1.1\npress TitleCanvasButton.RECORD\nwait 2.1\npress RecordCanvasButton.DELETE_RECORD\nwait 0.5\n"
+            "press RecordCanvasButton.DELETE_CONFIRM_OK\nwait 0.5\n");
+  const ProcessResult del =
+      RunProcess(kApp, {"--headless", "--script", (dir.path() / "delete.txt").string(), "--data-dir", data.string()});
+  ASSERT_EQ(del.exitCode, 0) << del.err;
+  eng::sqlite::SqliteStore store(data / eng::sqlite::SqliteStore::kFileName);
+  eng::sqlite::SqliteAnswerHistory history(store);
+  EXPECT_TRUE(history.Entries().empty());
+  EXPECT_EQ(store.GetInt("TotalQuestionSumPrefsKey"), 0);
+}
+
+// Killed at random moments of a long session, each start going on from the last: the history's
+// quizzes are always the record's quizzes, right and wrong alike.
+TEST(AnswerHistoryProcess, KilledAtRandomTheHistoryAlwaysAgreesWithTheRecord) {
+  TempDir dir;
+  const std::filesystem::path data = dir.path() / "data";
+  const std::filesystem::path script = dir.path() / "long.txt";
+  WriteFile(script, Quizzes(60));
+  std::mt19937 rng(21);
+  constexpr int kKills = 50;
+  int lastTotal = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const std::string scriptArg = script.string(), dataArg = data.string();
+      execl(kApp.c_str(), kApp.c_str(), "--headless", "--script", scriptArg.c_str(), "--data-dir", dataArg.c_str(),
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    // Spread wide enough that on a loaded machine many kills still come after the first quizzes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30 + rng() % 1200));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+
+    if (!std::filesystem::exists(data / eng::sqlite::SqliteStore::kFileName)) continue;
+    eng::sqlite::SqliteStore store(data / eng::sqlite::SqliteStore::kFileName);
+    eng::sqlite::SqliteAnswerHistory history(store);
+    const auto attempts = Attempts(history.Entries());
+    int right = 0;
+    for (const auto& [n, a] : attempts) {
+      ASSERT_GE(a.rows, 1);
+      right += a.allRight ? 1 : 0;
+    }
+    const int total = store.GetInt("TotalQuestionSumPrefsKey").value_or(0);
+    ASSERT_EQ(static_cast<int>(attempts.size()), total) << "kill " << kill;
+    ASSERT_EQ(store.GetInt("TotalCorrectSumPrefsKey").value_or(0), right) << "kill " << kill;
+    EXPECT_GE(total, lastTotal);
+    lastTotal = total;
+  }
+  EXPECT_GT(lastTotal, 0) << "no kill came after a recorded quiz";
+}
+
+}  // namespace
+}  // namespace rsd::testing

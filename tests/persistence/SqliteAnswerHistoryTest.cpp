@@ -1,0 +1,154 @@
+#include "platform/sqlite/SqliteAnswerHistory.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "TestSupport.h"
+
+namespace eng::sqlite {
+namespace {
+
+AnswerEntry Row(std::int64_t attempt, int quiz, AnsweredQuestion q, bool correct) {
+  AnswerEntry e;
+  e.attempt = attempt;
+  e.quizNumber = quiz;
+  e.question = q;
+  e.fuAnswerType = 1;
+  e.scoreAnswerType = 2;
+  e.kiriageMangan = true;
+  e.kuitan = false;
+  e.tsumoPinfu = true;
+  e.timeAttack = quiz % 2 == 1;
+  e.correct = correct;
+  e.chosen = correct ? "40符" : "";
+  e.answer = "40符";
+  e.answeredUtcTicks = 638700000000000000 + quiz;
+  return e;
+}
+
+class SqliteAnswerHistoryTest : public ::testing::Test {
+ protected:
+  std::filesystem::path File() const { return dir.path() / SqliteStore::kFileName; }
+  std::string Query(const std::string& sql) const {
+    sqlite3* db = nullptr;
+    sqlite3_open(File().c_str(), &db);
+    std::string out;
+    sqlite3_exec(
+        db, sql.c_str(),
+        [](void* o, int n, char** values, char**) {
+          auto& s = *static_cast<std::string*>(o);
+          for (int i = 0; i < n; ++i) s += std::string(i > 0 ? "|" : "") + (values[i] ? values[i] : "NULL");
+          s += '\n';
+          return 0;
+        },
+        &out, nullptr);
+    sqlite3_close(db);
+    return out;
+  }
+  rsd::test::TempDir dir;
+};
+
+TEST_F(SqliteAnswerHistoryTest, StoreOfAnEarlierBuildGainsTheTableAndKeepsItsSettings) {
+  {
+    SqliteStore before(File());  // as every build before the history wrote it
+    before.SetInt("TotalQuestionSumPrefsKey", 7);
+    ASSERT_TRUE(before.Flush());
+  }
+  ASSERT_EQ(Query("SELECT count(*) FROM sqlite_master WHERE name = 'answer_history'"), "0\n");
+  const std::string prefsBefore = Query("SELECT sql FROM sqlite_master WHERE name = 'prefs'");
+  {
+    SqliteStore store(File());
+    SqliteAnswerHistory history(store);
+    EXPECT_TRUE(history.Entries().empty());
+    EXPECT_EQ(store.GetInt("TotalQuestionSumPrefsKey"), 7);
+  }
+  EXPECT_EQ(Query("SELECT count(*) FROM sqlite_master WHERE name = 'answer_history'"), "1\n");
+  EXPECT_EQ(Query("PRAGMA user_version"), "1\n");
+  EXPECT_EQ(Query("SELECT sql FROM sqlite_master WHERE name = 'prefs'"), prefsBefore);
+  EXPECT_EQ(Query("SELECT key, kind, value FROM prefs"), "TotalQuestionSumPrefsKey|int|7\n");
+}
+
+TEST_F(SqliteAnswerHistoryTest, RowsCommitWithTheSettingsFlushAndReadBackWhole) {
+  const std::vector<AnswerEntry> rows = {Row(1, 4, AnsweredQuestion::Han, true), Row(1, 4, AnsweredQuestion::Fu, false),
+                                         Row(2, 9, AnsweredQuestion::Score, true)};
+  {
+    SqliteStore store(File());
+    SqliteAnswerHistory history(store);
+    for (const auto& r : rows) history.Add(r);
+    EXPECT_TRUE(history.HasPending());
+    EXPECT_EQ(history.Entries(), rows) << "pending rows are read at once";
+    store.SetInt("TotalQuestionSumPrefsKey", 2);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_FALSE(history.HasPending());
+    // A flush with nothing else pending still carries new rows.
+    history.Add(Row(3, 2, AnsweredQuestion::Han, false));
+    ASSERT_TRUE(store.Flush());
+    history.Add(Row(4, 5, AnsweredQuestion::Han, true));  // never flushed: a killed process loses it
+  }
+  SqliteStore store(File());
+  SqliteAnswerHistory history(store);
+  std::vector<AnswerEntry> expected = rows;
+  expected.push_back(Row(3, 2, AnsweredQuestion::Han, false));
+  EXPECT_EQ(history.Entries(), expected);
+  EXPECT_EQ(history.NextAttempt(), 4);
+}
+
+TEST_F(SqliteAnswerHistoryTest, ClearTakesEffectWithTheNextFlushOnly) {
+  {
+    SqliteStore store(File());
+    SqliteAnswerHistory history(store);
+    history.Add(Row(1, 4, AnsweredQuestion::Han, true));
+    ASSERT_TRUE(store.Flush());
+    history.Clear();
+    EXPECT_TRUE(history.Entries().empty());
+    EXPECT_EQ(history.NextAttempt(), 1);
+  }
+  {
+    SqliteStore store(File());
+    SqliteAnswerHistory history(store);
+    ASSERT_EQ(history.Entries().size(), 1u) << "an unflushed clear is lost like any unflushed write";
+    history.Clear();
+    history.Add(Row(1, 8, AnsweredQuestion::Fu, false));
+    store.SetInt("TotalQuestionSumPrefsKey", 0);
+    ASSERT_TRUE(store.Flush());
+  }
+  EXPECT_EQ(Query("SELECT attempt, quiz, question, correct FROM answer_history"), "1|8|1|0\n");
+}
+
+TEST_F(SqliteAnswerHistoryTest, AFailedFlushKeepsRowsAndSettingsPendingTogether) {
+  SqliteStore store(File());
+  SqliteAnswerHistory history(store);
+  history.Add(Row(1, 4, AnsweredQuestion::Han, true));
+  store.SetInt("TotalQuestionSumPrefsKey", 1);
+  // Another connection holds the write lock: the flush cannot begin.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+  sqlite3_busy_timeout(store.Connection(), 0);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_FALSE(store.Flush());
+  EXPECT_TRUE(history.HasPending());
+  EXPECT_TRUE(store.HasPendingWrites());
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(Query("SELECT count(*) FROM answer_history"), "1\n");
+  EXPECT_EQ(Query("SELECT value FROM prefs"), "1\n");
+}
+
+TEST_F(SqliteAnswerHistoryTest, AStoreFromANewerBuildRunsInMemoryAndIsLeftAsItWas) {
+  {
+    SqliteStore store(File());
+    SqliteAnswerHistory history(store);
+    store.SetInt("TotalQuestionSumPrefsKey", 3);
+    ASSERT_TRUE(store.Flush());
+  }
+  Query("PRAGMA user_version=2");
+  const OpenedStore opened = OpenStoreOrFallback(dir.path());
+  EXPECT_NE(opened.error.find("newer version"), std::string::npos) << opened.error;
+  ASSERT_NE(opened.history, nullptr);
+  EXPECT_FALSE(opened.store->HasKey("TotalQuestionSumPrefsKey"));
+  EXPECT_EQ(Query("SELECT value FROM prefs"), "3\n");
+}
+
+}  // namespace
+}  // namespace eng::sqlite

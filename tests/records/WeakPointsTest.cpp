@@ -1,0 +1,95 @@
+// Weak points from a scripted history over fixture hands.
+#include "records/WeakPoints.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace rsd {
+namespace {
+
+using E = GameEnum;
+
+QuizData Hand(std::vector<MentsuFu> groups, E::TenpaiFu wait, E::TsumoFu tsumo, int before, const char* agari) {
+  QuizData q;
+  q.jikaze = E::Kaze::SHAH;
+  q.agariHai = agari;
+  q.orgYakuList = {{1, 1}, {2, 1}};
+  q.orgFanSum = 2;
+  q.orgFuteiFu = 20;
+  q.orgTsumoFu = tsumo;
+  q.orgTenpaiFu = wait;
+  q.orgMentsuFuList = std::move(groups);
+  q.orgBeforeFu = before;
+  q.orgFloorFu = (before + 9) / 10 * 10;
+  return q;
+}
+
+// 0: a closed pung of terminals; 1 and 2 share its wait, its self-draw and its rounding.
+std::vector<QuizData> Bank() {
+  return {Hand({MentsuFu({"9s", "9s", "9s"}, 8)}, E::TenpaiFu::KANCHAN, E::TsumoFu::TSUMO_FU, 32, "3mT"),
+          Hand({MentsuFu({"5p", "5p", "5p"}, 4)}, E::TenpaiFu::KANCHAN, E::TsumoFu::TSUMO_FU, 28, "4mT"),
+          Hand({MentsuFu({"1j", "1j", "1jP"}, 4)}, E::TenpaiFu::TANKI, E::TsumoFu::TSUMO_FU, 28, "2pT")};
+}
+
+eng::AnswerEntry Answer(std::int64_t attempt, int quiz, eng::AnsweredQuestion q, bool correct) {
+  eng::AnswerEntry e;
+  e.attempt = attempt;
+  e.quizNumber = quiz;
+  e.question = q;
+  e.correct = correct;
+  return e;
+}
+
+TEST(WeakPoints, OnlyClosedTerminalPungsMissedMakeThatTheWorstBarAtTheScriptedRate) {
+  const std::vector<QuizData> bank = Bank();
+  std::vector<eng::AnswerEntry> history;
+  std::int64_t attempt = 0;
+  for (int round = 0; round < 20; ++round) {
+    for (int quiz = 0; quiz < 3; ++quiz) {
+      ++attempt;
+      // The first hand's fu is missed in three rounds of four.
+      const bool missed = quiz == 0 && round % 4 != 0;
+      history.push_back(Answer(attempt, quiz, eng::AnsweredQuestion::Han, true));
+      history.push_back(Answer(attempt, quiz, eng::AnsweredQuestion::Fu, !missed));
+      history.push_back(Answer(attempt, quiz, eng::AnsweredQuestion::Score, true));
+    }
+  }
+  const std::vector<WeakPoint> points = WeakPoints(history, bank);
+  ASSERT_FALSE(points.empty());
+  EXPECT_EQ(points[0].key, "fu.closed_pung_terminal");
+  EXPECT_EQ(points[0].answers, 20);
+  EXPECT_EQ(points[0].correct, 5);
+  EXPECT_EQ(points[0].RatePercent(), 25);
+  // Shared with the right-answered hands: 5 of 20 plus 20 of 20 for the wait, 45 of 60 for the tsumo fu.
+  auto find = [&](const char* key) {
+    return *std::find_if(points.begin(), points.end(), [&](const WeakPoint& p) { return p.key == key; });
+  };
+  EXPECT_EQ(find("fu.wait_kanchan").RatePercent(), 63);
+  EXPECT_EQ(find("fu.tsumo").answers, 60);
+  EXPECT_EQ(find("fu.tsumo").correct, 45);
+  EXPECT_EQ(find("score.non_dealer").RatePercent(), 100);
+  EXPECT_EQ(WeakestLine(points).substr(0, std::string("暗刻・么九牌の符 25%、").size()), "暗刻・么九牌の符 25%、");
+}
+
+TEST(WeakPoints, RatesTakeTheLatestHundredAndFewAnswersAreTooFew) {
+  const std::vector<QuizData> bank = Bank();
+  std::vector<eng::AnswerEntry> history;
+  for (int i = 0; i < 150; ++i) history.push_back(Answer(i + 1, 0, eng::AnsweredQuestion::Fu, i >= 50));
+  for (int i = 0; i < 4; ++i) history.push_back(Answer(200 + i, 2, eng::AnsweredQuestion::Fu, false));
+  history.push_back(Answer(300, 99, eng::AnsweredQuestion::Fu, false));  // a quiz no longer in the bank
+  const std::vector<WeakPoint> points = WeakPoints(history, bank);
+  const auto pung = std::find_if(points.begin(), points.end(), [](const WeakPoint& p) { return p.key == "fu.closed_pung_terminal"; });
+  ASSERT_NE(pung, points.end());
+  EXPECT_EQ(pung->answers, 100);
+  EXPECT_EQ(pung->correct, 100);
+  const auto open = std::find_if(points.begin(), points.end(), [](const WeakPoint& p) { return p.key == "fu.open_pung_terminal"; });
+  ASSERT_NE(open, points.end());
+  EXPECT_EQ(open->answers, 4);
+  EXPECT_FALSE(open->Enough());
+  EXPECT_GT(open - points.begin(), pung - points.begin()) << "too few answers are listed after every rate";
+  EXPECT_EQ(WeakestLine(WeakPoints({}, bank)), "");
+}
+
+}  // namespace
+}  // namespace rsd
