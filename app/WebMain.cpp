@@ -2,6 +2,7 @@
 // (mounted at /data by pre.js before main runs) and the bank, pictures, sounds and font read from
 // the page's data file (/resources, /fonts).
 #include <SDL.h>
+#include <emscripten.h>
 
 #include <cstdio>
 #include <memory>
@@ -14,7 +15,11 @@
 #include "platform/sqlite/SqliteStore.h"
 #include "platform/testads/TestAdNetwork.h"
 #include "platform/web/WebPlatform.h"
+#include "flow/FlowServices.h"
+#include "persistence/DumpStore.h"
+#include "quizdata/GameEnum.h"
 #include "scene/GameBuilder.h"
+#include "selection/CurrentQuizChoicesManager.h"
 #include "scene/Shortcuts.h"
 
 namespace {
@@ -54,10 +59,61 @@ struct WebGame {
   rsd::GameResources resources;
 };
 
+WebGame* gGame = nullptr;
+
 }  // namespace
+
+// For the page's tests, which press what a player would see.
+extern "C" {
+
+// "x y" in CSS pixels of the canvas: the centre of the button a finger could press now whose name
+// is `name` ("TitleCanvasButton.START_PRACTICE"); "" when there is none.
+EMSCRIPTEN_KEEPALIVE const char* rsd_locate(const char* name) {
+  static std::string answer;
+  answer.clear();
+  if (gGame == nullptr || gGame->scene == nullptr || name == nullptr) return answer.c_str();
+  const eng::GameObject* target = rsd::PressableButton(*gGame->scene, {std::string(name)});
+  if (target != nullptr) answer = eng::web::PagePoint(*target);
+  return answer.c_str();
+}
+
+// The name of a right (1) or a wrong (0) answer button of the open practice question; "" when no
+// question is open.
+EMSCRIPTEN_KEEPALIVE const char* rsd_answer_button(int right) {
+  static std::string answer;
+  answer.clear();
+  using S = rsd::GameEnum::GameScene;
+  const S s = rsd::CurrentSceneManager::Instance()->currentGameScene;
+  const rsd::CurrentQuizChoicesManager* choices = rsd::CurrentQuizChoicesManager::Instance();
+  int correct = -1;
+  if (s == S::QUIZ_FAN) correct = choices->q1CorrectButtonNumber;
+  if (s == S::QUIZ_FU) correct = choices->q2CorrectButtonNumber;
+  if (s == S::QUIZ_SCORE) correct = choices->q3CorrectButtonNumber;
+  if (correct < 0 || correct > 3) return answer.c_str();
+  const int n = right != 0 ? correct : (correct + 1) % 4;
+  answer = rsd::ToQualifiedString(static_cast<rsd::GameEnum::QuizCanvasButton>(n));
+  return answer.c_str();
+}
+
+// The current screen's name ("TITLE", "QUIZ_FAN", …).
+EMSCRIPTEN_KEEPALIVE const char* rsd_scene() {
+  static std::string answer;
+  answer = rsd::ToString(rsd::CurrentSceneManager::Instance()->currentGameScene);
+  return answer.c_str();
+}
+
+// Every stored value, as the command line's --dump-store prints them.
+EMSCRIPTEN_KEEPALIVE const char* rsd_dump_store() {
+  static std::string answer;
+  answer = gGame == nullptr ? std::string() : rsd::DumpStore(*gGame->store, gGame->clock);
+  return answer.c_str();
+}
+
+}  // extern "C"
 
 int main() {
   auto* game = new WebGame();  // never freed: the page's frames use it until the tab closes
+  gGame = game;
   eng::sqlite::OpenedStore opened = eng::sqlite::OpenStoreOrFallback(eng::web::kDataFolder);
   if (!opened.error.empty()) {
     std::fprintf(stderr, "riichi-score-drill: %s\nriichi-score-drill: settings and records of this visit will not be kept\n",

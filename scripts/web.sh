@@ -125,3 +125,61 @@ for lib in SDL2_ttf SDL2_image SDL2_mixer; do
     "$prefix" "$lib" "$lib" "$lib" >"$pc"
 done
 [ "$mode" = --libs ] && exit 0
+
+# --- Pictures, sounds and bank: made by the desktop build's asset step ---------------------------
+cmake --preset release >/dev/null
+cmake --build --preset release --target rsd_assets -j $jobs >/dev/null
+resources="$root/build/release/resources"
+
+# --- Font: the characters the app can show, cut from Noto Sans CJK JP ---------------------------
+fonts="$root/build/web/fonts"
+mkdir -p "$fonts"
+chars="$fonts/characters.txt"
+# Every character of the sources' texts and of the bank, and all of printable ASCII.
+python3 - "$chars" src resources/QuestionData <<'PY'
+import pathlib, sys
+seen = set(chr(c) for c in range(0x20, 0x7f)) | set("　、。・「」『』（）！？：ー～…￥")
+for top in sys.argv[2:]:
+    for p in pathlib.Path(top).rglob("*"):
+        if p.is_file() and p.suffix in (".cpp", ".h", ".txt", ".json"):
+            seen |= set(p.read_text(encoding="utf-8", errors="ignore"))
+text = "".join(sorted(c for c in seen if c.isprintable()))
+out = pathlib.Path(sys.argv[1])
+if not out.exists() or out.read_text(encoding="utf-8") != text:
+    out.write_text(text, encoding="utf-8")
+PY
+for weight in Regular Bold; do
+  out="$fonts/NotoSansCJKjp-$weight.otf"
+  if [ ! -f "$out" ] || [ "$chars" -nt "$out" ]; then
+    pyftsubset "/usr/share/fonts/opentype/noto/NotoSansCJK-$weight.ttc" --font-number=0 --text-file="$chars" \
+      --layout-features='*' --output-file="$out.tmp" && mv "$out.tmp" "$out"
+  fi
+done
+
+# --- The game ------------------------------------------------------------------------------------
+cmake --preset web >/dev/null
+cmake --build --preset web -j $jobs --target riichi-score-drill-web riichi-score-drill
+
+# --- The site ------------------------------------------------------------------------------------
+site="$root/build/web/site"
+stage="$root/build/web/stage"
+rm -rf "$stage" && mkdir -p "$stage/resources" "$site"
+cp -r "$resources/QuestionData" "$resources/sounds" "$stage/resources/"
+# The @2x tiles only: the renderer takes @4x just above two pixels per canvas unit (a large
+# high-density desktop screen), and they would add a fifth to the download.
+mkdir -p "$stage/resources/tiles" && cp "$resources"/tiles/*@2x.png "$stage/resources/tiles/"
+cp "$fonts"/NotoSansCJKjp-*.otf "$stage/"
+(cd "$stage" && python3 /usr/share/emscripten/tools/file_packager.py "$site/game.data" \
+   --preload resources@/resources NotoSansCJKjp-Regular.otf@/fonts/NotoSansCJKjp-Regular.otf \
+   NotoSansCJKjp-Bold.otf@/fonts/NotoSansCJKjp-Bold.otf --js-output="$site/game.data.js" >/dev/null)
+cp build/web/app/game.js "$site/game.js"
+cp build/web/app/game.wasm "$site/game.wasm"
+cp src/platform/web/index.html "$site/index.html"
+total=$(du -cb "$site"/* | tail -1 | cut -f1)
+echo "Site in build/web/site: $(ls "$site" | tr '\n' ' ')($(( total / 1024 )) KiB)"
+
+if [ "$mode" = --serve ]; then
+  port="${RSD_WEB_PORT:-8080}"
+  echo "Serving on http://127.0.0.1:$port/ (Ctrl-C stops)"
+  exec python3 -m http.server --bind 127.0.0.1 --directory "$site" "$port"
+fi

@@ -193,9 +193,17 @@ bool StartWebWindow(Scene& scene, const eng::sdl::WindowOptions& options) {
   return true;
 }
 
+std::string PagePoint(const GameObject& object) {
+  const Loop* l = gLoop;
+  if (l == nullptr) return {};
+  const SDL_FRect r = l->core->viewport().ToPixels(object.WorldRect());
+  const float x = (r.x + r.w / 2) / l->pixelsPerPoint, y = (r.y + r.h / 2) / l->pixelsPerPoint;
+  return std::to_string(x) + " " + std::to_string(y);
+}
+
 }  // namespace eng::web
 
-// For the page and its tests: figures and where a named object is on the page.
+// For the page and its tests: the frame figures.
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE double rsd_frame_ms_mean() {
@@ -208,20 +216,5 @@ EMSCRIPTEN_KEEPALIVE double rsd_frame_ms_worst() {
 }
 
 EMSCRIPTEN_KEEPALIVE long rsd_frames_drawn() { return eng::web::gLoop == nullptr ? 0 : eng::web::gLoop->busyFrames; }
-
-// "x y" in CSS pixels of the canvas for the centre of the active object `name`, or "" when there is
-// none.
-EMSCRIPTEN_KEEPALIVE const char* rsd_locate(const char* name) {
-  static std::string answer;
-  answer.clear();
-  eng::web::Loop* l = eng::web::gLoop;
-  if (l == nullptr || name == nullptr) return answer.c_str();
-  eng::GameObject* object = l->scene->FindByName(name);
-  if (object == nullptr || !object->activeInHierarchy()) return answer.c_str();
-  const SDL_FRect r = l->core->viewport().ToPixels(object->WorldRect());
-  const float x = (r.x + r.w / 2) / l->pixelsPerPoint, y = (r.y + r.h / 2) / l->pixelsPerPoint;
-  answer = std::to_string(x) + " " + std::to_string(y);
-  return answer.c_str();
-}
 
 }  // extern "C"

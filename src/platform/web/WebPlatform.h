@@ -2,6 +2,7 @@
 // The browser's side of the game: the frame callback instead of a frame loop, the store kept in
 // the browser (IndexedDB), and the address and share ports through the page.
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/Scene.h"
@@ -66,5 +67,8 @@ class WebShare : public ShareSheet {
 // renderer or no font. The scene, the options' targets and everything they use must live for
 // the page's lifetime.
 bool StartWebWindow(Scene& scene, const eng::sdl::WindowOptions& options);
+
+// "x y": the centre of `object` in CSS pixels of the canvas, as drawn last; "" before the window.
+std::string PagePoint(const GameObject& object);
 
 }  // namespace eng::web
