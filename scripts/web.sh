@@ -3,6 +3,8 @@
 #   scripts/web.sh           install what is missing, build the wasm libraries (once), the game, the site
 #   scripts/web.sh --serve   the same, then serve the site on 127.0.0.1 and print its address
 #   scripts/web.sh --libs    only the wasm libraries
+#   scripts/web.sh --test    the same as without, then the browser test (headless Chromium) and the
+#                            node-run headless game against the native one; output in build/web/test-output
 # Everything comes from Debian's archive: emscripten, and the libraries' Debian source packages at
 # the versions pinned below, built with emcc into build/web-libs (rebuilt only when missing).
 set -euo pipefail
@@ -171,12 +173,49 @@ mkdir -p "$stage/resources/tiles" && cp "$resources"/tiles/*@2x.png "$stage/reso
 cp "$fonts"/NotoSansCJKjp-*.otf "$stage/"
 (cd "$stage" && python3 /usr/share/emscripten/tools/file_packager.py "$site/game.data" \
    --preload resources@/resources NotoSansCJKjp-Regular.otf@/fonts/NotoSansCJKjp-Regular.otf \
-   NotoSansCJKjp-Bold.otf@/fonts/NotoSansCJKjp-Bold.otf --js-output="$site/game.data.js" >/dev/null)
+   NotoSansCJKjp-Bold.otf@/fonts/NotoSansCJKjp-Bold.otf --js-output="$site/game.data.js" >/dev/null 2>&1)
 cp build/web/app/game.js "$site/game.js"
 cp build/web/app/game.wasm "$site/game.wasm"
 cp src/platform/web/index.html "$site/index.html"
 total=$(du -cb "$site"/* | tail -1 | cut -f1)
 echo "Site in build/web/site: $(ls "$site" | tr '\n' ' ')($(( total / 1024 )) KiB)"
+
+if [ "$mode" = --test ]; then
+  out="$root/build/web/test-output"
+  rm -rf "$out" && mkdir -p "$out"
+  start=$(date +%s)
+  if ! command -v chromium >/dev/null; then
+    echo "SKIPPED: the browser test needs Debian's chromium (apt-get install chromium)"
+  else
+    npmdir="$root/build/web/npm"
+    mkdir -p "$npmdir"
+    if ! cmp -s tests/web/package-lock.json "$npmdir/package-lock.json" || [ ! -d "$npmdir/node_modules/puppeteer-core" ]; then
+      cp tests/web/package.json tests/web/package-lock.json "$npmdir/"
+      (cd "$npmdir" && npm ci --no-audit --no-fund >/dev/null)
+    fi
+    cp tests/web/browser-test.mjs "$npmdir/"
+    node "$npmdir/browser-test.mjs" "$site" "$out" "$(command -v chromium)" | tee "$out/browser-test.txt"
+  fi
+  cmake --build --preset release -j $jobs --target riichi-score-drill >/dev/null
+  # The README's worked example, as its own test runs it.
+  python3 - README.md "$out/example.txt" <<'PY'
+import sys
+text = open(sys.argv[1], encoding="utf-8").read().split("<!-- example script -->", 1)[1].split("\n")[1:]
+lines, started = [], False
+for line in text:
+    if line.startswith("    "):
+        started = True
+        lines.append(line[4:])
+    elif started and line.strip():
+        break
+open(sys.argv[2], "w", encoding="utf-8").write("\n".join(lines) + "\n")
+PY
+  tests/web/compare-headless.sh build/release/app/riichi-score-drill build/web/app/riichi-score-drill.js \
+    "$resources" "$out/example.txt" "$out" | tee "$out/compare.txt"
+  echo "Web tests took $(( $(date +%s) - start )) s; pictures and logs in build/web/test-output"
+  ! grep -q '^FAILED' "$out"/browser-test.txt "$out/compare.txt" 2>/dev/null
+  exit
+fi
 
 if [ "$mode" = --serve ]; then
   port="${RSD_WEB_PORT:-8080}"
