@@ -35,7 +35,7 @@ const browser = await puppeteer.launch({
   args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=no-user-gesture-required'],
 });
 const page = await browser.newPage();
-await page.setViewport({ width: 450, height: 800, deviceScaleFactor: 1 });
+await page.setViewport({ width: 450, height: 800, deviceScaleFactor: 1, hasTouch: true });
 const logs = [];
 page.on('console', (m) => logs.push(m.text()));
 page.on('pageerror', (e) => logs.push('page error: ' + e.message));
@@ -52,10 +52,11 @@ async function until(what, test, seconds = 20) {
   }
   throw new Error(`timed out waiting for ${what} (${lastError}); scene ${await call('rsd_scene').catch(() => '?')}\n${logs.join('\n')}`);
 }
-async function press(name) {
+async function press(name, how = 'mouse') {
   const at = await until(`button ${name}`, () => call('rsd_locate', name));
   const [x, y] = at.split(' ').map(Number);
-  await page.mouse.click(x, y);
+  if (how === 'touch') await page.touchscreen.tap(x, y);
+  else await page.mouse.click(x, y);
 }
 const scene = () => call('rsd_scene');
 // A picture with real content: many colours, not one flat fill.
@@ -135,7 +136,9 @@ try {
   check(/^TotalQuestionSumPrefsKey \(int\): 1$/m.test(again), 'the record holds the one quiz played');
   check(quizSum(again) !== '' && quizSum(again) !== settingBefore, `the changed setting is kept (${settingBefore} -> ${quizSum(again)})`);
   await new Promise((r) => setTimeout(r, 1200));
-  await press('TitleCanvasButton.RECORD');
+  await press('TitleCanvasButton.RECORD', 'touch');
+  await until('the record screen', async () => (await scene()) === 'CONFIRM_RECORD');
+  check(true, 'a touch opens the record');
   await new Promise((r) => setTimeout(r, 2200));
   await shot('web-record.png');
 } catch (e) {
