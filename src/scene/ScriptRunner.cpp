@@ -122,12 +122,12 @@ bool ScriptRunner::RunLine(const std::string& rawLine, std::string& error) {
   if (command == "wait") {
     double seconds = -1;
 #ifdef __EMSCRIPTEN__
-    // The browser build's libc++ has no floating-point from_chars; its strtod reads the same
-    // plain numbers in the C locale, once leading blanks and signs (which from_chars refuses) are.
+    // The browser build's libc++ has no floating-point from_chars. strtod reads the same plain
+    // numbers in its C locale; what from_chars refuses (blanks, signs, hexadecimal) is refused first.
     const std::string digits(argument);
     char* end = nullptr;
     const bool plain = !digits.empty() && (std::isdigit(static_cast<unsigned char>(digits[0])) != 0 || digits[0] == '.') &&
-                       digits.find_first_of("xX") == std::string::npos;  // nor hexadecimal
+                       digits.find_first_of("xX") == std::string::npos;
     if (plain) seconds = std::strtod(digits.c_str(), &end);
     const bool read = plain && end == digits.c_str() + digits.size();
 #else

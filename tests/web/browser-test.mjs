@@ -36,6 +36,12 @@ const browser = await puppeteer.launch({
 });
 const page = await browser.newPage();
 await page.setViewport({ width: 450, height: 800, deviceScaleFactor: 1, hasTouch: true });
+// A share sheet that records what it is given (headless Chromium shows none).
+await page.evaluateOnNewDocument(() => {
+  window.rsdShared = [];
+  navigator.share = (data) => { window.rsdShared.push({ text: data.text || '', url: data.url || '', files: (data.files || []).map((f) => [f.name, f.type, f.size]) }); return Promise.resolve(); };
+  navigator.canShare = () => true;
+});
 const logs = [];
 page.on('console', (m) => logs.push(m.text()));
 page.on('pageerror', (e) => logs.push('page error: ' + e.message));
@@ -74,6 +80,9 @@ async function shot(name) {
   check(colours > 50, `${name} has real pixels (${colours} colours)`);
 }
 
+// A screen change takes 2 s, during which presses are not taken, as in the scripts.
+const settle = (ms = 2200) => new Promise((r) => setTimeout(r, ms));
+
 try {
   const t0 = Date.now();
   await page.goto(url);
@@ -84,8 +93,19 @@ try {
   await new Promise((r) => setTimeout(r, 1200));  // the title's fade
   await shot('web-title.png');
 
-  // A screen change takes 2 s, during which presses are not taken, as in the scripts.
-  const settle = (ms = 2200) => new Promise((r) => setTimeout(r, ms));
+  // An address opens in a new tab; the share button hands the text and a screenshot to the sheet.
+  const tab = browser.waitForTarget((t) => t.type() === 'page' && /^https?:/.test(t.url()) && !t.url().startsWith(url), { timeout: 10000 });
+  await press('TitleCanvasButton.PRIVACY_POLICY');
+  const opened = await tab.then((t) => t.url(), () => '');
+  check(opened !== '', `the privacy policy opens in a new tab (${opened})`);
+  for (const p of await browser.pages()) if (p !== page) await p.close();
+  await page.bringToFront();
+  await press('TitleCanvasButton.SHARE_THIS_APP');
+  const shared = await until('the share sheet', () => page.evaluate(() => window.rsdShared[0]), 10).catch(() => null);
+  check(shared && shared.text.length > 0 && shared.files.length === 1 && shared.files[0][1] === 'image/png' && shared.files[0][2] > 1000,
+    `the share sheet gets the text and a PNG screenshot (${JSON.stringify(shared)})`);
+  await settle(1000);
+
   await press('TitleCanvasButton.START_PRACTICE');
   await settle();
   await press('SelectPracticeCanvasButton.NORMAL_PRACTICE');

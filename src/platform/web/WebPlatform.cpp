@@ -28,13 +28,8 @@ bool WebUrlOpener::Open(std::string_view url) {
     eng::sdl::Warn("Address refused: " + std::string(url));
     return false;
   }
-  // A pop-up blocker may refuse the tab; the page then has no window to report.
-  const int opened = EM_ASM_INT({
-    var w = window.open(UTF8ToString($0), '_blank', 'noopener');
-    return w === null ? 0 : 1;
-  }, address->c_str());
-  // With 'noopener' the browser returns null even when the tab opened, so only a throw is a failure.
-  (void)opened;
+  // With 'noopener' the browser gives no handle back, so a blocked pop-up cannot be told apart.
+  EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, address->c_str());
   return true;
 }
 
