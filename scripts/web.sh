@@ -198,7 +198,7 @@ if [ "$mode" = --test ]; then
       (cd "$npmdir" && npm ci --no-audit --no-fund >/dev/null)
     fi
     cp tests/web/browser-test.mjs "$npmdir/"
-    node "$npmdir/browser-test.mjs" "$site" "$out" "$(command -v chromium)" | tee "$out/browser-test.txt"
+    node "$npmdir/browser-test.mjs" "$site" "$out" "$(command -v chromium)" | tee "$out/browser-test.txt" || true
   fi
   cmake --build --preset release -j $jobs --target riichi-score-drill >/dev/null
   # The README's worked example, as its own test runs it.
@@ -215,10 +215,11 @@ for line in text:
 open(sys.argv[2], "w", encoding="utf-8").write("\n".join(lines) + "\n")
 PY
   tests/web/compare-headless.sh build/release/app/riichi-score-drill build/web/app/riichi-score-drill.js \
-    "$resources" "$out/example.txt" "$out" | tee "$out/compare.txt"
+    "$resources" "$out/example.txt" "$out" | tee "$out/compare.txt" || true
   echo "Web tests took $(( $(date +%s) - start )) s; pictures and logs in build/web/test-output"
-  ! grep -q '^FAILED' "$out"/browser-test.txt "$out/compare.txt" 2>/dev/null
-  exit
+  # A run that stopped early has no closing line to show for it: count the "ok" lines too.
+  if grep -q '^FAILED' "$out"/*.txt || ! grep -q '^ok - native-store and wasm-store-read-natively' "$out/compare.txt"; then exit 1; fi
+  exit 0
 fi
 
 if [ "$mode" = --serve ]; then

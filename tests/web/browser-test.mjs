@@ -110,29 +110,43 @@ try {
   await settle();
   await press('SelectPracticeCanvasButton.NORMAL_PRACTICE');
   await settle();
-  await until('the first question', async () => (await scene()) === 'QUIZ_FAN');
-  const wrong = await until('a wrong answer', () => call('rsd_answer_button', 0));
-  await press(wrong);
-  await new Promise((r) => setTimeout(r, 1300));
-  check(await scene() === 'QUIZ_FAN', 'a wrong press leaves the question open');
-  for (const next of ['QUIZ_FU', 'QUIZ_SCORE', null]) {
-    const before = await scene();
-    await press(await until('a right answer', () => call('rsd_answer_button', 1)));
-    await until(`the step after ${before}`, async () => (await scene()) !== before || (next === null && await call('rsd_locate', 'QuizCanvasButton.NEXT_QUIZ')));
-    if (next) check(await scene() === next, `a right press moves on to ${next}`);
-    await new Promise((r) => setTimeout(r, 1300));
+  // Quizzes until one has a score table (a limit hand shows none): the first with a wrong press.
+  let played = 0;
+  let inTable = '';
+  while (played < 6 && !inTable) {
+    await until('a question', async () => (await scene()) === 'QUIZ_FAN');
+    if (played === 0) {
+      const wrong = await until('a wrong answer', () => call('rsd_answer_button', 0));
+      await press(wrong);
+      await settle(1300);
+      check(await scene() === 'QUIZ_FAN', 'a wrong press leaves the question open');
+    }
+    for (const next of ['QUIZ_FU', 'QUIZ_SCORE', null]) {
+      const before = await scene();
+      await press(await until('a right answer', () => call('rsd_answer_button', 1)));
+      await until(`the step after ${before}`, async () => (await scene()) !== before || (next === null && await call('rsd_locate', 'QuizCanvasButton.NEXT_QUIZ')));
+      if (next && played === 0) check(await scene() === next, `a right press moves on to ${next}`);
+      await settle(1300);
+    }
+    played += 1;
+    if (played === 1) await shot('web-answer.png');
+    if (await until('the score table button', () => call('rsd_locate', 'QuizCanvasButton.SHOW_SCORE_VIEW'), 3).catch(() => '')) {
+      await press('QuizCanvasButton.SHOW_SCORE_VIEW');
+      await settle(1500);
+      inTable = await scene();
+      await shot('web-score-table.png');
+    } else {
+      await press('QuizCanvasButton.NEXT_QUIZ');
+      await settle();
+    }
   }
-  await shot('web-answer.png');
-  await press('QuizCanvasButton.SHOW_SCORE_VIEW');
-  await new Promise((r) => setTimeout(r, 1500));
-  const inTable = await scene();
-  await shot('web-score-table.png');
+  check(inTable !== '', `the score table opens (${inTable}) after ${played} quizzes`);
   await page.keyboard.press('Escape');
   await settle();
   await press('QuizCanvasButton.BACK_TO_TITLE');
   await settle();
   await until('the title again', async () => (await scene()) === 'TITLE' && await call('rsd_locate', 'TitleCanvasButton.SETTING'));
-  check(true, `score table opened (${inTable}) and back to the title`);
+  check(true, 'back to the title with Escape and the title button');
   const quizSum = (dump) => (/^Setting_QuizSum_PrefsKey .*$/m.exec(dump) || [''])[0];
   const settingBefore = quizSum(await call('rsd_dump_store'));
   await press('TitleCanvasButton.SETTING');
@@ -153,7 +167,7 @@ try {
   const again = await call('rsd_dump_store');
   fs.writeFileSync(path.join(out, 'web-store-after-reload.txt'), again);
   check(again === stored && stored.length > 0, 'the reload finds every stored value again');
-  check(/^TotalQuestionSumPrefsKey \(int\): 1$/m.test(again), 'the record holds the one quiz played');
+  check(new RegExp(`^TotalQuestionSumPrefsKey \\(int\\): ${played}$`, 'm').test(again), `the record holds the ${played} quizzes played`);
   check(quizSum(again) !== '' && quizSum(again) !== settingBefore, `the changed setting is kept (${settingBefore} -> ${quizSum(again)})`);
   await new Promise((r) => setTimeout(r, 1200));
   await press('TitleCanvasButton.RECORD', 'touch');
