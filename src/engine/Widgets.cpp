@@ -132,7 +132,7 @@ void ScrollRect::Apply() {
 void ScrollRect::Update(float) { Apply(); }
 
 std::size_t PictureHash(Scene& scene) {
-  std::size_t h = 1469598103934665603ull;
+  std::size_t h = static_cast<std::size_t>(1469598103934665603ull);  // truncated where size_t has 32 bits
   const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
   const auto mixFloat = [&mix](float f) {
     std::uint32_t bits = 0;

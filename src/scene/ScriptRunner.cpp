@@ -1,6 +1,8 @@
 #include "scene/ScriptRunner.h"
 
+#include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 
 #include "scene/Shortcuts.h"
@@ -119,8 +121,20 @@ bool ScriptRunner::RunLine(const std::string& rawLine, std::string& error) {
   }
   if (command == "wait") {
     double seconds = -1;
+#ifdef __EMSCRIPTEN__
+    // The browser build's libc++ has no floating-point from_chars. strtod reads the same plain
+    // numbers in its C locale; what from_chars refuses (blanks, signs, hexadecimal) is refused first.
+    const std::string digits(argument);
+    char* end = nullptr;
+    const bool plain = !digits.empty() && (std::isdigit(static_cast<unsigned char>(digits[0])) != 0 || digits[0] == '.') &&
+                       digits.find_first_of("xX") == std::string::npos;
+    if (plain) seconds = std::strtod(digits.c_str(), &end);
+    const bool read = plain && end == digits.c_str() + digits.size();
+#else
     const auto [ptr, ec] = std::from_chars(argument.data(), argument.data() + argument.size(), seconds);
-    if (ec != std::errc() || ptr != argument.data() + argument.size() || !std::isfinite(seconds) || seconds < 0 ||
+    const bool read = ec == std::errc() && ptr == argument.data() + argument.size();
+#endif
+    if (!read || !std::isfinite(seconds) || seconds < 0 ||
         seconds > kMaxWait) {
       error = "wait needs a number of seconds from 0 to " + std::to_string(static_cast<int>(kMaxWait)) + ", not '" +
               argument + "'";

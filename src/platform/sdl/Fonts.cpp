@@ -1,9 +1,12 @@
 #include "platform/sdl/Fonts.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "platform/sdl/Diagnostics.h"
 
@@ -11,6 +14,22 @@ namespace eng::sdl {
 
 std::vector<std::string> DefaultFontFamilies() { return {"Noto Sans CJK JP", "IPAPGothic", "DejaVu Sans"}; }
 
+#ifdef __EMSCRIPTEN__
+// A browser has no fontconfig and no system fonts: the page's data file carries a subset of the
+// first family (the characters the app shows) in /fonts.
+std::vector<FontFace> FindFontFaces(const std::vector<std::string>& families) {
+  std::vector<FontFace> faces;
+  std::error_code ec;
+  for (const std::string& family : families) {
+    if (family != "Noto Sans CJK JP") continue;
+    FontFace face{family, "/fonts/NotoSansCJKjp-Regular.otf", 0, "/fonts/NotoSansCJKjp-Bold.otf", 0};
+    if (!std::filesystem::is_regular_file(face.file, ec)) continue;
+    if (!std::filesystem::is_regular_file(face.boldFile, ec)) face.boldFile.clear();
+    faces.push_back(face);
+  }
+  return faces;
+}
+#else
 namespace {
 
 std::string Lower(std::string s) {
@@ -66,6 +85,8 @@ std::vector<FontFace> FindFontFaces(const std::vector<std::string>& families) {
   FcConfigDestroy(config);
   return faces;
 }
+
+#endif
 
 FontLibrary::FontLibrary(const std::vector<std::string>& families, std::size_t required) {
   faces_ = FindFontFaces(families);

@@ -1,0 +1,147 @@
+// riichi-score-drill in a web page: the same game, its store kept in the browser's IndexedDB
+// (mounted at /data by pre.js before main runs) and the bank, pictures, sounds and font read from
+// the page's data file (/resources, /fonts).
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "WindowRun.h"
+#include "engine/Engine.h"
+#include "platform/headless/HeadlessPorts.h"
+#include "platform/sdl/SdlPorts.h"
+#include "platform/sdl/Window.h"
+#include "platform/sqlite/SqliteStore.h"
+#include "platform/testads/TestAdNetwork.h"
+#include "platform/web/WebPlatform.h"
+#include "flow/FlowServices.h"
+#include "persistence/DumpStore.h"
+#include "quizdata/GameEnum.h"
+#include "scene/GameBuilder.h"
+#include "selection/CurrentQuizChoicesManager.h"
+#include "scene/Shortcuts.h"
+
+namespace {
+
+// No threads in the page: the test ad network's events are delivered at the start of each frame.
+class AdEventPump : public eng::Behaviour {
+ public:
+  explicit AdEventPump(eng::testads::TestAdNetwork& network) : network_(network) {}
+  void Update(float /*dt*/) override { network_.DeliverPending(); }
+
+ private:
+  eng::testads::TestAdNetwork& network_;
+};
+
+// Everything the scene uses, alive for the page's lifetime (the browser owns the frames).
+struct WebGame {
+  WebGame()
+      : adNetwork([] {
+          eng::testads::NetworkConfig c;
+          c.delivery = eng::testads::Delivery::Manual;
+          return c;
+        }()),
+        texts(kResources),
+        platform(kResources, eng::web::kDataFolder),
+        webShare(platform.toast) {}
+
+  static constexpr const char* kResources = "/resources";
+  eng::testads::TestAdNetwork adNetwork;
+  eng::headless::SystemClock clock;
+  eng::headless::SeededRandom random;
+  eng::headless::FolderTextResources texts;
+  eng::sdl::DesktopPlatform platform;
+  eng::web::WebUrlOpener url;
+  eng::web::WebShare webShare;
+  std::unique_ptr<eng::KeyValueStore> store;
+  std::unique_ptr<eng::Scene> scene;
+  rsd::GameResources resources;
+};
+
+WebGame* gGame = nullptr;
+
+}  // namespace
+
+// For the page's tests, which press what a player would see.
+extern "C" {
+
+// "x y" in CSS pixels of the canvas: the centre of the button a finger could press now whose name
+// is `name` ("TitleCanvasButton.START_PRACTICE"); "" when there is none.
+EMSCRIPTEN_KEEPALIVE const char* rsd_locate(const char* name) {
+  static std::string answer;
+  answer.clear();
+  if (gGame == nullptr || gGame->scene == nullptr || name == nullptr) return answer.c_str();
+  const eng::GameObject* target = rsd::PressableButton(*gGame->scene, {std::string(name)});
+  if (target != nullptr) answer = eng::web::PagePoint(*target);
+  return answer.c_str();
+}
+
+// The name of a right (1) or a wrong (0) answer button of the open practice question; "" when no
+// question is open.
+EMSCRIPTEN_KEEPALIVE const char* rsd_answer_button(int right) {
+  static std::string answer;
+  answer.clear();
+  using S = rsd::GameEnum::GameScene;
+  const S s = rsd::CurrentSceneManager::Instance()->currentGameScene;
+  const rsd::CurrentQuizChoicesManager* choices = rsd::CurrentQuizChoicesManager::Instance();
+  int correct = -1;
+  if (s == S::QUIZ_FAN) correct = choices->q1CorrectButtonNumber;
+  if (s == S::QUIZ_FU) correct = choices->q2CorrectButtonNumber;
+  if (s == S::QUIZ_SCORE) correct = choices->q3CorrectButtonNumber;
+  if (correct < 0 || correct > 3) return answer.c_str();
+  const int n = right != 0 ? correct : (correct + 1) % 4;
+  answer = rsd::ToQualifiedString(static_cast<rsd::GameEnum::QuizCanvasButton>(n));
+  return answer.c_str();
+}
+
+// The current screen's name ("TITLE", "QUIZ_FAN", …).
+EMSCRIPTEN_KEEPALIVE const char* rsd_scene() {
+  static std::string answer;
+  answer = rsd::ToString(rsd::CurrentSceneManager::Instance()->currentGameScene);
+  return answer.c_str();
+}
+
+// Every stored value, as the command line's --dump-store prints them.
+EMSCRIPTEN_KEEPALIVE const char* rsd_dump_store() {
+  static std::string answer;
+  answer = gGame == nullptr ? std::string() : rsd::DumpStore(*gGame->store, gGame->clock);
+  return answer.c_str();
+}
+
+}  // extern "C"
+
+int main() {
+  auto* game = new WebGame();  // never freed: the page's frames use it until the tab closes
+  gGame = game;
+  eng::sqlite::OpenedStore opened = eng::sqlite::OpenStoreOrFallback(eng::web::kDataFolder);
+  if (!opened.error.empty()) {
+    std::fprintf(stderr, "riichi-score-drill: %s\nriichi-score-drill: settings and records of this visit will not be kept\n",
+                 opened.error.c_str());
+  }
+  game->store = std::make_unique<eng::web::PersistingStore>(std::move(opened.store));
+
+  eng::Ports ports;
+  ports.store = game->store.get();
+  ports.clock = &game->clock;
+  ports.random = &game->random;
+  ports.text = &game->texts;
+  ports.ads = &game->adNetwork;
+  game->platform.Fill(ports);
+  ports.url = &game->url;
+  ports.share = &game->webShare;
+
+  game->scene = std::make_unique<eng::Scene>(ports);
+  eng::Scene& scene = *game->scene;
+  game->resources.testAds = &game->adNetwork;
+  rsd::BuildGame(scene, game->resources);
+  scene.CreateObject("AdEventPump").AddComponent<AdEventPump>(game->adNetwork);
+
+  eng::sdl::WindowOptions window = game->platform.Options();
+  window.onKey = [&scene](SDL_Keycode key) {
+    eng::GameObject* target = rsd::PressableButton(scene, rsd::ShortcutTargets(app::ShortcutKeyName(key), scene));
+    return target != nullptr && eng::sdl::PressObject(scene, *target);
+  };
+  if (!eng::web::StartWebWindow(scene, window)) return 1;
+  return 0;
+}

@@ -1,0 +1,229 @@
+#!/usr/bin/env bash
+# Builds the browser (WebAssembly) version of the game as a static site in build/web/site/.
+#   scripts/web.sh           install what is missing, build the wasm libraries (once), the game, the site
+#   scripts/web.sh --serve   the same, then serve the site on 127.0.0.1 and print its address
+#   scripts/web.sh --libs    only the wasm libraries
+#   scripts/web.sh --test    the same as without, then the browser test (headless Chromium) and the
+#                            node-run headless game against the native one; output in build/web/test-output
+# Everything comes from Debian's archive: emscripten, and the libraries' Debian source packages at
+# the versions pinned below, built with emcc into build/web-libs (rebuilt only when missing).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+mode="${1:-}"
+jobs=8  # the machine is shared: the emscripten builds stay at this many jobs
+
+export DEBIAN_FRONTEND=noninteractive
+# emcc's JavaScript optimiser loads its modules from Debian's node path, which a node from
+# another source does not search.
+export NODE_PATH=/usr/share/nodejs
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+
+# --- Tools ---------------------------------------------------------------------------------------
+scripts/install-deps.sh
+tools=(emscripten fonttools ninja-build tcl dpkg-dev python3 xz-utils)
+[ "${RSD_WEB_NO_BROWSER:-}" = 1 ] || tools+=(chromium)
+missing=()
+for p in "${tools[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  if ! { $sudo apt-get update -qq && $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null; }; then
+    # The test command reports itself skipped where the browser tools cannot be had.
+    if [ "$mode" = --test ]; then echo "SKIPPED: the web build needs ${missing[*]}, which could not be installed"; exit 0; fi
+    echo "web.sh: could not install ${missing[*]}" >&2
+    exit 1
+  fi
+fi
+
+# --- WebAssembly libraries -----------------------------------------------------------------------
+# Source package versions (Debian 12). A change here rebuilds the libraries.
+pins=(
+  libsdl2=2.26.5+dfsg-1
+  libsdl2-ttf=2.20.1+dfsg-2
+  libsdl2-image=2.6.3+dfsg-1
+  libsdl2-mixer=2.6.2+dfsg-2
+  freetype=2.12.1+dfsg-5+deb12u4
+  zlib=1:1.2.13.dfsg-1
+  libpng1.6=1.6.39-2+deb12u5
+  sqlite3=3.40.1-2+deb12u2
+)
+libs="$root/build/web-libs"
+prefix="$libs/prefix"
+stamp="$libs/built.stamp"
+want="$(printf '%s\n' "${pins[@]}"; emcc --version 2>/dev/null | head -1)"
+
+build_libs() {
+  local src="$libs/src" work="$libs/build"
+  rm -rf "$libs"
+  mkdir -p "$src" "$work" "$prefix/lib" "$prefix/include"
+  # Source packages need a deb-src twin of the system's own Debian sources.
+  if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list 2>/dev/null; then
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+      sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | $sudo tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
+    else
+      sed -n 's/^deb /deb-src /p' /etc/apt/sources.list | $sudo tee /etc/apt/sources.list.d/debian-src.list >/dev/null
+    fi
+    $sudo apt-get update -qq
+  fi
+  echo "Fetching the library sources: ${pins[*]}"
+  (cd "$src"
+   for p in "${pins[@]}"; do
+     # A .dsc from the security archive may be gone while its tarballs remain; the tarball is checked below.
+     apt-get source --download-only "$p" >fetch.log 2>&1 || true
+   done
+   for f in libsdl2_*.orig.tar.gz libsdl2-ttf_*.orig.tar.xz libsdl2-image_*.orig.tar.gz libsdl2-mixer_*.orig.tar.xz \
+            freetype_*dfsg.orig.tar.xz libpng1.6_*.orig.tar.gz zlib_*.orig.tar.* sqlite3_*[0-9].orig.tar.xz; do
+     [ -f "$f" ] || { echo "web.sh: a library source is missing ($f); see $src/fetch.log" >&2; exit 1; }
+     tar xf "$f"
+   done)
+  local C="-DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=$prefix -DBUILD_SHARED_LIBS=OFF -DCMAKE_FIND_ROOT_PATH=$prefix"
+  b() {
+    local name=$1 dir=$2; shift 2; mkdir -p "$work/$name"
+    (cd "$work/$name" && emcmake cmake -G Ninja "$src/$dir" $C "$@" >cfg.log 2>&1 && ninja -j $jobs >build.log 2>&1 && ninja install >install.log 2>&1) \
+      || { echo "web.sh: $name failed to build, see $work/$name" >&2; exit 1; }
+    echo "  $name"
+  }
+  b sdl2 SDL2-2.26.5 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+  # zlib's CMakeLists needs the win32/ folder that Debian's tarball leaves out: compiled by hand.
+  mkdir -p "$work/zlib"
+  (cd "$work/zlib" && cp "$src"/zlib-*/zconf.h.in zconf.h
+   for f in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate inftrees trees uncompr zutil; do
+     emcc -O2 -DHAVE_UNISTD_H -DHAVE_STDARG_H -I. -c "$src"/zlib-*/$f.c -o $f.o & done; wait
+   emar rcs "$prefix/lib/libz.a" ./*.o && cp "$src"/zlib-*/zlib.h zconf.h "$prefix/include/") && echo "  zlib"
+  local Z="-DZLIB_INCLUDE_DIR=$prefix/include -DZLIB_LIBRARY=$prefix/lib/libz.a"
+  b libpng libpng-1.6.39 -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF $Z
+  b freetype freetype-2.12.1 -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON $Z
+  local S="-DSDL2_DIR=$prefix/lib/cmake/SDL2"
+  b ttf SDL2_ttf-2.20.1 $S -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
+    -DFREETYPE_INCLUDE_DIRS=$prefix/include/freetype2 -DFREETYPE_LIBRARY=$prefix/lib/libfreetype.a
+  b image SDL2_image-2.6.3 $S -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=OFF \
+    -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF \
+    -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF \
+    -DPNG_PNG_INCLUDE_DIR=$prefix/include -DPNG_LIBRARY=$prefix/lib/libpng16.a $Z
+  b mixer SDL2_mixer-2.6.2 $S -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF \
+    -DSDL2MIXER_FLAC_LIBFLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB
+  # SQLite: the amalgamation generated from Debian's source with the host's tclsh, without threads.
+  mkdir -p "$work/sqlite"
+  (cd "$work/sqlite" && "$src"/sqlite3-3.40.1/configure >cfg.log 2>&1 && make sqlite3.c >make.log 2>&1 &&
+   emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c sqlite3.c -o sqlite3.o &&
+   emar rcs "$prefix/lib/libsqlite3.a" sqlite3.o && cp sqlite3.h sqlite3ext.h "$prefix/include/" &&
+   printf 'prefix=%s\nlibdir=${prefix}/lib\nincludedir=${prefix}/include\n\nName: SQLite\nDescription: SQL database engine\nVersion: 3.40.1\nLibs: ${libdir}/libsqlite3.a\nCflags: -I${includedir}\n' \
+     "$prefix" >"$prefix/lib/pkgconfig/sqlite3.pc") || { echo "web.sh: sqlite failed, see $work/sqlite" >&2; exit 1; }
+  echo "  sqlite"
+  rm -rf "$src" "$work"  # the sources and objects are not needed once installed
+  printf '%s\n' "$want" >"$stamp"
+}
+
+if [ ! -f "$stamp" ] || [ "$(cat "$stamp")" != "$want" ]; then
+  start=$(date +%s)
+  echo "Building the WebAssembly libraries into build/web-libs"
+  build_libs
+  echo "WebAssembly libraries built in $(( $(date +%s) - start )) s"
+fi
+# The satellite libraries' CMake builds install no pkg-config files when static: written here.
+for lib in SDL2_ttf SDL2_image SDL2_mixer; do
+  pc="$prefix/lib/pkgconfig/$lib.pc"
+  [ -f "$pc" ] || printf 'prefix=%s\nlibdir=${prefix}/lib\nincludedir=${prefix}/include\n\nName: %s\nDescription: %s for WebAssembly\nVersion: 2\nRequires: sdl2\nLibs: -L${libdir} -l%s\nCflags: -I${includedir}/SDL2\n' \
+    "$prefix" "$lib" "$lib" "$lib" >"$pc"
+done
+[ "$mode" = --libs ] && exit 0
+
+# --- Pictures, sounds and bank: made by the desktop build's asset step ---------------------------
+cmake --preset release >/dev/null
+cmake --build --preset release --target rsd_assets -j $jobs >/dev/null
+resources="$root/build/release/resources"
+
+# --- Font: the characters the app can show, cut from Noto Sans CJK JP ---------------------------
+fonts="$root/build/web/fonts"
+mkdir -p "$fonts"
+chars="$fonts/characters.txt"
+# Every character of the sources' texts and of the bank, and all of printable ASCII.
+python3 - "$chars" src resources/QuestionData <<'PY'
+import pathlib, sys
+seen = set(chr(c) for c in range(0x20, 0x7f)) | set("　、。・「」『』（）！？：ー～…￥")
+for top in sys.argv[2:]:
+    for p in pathlib.Path(top).rglob("*"):
+        if p.is_file() and p.suffix in (".cpp", ".h", ".txt", ".json"):
+            seen |= set(p.read_text(encoding="utf-8", errors="ignore"))
+text = "".join(sorted(c for c in seen if c.isprintable()))
+out = pathlib.Path(sys.argv[1])
+if not out.exists() or out.read_text(encoding="utf-8") != text:
+    out.write_text(text, encoding="utf-8")
+PY
+for weight in Regular Bold; do
+  out="$fonts/NotoSansCJKjp-$weight.otf"
+  if [ ! -f "$out" ] || [ "$chars" -nt "$out" ]; then
+    pyftsubset "/usr/share/fonts/opentype/noto/NotoSansCJK-$weight.ttc" --font-number=0 --text-file="$chars" \
+      --layout-features='*' --output-file="$out.tmp" && mv "$out.tmp" "$out"
+  fi
+done
+
+# --- The game ------------------------------------------------------------------------------------
+cmake --preset web >/dev/null
+cmake --build --preset web -j $jobs --target riichi-score-drill-web riichi-score-drill
+
+# --- The site ------------------------------------------------------------------------------------
+site="$root/build/web/site"
+stage="$root/build/web/stage"
+rm -rf "$stage" && mkdir -p "$stage/resources" "$site"
+cp -r "$resources/QuestionData" "$resources/sounds" "$stage/resources/"
+# The @2x tiles only: the renderer takes @4x just above two pixels per canvas unit (a large
+# high-density desktop screen), and they would add a fifth to the download.
+mkdir -p "$stage/resources/tiles" && cp "$resources"/tiles/*@2x.png "$stage/resources/tiles/"
+cp "$fonts"/NotoSansCJKjp-*.otf "$stage/"
+(cd "$stage" && python3 /usr/share/emscripten/tools/file_packager.py "$site/game.data" \
+   --preload resources@/resources NotoSansCJKjp-Regular.otf@/fonts/NotoSansCJKjp-Regular.otf \
+   NotoSansCJKjp-Bold.otf@/fonts/NotoSansCJKjp-Bold.otf --js-output="$site/game.data.js" >/dev/null 2>&1)
+cp build/web/app/game.js "$site/game.js"
+cp build/web/app/game.wasm "$site/game.wasm"
+cp src/platform/web/index.html "$site/index.html"
+total=$(du -cb "$site"/* | tail -1 | cut -f1)
+echo "Site in build/web/site: $(ls "$site" | tr '\n' ' ')($(( total / 1024 )) KiB)"
+
+if [ "$mode" = --test ]; then
+  out="$root/build/web/test-output"
+  rm -rf "$out" && mkdir -p "$out"
+  start=$(date +%s)
+  if ! command -v chromium >/dev/null; then
+    echo "SKIPPED: the browser test needs Debian's chromium (apt-get install chromium)"
+  else
+    npmdir="$root/build/web/npm"
+    mkdir -p "$npmdir"
+    if ! cmp -s tests/web/package-lock.json "$npmdir/package-lock.json" || [ ! -d "$npmdir/node_modules/puppeteer-core" ]; then
+      cp tests/web/package.json tests/web/package-lock.json "$npmdir/"
+      (cd "$npmdir" && npm ci --no-audit --no-fund >/dev/null)
+    fi
+    cp tests/web/browser-test.mjs "$npmdir/"
+    node "$npmdir/browser-test.mjs" "$site" "$out" "$(command -v chromium)" | tee "$out/browser-test.txt" || true
+  fi
+  cmake --build --preset release -j $jobs --target riichi-score-drill >/dev/null
+  # The README's worked example, as its own test runs it.
+  python3 - README.md "$out/example.txt" <<'PY'
+import sys
+text = open(sys.argv[1], encoding="utf-8").read().split("<!-- example script -->", 1)[1].split("\n")[1:]
+lines, started = [], False
+for line in text:
+    if line.startswith("    "):
+        started = True
+        lines.append(line[4:])
+    elif started and line.strip():
+        break
+open(sys.argv[2], "w", encoding="utf-8").write("\n".join(lines) + "\n")
+PY
+  tests/web/compare-headless.sh build/release/app/riichi-score-drill build/web/app/riichi-score-drill.js \
+    "$resources" "$out/example.txt" "$out" | tee "$out/compare.txt" || true
+  echo "Web tests took $(( $(date +%s) - start )) s; pictures and logs in build/web/test-output"
+  # A run that stopped early has no closing line to show for it: count the "ok" lines too.
+  if grep -q '^FAILED' "$out"/*.txt || ! grep -q '^ok - native-store and wasm-store-read-natively' "$out/compare.txt"; then exit 1; fi
+  exit 0
+fi
+
+if [ "$mode" = --serve ]; then
+  port="${RSD_WEB_PORT:-8080}"
+  echo "Serving on http://127.0.0.1:$port/ (Ctrl-C stops)"
+  exec python3 -m http.server --bind 127.0.0.1 --directory "$site" "$port"
+fi

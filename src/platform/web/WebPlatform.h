@@ -1,0 +1,74 @@
+#pragma once
+// The browser's side of the game: the frame callback instead of a frame loop, the store kept in
+// the browser (IndexedDB), and the address and share ports through the page.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Scene.h"
+#include "engine/ports/KeyValueStore.h"
+#include "engine/ports/ScreenCapture.h"
+#include "engine/ports/UrlOpener.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/sdl/Window.h"
+
+namespace eng::web {
+
+// Where the page mounts the browser's persistent file system (see pre.js).
+inline constexpr const char* kDataFolder = "/data";
+
+// Writes the persistent file system back to IndexedDB. Asynchronous; calls made while one is
+// running are folded into one more run after it.
+void PersistFiles();
+
+// A store that, after each flush, writes the files the flush made durable back to the browser, so
+// a tab closed after a flush loses nothing.
+class PersistingStore : public KeyValueStore {
+ public:
+  explicit PersistingStore(std::unique_ptr<KeyValueStore> inner) : inner_(std::move(inner)) {}
+  bool HasKey(std::string_view key) const override { return inner_->HasKey(key); }
+  std::optional<std::int32_t> GetInt(std::string_view key) const override { return inner_->GetInt(key); }
+  std::optional<float> GetFloat(std::string_view key) const override { return inner_->GetFloat(key); }
+  std::optional<std::string> GetText(std::string_view key) const override { return inner_->GetText(key); }
+  void SetInt(std::string_view key, std::int32_t value) override { inner_->SetInt(key, value); }
+  void SetFloat(std::string_view key, float value) override { inner_->SetFloat(key, value); }
+  void SetText(std::string_view key, std::string_view value) override { inner_->SetText(key, value); }
+  void DeleteKey(std::string_view key) override { inner_->DeleteKey(key); }
+  bool Flush() override {
+    const bool ok = inner_->Flush();
+    PersistFiles();
+    return ok;
+  }
+  std::vector<Entry> Entries() const override { return inner_->Entries(); }
+
+ private:
+  std::unique_ptr<KeyValueStore> inner_;
+};
+
+// Opens web and mail addresses in a new tab (store addresses as their web page).
+class WebUrlOpener : public UrlOpener {
+ public:
+  bool Open(std::string_view url) override;
+};
+
+// The browser's share sheet where there is one (with the picture when it can take files); else
+// the text is copied and the picture offered as a download, and a note says so.
+class WebShare : public ShareSheet {
+ public:
+  explicit WebShare(eng::sdl::Toast& toast) : toast_(toast) {}
+  void Share(std::string_view text, std::string_view url, std::string_view imagePath) override;
+
+ private:
+  eng::sdl::Toast& toast_;
+};
+
+// Opens the page's canvas as the window and runs the scene from the browser's frame callback.
+// Returns at once: true when the frames run, false (after a message) when the canvas has no
+// renderer or no font. The scene, the options' targets and everything they use must live for
+// the page's lifetime.
+bool StartWebWindow(Scene& scene, const eng::sdl::WindowOptions& options);
+
+// "x y": the centre of `object` in CSS pixels of the canvas, as drawn last; "" before the window.
+std::string PagePoint(const GameObject& object);
+
+}  // namespace eng::web

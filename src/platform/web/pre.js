@@ -1,0 +1,57 @@
+// Runs inside the module before main: the browser's persistent folder and the page-side ports.
+Module['preRun'] = Module['preRun'] || [];
+Module['preRun'].push(function () {
+  // The store lives in IndexedDB; main starts once what an earlier visit kept is read back.
+  FS.mkdir('/data');
+  FS.mount(IDBFS, {}, '/data');
+  addRunDependency('rsd-data');
+  FS.syncfs(true, function (err) {
+    if (err) console.error('riichi-score-drill: the kept settings could not be read: ' + err);
+    removeRunDependency('rsd-data');
+  });
+});
+
+// Writes /data back to IndexedDB; a call while one runs asks for one more run after it.
+(function () {
+  var running = false, again = false;
+  function run() {
+    running = true;
+    FS.syncfs(false, function (err) {
+      running = false;
+      if (err) console.error('riichi-score-drill: the settings could not be kept: ' + err);
+      Module['rsdPersisted'] = (Module['rsdPersisted'] || 0) + (err ? 0 : 1);
+      if (again) { again = false; run(); }
+    });
+  }
+  Module['rsdPersist'] = function () { if (running) again = true; else run(); };
+})();
+
+// 1 when the browser's share sheet takes the text (and the picture, when it can take files);
+// otherwise copies the text, offers the picture as a download and returns 0.
+Module['rsdShare'] = function (text, url, imagePath) {
+  var file = null;
+  if (imagePath) {
+    try {
+      var bytes = FS.readFile(imagePath);
+      file = new File([bytes], imagePath.split('/').pop(), { type: 'image/png' });
+    } catch (e) { file = null; }
+  }
+  if (navigator.share) {
+    var data = { text: text };
+    if (url) data.url = url;
+    if (file && navigator.canShare && navigator.canShare({ files: [file] })) data.files = [file];
+    navigator.share(data).catch(function () {});
+    return 1;
+  }
+  var clip = url ? (text ? text + ' ' + url : url) : text;
+  if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(clip).catch(function () {});
+  if (file) {
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(file);
+    link.download = file.name;
+    document.body.appendChild(link);
+    link.click();
+    setTimeout(function () { URL.revokeObjectURL(link.href); link.remove(); }, 1000);
+  }
+  return 0;
+};

@@ -1,0 +1,187 @@
+// Plays the web build in headless Chromium: title, one practice quiz with a wrong and a right
+// press, the score table, a changed setting; then a reload must bring back the record and the
+// setting. Usage: node browser-test.mjs SITE_DIR OUT_DIR [CHROMIUM]
+// Prints the figures (download size, load to title, frame time) as "# figure" lines.
+import http from 'node:http';
+import fs from 'node:fs';
+import path from 'node:path';
+import os from 'node:os';
+import puppeteer from 'puppeteer-core';
+
+const [siteArg, out, chromium = '/usr/bin/chromium'] = process.argv.slice(2);
+const site = siteArg && path.resolve(siteArg);
+if (!siteArg || !out) { console.error('usage: node browser-test.mjs SITE_DIR OUT_DIR [CHROMIUM]'); process.exit(2); }
+fs.mkdirSync(out, { recursive: true });
+
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
+let served = 0;
+const server = http.createServer((req, res) => {
+  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+  const file = path.join(site, path.normalize(name));
+  if (!file.startsWith(path.resolve(site)) || !fs.existsSync(file) || !fs.statSync(file).isFile()) { res.writeHead(404); res.end(); return; }
+  const body = fs.readFileSync(file);
+  served += body.length;
+  res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
+  res.end(body);
+});
+await new Promise((r) => server.listen(0, '127.0.0.1', r));
+const url = `http://127.0.0.1:${server.address().port}/`;
+
+const failures = [];
+const check = (ok, what) => { console.log(`${ok ? 'ok' : 'FAILED'} - ${what}`); if (!ok) failures.push(what); };
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'rsd-chromium-'));
+const browser = await puppeteer.launch({
+  executablePath: chromium, headless: true, userDataDir: profile,
+  args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=no-user-gesture-required'],
+});
+const page = await browser.newPage();
+await page.setViewport({ width: 450, height: 800, deviceScaleFactor: 1, hasTouch: true });
+// A share sheet that records what it is given (headless Chromium shows none).
+await page.evaluateOnNewDocument(() => {
+  window.rsdShared = [];
+  navigator.share = (data) => { window.rsdShared.push({ text: data.text || '', url: data.url || '', files: (data.files || []).map((f) => [f.name, f.type, f.size]) }); return Promise.resolve(); };
+  navigator.canShare = () => true;
+});
+const logs = [];
+page.on('console', (m) => logs.push(m.text()));
+page.on('pageerror', (e) => logs.push('page error: ' + e.message));
+page.on('response', (r) => { if (r.status() >= 400) logs.push(`HTTP ${r.status()} ${r.url()}`); });
+
+const call = (fn, ...args) => page.evaluate((f, a) => Module.ccall(f, 'string', a.map((x) => typeof x === 'number' ? 'number' : 'string'), a), fn, args);
+const num = (fn) => page.evaluate((f) => Module.ccall(f, 'number', [], []), fn);
+let lastError = "";
+async function until(what, test, seconds = 20) {
+  const end = Date.now() + seconds * 1000;
+  while (Date.now() < end) {
+    try { const v = await test(); if (v) return v; } catch (e) { lastError = e.message; }
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  throw new Error(`timed out waiting for ${what} (${lastError}); scene ${await call('rsd_scene').catch(() => '?')}\n${logs.join('\n')}`);
+}
+async function press(name, how = 'mouse') {
+  const at = await until(`button ${name}`, () => call('rsd_locate', name));
+  const [x, y] = at.split(' ').map(Number);
+  if (how === 'touch') await page.touchscreen.tap(x, y);
+  else await page.mouse.click(x, y);
+}
+const scene = () => call('rsd_scene');
+// A picture with real content: many colours, not one flat fill.
+async function shot(name) {
+  const file = path.join(out, name);
+  const png = await page.screenshot({ path: file });
+  const colours = await page.evaluate(async (b64) => {
+    const img = new Image(); img.src = 'data:image/png;base64,' + b64; await img.decode();
+    const c = document.createElement('canvas'); c.width = img.width; c.height = img.height;
+    const g = c.getContext('2d'); g.drawImage(img, 0, 0);
+    const d = g.getImageData(0, 0, c.width, c.height).data; const seen = new Set();
+    for (let i = 0; i < d.length; i += 16) seen.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
+    return seen.size;
+  }, Buffer.from(png).toString('base64'));
+  check(colours > 50, `${name} has real pixels (${colours} colours)`);
+}
+
+// A screen change takes 2 s, during which presses are not taken, as in the scripts.
+const settle = (ms = 2200) => new Promise((r) => setTimeout(r, ms));
+
+try {
+  const t0 = Date.now();
+  await page.goto(url);
+  await until('the title', () => call('rsd_locate', 'TitleCanvasButton.START_PRACTICE'), 60);
+  const toTitle = Date.now() - t0;
+  console.log(`# figure load_to_title_ms ${toTitle}`);
+  console.log(`# figure download_bytes ${served}`);
+  await new Promise((r) => setTimeout(r, 1200));  // the title's fade
+  await shot('web-title.png');
+
+  // An address opens in a new tab; the share button hands the text and a screenshot to the sheet.
+  const tab = browser.waitForTarget((t) => t.type() === 'page' && /^https?:/.test(t.url()) && !t.url().startsWith(url), { timeout: 10000 });
+  await press('TitleCanvasButton.PRIVACY_POLICY');
+  const opened = await tab.then((t) => t.url(), () => '');
+  check(opened !== '', `the privacy policy opens in a new tab (${opened})`);
+  for (const p of await browser.pages()) if (p !== page) await p.close();
+  await page.bringToFront();
+  await press('TitleCanvasButton.SHARE_THIS_APP');
+  const shared = await until('the share sheet', () => page.evaluate(() => window.rsdShared[0]), 10).catch(() => null);
+  check(shared && shared.text.length > 0 && shared.files.length === 1 && shared.files[0][1] === 'image/png' && shared.files[0][2] > 1000,
+    `the share sheet gets the text and a PNG screenshot (${JSON.stringify(shared)})`);
+  await settle(1000);
+
+  await press('TitleCanvasButton.START_PRACTICE');
+  await settle();
+  await press('SelectPracticeCanvasButton.NORMAL_PRACTICE');
+  await settle();
+  // Quizzes until one has a score table (a limit hand shows none): the first with a wrong press.
+  let played = 0;
+  let inTable = '';
+  while (played < 6 && !inTable) {
+    await until('a question', async () => (await scene()) === 'QUIZ_FAN');
+    if (played === 0) {
+      const wrong = await until('a wrong answer', () => call('rsd_answer_button', 0));
+      await press(wrong);
+      await settle(1300);
+      check(await scene() === 'QUIZ_FAN', 'a wrong press leaves the question open');
+    }
+    for (const next of ['QUIZ_FU', 'QUIZ_SCORE', null]) {
+      const before = await scene();
+      await press(await until('a right answer', () => call('rsd_answer_button', 1)));
+      await until(`the step after ${before}`, async () => (await scene()) !== before || (next === null && await call('rsd_locate', 'QuizCanvasButton.NEXT_QUIZ')));
+      if (next && played === 0) check(await scene() === next, `a right press moves on to ${next}`);
+      await settle(1300);
+    }
+    played += 1;
+    if (played === 1) await shot('web-answer.png');
+    if (await until('the score table button', () => call('rsd_locate', 'QuizCanvasButton.SHOW_SCORE_VIEW'), 3).catch(() => '')) {
+      await press('QuizCanvasButton.SHOW_SCORE_VIEW');
+      await settle(1500);
+      inTable = await scene();
+      await shot('web-score-table.png');
+    } else {
+      await press('QuizCanvasButton.NEXT_QUIZ');
+      await settle();
+    }
+  }
+  check(inTable !== '', `the score table opens (${inTable}) after ${played} quizzes`);
+  await page.keyboard.press('Escape');
+  await settle();
+  await press('QuizCanvasButton.BACK_TO_TITLE');
+  await settle();
+  await until('the title again', async () => (await scene()) === 'TITLE' && await call('rsd_locate', 'TitleCanvasButton.SETTING'));
+  check(true, 'back to the title with Escape and the title button');
+  const quizSum = (dump) => (/^Setting_QuizSum_PrefsKey .*$/m.exec(dump) || [''])[0];
+  const settingBefore = quizSum(await call('rsd_dump_store'));
+  await press('TitleCanvasButton.SETTING');
+  await settle();
+  await press('SettingCanvasButton.SETTING_QUIZ_SUM_FOLLOWING');
+  await settle(500);
+  await press('SettingCanvasButton.BACK_TO_TITLE');
+  await settle();
+  await until('the title after the settings', async () => (await scene()) === 'TITLE' && await call('rsd_locate', 'TitleCanvasButton.RECORD'));
+  await until('the store written to IndexedDB', () => page.evaluate(() => (Module.rsdPersisted || 0) > 0));
+  await new Promise((r) => setTimeout(r, 500));
+  const stored = await call('rsd_dump_store');
+  fs.writeFileSync(path.join(out, 'web-store-before-reload.txt'), stored);
+  console.log(`# figure frame_ms_mean ${(await num('rsd_frame_ms_mean')).toFixed(2)} worst ${(await num('rsd_frame_ms_worst')).toFixed(2)} over ${await num('rsd_frames_drawn')} drawn frames`);
+
+  await page.reload();
+  await until('the title after the reload', () => call('rsd_locate', 'TitleCanvasButton.RECORD'), 60);
+  const again = await call('rsd_dump_store');
+  fs.writeFileSync(path.join(out, 'web-store-after-reload.txt'), again);
+  check(again === stored && stored.length > 0, 'the reload finds every stored value again');
+  check(new RegExp(`^TotalQuestionSumPrefsKey \\(int\\): ${played}$`, 'm').test(again), `the record holds the ${played} quizzes played`);
+  check(quizSum(again) !== '' && quizSum(again) !== settingBefore, `the changed setting is kept (${settingBefore} -> ${quizSum(again)})`);
+  await new Promise((r) => setTimeout(r, 1200));
+  await press('TitleCanvasButton.RECORD', 'touch');
+  await until('the record screen', async () => (await scene()) === 'CONFIRM_RECORD');
+  check(true, 'a touch opens the record');
+  await new Promise((r) => setTimeout(r, 2200));
+  await shot('web-record.png');
+} catch (e) {
+  check(false, e.message);
+  await page.screenshot({ path: path.join(out, 'web-failure.png') }).catch(() => {});
+} finally {
+  fs.writeFileSync(path.join(out, 'web-console.txt'), logs.join('\n') + '\n');
+  await browser.close();
+  server.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+}
+process.exit(failures.length ? 1 : 0);
