@@ -1,0 +1,99 @@
+// The review schedule of missed hands, from scripted histories.
+#include "records/ReviewSchedule.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/DateTime.h"
+
+namespace rsd {
+namespace {
+
+constexpr std::int64_t kStart = 638'000'000'000'000'000LL;  // an arbitrary UTC instant
+
+std::int64_t At(double day) { return kStart + static_cast<std::int64_t>(day * eng::DateTime::kTicksPerDay); }
+
+struct Played {
+  double day;
+  int quiz;
+  bool correct;
+};
+
+struct Check {
+  double day;
+  std::vector<int> due;
+};
+
+struct Case {
+  const char* name;
+  std::vector<Played> played;
+  std::vector<Check> checks;
+};
+
+// Each play is one recorded quiz of three questions; a miss is a wrong score after a right han and fu.
+std::vector<eng::AnswerEntry> History(const std::vector<Played>& played) {
+  std::vector<eng::AnswerEntry> rows;
+  std::int64_t attempt = 0;
+  for (const auto& p : played) {
+    ++attempt;
+    for (auto q : {eng::AnsweredQuestion::Han, eng::AnsweredQuestion::Fu, eng::AnsweredQuestion::Score}) {
+      eng::AnswerEntry e;
+      e.attempt = attempt;
+      e.quizNumber = p.quiz;
+      e.question = q;
+      e.correct = p.correct || q != eng::AnsweredQuestion::Score;
+      e.answeredUtcTicks = At(p.day);
+      rows.push_back(e);
+    }
+  }
+  return rows;
+}
+
+TEST(ReviewScheduleTest, HandsComeBackOnTheirSteps) {
+  const std::vector<Case> cases{
+      {"missed once is due after one day", {{0, 7, false}}, {{0.99, {}}, {1, {7}}, {40, {7}}}},
+      {"right when due waits three more days", {{0, 7, false}, {1, 7, true}}, {{3.99, {}}, {4, {7}}}},
+      {"missed again goes back to one day",
+       {{0, 7, false}, {1, 7, true}, {4, 7, false}},
+       {{4.99, {}}, {5, {7}}}},
+      {"right before its time changes nothing", {{0, 7, false}, {0.5, 7, true}}, {{0.99, {}}, {1, {7}}}},
+      {"the ladder runs 1, 3, 7, 14 days",
+       {{0, 7, false}, {1, 7, true}, {4, 7, true}, {11, 7, true}},
+       {{24.99, {}}, {25, {7}}}},
+      {"right after the 30-day wait leaves the review",
+       {{0, 7, false}, {1, 7, true}, {4, 7, true}, {11, 7, true}, {25, 7, true}},
+       {{54.99, {}}, {55, {7}}}},
+      {"graduated hand is gone",
+       {{0, 7, false}, {1, 7, true}, {4, 7, true}, {11, 7, true}, {25, 7, true}, {55, 7, true}},
+       {{1000, {}}}},
+      {"a hand only ever answered right never enters", {{0, 3, true}, {2, 3, true}}, {{10, {}}}},
+      {"late review counts from when it was answered", {{0, 7, false}, {10, 7, true}}, {{12.99, {}}, {13, {7}}}},
+      {"several hands, earliest due first",
+       {{0, 5, false}, {0.5, 9, false}, {0.25, 2, false}, {1.5, 5, true}, {2, 4, true}},
+       {{2, {2, 9}}, {4.49, {2, 9}}, {4.5, {2, 9, 5}}}},
+  };
+  for (const auto& c : cases) {
+    const auto history = History(c.played);
+    for (const auto& check : c.checks) {
+      EXPECT_EQ(DueReviewQuizzes(history, At(check.day)), check.due) << c.name << " at day " << check.day;
+    }
+  }
+}
+
+TEST(ReviewScheduleTest, PoolKeepsStepAndDueOfEachHand) {
+  const auto pool = ReviewPool(History({{0, 7, false}, {1, 7, true}, {4, 7, true}, {0, 8, false}}));
+  ASSERT_EQ(pool.size(), 2u);
+  EXPECT_EQ(pool[0], (ReviewItem{8, 0, At(1)}));
+  EXPECT_EQ(pool[1], (ReviewItem{7, 2, At(11)}));
+}
+
+TEST(ReviewScheduleTest, EmptyOrUnansweredHistory) {
+  EXPECT_TRUE(ReviewPool({}).empty());
+  // A given-up question is stored as missed, so its hand is reviewed.
+  auto rows = History({{0, 4, true}});
+  rows[1].correct = false;
+  rows[1].chosen.clear();
+  EXPECT_EQ(DueReviewQuizzes(rows, At(1)), std::vector<int>{4});
+}
+
+}  // namespace
+}  // namespace rsd
