@@ -2,6 +2,8 @@
 // answers spread over the shipped bank (the chart's twelve rows of text cost nothing beside it).
 #include <benchmark/benchmark.h>
 
+#include "Support.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,28 +13,7 @@
 
 namespace {
 
-const std::vector<rsd::QuizData>& TheBank() {
-  static const std::vector<rsd::QuizData> bank = [] {
-    std::vector<rsd::QuizData> quizzes;
-    const std::filesystem::path dir = std::filesystem::path(RSD_SOURCE_DIR) / "resources/QuestionData";
-    std::ifstream h(dir / "agari_app.txt", std::ios::binary);
-    std::ifstream a(dir / "answer_app.txt", std::ios::binary);
-    if (!h || !a) return quizzes;
-    std::ostringstream hs, as;
-    hs << h.rdbuf();
-    as << a.rdbuf();
-    const std::string hand = hs.str(), answer = as.str();
-    const auto hl = rsd::SplitLines(hand);
-    const auto al = rsd::SplitLines(answer);
-    for (std::size_t i = 0; i < hl.size() && i < al.size() && !hl[i].empty(); ++i) {
-      rsd::QuizLineResult r = rsd::ParseQuizLines(hl[i], al[i], static_cast<int>(i));
-      if (!r.ok) break;
-      quizzes.push_back(std::move(r.quiz));
-    }
-    return quizzes;
-  }();
-  return bank;
-}
+const std::vector<rsd::QuizData>& TheBank() { return rsd::support::ShippedBankQuizzes(); }
 
 void BM_WeakPointsOver100000Answers(benchmark::State& state) {
   const auto& bank = TheBank();

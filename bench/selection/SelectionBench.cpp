@@ -16,22 +16,7 @@
 
 namespace {
 
-const std::vector<rsd::QuizData>& TheBank() {
-  static const std::vector<rsd::QuizData> bank = [] {
-    std::vector<rsd::QuizData> quizzes;
-    const std::string hand = rsd::support::ShippedBankText("agari_app.txt");
-    const std::string answer = rsd::support::ShippedBankText("answer_app.txt");
-    const auto hl = rsd::SplitLines(hand);
-    const auto al = rsd::SplitLines(answer);
-    for (std::size_t i = 0; i < hl.size() && i < al.size() && !hl[i].empty(); ++i) {
-      rsd::QuizLineResult r = rsd::ParseQuizLines(hl[i], al[i], static_cast<int>(i));
-      if (!r.ok) break;
-      quizzes.push_back(std::move(r.quiz));
-    }
-    return quizzes;
-  }();
-  return bank;
-}
+const std::vector<rsd::QuizData>& TheBank() { return rsd::support::ShippedBankQuizzes(); }
 
 // Arg 0: scope, arg 1: order. RANDOM and ASCENDING always scan to the end.
 void BM_SetTargetQuizList(benchmark::State& state) {

@@ -73,15 +73,9 @@ std::optional<std::array<std::string, 4>> ChoiceLabels(const ChoiceLabelInputs& 
   return std::nullopt;
 }
 
-void CurrentQuizChoiceDisplayer::Show(GameEnum::GameScene currentGameScene) {
-  eng::log::Trace("CurrentQuizChoiceDisplayer", "Show");
-  for (eng::GameObject* o : buttonsTextObjects) {
-    if (o != nullptr) o->SetActive(true);
-  }
-  if (screenshotButtonTextObject != nullptr) screenshotButtonTextObject->SetActive(false);
-
+ChoiceLabelInputs CurrentChoiceLabelInputs(GameEnum::GameScene scene) {
   ChoiceLabelInputs in;
-  in.scene = currentGameScene;
+  in.scene = scene;
   const CurrentQuizManager* current = CurrentQuizManager::Instance();
   if (current != nullptr && current->HasCurrentQuiz()) {
     in.scoreCallType = current->currentAnswerScoreInfo.scoreCallType;
@@ -92,6 +86,17 @@ void CurrentQuizChoiceDisplayer::Show(GameEnum::GameScene currentGameScene) {
     in.scoreAnswerType = settings->setting_ScoreAnswerType;
     in.isKiriageManganOn = settings->Setting_IsKiriageManganOn;
   }
+  return in;
+}
+
+void CurrentQuizChoiceDisplayer::Show(GameEnum::GameScene currentGameScene) {
+  eng::log::Trace("CurrentQuizChoiceDisplayer", "Show");
+  for (eng::GameObject* o : buttonsTextObjects) {
+    if (o != nullptr) o->SetActive(true);
+  }
+  if (screenshotButtonTextObject != nullptr) screenshotButtonTextObject->SetActive(false);
+
+  const ChoiceLabelInputs in = CurrentChoiceLabelInputs(currentGameScene);
   const CurrentQuizChoicesManager* choices = CurrentQuizChoicesManager::Instance();
   const QuizChoicesManager* lists = QuizChoicesManager::Instance();
   if (choices == nullptr || lists == nullptr) return;

@@ -29,6 +29,9 @@ std::optional<std::array<std::string, 4>> ChoiceLabels(const ChoiceLabelInputs& 
                                                        const CurrentQuizChoicesManager& choices,
                                                        const QuizChoicesManager& lists);
 
+// The inputs of the labels for `scene` from the current quiz and the settings, as the screen shows them.
+ChoiceLabelInputs CurrentChoiceLabelInputs(GameEnum::GameScene scene);
+
 class CurrentQuizChoiceDisplayer : public eng::Behaviour {
  public:
   std::array<eng::Text*, 4> buttonTextComponents{};

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
+#include "quizdata/QuizParser.h"
 
 namespace rsd::support {
 
@@ -42,6 +43,23 @@ std::string ShippedBankFirstLines(const std::string& file, int count) {
   std::string out, line;
   for (int i = 0; i < count && std::getline(in, line); ++i) out += line + "\n";
   return out;
+}
+
+const std::vector<QuizData>& ShippedBankQuizzes() {
+  static const std::vector<QuizData> bank = [] {
+    std::vector<QuizData> quizzes;
+    const std::string hand = ShippedBankText("agari_app.txt");
+    const std::string answer = ShippedBankText("answer_app.txt");
+    const auto hl = SplitLines(hand);
+    const auto al = SplitLines(answer);
+    for (std::size_t i = 0; i < hl.size() && i < al.size() && !hl[i].empty(); ++i) {
+      QuizLineResult r = ParseQuizLines(hl[i], al[i], static_cast<int>(i));
+      if (!r.ok) break;
+      quizzes.push_back(std::move(r.quiz));
+    }
+    return quizzes;
+  }();
+  return bank;
 }
 
 void WriteBankFixture(const std::filesystem::path& resources, int count) {

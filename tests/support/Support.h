@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "quizdata/QuizData.h"
+
 namespace rsd::support {
 
 // A fresh, empty folder under the system temp folder, removed with its contents afterwards.
@@ -30,6 +32,8 @@ std::filesystem::path ShippedBankDir();
 std::string ShippedBankText(const std::string& file);
 // Its first `count` lines, each ending in a line break.
 std::string ShippedBankFirstLines(const std::string& file, int count);
+// Every quiz of the shipped bank up to its first bad record, read with the app's parser (read once).
+const std::vector<QuizData>& ShippedBankQuizzes();
 // A resources folder under `resources` holding the bank's first `count` quizzes.
 void WriteBankFixture(const std::filesystem::path& resources, int count);
 

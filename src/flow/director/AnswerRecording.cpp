@@ -39,18 +39,7 @@ Scene PracticeSceneOf(eng::AnsweredQuestion q) {
 
 // The four labels the player sees for `scene`'s question, built as the answer buttons build them.
 std::array<std::string, 4> LabelsFor(Scene scene) {
-  ChoiceLabelInputs in;
-  in.scene = scene;
-  const CurrentQuizManager* current = CurrentQuizManager::Instance();
-  if (current != nullptr && current->HasCurrentQuiz()) {
-    in.scoreCallType = current->currentAnswerScoreInfo.scoreCallType;
-    in.jikaze = current->currentQuiz->jikaze;
-  }
-  if (const GameSettingManager* settings = GameSettingManager::Instance()) {
-    in.fuAnswerType = settings->setting_FuAnswerType;
-    in.scoreAnswerType = settings->setting_ScoreAnswerType;
-    in.isKiriageManganOn = settings->Setting_IsKiriageManganOn;
-  }
+  const ChoiceLabelInputs in = CurrentChoiceLabelInputs(scene);
   const CurrentQuizChoicesManager* choices = CurrentQuizChoicesManager::Instance();
   const QuizChoicesManager* lists = QuizChoicesManager::Instance();
   if (choices == nullptr || lists == nullptr) return {};
