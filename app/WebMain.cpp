@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "WindowRun.h"
 #include "engine/Engine.h"
@@ -55,6 +56,7 @@ struct WebGame {
   eng::web::WebUrlOpener url;
   eng::web::WebShare webShare;
   std::unique_ptr<eng::KeyValueStore> store;
+  std::unique_ptr<eng::AnswerHistory> history;  // after the store: it is destroyed first
   std::unique_ptr<eng::Scene> scene;
   rsd::GameResources resources;
 };
@@ -102,6 +104,18 @@ EMSCRIPTEN_KEEPALIVE const char* rsd_scene() {
   return answer.c_str();
 }
 
+// The answer history, a row a line: "attempt quiz question(0 han, 1 fu, 2 score) right(1)/wrong(0)".
+EMSCRIPTEN_KEEPALIVE const char* rsd_history() {
+  static std::string answer;
+  answer.clear();
+  if (gGame == nullptr || gGame->history == nullptr) return answer.c_str();
+  for (const eng::AnswerEntry& row : gGame->history->Entries()) {
+    answer += std::to_string(row.attempt) + " " + std::to_string(row.quizNumber) + " " +
+              std::to_string(static_cast<int>(row.question)) + " " + (row.correct ? "1" : "0") + "\n";
+  }
+  return answer.c_str();
+}
+
 // Every stored value, as the command line's --dump-store prints them.
 EMSCRIPTEN_KEEPALIVE const char* rsd_dump_store() {
   static std::string answer;
@@ -120,16 +134,14 @@ int main() {
                  opened.error.c_str());
   }
   game->store = std::make_unique<eng::web::PersistingStore>(std::move(opened.store));
+  game->history = std::move(opened.history);
 
-  eng::Ports ports;
-  ports.store = game->store.get();
-  ports.clock = &game->clock;
-  ports.random = &game->random;
-  ports.text = &game->texts;
-  ports.ads = &game->adNetwork;
-  game->platform.Fill(ports);
-  ports.url = &game->url;
-  ports.share = &game->webShare;
+  // The window's sound and screenshots; the browser's own tabs and share sheet.
+  eng::PlatformPorts platform = game->platform.platformPorts();
+  platform.url = &game->url;
+  platform.share = &game->webShare;
+  const eng::Ports ports = eng::MakePorts(game->store.get(), &game->clock, &game->random, &game->texts, platform,
+                                          &game->adNetwork, game->history.get());
 
   game->scene = std::make_unique<eng::Scene>(ports);
   eng::Scene& scene = *game->scene;

@@ -3,7 +3,8 @@
 # AddressSanitizer + UndefinedBehaviorSanitizer build, and the release build the run command starts
 # (optimised builds see warnings and timings the others do not). The ThreadSanitizer build runs the
 # tests labelled "tsan". The libFuzzer targets run for a bounded time each, in parallel, when clang
-# is present.
+# is present. Last, the browser build: the site in headless Chromium, and the wasm headless game
+# under node against the native one (the wasm libraries are built once into build/web-libs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -35,3 +36,6 @@ echo "== release: build"
 scripts/build.sh release
 echo "== release: test"
 ctest --preset release -j "$jobs"
+
+echo "== web: build the site, test it in headless Chromium and against the native game"
+scripts/web.sh --test

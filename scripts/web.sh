@@ -24,7 +24,10 @@ sudo=""
 # --- Tools ---------------------------------------------------------------------------------------
 scripts/install-deps.sh
 tools=(emscripten fonttools ninja-build tcl dpkg-dev python3 xz-utils)
-[ "${RSD_WEB_NO_BROWSER:-}" = 1 ] || tools+=(chromium)
+if [ "${RSD_WEB_NO_BROWSER:-}" != 1 ]; then
+  tools+=(chromium)
+  command -v npm >/dev/null || tools+=(npm)  # puppeteer-core, which drives the browser, comes from npm
+fi
 missing=()
 for p in "${tools[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -54,7 +57,8 @@ pins=(
 libs="$root/build/web-libs"
 prefix="$libs/prefix"
 stamp="$libs/built.stamp"
-want="$(printf '%s\n' "${pins[@]}"; emcc --version 2>/dev/null | head -1)"
+# The installed CMake and pkg-config files name the prefix: a tree moved elsewhere rebuilds.
+want="$(printf '%s\n' "${pins[@]}"; emcc --version 2>/dev/null | head -1; echo "$prefix")"
 
 build_libs() {
   local src="$libs/src" work="$libs/build"
@@ -170,7 +174,10 @@ cmake --build --preset web -j $jobs --target riichi-score-drill-web riichi-score
 site="$root/build/web/site"
 stage="$root/build/web/stage"
 rm -rf "$stage" && mkdir -p "$stage/resources" "$site"
-cp -r "$resources/QuestionData" "$resources/sounds" "$stage/resources/"
+cp -r "$resources/QuestionData" "$stage/resources/"
+# The clips at half the desktop's rate (they have nothing above 5.6 kHz): the music alone is a
+# megabyte at the full rate.
+build/release/tools/sfxgen/sfxgen --rate 22050 "$stage/resources/sounds"
 # The @2x tiles only: the renderer takes @4x just above two pixels per canvas unit (a large
 # high-density desktop screen), and they would add a fifth to the download.
 mkdir -p "$stage/resources/tiles" && cp "$resources"/tiles/*@2x.png "$stage/resources/tiles/"
@@ -195,10 +202,17 @@ if [ "$mode" = --test ]; then
     mkdir -p "$npmdir"
     if ! cmp -s tests/web/package-lock.json "$npmdir/package-lock.json" || [ ! -d "$npmdir/node_modules/puppeteer-core" ]; then
       cp tests/web/package.json tests/web/package-lock.json "$npmdir/"
-      (cd "$npmdir" && npm ci --no-audit --no-fund >/dev/null)
+      (cd "$npmdir" && npm ci --no-audit --no-fund >/dev/null) || rm -rf "$npmdir/node_modules"
     fi
-    cp tests/web/browser-test.mjs "$npmdir/"
-    node "$npmdir/browser-test.mjs" "$site" "$out" "$(command -v chromium)" | tee "$out/browser-test.txt" || true
+    if [ ! -d "$npmdir/node_modules/puppeteer-core" ]; then
+      echo "SKIPPED: the browser test needs puppeteer-core from the npm registry, which could not be reached" |
+        tee "$out/browser-test.txt"
+    else
+      cp tests/web/browser-test.mjs "$npmdir/"
+      # Its exit status counts too: a browser that never started prints no failure line.
+      node "$npmdir/browser-test.mjs" "$site" "$out" "$(command -v chromium)" | tee "$out/browser-test.txt" ||
+        echo "FAILED: the browser test stopped with an error" | tee -a "$out/browser-test.txt"
+    fi
   fi
   cmake --build --preset release -j $jobs --target riichi-score-drill >/dev/null
   # The README's worked example, as its own test runs it.

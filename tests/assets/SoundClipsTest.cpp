@@ -235,6 +235,31 @@ TEST(Sfxgen, RerunWritesTheSameBytes) {
   std::filesystem::remove_all(dir);
 }
 
+// The browser build ships the clips at half the rate: each must be the same sound, not merely a
+// valid file (a rate left fixed somewhere would shift its pitch or length).
+TEST(Sfxgen, HalfRateClipsAreTheSameSounds) {
+  const std::string dir = TempDir();
+  ASSERT_EQ(std::system((std::string("\"") + RSD_SFXGEN_PATH + "\" --rate 22050 \"" + dir + "\"").c_str()), 0);
+  for (const auto& c : kClips) {
+    std::string why;
+    const auto half = ParseWav(ReadBytes(std::filesystem::path(dir) / c.file), why);
+    ASSERT_TRUE(half) << c.file << ": " << why;
+    EXPECT_EQ(half->rate, 22050u) << c.file;
+    EXPECT_EQ(half->byteRate, 44100u) << c.file;
+    const Wav full = Load(c.file);
+    Wav everyOther;
+    for (std::size_t i = 0; i < full.samples.size(); i += 2) everyOther.samples.push_back(full.samples[i]);
+    EXPECT_NEAR(static_cast<double>(half->samples.size()), static_cast<double>(everyOther.samples.size()), 1.0)
+        << c.file;
+    EXPECT_NEAR(PeakDbfs(*half), PeakDbfs(full), 0.5) << c.file;
+    // The delete clip is filtered noise, drawn afresh for each sample: only its level can agree.
+    if (std::string(c.file) != "se_delete.wav") {
+      EXPECT_GT(Similarity(*half, everyOther), 0.98) << c.file;
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+
 TEST(Sfxgen, FailsCleanlyWhenTheOutputCannotBeWritten) {
   const std::string dir = TempDir();
   std::filesystem::create_directories(dir);
@@ -247,9 +272,12 @@ TEST(Sfxgen, FailsCleanlyWhenTheOutputCannotBeWritten) {
   ASSERT_NE(status, -1);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);
-  const int usage = std::system((std::string("\"") + RSD_SFXGEN_PATH + "\" 2>/dev/null").c_str());
-  ASSERT_TRUE(WIFEXITED(usage));
-  EXPECT_EQ(WEXITSTATUS(usage), 2);
+  for (const char* args : {"", " --rate 8000 out", " --rate out", " out extra"}) {
+    const int usage = std::system((std::string("\"") + RSD_SFXGEN_PATH + "\"" + args + " 2>/dev/null").c_str());
+    ASSERT_TRUE(WIFEXITED(usage));
+    EXPECT_EQ(WEXITSTATUS(usage), 2) << "sfxgen" << args;
+  }
+  EXPECT_FALSE(std::filesystem::exists("out")) << "a refused call wrote nothing";
   std::filesystem::remove_all(dir);
 }
 

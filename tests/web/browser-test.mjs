@@ -169,6 +169,10 @@ try {
   check(again === stored && stored.length > 0, 'the reload finds every stored value again');
   check(new RegExp(`^TotalQuestionSumPrefsKey \\(int\\): ${played}$`, 'm').test(again), `the record holds the ${played} quizzes played`);
   check(quizSum(again) !== '' && quizSum(again) !== settingBefore, `the changed setting is kept (${settingBefore} -> ${quizSum(again)})`);
+  // Every question of every quiz played has its first press in the history; only the first was wrong.
+  const rows = (await call('rsd_history')).trim().split('\n').filter(Boolean).map((l) => l.split(' '));
+  check(rows.length === 3 * played && rows.every((r, i) => r[2] === String(i % 3) && r[3] === (i === 0 ? '0' : '1')),
+    `the answer history holds the ${3 * played} first presses after the reload (${rows.map((r) => r.join(' ')).join('; ')})`);
   await new Promise((r) => setTimeout(r, 1200));
   await press('TitleCanvasButton.RECORD', 'touch');
   await until('the record screen', async () => (await scene()) === 'CONFIRM_RECORD');

@@ -1,5 +1,7 @@
-// sfxgen: synthesises the app's sound clips as 16-bit mono 44.1 kHz WAV files.
-// Usage: sfxgen <output dir>
+// sfxgen: synthesises the app's sound clips as 16-bit mono WAV files, 44.1 kHz unless asked.
+// Usage: sfxgen [--rate 22050|44100|48000] <output dir>
+// The browser build asks for 22.05 kHz: no clip has a partial above 5.6 kHz, so it sounds the same
+// at half the download.
 //
 // Everything is computed from fixed parameters (noise from a seeded generator), so the
 // files are byte-for-byte the same on every run.
@@ -19,12 +21,12 @@
 
 namespace {
 
-constexpr int kRate = 44100;
+int gRate = 44100;  // set once from the command line, before any clip is made
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 using Buffer = std::vector<double>;
 
-std::size_t Samples(double seconds) { return static_cast<std::size_t>(std::lround(seconds * kRate)); }
+std::size_t Samples(double seconds) { return static_cast<std::size_t>(std::lround(seconds * gRate)); }
 
 double DbToGain(double db) { return std::pow(10.0, db / 20.0); }
 
@@ -58,13 +60,13 @@ void AddNote(Buffer& out, const Note& n) {
   const std::size_t count = Samples(n.length);
   double phase = 0.0;
   for (std::size_t i = 0; i < count; ++i) {
-    const double t = static_cast<double>(i) / kRate;
+    const double t = static_cast<double>(i) / gRate;
     const double f = n.f0 + (n.f1 - n.f0) * (t / n.length);
     const double env = NoteEnvelope(t, n.length, n.attack, n.decay, n.release);
     double v = 0.0;
     for (const auto& [ratio, g] : n.partials) v += g * std::sin(phase * ratio);
     out[(first + i) % out.size()] += n.gain * env * v;
-    phase += kTwoPi * f / kRate;
+    phase += kTwoPi * f / gRate;
   }
 }
 
@@ -138,9 +140,9 @@ Buffer Delete() {
   double low = 0.0;
   double band = 0.0;
   for (std::size_t i = 0; i < b.size(); ++i) {
-    const double t = static_cast<double>(i) / kRate;
+    const double t = static_cast<double>(i) / gRate;
     const double cutoff = 2400.0 * std::exp(-t / 0.09) + 180.0;
-    const double f = 2.0 * std::sin(std::numbers::pi * cutoff / kRate);
+    const double f = 2.0 * std::sin(std::numbers::pi * cutoff / gRate);
     const double q = 0.9;
     const double high = noise.Next() - low - q * band;
     band += f * high;
@@ -162,7 +164,7 @@ Buffer TitleLoop() {
   const auto loopTone = [&](double f) { return std::round(f * kLoop) / kLoop; };
   const std::array<std::array<double, 3>, 2> chords{{{130.81, 196.00, 329.63}, {110.00, 164.81, 261.63}}};
   for (std::size_t i = 0; i < b.size(); ++i) {
-    const double t = static_cast<double>(i) / kRate;
+    const double t = static_cast<double>(i) / gRate;
     const double swap = std::sin(std::numbers::pi * t / kLoop);
     const std::array<double, 2> weight{1.0 - swap * swap, swap * swap};
     const double breathe = 0.85 + 0.15 * std::cos(kTwoPi * 4.0 * t / kLoop);
@@ -199,8 +201,8 @@ bool WriteWav(const std::filesystem::path& path, const Buffer& b) {
   PutLe(out, 16, 4);         // fmt chunk size
   PutLe(out, 1, 2);          // PCM
   PutLe(out, 1, 2);          // mono
-  PutLe(out, kRate, 4);      // sample rate
-  PutLe(out, kRate * 2, 4);  // byte rate
+  PutLe(out, static_cast<std::uint32_t>(gRate), 4);      // sample rate
+  PutLe(out, static_cast<std::uint32_t>(gRate) * 2, 4);  // byte rate
   PutLe(out, 2, 2);          // block align
   PutLe(out, 16, 2);         // bits per sample
   out += "data";
@@ -231,11 +233,19 @@ struct Clip {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: sfxgen <output dir>\n");
+  const std::string usage = "usage: sfxgen [--rate 22050|44100|48000] <output dir>\n";
+  if (argc == 4 && std::string(argv[1]) == "--rate") {
+    const std::string rate = argv[2];
+    if (rate != "22050" && rate != "44100" && rate != "48000") {
+      std::fprintf(stderr, "sfxgen: unsupported rate %s\n%s", rate.c_str(), usage.c_str());
+      return 2;
+    }
+    gRate = std::stoi(rate);
+  } else if (argc != 2) {
+    std::fprintf(stderr, "%s", usage.c_str());
     return 2;
   }
-  const std::filesystem::path dir = argv[1];
+  const std::filesystem::path dir = argv[argc - 1];
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) {
