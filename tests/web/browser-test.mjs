@@ -105,6 +105,28 @@ try {
   check(shared && shared.text.length > 0 && shared.files.length === 1 && shared.files[0][1] === 'image/png' && shared.files[0][2] > 1000,
     `the share sheet gets the text and a PNG screenshot (${JSON.stringify(shared)})`);
   await settle(1000);
+  // Without a share sheet (most desktop browsers) the text goes to the clipboard and the picture
+  // is offered as a download.
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'rsd-downloads-'));
+  const cdp = await page.target().createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await page.evaluate(() => {
+    delete Navigator.prototype.share;
+    navigator.share = undefined;
+    window.rsdCopied = [];
+    Object.defineProperty(navigator, 'clipboard', { configurable: true, value: { writeText: (t) => { window.rsdCopied.push(t); return Promise.resolve(); } } });
+  });
+  await press('TitleCanvasButton.SHARE_THIS_APP');
+  const copied = await until('the copied text', () => page.evaluate(() => window.rsdCopied[0]), 10).catch(() => '');
+  const png = await until('the downloaded picture', () => {
+    const f = fs.readdirSync(downloads).find((n) => n.endsWith('.png'));
+    return f && fs.statSync(path.join(downloads, f)).size > 1000 ? f : '';
+  }, 10).catch(() => '');
+  const signature = png ? fs.readFileSync(path.join(downloads, png)).subarray(0, 8).toString('hex') : '';
+  check(copied === shared?.text && signature === '89504e470d0a1a0a',
+    `without a share sheet the text is copied and the picture downloaded (${png || 'no file'}, ${copied.length} characters)`);
+  fs.rmSync(downloads, { recursive: true, force: true });
+  await settle(1000);
 
   await press('TitleCanvasButton.START_PRACTICE');
   await settle();
@@ -160,7 +182,7 @@ try {
   await new Promise((r) => setTimeout(r, 500));
   const stored = await call('rsd_dump_store');
   fs.writeFileSync(path.join(out, 'web-store-before-reload.txt'), stored);
-  console.log(`# figure frame_ms_mean ${(await num('rsd_frame_ms_mean')).toFixed(2)} worst ${(await num('rsd_frame_ms_worst')).toFixed(2)} over ${await num('rsd_frames_drawn')} drawn frames`);
+  console.log(`# figure frame_ms_mean ${(await num('rsd_frame_ms_mean')).toFixed(2)} p95 ${(await num('rsd_frame_ms_p95')).toFixed(2)} worst ${(await num('rsd_frame_ms_worst')).toFixed(2)} over ${await num('rsd_frames_drawn')} drawn frames`);
 
   await page.reload();
   await until('the title after the reload', () => call('rsd_locate', 'TitleCanvasButton.RECORD'), 60);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/FramePacer.h"
 #include "engine/Widgets.h"
@@ -70,6 +71,7 @@ struct Loop {
   double busySeconds = 0;
   long busyFrames = 0;
   double worstSeconds = 0;
+  std::vector<float> drawnMs;  // for the percentile; a long visit keeps its first frames only
 };
 
 Loop* gLoop = nullptr;
@@ -135,6 +137,7 @@ void Step(void* arg) {
     loop.busySeconds += spent;
     ++loop.busyFrames;
     loop.worstSeconds = std::max(loop.worstSeconds, spent);
+    if (loop.drawnMs.size() < 100000) loop.drawnMs.push_back(static_cast<float>(1000.0 * spent));
   }
 }
 
@@ -208,6 +211,16 @@ EMSCRIPTEN_KEEPALIVE double rsd_frame_ms_mean() {
 
 EMSCRIPTEN_KEEPALIVE double rsd_frame_ms_worst() {
   return eng::web::gLoop == nullptr ? 0.0 : 1000.0 * eng::web::gLoop->worstSeconds;
+}
+
+// The drawn frames' 95th percentile: the worst alone is a screenshot's or the first frame's.
+EMSCRIPTEN_KEEPALIVE double rsd_frame_ms_p95() {
+  const eng::web::Loop* l = eng::web::gLoop;
+  if (l == nullptr || l->drawnMs.empty()) return 0.0;
+  std::vector<float> ms = l->drawnMs;
+  const auto at = ms.begin() + static_cast<std::ptrdiff_t>((ms.size() - 1) * 95 / 100);
+  std::nth_element(ms.begin(), at, ms.end());
+  return *at;
 }
 
 EMSCRIPTEN_KEEPALIVE long rsd_frames_drawn() { return eng::web::gLoop == nullptr ? 0 : eng::web::gLoop->busyFrames; }
