@@ -201,6 +201,20 @@ try {
   check(true, 'a touch opens the record');
   await new Promise((r) => setTimeout(r, 2200));
   await shot('web-record.png');
+
+  // A phone: a narrow, tall window at three device pixels to the CSS pixel (a mobile viewport
+  // loads the page afresh). The canvas must draw at the device's pixels (crisp type) and a tap must
+  // land on the button under it.
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+  await until('the title on the phone', () => call('rsd_locate', 'TitleCanvasButton.START_PRACTICE'), 60);
+  await settle(1500);
+  const canvas = await page.evaluate(() => { const c = document.getElementById('canvas'); const r = c.getBoundingClientRect(); return [c.width, r.width, r.height]; });
+  check(canvas[1] <= 390 && canvas[2] <= 844 && canvas[0] >= 2.9 * canvas[1],
+    `on a phone the canvas fits the window and draws at device pixels (${canvas[0]} px for ${canvas[1].toFixed(0)}×${canvas[2].toFixed(0)} CSS px)`);
+  await shot('web-phone-title.png');
+  await press('TitleCanvasButton.START_PRACTICE', 'touch');
+  await until('the practice modes on the phone', async () => (await scene()) === 'SELECT_PRACTICE');
+  check(true, 'a tap on the phone opens the practice modes');
 } catch (e) {
   check(false, e.message);
   await page.screenshot({ path: path.join(out, 'web-failure.png') }).catch(() => {});
