@@ -207,7 +207,7 @@ try {
   // land on the button under it.
   await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
   await until('the title on the phone', () => call('rsd_locate', 'TitleCanvasButton.START_PRACTICE'), 60);
-  await settle(1500);
+  await settle(3000);  // the bank's count has counted up
   const canvas = await page.evaluate(() => { const c = document.getElementById('canvas'); const r = c.getBoundingClientRect(); return [c.width, r.width, r.height]; });
   check(canvas[1] <= 390 && canvas[2] <= 844 && canvas[0] >= 2.9 * canvas[1],
     `on a phone the canvas fits the window and draws at device pixels (${canvas[0]} px for ${canvas[1].toFixed(0)}×${canvas[2].toFixed(0)} CSS px)`);
