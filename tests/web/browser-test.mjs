@@ -32,7 +32,7 @@ const check = (ok, what) => { console.log(`${ok ? 'ok' : 'FAILED'} - ${what}`); 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'rsd-chromium-'));
 const browser = await puppeteer.launch({
   executablePath: chromium, headless: true, userDataDir: profile,
-  args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=no-user-gesture-required'],
+  args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=user-gesture-required'],
 });
 const page = await browser.newPage();
 await page.setViewport({ width: 450, height: 800, deviceScaleFactor: 1, hasTouch: true });
@@ -41,6 +41,23 @@ await page.evaluateOnNewDocument(() => {
   window.rsdShared = [];
   navigator.share = (data) => { window.rsdShared.push({ text: data.text || '', url: data.url || '', files: (data.files || []).map((f) => [f.name, f.type, f.size]) }); return Promise.resolve(); };
   navigator.canShare = () => true;
+  // The loudest sample SDL's audio node hands the speakers.
+  window.rsdAudioPeak = 0;
+  const create = AudioContext.prototype.createScriptProcessor;
+  const handler = Object.getOwnPropertyDescriptor(ScriptProcessorNode.prototype, 'onaudioprocess');
+  AudioContext.prototype.createScriptProcessor = function (...args) {
+    const node = create.apply(this, args);
+    Object.defineProperty(node, 'onaudioprocess', {
+      configurable: true,
+      get: () => handler.get.call(node),
+      set: (render) => handler.set.call(node, (e) => {
+        render(e);
+        const d = e.outputBuffer.getChannelData(0);
+        for (let i = 0; i < d.length; i += 4) window.rsdAudioPeak = Math.max(window.rsdAudioPeak, Math.abs(d[i]));
+      }),
+    });
+    return node;
+  };
 });
 const logs = [];
 page.on('console', (m) => logs.push(m.text()));
@@ -93,11 +110,17 @@ try {
   await new Promise((r) => setTimeout(r, 1200));  // the title's fade
   await shot('web-title.png');
 
+  // Sound as a visitor gets it: the browser holds the audio until the first touch or click; after
+  // the first presses their sounds must reach the speakers.
+  const audioState = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+  const heldBefore = await audioState();
+
   // An address opens in a new tab; the share button hands the text and a screenshot to the sheet.
   const tab = browser.waitForTarget((t) => t.type() === 'page' && /^https?:/.test(t.url()) && !t.url().startsWith(url), { timeout: 10000 });
   await press('TitleCanvasButton.PRIVACY_POLICY');
   const opened = await tab.then((t) => t.url(), () => '');
   check(opened !== '', `the privacy policy opens in a new tab (${opened})`);
+
   for (const p of await browser.pages()) if (p !== page) await p.close();
   await page.bringToFront();
   await press('TitleCanvasButton.SHARE_THIS_APP');
@@ -130,6 +153,9 @@ try {
 
   await press('TitleCanvasButton.START_PRACTICE');
   await settle();
+  const peak = await until('sound after the clicks', () => page.evaluate(() => window.rsdAudioPeak), 10).catch(() => 0);
+  check(heldBefore !== 'running' && await audioState() === 'running' && peak > 0.01,
+    `the sound starts only once the visitor has clicked (${heldBefore} before, ${await audioState()} after, peak ${peak.toFixed(3)})`);
   await press('SelectPracticeCanvasButton.NORMAL_PRACTICE');
   await settle();
   // Quizzes until one has a score table (a limit hand shows none): the first with a wrong press.
