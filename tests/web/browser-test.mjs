@@ -241,6 +241,25 @@ try {
   await press('TitleCanvasButton.START_PRACTICE', 'touch');
   await until('the practice modes on the phone', async () => (await scene()) === 'SELECT_PRACTICE');
   check(true, 'a tap on the phone opens the practice modes');
+
+  // A browser that refuses IndexedDB (a private window, blocked storage): the game still starts,
+  // and the page says that this visit keeps nothing.
+  const refused = await browser.createBrowserContext();
+  const blocked = await refused.newPage();
+  await blocked.setViewport({ width: 450, height: 800 });
+  await blocked.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, 'indexedDB', { configurable: true, get: () => ({ open() { throw new DOMException('storage blocked', 'SecurityError'); } }) });
+  });
+  await blocked.goto(url);
+  await until('the title without IndexedDB', () => blocked.evaluate(() => Module.ccall('rsd_locate', 'string', ['string'], ['TitleCanvasButton.START_PRACTICE'])), 60);
+  const notice = await until('the storage notice', () => blocked.evaluate(() => {
+    const box = document.getElementById('notice');
+    return box.classList.contains('shown') && getComputedStyle(box).display !== 'none' ? box.textContent : '';
+  }), 10).catch(() => '');
+  check(notice.includes('保存できません'), `without IndexedDB the game starts and the page says nothing is kept ("${notice}")`);
+  await new Promise((r) => setTimeout(r, 500));  // the loading cover's fade
+  await blocked.screenshot({ path: path.join(out, 'web-no-storage.png') });
+  await refused.close();
 } catch (e) {
   check(false, e.message);
   await page.screenshot({ path: path.join(out, 'web-failure.png') }).catch(() => {});

@@ -1,4 +1,11 @@
 // Runs inside the module before main: the browser's persistent folder and the page-side ports.
+
+// IndexedDB can be refused (a private window, storage blocked): the game runs on, and the player
+// is told that this visit keeps nothing.
+function storeRefused(what, err) {
+  console.error('riichi-score-drill: ' + what + ': ' + err);
+  if (Module['rsdNotice']) Module['rsdNotice']('このブラウザーには成績と設定を保存できません。\n今回の成績と設定は残りません。');
+}
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   // The store lives in IndexedDB; main starts once what an earlier visit kept is read back.
@@ -6,7 +13,7 @@ Module['preRun'].push(function () {
   FS.mount(IDBFS, {}, '/data');
   addRunDependency('rsd-data');
   FS.syncfs(true, function (err) {
-    if (err) console.error('riichi-score-drill: the kept settings could not be read: ' + err);
+    if (err) storeRefused('the kept settings could not be read', err);
     removeRunDependency('rsd-data');
   });
 });
@@ -18,7 +25,7 @@ Module['preRun'].push(function () {
     running = true;
     FS.syncfs(false, function (err) {
       running = false;
-      if (err) console.error('riichi-score-drill: the settings could not be kept: ' + err);
+      if (err) storeRefused('the settings could not be kept', err);
       Module['rsdPersisted'] = (Module['rsdPersisted'] || 0) + (err ? 0 : 1);
       if (again) { again = false; run(); }
     });
