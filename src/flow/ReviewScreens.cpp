@@ -33,6 +33,7 @@ void ReviewDonePanel::Show(const std::string& titleText, const std::string& deta
   if (detail != nullptr) detail->text = detailText;
   if (offerLabel != nullptr) offerLabel->text = offer;
   if (offerButton != nullptr) offerButton->SetActive(!offer.empty());
+  if (backButton != nullptr) backButton->transform.localPosition.y = offer.empty() ? backYAlone : backYWithOffer;
   if (panel != nullptr) panel->SetActive(true);
 }
 

@@ -31,6 +31,9 @@ class ReviewDonePanel : public eng::Behaviour {
   eng::Text* detail = nullptr;
   eng::GameObject* offerButton = nullptr;
   eng::Text* offerLabel = nullptr;
+  eng::GameObject* backButton = nullptr;
+  float backYWithOffer = 0;
+  float backYAlone = 0;
   std::vector<eng::GameObject*> covered;
 
   // An empty `offer` shows no offer button.

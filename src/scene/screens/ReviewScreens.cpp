@@ -37,15 +37,15 @@ void BuildReviewDonePanel(eng::Scene& /*scene*/, Built& b) {
   GameObject& panel = ui::MakeGroup(root, "reviewDonePanel");
   // Where the quiz display stands, which is faded out while the panel shows.
   ui::MakeRect(panel, "reviewDoneCard", {ui::kWidth / 2, 800}, {640, 560}, pal::kSurface, 24);
-  ui::MakeRect(panel, "reviewDoneRule", {ui::kWidth / 2, 1010}, {96, 6}, pal::kAccent, 3);
-  eng::Text& title = ui::MakeText(panel, "reviewDoneTitle", "", {ui::kWidth / 2, 960}, {600, 60}, ty::kHeading - 8,
+  eng::Text& title = ui::MakeText(panel, "reviewDoneTitle", "", {ui::kWidth / 2, 980}, {600, 60}, ty::kHeading - 8,
                                   pal::kAccent, eng::TextAlign::MiddleCenter, true);
+  ui::MakeRect(panel, "reviewDoneRule", {ui::kWidth / 2, 930}, {96, 6}, pal::kAccent, 3);
   eng::Text& detail =
-      ui::MakeText(panel, "reviewDoneDetail", "", {ui::kWidth / 2, 870}, {600, 100}, ty::kBody, pal::kText);
-  GameObject& offer = MenuButton<QuizCanvasEvent>(panel, facade, B::WEAK_POINT_DRILL, "", {ui::kWidth / 2, 730},
+      ui::MakeText(panel, "reviewDoneDetail", "", {ui::kWidth / 2, 850}, {600, 100}, ty::kBody, pal::kText);
+  GameObject& offer = MenuButton<QuizCanvasEvent>(panel, facade, B::WEAK_POINT_DRILL, "", {ui::kWidth / 2, 710},
                                                   {560, 120}, 36);
-  MenuButton<QuizCanvasEvent>(panel, facade, B::BACK_TO_SELECT_PRACTICE, "練習モードへ戻る", {ui::kWidth / 2, 585},
-                              {420, ui::kButtonHeight});
+  GameObject& back = MenuButton<QuizCanvasEvent>(panel, facade, B::BACK_TO_SELECT_PRACTICE, "練習モードへ戻る",
+                                                 {ui::kWidth / 2, 575}, {420, ui::kButtonHeight});
 
   ReviewDonePanel& done = root.AddComponent<ReviewDonePanel>();
   done.panel = &panel;
@@ -53,6 +53,10 @@ void BuildReviewDonePanel(eng::Scene& /*scene*/, Built& b) {
   done.detail = &detail;
   done.offerButton = &offer;
   done.offerLabel = offer.Find("Label")->GetComponent<eng::Text>();
+  // Without an offer the way back takes its place, so the card has no hole.
+  done.backButton = &back;
+  done.backYWithOffer = 575;
+  done.backYAlone = 710;
   for (const char* name : {"answerButtonsObject", "scoreViewButtonsObject", "quizVerdictText"}) {
     done.covered.push_back(root.Find(name));
   }
