@@ -98,13 +98,12 @@ bool GameDirectorFacade::ShowReviewDoneIfUsedUp(bool picked) {
       }
       if (!weakPointDrill_.empty()) {
         weakPointLabel_ = weakest->label;
-        detail = "いちばんの弱点は「" + weakest->label + "」（正解率 " + std::to_string(weakest->RatePercent()) +
-                 "%）です";
+        detail = "いちばんの弱点は\n「" + weakest->label + "」 正解率 " + std::to_string(weakest->RatePercent()) + "%";
         offer = "弱点から " + std::to_string(weakPointDrill_.size()) + "問";
       }
     }
   } else {
-    detail = "弱点「" + weakPointLabel_ + "」の練習も終わりました";
+    detail = "弱点「" + weakPointLabel_ + "」の\n練習も終わりました";
   }
   eng::log::Write(offer.empty() ? "復習おわり" : "復習おわり " + offer);
   if (reviewDonePanel != nullptr) reviewDonePanel->Show(kReviewDoneTitle, detail, offer);
