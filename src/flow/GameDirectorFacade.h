@@ -31,6 +31,8 @@ class YakuViewCanvasFacade;
 class CommonQuizCanvasFacade;
 class QuizViewFacade;
 class CanvasFacade;
+class ReviewButtonDisplayer;
+class ReviewDonePanel;
 
 class GameDirectorFacade : public eng::Behaviour, public IAdMobDirector {
  public:
@@ -101,7 +103,8 @@ class GameDirectorFacade : public eng::Behaviour, public IAdMobDirector {
   void RouteQuestion(bool isNextQuiz);
   void FinishQuiz();
   void ShowFullAnswer();
-  void SetUpQuiz();
+  // False when nothing could be picked (the last quiz stays shown).
+  bool SetUpQuiz();
   void ResetAnswered();
   void ShowAnswerControls();
   void RecordCorrect();
@@ -155,6 +158,27 @@ class GameDirectorFacade : public eng::Behaviour, public IAdMobDirector {
   eng::Task SettingSequence(GameEnum::SettingCanvasButton button);
   eng::Task SwitchSettingPage();
   void StepSettingPress(GameEnum::SettingCanvasButton button);
+
+  // Review (director/Review.cpp): the missed hands due today asked as practice asks them, then
+  // the weakest concept's hands.
+ public:
+  ReviewButtonDisplayer* reviewButtonDisplayer = nullptr;
+  ReviewDonePanel* reviewDonePanel = nullptr;
+  // The due hands the bank can ask now, earliest due first.
+  std::vector<int> DueReviewHands() const;
+
+ private:
+  enum class ReviewRun { None, DueHands, WeakPoints };
+  ReviewRun reviewRun_ = ReviewRun::None;
+  std::vector<int> weakPointDrill_;  // the hands the done panel offers
+  std::string weakPointLabel_;
+  void RefreshReviewButton();
+  eng::Task StartReview();
+  eng::Task StartWeakPointDrill();
+  eng::Task ReviewBackToSelectPractice();
+  // True when a review run had nothing left to ask and the done panel took over.
+  bool ShowReviewDoneIfUsedUp(bool picked);
+  void EndReviewRun();
 };
 
 }  // namespace rsd

@@ -53,7 +53,7 @@
   X(TIME_ATTACK_RULE, 11) X(TIME_ATTACK_COUNTDOWN, 12) X(QUIZ_FAN_TIME_ATTACK, 13) X(QUIZ_FU_TIME_ATTACK, 14)    \
   X(QUIZ_SCORE_TIME_ATTACK, 15) X(SHOW_ANSWER_TIME_ATTACK, 16) X(SHOW_RECORD_TIME_ATTACK, 17)                   \
   X(QUIZ_SCORE_VIEW, 18) X(QUIZ_SCORE_VIEW_TIME_ATTACK, 19) X(SCORE_VIEW, 20) X(YAKU_VIEW, 21) X(SETTING2, 22)  \
-  X(QUIZ_VIEW, 23)
+  X(QUIZ_VIEW, 23) X(REVIEW_DONE, 24)
 #define RSD_ENUM_LIST_TimeAttackRule(X) X(_5Q, 0) X(_10Q, 1)
 #define RSD_ENUM_LIST_TimeAttackButtonType(X) X(PLAYING, 0) X(FINISH, 1)
 #define RSD_ENUM_LIST_ScoreViewFu(X)                                                                   \
@@ -72,13 +72,13 @@
   X(VIEW_QUIZ, 11)
 #define RSD_ENUM_LIST_QuizCanvasButton(X)                                                                   \
   X(ANSWER1, 0) X(ANSWER2, 1) X(ANSWER3, 2) X(ANSWER4, 3) X(BACK_TO_TITLE, 4) X(NEXT_QUIZ, 5) X(SHOW_ANSWER, 6) \
-  X(SHOW_SCORE_VIEW, 7)
+  X(SHOW_SCORE_VIEW, 7) X(WEAK_POINT_DRILL, 8) X(BACK_TO_SELECT_PRACTICE, 9)
 #define RSD_ENUM_LIST_TimeAttackQuizButton(X)                                                          \
   X(BACK_TO_SELECT_PRACTICE, 0) X(ANSWER1, 1) X(ANSWER2, 2) X(ANSWER3, 3) X(ANSWER4, 4) X(NEXT_QUIZ, 5) \
   X(BACK_TO_TITLE, 6) X(RETRY, 7) X(SHOW_SCORE_VIEW, 8)
 #define RSD_ENUM_LIST_TimeAttackRuleButton(X) X(BACK_TO_SELECT_PRACTICE, 0) X(START_TIMEATTACK, 1)
 #define RSD_ENUM_LIST_SelectPracticeCanvasButton(X) \
-  X(BACK_TO_TITLE, 0) X(NORMAL_PRACTICE, 1) X(TIMEATTACK_5Q, 2) X(TIMEATTACK_10Q, 3)
+  X(BACK_TO_TITLE, 0) X(NORMAL_PRACTICE, 1) X(TIMEATTACK_5Q, 2) X(TIMEATTACK_10Q, 3) X(REVIEW, 4)
 #define RSD_ENUM_LIST_RecordCanvasButton(X)                                                \
   X(BACK_TO_TITLE, 0) X(DELETE_RECORD, 1) X(DELETE_CONFIRM_OK, 2) X(DELETE_CONFIRM_CANCEL, 3) \
   X(SHOW_WEAK_POINTS, 4) X(CLOSE_WEAK_POINTS, 5)

@@ -37,9 +37,25 @@ std::int64_t Wait(int step) {
          eng::DateTime::kTicksPerDay;
 }
 
+// One tick before the local midnight that follows `localTicks`, as a UTC tick.
+std::int64_t EndOfLocalDay(const eng::Clock& clock, std::int64_t localTicks) {
+  const std::int64_t nextMidnight = localTicks - localTicks % eng::DateTime::kTicksPerDay + eng::DateTime::kTicksPerDay;
+  return nextMidnight - clock.UtcOffsetAtLocal(nextMidnight) - 1;
+}
+
 }  // namespace
 
-std::vector<ReviewItem> ReviewPool(const std::vector<eng::AnswerEntry>& history) {
+std::int64_t EndOfLocalDayUtcTicks(const eng::Clock& clock, std::int64_t utcTicks) {
+  return EndOfLocalDay(clock, utcTicks + clock.UtcOffsetAtUtc(utcTicks));
+}
+
+std::int64_t EndOfLocalTodayUtcTicks(const eng::Clock& clock) { return EndOfLocalDay(clock, clock.NowLocal().Ticks()); }
+
+LocalDayEnd LocalDayEndOf(const eng::Clock& clock) {
+  return [&clock](std::int64_t utcTicks) { return EndOfLocalDayUtcTicks(clock, utcTicks); };
+}
+
+std::vector<ReviewItem> ReviewPool(const std::vector<eng::AnswerEntry>& history, const LocalDayEnd& dayEnd) {
   std::map<int, ReviewItem> pool;
   for (const auto& a : Attempts(history)) {
     auto it = pool.find(a.quizNumber);
@@ -47,7 +63,8 @@ std::vector<ReviewItem> ReviewPool(const std::vector<eng::AnswerEntry>& history)
       pool[a.quizNumber] = ReviewItem{a.quizNumber, 0, a.utcTicks + Wait(0)};
       continue;
     }
-    if (it == pool.end() || a.utcTicks < it->second.dueUtcTicks) continue;
+    const std::int64_t answeredBy = dayEnd ? dayEnd(a.utcTicks) : a.utcTicks;
+    if (it == pool.end() || answeredBy < it->second.dueUtcTicks) continue;
     auto& item = it->second;
     if (item.step + 1 >= static_cast<int>(ReviewItem::kIntervalDays.size())) {
       pool.erase(it);
@@ -64,9 +81,10 @@ std::vector<ReviewItem> ReviewPool(const std::vector<eng::AnswerEntry>& history)
   return items;
 }
 
-std::vector<int> DueReviewQuizzes(const std::vector<eng::AnswerEntry>& history, std::int64_t nowUtcTicks) {
+std::vector<int> DueReviewQuizzes(const std::vector<eng::AnswerEntry>& history, std::int64_t nowUtcTicks,
+                                  const LocalDayEnd& dayEnd) {
   std::vector<int> due;
-  for (const auto& item : ReviewPool(history)) {
+  for (const auto& item : ReviewPool(history, dayEnd)) {
     if (item.dueUtcTicks > nowUtcTicks) break;
     due.push_back(item.quizNumber);
   }

@@ -114,6 +114,7 @@ GameRefs BuildGame(eng::Scene& scene, const GameResources& resources) {
   BuildTitle(scene, b);
   BuildSelectPractice(scene, b);
   BuildPractice(scene, b);
+  BuildReviewDonePanel(scene, b);
   BuildTimeAttackRule(scene, b);
   BuildTimeAttackQuiz(scene, b);
   BuildCredit(scene, b);

@@ -146,6 +146,22 @@ void CurrentQuizManager::SetNextQuizNumber() {
     SetCurrentQuiz(debugFixedQuizNumber);
     return;
   }
+  if (fixedPool) {
+    const std::vector<QuizData>& quizzes = LoadedQuizzes();
+    const SelectionSettings settings = SelectionSettings::Current();
+    while (!fixedPool->empty()) {
+      const int n = fixedPool->front();
+      fixedPool->pop_front();
+      const bool loaded = n >= 0 && static_cast<std::size_t>(n) < quizzes.size();
+      if (!loaded || unaskableQuizNumbers.contains(n) ||
+          !TargetQuizListManager::HasYakuUnder(quizzes[static_cast<std::size_t>(n)], settings)) {
+        continue;
+      }
+      SetCurrentQuiz(quizzes, n, settings);
+      return;
+    }
+    throw std::out_of_range("the fixed quiz list is used up");
+  }
   const DebugModeManager* debug = DebugModeManager::Instance();
   if (debug != nullptr && (debug->KuipinCheck || debug->KuitanCheck || debug->PinDumoCheck)) {
     KuipinListManager* lists = KuipinListManager::Instance();

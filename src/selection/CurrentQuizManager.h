@@ -1,5 +1,7 @@
 #pragma once
 // Quiz selection: the eligible quiz list, and the current quiz with its derived answers.
+#include <deque>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -72,6 +74,10 @@ class CurrentQuizManager : public eng::SingletonService<CurrentQuizManager> {
   int kuipinListIndex = 0;
   const QuizData* currentQuiz = nullptr;  // the record in the quiz list (shared)
   std::unordered_set<int> unaskableQuizNumbers;  // choices failed this run
+  // When set, the quizzes to ask, in order, in place of the settings' pick (a review session). A
+  // number not in the loaded list or without yaku under the house rules is passed over; once it is
+  // used up the pick throws std::out_of_range.
+  std::optional<std::deque<int>> fixedPool;
   AnswerScoreInfo currentAnswerScoreInfo;
   AnswerFanInfo currentAnswerFanInfo;
   AnswerFuInfo currentAnswerFuInfo;

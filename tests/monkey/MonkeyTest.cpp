@@ -166,8 +166,34 @@ std::set<std::string> ScreensOf(Scene s) {
     case Scene::SCORE_VIEW: return {"ScoreViewCanvas"};
     case Scene::YAKU_VIEW: return {"YakuViewCanvas"};
     case Scene::QUIZ_VIEW: return {"QuizViewCanvas", "commonQuizCanvasObject"};
+    case Scene::REVIEW_DONE: return {"QuizCanvas"};
     default: return {"?" + ToString(s)};
   }
+}
+
+// Before each start on the shipped bank, hands missed two days before the run's clock, so the
+// review button is live and its short sessions run out; the first start also gets twenty hands
+// answered right, enough for a weakest concept to be offered.
+void SeedReviewHistory(eng::headless::MemoryStore& store, int segment) {
+  const std::int64_t start = eng::DateTime::FromCivil(2026, 1, 1, 0, 0, 0, eng::DateTimeKind::Utc).Ticks();
+  const auto add = [&](int quiz, bool missed, std::int64_t daysBefore) {
+    const std::int64_t attempt = store.history().NextAttempt();
+    for (int q = 0; q < 3; ++q) {
+      eng::AnswerEntry e;
+      e.attempt = attempt;
+      e.quizNumber = quiz;
+      e.question = static_cast<eng::AnsweredQuestion>(q);
+      e.correct = !missed || q != 0;
+      e.answeredUtcTicks = start - daysBefore * eng::DateTime::kTicksPerDay;
+      store.history().Add(e);
+    }
+  };
+  if (segment == 0) {
+    for (int n = 0; n < 20; ++n) add(n * 7, false, 4);
+  }
+  add(200 + segment * 11, true, 2);
+  add(201 + segment * 11, true, 2);
+  store.Flush();
 }
 
 const std::vector<std::string> kScreenRoots = {
@@ -263,6 +289,7 @@ class Monkey {
     const bool smallBank = segment == 5;
     // A restart sees only what was flushed.
     store->DropPending();
+    if (segment < 5) SeedReviewHistory(*store, segment);
     GameHarnessOptions options;
     options.store = store;
     options.seed = seed_ * 31 + static_cast<std::uint64_t>(segment);
@@ -736,7 +763,7 @@ TEST(Monkey, RandomPressesKeepTheGameResponsiveAndTheRecordsConsistent) {
                           "QUIZ_SCORE_VIEW", "CREDIT", "REVIEW_REQUEST", "TIME_ATTACK_RULE", "TIME_ATTACK_COUNTDOWN",
                           "QUIZ_FAN_TIME_ATTACK", "SHOW_ANSWER_TIME_ATTACK", "SHOW_RECORD_TIME_ATTACK",
                           "QUIZ_SCORE_VIEW_TIME_ATTACK", "SETTING1", "SETTING2", "CONFIRM_RECORD",
-                          "SCORE_VIEW", "YAKU_VIEW", "QUIZ_VIEW"}) {
+                          "SCORE_VIEW", "YAKU_VIEW", "QUIZ_VIEW", "REVIEW_DONE"}) {
       EXPECT_GT(coverage.scenes[s], 0) << s << " never reached";
     }
     for (const char* b : {"TitleCanvasButton.SHARE_THIS_APP", "QuizCanvasButton.SHOW_ANSWER",
@@ -748,7 +775,8 @@ TEST(Monkey, RandomPressesKeepTheGameResponsiveAndTheRecordsConsistent) {
                           "SettingCanvasButton.RESET_SETTING",
                           "ScoreViewCanvasButton.FOLLOWING_FU", "YakuViewCanvasButton.FOLLOWING_FAN",
                           "YakuViewCanvasButton.RIHCHI", "QuizViewButton.NEXT_QUIZ",
-                          "RecordCanvasButton.SHOW_WEAK_POINTS", "RecordCanvasButton.CLOSE_WEAK_POINTS"}) {
+                          "RecordCanvasButton.SHOW_WEAK_POINTS", "RecordCanvasButton.CLOSE_WEAK_POINTS",
+                          "SelectPracticeCanvasButton.REVIEW"}) {
       EXPECT_GT(coverage.pressed[b], 0) << b << " never pressed";
     }
     EXPECT_GT(coverage.fullScreenAdsShown, 0);

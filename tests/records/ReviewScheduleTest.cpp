@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/DateTime.h"
+#include "platform/headless/HeadlessPorts.h"
 
 namespace rsd {
 namespace {
@@ -93,6 +96,69 @@ TEST(ReviewScheduleTest, EmptyOrUnansweredHistory) {
   rows[1].correct = false;
   rows[1].chosen.clear();
   EXPECT_EQ(DueReviewQuizzes(rows, At(1)), std::vector<int>{4});
+}
+
+// "Due today" in the player's own zone: each case misses hand 7 at a local time, maybe answers it
+// right at another, and asks at a third whether it is due.
+TEST(ReviewScheduleTest, DueTodayFollowsTheLocalDay) {
+  using eng::DateTime;
+  struct LocalCase {
+    const char* name;
+    int offsetHours;
+    DateTime missed;                // local
+    std::optional<DateTime> right;  // local, a right answer after the miss
+    DateTime asked;                 // local
+    bool due;
+  };
+  const auto L = [](int d, int h, int m, int s = 0) { return DateTime::FromCivil(2026, 3, d, h, m, s); };
+  const std::vector<LocalCase> cases{
+      {"missed at 23:50 is not due the same evening", 9, L(10, 23, 50), {}, L(10, 23, 59, 59), false},
+      {"missed at 23:50 counts from tomorrow's first minute", 9, L(10, 23, 50), {}, L(11, 0, 0), true},
+      {"due later today is due this morning", 9, L(10, 18, 0), {}, L(11, 6, 0), true},
+      {"missed at midnight: due at the next midnight, not the day before", 9, L(10, 0, 0), {}, L(10, 23, 59, 59),
+       false},
+      {"missed at midnight: due from the next midnight on", 9, L(10, 0, 0), {}, L(11, 0, 0), true},
+      {"a zone west of UTC keeps its own days", -5, L(10, 22, 0), {}, L(11, 0, 30), true},
+      {"a zone west of UTC, the evening before", -5, L(10, 22, 0), {}, L(10, 23, 30), false},
+      {"UTC itself", 0, L(10, 12, 0), {}, L(11, 0, 0), true},
+      // Answered right on its due day before the due hour: the hand moves on to its 3-day wait.
+      {"right on the due morning moves on", 9, L(10, 18, 0), L(11, 9, 0), L(13, 20, 0), false},
+      {"right on the due morning, due 3 days later", 9, L(10, 18, 0), L(11, 9, 0), L(14, 0, 0), true},
+      {"right the evening before changes nothing", 9, L(10, 18, 0), L(10, 23, 0), L(11, 0, 0), true},
+  };
+  for (const auto& c : cases) {
+    eng::headless::ManualClock clock(DateTime::FromCivil(2026, 1, 1, 0, 0, 0, eng::DateTimeKind::Utc),
+                           c.offsetHours * DateTime::kTicksPerHour);
+    const auto utcOf = [&](DateTime local) { return local.Ticks() - c.offsetHours * DateTime::kTicksPerHour; };
+    std::vector<eng::AnswerEntry> rows;
+    eng::AnswerEntry miss;
+    miss.attempt = 1;
+    miss.quizNumber = 7;
+    miss.correct = false;
+    miss.answeredUtcTicks = utcOf(c.missed);
+    rows.push_back(miss);
+    if (c.right) {
+      eng::AnswerEntry right = miss;
+      right.attempt = 2;
+      right.correct = true;
+      right.answeredUtcTicks = utcOf(*c.right);
+      rows.push_back(right);
+    }
+    clock.SetLocal(c.asked);
+    const auto due = DueReviewQuizzes(rows, EndOfLocalTodayUtcTicks(clock), LocalDayEndOf(clock));
+    EXPECT_EQ(due == std::vector<int>{7}, c.due) << c.name;
+  }
+}
+
+TEST(ReviewScheduleTest, EndOfTodayIsOneTickBeforeTheNextLocalMidnight) {
+  using eng::DateTime;
+  eng::headless::ManualClock clock(DateTime::FromCivil(2026, 1, 1, 0, 0, 0, eng::DateTimeKind::Utc), 9 * DateTime::kTicksPerHour);
+  clock.SetLocal(DateTime::FromCivil(2026, 5, 1, 0, 0, 0));
+  const std::int64_t midnightUtc = DateTime::FromCivil(2026, 5, 1, 15, 0, 0).Ticks();  // 5/2 00:00 in +9
+  EXPECT_EQ(EndOfLocalTodayUtcTicks(clock), midnightUtc - 1);
+  clock.SetLocal(DateTime::FromCivil(2026, 5, 1, 23, 59, 59));
+  EXPECT_EQ(EndOfLocalTodayUtcTicks(clock), midnightUtc - 1);
+  EXPECT_EQ(EndOfLocalDayUtcTicks(clock, midnightUtc), midnightUtc - 1 + DateTime::kTicksPerDay);
 }
 
 }  // namespace

@@ -731,6 +731,86 @@ TEST_F(GameScreens, WeakPointsChartPutsTheMissedConceptFirst) {
   EXPECT_TRUE(game().PressableButton("RecordCanvasButton.DELETE_RECORD")) << game().lastError;
 }
 
+// The 復習 button disabled (flat, muted) with nothing due and live (the menu's gradient) with a
+// hand due, and the panel at the end of the due hands offering the weakest concept's hands.
+TEST_F(GameScreens, ReviewButtonDisabledThenLiveAndTheDonePanel) {
+  const auto& bank = MahjongQuizDataManager::Instance()->quizDataList;
+  ASSERT_TRUE(game().Press(TB::START_PRACTICE)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  Shoot("select-practice-review-none");
+  const auto faceOf = [&](SB button) {
+    return game().Find(ToQualifiedString(button))->Find("GradationUp")->WorldRect();
+  };
+  const eng::Rect review = faceOf(SB::REVIEW);
+  const int area = static_cast<int>(out_->viewport().ToPixels(review).w * out_->viewport().ToPixels(review).h);
+  EXPECT_EQ(game().Find(ToQualifiedString(SB::REVIEW))->Find("Label")->GetComponent<eng::Text>()->text,
+            "復習する問題なし");
+  // Disabled: mostly the flat raised surface, none of the live gradient's top colour.
+  EXPECT_GT(PixelsNear(review, ui::palette::kSurfaceRaised, 4), area / 2);
+  EXPECT_LT(PixelsNear(review, ui::palette::kGradTopUp, 6), area / 50);
+  EXPECT_GT(PixelsNear(review, ui::palette::kTextMuted, 40), 100) << "the label is drawn muted";
+  const Mean normal = MeanOver(faceOf(SB::NORMAL_PRACTICE));
+
+  // A hand missed yesterday: the button comes alive when the screen is shown again.
+  int asked = -1;
+  for (std::size_t n = 0; n < bank.size() && asked < 0; ++n) {
+    if (TargetQuizListManager::HasYakuUnder(bank[n], SelectionSettings::Current())) asked = static_cast<int>(n);
+  }
+  ASSERT_GE(asked, 0);
+  std::int64_t attempt = 0;
+  const auto add = [&](int quiz, eng::AnsweredQuestion question, bool correct, std::int64_t utc) {
+    eng::AnswerEntry e;
+    e.attempt = ++attempt;
+    e.quizNumber = quiz;
+    e.question = question;
+    e.correct = correct;
+    e.answeredUtcTicks = utc;
+    game().history().Add(e);
+  };
+  const std::int64_t now = game().clock.NowUtc().Ticks();
+  add(asked, eng::AnsweredQuestion::Han, false, now - eng::DateTime::kTicksPerDay);
+  // This morning's fu answers, the closed terminal pungs missed: enough for a weakest concept.
+  for (int n = 0; n < 300; ++n) {
+    if (n == asked) continue;
+    const QuizData& q = bank[static_cast<std::size_t>(n)];
+    const AnswerFanInfo fan(q.orgFanSum, q.orgYakuList, q.furoHaiList, true, true);
+    const AnswerFuInfo fu(fan.fanSum, q.orgBeforeFu, q.orgFloorFu, q.orgTokushuAgari, q.orgFuteiFu, q.orgTsumoFu,
+                          q.orgTenpaiFu, q.orgMentsuFuList, false, true);
+    const ConceptInputs in{&fan, &fu, nullptr, q.jikaze, GameEnum::Setting_FuAnswerType::FLOOR_FU};
+    const auto concepts = QuizConcepts(ConceptQuestion::Fu, in);
+    const bool pung = std::find(concepts.begin(), concepts.end(), "fu.closed_pung_terminal") != concepts.end();
+    add(n, eng::AnsweredQuestion::Fu, !pung, now - eng::DateTime::kTicksPerHour);
+  }
+  ASSERT_TRUE(game().Press(SB::BACK_TO_TITLE)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  ASSERT_TRUE(game().Press(TB::START_PRACTICE)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  Shoot("select-practice-review-due");
+  EXPECT_EQ(game().Find(ToQualifiedString(SB::REVIEW))->Find("Label")->GetComponent<eng::Text>()->text, "復習 1問");
+  EXPECT_LT(PixelsNear(review, ui::palette::kSurfaceRaised, 4), area / 50);
+  EXPECT_LT(Distance(MeanOver(review), normal), 6.0) << "a live review button is drawn as normal practice is";
+  EXPECT_TRUE(game().PressableButton(ToQualifiedString(SB::REVIEW))) << game().lastError;
+
+  ASSERT_TRUE(game().Press(SB::REVIEW)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  ASSERT_EQ(CurrentQuizManager::Instance()->currentQuizNumber, asked);
+  AnswerEverythingRight();
+  ASSERT_TRUE(game().Press(QB::NEXT_QUIZ)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::REVIEW_DONE);
+  Shoot("review-done-offer");
+  EXPECT_EQ(game().TextOf("reviewDoneTitle"), "今日の復習はすべて終わりました");
+  EXPECT_NE(game().TextOf("reviewDoneDetail").find("暗刻・么九牌の符"), std::string::npos)
+      << game().TextOf("reviewDoneDetail");
+  eng::GameObject* offer = game().Find(ToQualifiedString(QB::WEAK_POINT_DRILL));
+  ASSERT_NE(offer, nullptr);
+  EXPECT_TRUE(game().PressableButton(ToQualifiedString(QB::WEAK_POINT_DRILL))) << game().lastError;
+  EXPECT_EQ(offer->Find("Label")->GetComponent<eng::Text>()->text, "弱点から 10問");
+  // The card stands where the hand was: its surface colour, no tile pictures left over it.
+  const eng::Rect card = game().Find("reviewDoneCard")->WorldRect();
+  EXPECT_GT(PixelsNear(card, ui::palette::kSurface, 3), area);
+}
+
 // Both pages, with the longest value of each two-line setting: every value stays inside its box
 // between the two steppers, on two lines where it has a line break.
 TEST_F(GameScreens, SettingsPagesFitTheirLongestValues) {

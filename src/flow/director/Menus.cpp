@@ -75,6 +75,7 @@ eng::Task GameDirectorFacade::TitleSequence(GameEnum::TitleCanvasButton button) 
     case B::START_PRACTICE:
       CurrentScene() = Scene::SELECT_PRACTICE;
       selectPracticeCanvasFacade->ActivateTimeAttackButton();
+      RefreshReviewButton();
       selectPracticeCanvasFacade->FadeInCanvas();
       break;
     case B::SETTING:
@@ -128,7 +129,11 @@ eng::Task GameDirectorFacade::SelectPracticeSequence(GameEnum::SelectPracticeCan
       co_await BackToTitle(selectPracticeCanvasFacade);
       co_return;
     case B::NORMAL_PRACTICE:
+      EndReviewRun();
       co_await StartPractice();
+      co_return;
+    case B::REVIEW:
+      co_await StartReview();
       co_return;
     case B::TIMEATTACK_5Q:
       eng::log::Write("5問タイムアタック");

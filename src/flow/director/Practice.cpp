@@ -54,16 +54,23 @@ eng::Task GameDirectorFacade::QuizSequence(GameEnum::QuizCanvasButton button) {
     case B::SHOW_SCORE_VIEW:
       co_await ToggleScoreView();
       co_return;
+    case B::WEAK_POINT_DRILL:
+      co_await StartWeakPointDrill();
+      co_return;
+    case B::BACK_TO_SELECT_PRACTICE:
+      co_await ReviewBackToSelectPractice();
+      co_return;
     default:
       co_return;
   }
 }
 
-void GameDirectorFacade::SetUpQuiz() {
-  CurrentQuizManager::Instance()->SetNextQuizWithChoices(*CurrentQuizChoicesManager::Instance());
+bool GameDirectorFacade::SetUpQuiz() {
+  const bool picked = CurrentQuizManager::Instance()->SetNextQuizWithChoices(*CurrentQuizChoicesManager::Instance());
   quizCanvasFacade->SetAndShowQuiz();
   commonQuizCanvasFacade->SetCurrentQuiz(false);
   ResetAnswered();
+  return picked;
 }
 
 void GameDirectorFacade::ResetAnswered() {
@@ -278,6 +285,7 @@ eng::Task GameDirectorFacade::ToggleScoreView() {
 }
 
 void GameDirectorFacade::NextQuizPress() {
+  if (CurrentScene() == Scene::REVIEW_DONE) return;
   if (CurrentScene() == Scene::QUIZ_SCORE_VIEW) quizScoreViewFacade->FadeOutCanvas();
   CurrentQuizIsAnsweredManager& answered = Answered();
   CurrentGameRecordManager* run = CurrentGameRecordManager::Instance();
@@ -300,7 +308,7 @@ void GameDirectorFacade::NextQuizPress() {
   }
   eng::log::Write("NextQuiz");
   PlaySE(GameEnum::GameSE::CURSOR);
-  SetUpQuiz();
+  if (ShowReviewDoneIfUsedUp(SetUpQuiz())) return;
   RouteQuestion(true);
 }
 
@@ -312,6 +320,7 @@ eng::Task GameDirectorFacade::BackToTitleFromPractice() {
   commonQuizCanvasFacade->FadeOutCanvas();
   if (scoreViewOpen) quizScoreViewFacade->FadeOutCanvas();
   co_await eng::Wait(FadeDuration());
+  EndReviewRun();
   CurrentScene() = Scene::TITLE;
   titleCanvasFacade->FadeInCanvas();
   co_await eng::Wait(FadeDuration());

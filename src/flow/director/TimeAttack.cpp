@@ -78,6 +78,7 @@ eng::Task GameDirectorFacade::TimeAttackRuleSequence(GameEnum::TimeAttackRuleBut
     timeAttackRuleCanvasFacade->FadeOutCanvas();
     co_await eng::Wait(FadeDuration());
     CurrentScene() = Scene::SELECT_PRACTICE;
+    RefreshReviewButton();
     selectPracticeCanvasFacade->FadeInCanvas();
     co_await eng::Wait(FadeDuration());
   } else if (button == B::START_TIMEATTACK) {
@@ -396,6 +397,7 @@ eng::Task GameDirectorFacade::TimeAttackBackToSelectPractice() {
     if (state == Scene::QUIZ_SCORE_VIEW_TIME_ATTACK) quizScoreViewFacade->FadeOutCanvas();
     co_await eng::Wait(FadeDuration());
     CurrentScene() = Scene::SELECT_PRACTICE;
+    RefreshReviewButton();
     selectPracticeCanvasFacade->FadeInCanvas();
     co_await eng::Wait(FadeDuration());
   }
@@ -404,6 +406,7 @@ eng::Task GameDirectorFacade::TimeAttackBackToSelectPractice() {
   if (answered.IsAnswered) {
     RecordWrong();
     answered.IsScored = true;
+    RefreshReviewButton();
   }
 }
 

@@ -46,21 +46,22 @@ void BuildSelectPractice(eng::Scene& scene, Built& b) {
   b.director->selectPracticeCanvasFacade = &facade;
 
   Heading(root, "練習モード", 1130);
-  MenuButton<SelectPracticeCanvasEvent>(root, facade, B::NORMAL_PRACTICE, "通常練習", {ui::kWidth / 2, 900}, {600, 130},
+  MenuButton<SelectPracticeCanvasEvent>(root, facade, B::NORMAL_PRACTICE, "通常練習", {ui::kWidth / 2, 960}, {600, 130},
                                         40);
-  ui::MakeText(root, "NormalPracticeCaption", "設定した問題を1問ずつじっくり", {ui::kWidth / 2, 810}, {600, 40},
+  ui::MakeText(root, "NormalPracticeCaption", "設定した問題を1問ずつじっくり", {ui::kWidth / 2, 868}, {600, 40},
                ty::kCaption, pal::kTextMuted);
+  BuildReviewButton(root, facade, b, 760);
 
-  ui::MakeText(root, "TimeAttackCaption", "タイムアタック", {ui::kWidth / 2, 700}, {600, 44}, ty::kBody, pal::kAccent,
+  ui::MakeText(root, "TimeAttackCaption", "タイムアタック", {ui::kWidth / 2, 560}, {600, 44}, ty::kBody, pal::kAccent,
                eng::TextAlign::MiddleCenter, true);
   TimeAttackButtonActivator& activator = root.AddComponent<TimeAttackButtonActivator>();
   activator.timeAttackButtons.push_back(&MenuButton<SelectPracticeCanvasEvent>(
-      root, facade, B::TIMEATTACK_5Q, "5問", {195, 600}, {310, 110}, 36));
+      root, facade, B::TIMEATTACK_5Q, "5問", {195, 460}, {310, 110}, 36));
   activator.timeAttackButtons.push_back(&MenuButton<SelectPracticeCanvasEvent>(
-      root, facade, B::TIMEATTACK_10Q, "10問", {525, 600}, {310, 110}, 36));
+      root, facade, B::TIMEATTACK_10Q, "10問", {525, 460}, {310, 110}, 36));
   eng::Text& warning =
       ui::MakeText(root, "warningMessage", "翻・符・点数の出題がすべてオフのため\nタイムアタックは選べません",
-                   {ui::kWidth / 2, 600}, {640, 110}, ty::kBody, pal::kAccent);
+                   {ui::kWidth / 2, 460}, {640, 110}, ty::kBody, pal::kAccent);
   warning.gameObject().SetActive(false);
   activator.warningMessage = &warning.gameObject();
   facade.timeAttackButtonActivator = &activator;

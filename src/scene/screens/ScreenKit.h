@@ -143,5 +143,9 @@ void BuildScoreView(eng::Scene& scene, Built& b);
 // Returns the list's root, which the game initializer opens and closes at the first frame.
 GameObject& BuildYakuView(eng::Scene& scene, Built& b);
 void BuildQuizView(eng::Scene& scene, Built& b);
+// The review (ReviewScreens.cpp): the selection screen's 復習 button with its caption centred at
+// `y`, and the done panel on the practice screen (built after it).
+void BuildReviewButton(GameObject& root, SelectPracticeCanvasFacade& facade, Built& b, float y);
+void BuildReviewDonePanel(eng::Scene& scene, Built& b);
 
 }  // namespace rsd::screens

@@ -1,0 +1,149 @@
+// The director's handlers of the review: the missed hands due today, asked through the practice
+// flow with a fixed pool, and after them a drill of the weakest concept's hands.
+#include "flow/GameDirectorFacade.h"
+
+#include <string>
+
+#include "flow/FlowServices.h"
+#include "flow/QuizScreens.h"
+#include "flow/ReviewScreens.h"
+#include "flow/Screens.h"
+#include "flow/director/DirectorSupport.h"
+#include "records/GameSettingManager.h"
+#include "records/ReviewSchedule.h"
+#include "records/WeakPointDrill.h"
+#include "records/WeakPoints.h"
+#include "selection/CurrentQuizManager.h"
+
+namespace rsd {
+
+using namespace director;
+
+namespace {
+
+constexpr const char* kReviewDoneTitle = "今日の復習はすべて終わりました";
+
+DrillRules CurrentDrillRules() {
+  DrillRules r;
+  if (const GameSettingManager* s = GameSettingManager::Instance()) {
+    r.hanAsked = s->Setting_FanPractice == GameEnum::Setting_FanPractice::On;
+    r.fuAsked = s->Setting_FuPractice == GameEnum::Setting_FuPractice::On;
+    r.scoreAsked = s->Setting_ScorePractice == GameEnum::Setting_ScorePractice::On;
+    r.kuitan = s->Setting_IsKuitanOn;
+    r.tsumoPinfu = s->Setting_IsTsumoPinfuOn;
+    r.kiriageMangan = s->Setting_IsKiriageManganOn;
+    r.fuAnswerType = s->setting_FuAnswerType;
+  }
+  return r;
+}
+
+}  // namespace
+
+std::vector<int> GameDirectorFacade::DueReviewHands() const {
+  const eng::AnswerHistory* history = ports().history;
+  const eng::Clock* clock = ports().clock;
+  if (history == nullptr || clock == nullptr) return {};
+  std::vector<int> due = DueReviewQuizzes(history->Entries(), EndOfLocalTodayUtcTicks(*clock), LocalDayEndOf(*clock));
+  // Only what the bank can ask now is counted, so the label says how many the session will ask.
+  const MahjongQuizDataManager* bank = MahjongQuizDataManager::Instance();
+  if (bank != nullptr && bank->isDataLoaded) {
+    const SelectionSettings settings = SelectionSettings::Current();
+    const CurrentQuizManager* current = CurrentQuizManager::Instance();
+    std::erase_if(due, [&](int n) {
+      if (n < 0 || static_cast<std::size_t>(n) >= bank->quizDataList.size()) return true;
+      if (current != nullptr && current->unaskableQuizNumbers.contains(n)) return true;
+      return !TargetQuizListManager::HasYakuUnder(bank->quizDataList[static_cast<std::size_t>(n)], settings);
+    });
+  }
+  return due;
+}
+
+void GameDirectorFacade::RefreshReviewButton() {
+  if (reviewButtonDisplayer != nullptr) reviewButtonDisplayer->Show(static_cast<int>(DueReviewHands().size()));
+}
+
+eng::Task GameDirectorFacade::StartReview() {
+  co_await WaitForBank();
+  std::vector<int> due = DueReviewHands();
+  // The button is disabled when nothing is due; should a press still arrive, it only refreshes it.
+  if (due.empty()) {
+    RefreshReviewButton();
+    co_return;
+  }
+  eng::log::Write("復習 " + std::to_string(due.size()) + "問");
+  reviewRun_ = ReviewRun::DueHands;
+  weakPointDrill_.clear();
+  if (reviewDonePanel != nullptr) reviewDonePanel->Hide();
+  CurrentQuizManager::Instance()->fixedPool.emplace(due.begin(), due.end());
+  co_await StartPractice();
+}
+
+bool GameDirectorFacade::ShowReviewDoneIfUsedUp(bool picked) {
+  if (reviewRun_ == ReviewRun::None || picked) return false;
+  const bool afterDueHands = reviewRun_ == ReviewRun::DueHands;
+  CurrentScene() = Scene::REVIEW_DONE;
+  commonQuizCanvasFacade->FadeOutCanvas();
+  std::string detail = "これ以上復習する問題はありません";
+  std::string offer;
+  weakPointDrill_.clear();
+  if (afterDueHands) {
+    const eng::AnswerHistory* history = ports().history;
+    const MahjongQuizDataManager* bank = MahjongQuizDataManager::Instance();
+    if (history != nullptr && bank != nullptr) {
+      const DrillRules rules = CurrentDrillRules();
+      const auto weakest = WeakestAskedConcept(WeakPoints(history->Entries(), bank->quizDataList), rules);
+      if (weakest && ports().random != nullptr) {
+        weakPointDrill_ = WeakPointDrill(bank->quizDataList, weakest->key, rules, RecentQuizzes(history->Entries()),
+                                         *ports().random);
+      }
+      if (!weakPointDrill_.empty()) {
+        weakPointLabel_ = weakest->label;
+        detail = "いちばんの弱点は\n「" + weakest->label + "」 正解率 " + std::to_string(weakest->RatePercent()) + "%";
+        offer = "弱点から " + std::to_string(weakPointDrill_.size()) + "問";
+      }
+    }
+  } else {
+    detail = "弱点「" + weakPointLabel_ + "」の\n練習も終わりました";
+  }
+  eng::log::Write(offer.empty() ? "復習おわり" : "復習おわり " + offer);
+  if (reviewDonePanel != nullptr) reviewDonePanel->Show(kReviewDoneTitle, detail, offer);
+  return true;
+}
+
+eng::Task GameDirectorFacade::StartWeakPointDrill() {
+  if (CurrentScene() != Scene::REVIEW_DONE || weakPointDrill_.empty()) co_return;
+  PlaySE(GameEnum::GameSE::CURSOR);
+  LockHold hold(&AnimationStateManager::IsAnimating_StartPractice);
+  eng::log::Write("弱点から " + std::to_string(weakPointDrill_.size()) + "問");
+  reviewRun_ = ReviewRun::WeakPoints;
+  CurrentQuizManager::Instance()->fixedPool.emplace(weakPointDrill_.begin(), weakPointDrill_.end());
+  weakPointDrill_.clear();
+  if (reviewDonePanel != nullptr) reviewDonePanel->Hide();
+  if (ShowReviewDoneIfUsedUp(SetUpQuiz())) co_return;
+  RouteQuestion(false);
+  commonQuizCanvasFacade->FadeInCanvas();
+  co_await eng::Wait(FadeDuration());
+}
+
+eng::Task GameDirectorFacade::ReviewBackToSelectPractice() {
+  if (CurrentScene() != Scene::REVIEW_DONE) co_return;
+  PlaySE(GameEnum::GameSE::CURSOR);
+  LockHold hold(&AnimationStateManager::IsAnimating_StartPractice);
+  quizCanvasFacade->FadeOutCanvas();
+  co_await eng::Wait(FadeDuration());
+  EndReviewRun();
+  CurrentScene() = Scene::SELECT_PRACTICE;
+  selectPracticeCanvasFacade->ActivateTimeAttackButton();
+  RefreshReviewButton();
+  selectPracticeCanvasFacade->FadeInCanvas();
+  co_await eng::Wait(FadeDuration());
+}
+
+void GameDirectorFacade::EndReviewRun() {
+  reviewRun_ = ReviewRun::None;
+  weakPointDrill_.clear();
+  if (CurrentQuizManager* current = CurrentQuizManager::Instance()) current->fixedPool.reset();
+  if (reviewDonePanel != nullptr) reviewDonePanel->Hide();
+}
+
+}  // namespace rsd

@@ -1,0 +1,82 @@
+#include "records/WeakPointDrill.h"
+
+#include <algorithm>
+
+#include "scoring/AnswerFanInfo.h"
+#include "scoring/AnswerFuInfo.h"
+#include "scoring/AnswerScoreInfo.h"
+#include "scoring/QuizConcepts.h"
+
+namespace rsd {
+namespace {
+
+std::optional<ConceptQuestion> QuestionOfKey(const std::string& key) {
+  if (key.starts_with("yaku.")) return ConceptQuestion::Han;
+  if (key.starts_with("fu.")) return ConceptQuestion::Fu;
+  if (key.starts_with("score.")) return ConceptQuestion::Score;
+  return std::nullopt;
+}
+
+bool Asked(ConceptQuestion q, const DrillRules& rules) {
+  return q == ConceptQuestion::Han ? rules.hanAsked : q == ConceptQuestion::Fu ? rules.fuAsked : rules.scoreAsked;
+}
+
+bool Tests(const QuizData& q, ConceptQuestion question, const std::string& key, const DrillRules& rules) {
+  const AnswerFanInfo fan(q.orgFanSum, q.orgYakuList, q.furoHaiList, rules.kuitan, rules.tsumoPinfu);
+  if (fan.fanSum <= 0) return false;  // never asked under these rules
+  const AnswerFuInfo fu(fan.fanSum, q.orgBeforeFu, q.orgFloorFu, q.orgTokushuAgari, q.orgFuteiFu, q.orgTsumoFu,
+                        q.orgTenpaiFu, q.orgMentsuFuList, rules.kiriageMangan, rules.tsumoPinfu);
+  const AnswerScoreInfo score(q.jikaze, q.agariHai, fan.fanSum, fu.floorFu, rules.kiriageMangan);
+  const ConceptInputs in{&fan, &fu, &score, q.jikaze, rules.fuAnswerType};
+  const std::vector<std::string> keys = QuizConcepts(question, in);
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+}  // namespace
+
+std::optional<WeakPoint> WeakestAskedConcept(const std::vector<WeakPoint>& points, const DrillRules& rules) {
+  // The points come worst first, the ones with enough answers before the rest.
+  for (const WeakPoint& p : points) {
+    if (!p.Enough()) break;
+    const auto question = QuestionOfKey(p.key);
+    if (question && Asked(*question, rules)) return p;
+  }
+  return std::nullopt;
+}
+
+std::unordered_set<int> RecentQuizzes(const std::vector<eng::AnswerEntry>& history, int attempts) {
+  std::unordered_set<int> recent;
+  int seen = 0;
+  std::int64_t current = 0;
+  for (auto it = history.rbegin(); it != history.rend(); ++it) {
+    if (seen == 0 || it->attempt != current) {
+      if (seen == attempts) break;
+      ++seen;
+      current = it->attempt;
+    }
+    recent.insert(it->quizNumber);
+  }
+  return recent;
+}
+
+std::vector<int> WeakPointDrill(const std::vector<QuizData>& bank, const std::string& conceptKey,
+                                const DrillRules& rules, const std::unordered_set<int>& recent, eng::Random& random,
+                                int count) {
+  const auto question = QuestionOfKey(conceptKey);
+  if (!question || count <= 0) return {};
+  std::vector<int> candidates;
+  for (std::size_t n = 0; n < bank.size(); ++n) {
+    const int number = static_cast<int>(n);
+    if (!recent.contains(number) && Tests(bank[n], *question, conceptKey, rules)) candidates.push_back(number);
+  }
+  // A partial shuffle: the first `take` places are drawn, the rest left as they are.
+  const int take = std::min(count, static_cast<int>(candidates.size()));
+  for (int i = 0; i < take; ++i) {
+    const int j = random.Range(i, static_cast<int>(candidates.size()));
+    std::swap(candidates[static_cast<std::size_t>(i)], candidates[static_cast<std::size_t>(j)]);
+  }
+  candidates.resize(static_cast<std::size_t>(take));
+  return candidates;
+}
+
+}  // namespace rsd
