@@ -1,8 +1,8 @@
 #include "platform/sqlite/SqliteAnswerHistory.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
+#include "SqliteQuery.h"
 #include "TestSupport.h"
 
 namespace eng::sqlite {
@@ -29,22 +29,7 @@ AnswerEntry Row(std::int64_t attempt, int quiz, AnsweredQuestion q, bool correct
 class SqliteAnswerHistoryTest : public ::testing::Test {
  protected:
   std::filesystem::path File() const { return dir.path() / SqliteStore::kFileName; }
-  std::string Query(const std::string& sql) const {
-    sqlite3* db = nullptr;
-    sqlite3_open(File().c_str(), &db);
-    std::string out;
-    sqlite3_exec(
-        db, sql.c_str(),
-        [](void* o, int n, char** values, char**) {
-          auto& s = *static_cast<std::string*>(o);
-          for (int i = 0; i < n; ++i) s += std::string(i > 0 ? "|" : "") + (values[i] ? values[i] : "NULL");
-          s += '\n';
-          return 0;
-        },
-        &out, nullptr);
-    sqlite3_close(db);
-    return out;
-  }
+  std::string Query(const std::string& sql) const { return test::Query(File(), sql); }
   rsd::test::TempDir dir;
 };
 
@@ -142,7 +127,7 @@ TEST_F(SqliteAnswerHistoryTest, AStoreFromANewerBuildRunsInMemoryAndIsLeftAsItWa
     store.SetInt("TotalQuestionSumPrefsKey", 3);
     ASSERT_TRUE(store.Flush());
   }
-  Query("PRAGMA user_version=2");
+  ASSERT_EQ(Query("PRAGMA user_version=2"), "");
   const OpenedStore opened = OpenStoreOrFallback(dir.path());
   EXPECT_NE(opened.error.find("newer version"), std::string::npos) << opened.error;
   ASSERT_NE(opened.history, nullptr);

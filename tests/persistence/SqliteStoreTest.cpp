@@ -1,11 +1,11 @@
 #include "platform/sqlite/SqliteStore.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <fstream>
 #include <limits>
 
+#include "SqliteQuery.h"
 #include "TestSupport.h"
 #include "platform/sqlite/DataDir.h"
 
@@ -15,26 +15,7 @@ namespace {
 class SqliteStoreTest : public ::testing::Test {
  protected:
   std::filesystem::path File() const { return dir.path() / SqliteStore::kFileName; }
-  // Runs SQL on the file through a second connection.
-  std::string Query(const std::string& sql) const {
-    sqlite3* db = nullptr;
-    sqlite3_open(File().c_str(), &db);
-    std::string out;
-    sqlite3_exec(
-        db, sql.c_str(),
-        [](void* o, int n, char** values, char**) {
-          auto& s = *static_cast<std::string*>(o);
-          for (int i = 0; i < n; ++i) {
-            if (i > 0) s += '|';
-            s += values[i] ? values[i] : "NULL";
-          }
-          s += '\n';
-          return 0;
-        },
-        &out, nullptr);
-    sqlite3_close(db);
-    return out;
-  }
+  std::string Query(const std::string& sql) const { return test::Query(File(), sql); }
   rsd::test::TempDir dir;
 };
 
@@ -124,9 +105,9 @@ TEST_F(SqliteStoreTest, UnusableFilesGiveAClearError) {
       {"not a database",
        [&] { std::ofstream(File()) << std::string(4096, 'z'); }, "file is not a database"},
       {"another program's database",
-       [&] { Query("CREATE TABLE notes(text)"); }, "foreign SQLite database"},
+       [&] { EXPECT_EQ(Query("CREATE TABLE notes(text)"), ""); }, "foreign SQLite database"},
       {"our file, table changed",
-       [&] { Query("PRAGMA application_id = 1381188657; CREATE TABLE prefs(a, b)"); }, "unexpected shape"},
+       [&] { EXPECT_EQ(Query("PRAGMA application_id = 1381188657; CREATE TABLE prefs(a, b)"), ""); }, "unexpected shape"},
       {"a folder in the file's place",
        [&] { std::filesystem::create_directory(File()); }, "cannot open"},
   };
