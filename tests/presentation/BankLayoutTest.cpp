@@ -5,9 +5,7 @@
 #include "Support.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -64,14 +62,10 @@ bool HasKong(const QuizData& q) {
 }
 
 TEST(BankLayout, EveryHandIsReadableAndNothingOverlapsOrLeavesTheCanvas) {
-  const std::filesystem::path dir = support::ShippedBankDir();
-  if (!std::filesystem::exists(dir / "agari_app.txt") || !std::filesystem::exists(dir / "answer_app.txt")) {
-    GTEST_SKIP() << "no quiz bank in " << dir;
-  }
-  const std::string hands = support::ReadFile(dir / "agari_app.txt");
-  const std::string answers = support::ReadFile(dir / "answer_app.txt");
-  const auto handLines = SplitLines(hands);
-  const auto answerLines = SplitLines(answers);
+  const auto bank = support::ReadShippedBankLines();
+  if (!bank) GTEST_SKIP() << "no quiz bank in " << support::ShippedBankDir();
+  const std::vector<std::string>& handLines = bank->hands;
+  const std::vector<std::string>& answerLines = bank->answers;
   ASSERT_EQ(handLines.size(), answerLines.size());
 
   testing::DisplayFixture f;
@@ -84,7 +78,6 @@ TEST(BankLayout, EveryHandIsReadableAndNothingOverlapsOrLeavesTheCanvas) {
   float widestRight = 0;
   int drawn = 0, failures = 0;
   for (std::size_t i = 0; i < handLines.size() && failures < 5; ++i) {
-    if (handLines[i].empty() && answerLines[i].empty()) continue;
     const QuizLineResult parsed = ParseQuizLines(handLines[i], answerLines[i], static_cast<int>(i));
     ASSERT_TRUE(parsed.ok) << parsed.error.ToString();
     const QuizData& q = parsed.quiz;

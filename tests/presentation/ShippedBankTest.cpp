@@ -4,9 +4,9 @@
 
 #include "Support.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "Fixture.h"
 #include "quizdata/QuizParser.h"
@@ -18,21 +18,16 @@ namespace rsd {
 namespace {
 
 TEST(ShippedBank, EveryQuizFitsThePoolsAndTheCanvas) {
-  const std::filesystem::path dir = support::ShippedBankDir();
-  if (!std::filesystem::exists(dir / "agari_app.txt") || !std::filesystem::exists(dir / "answer_app.txt")) {
-    GTEST_SKIP() << "no quiz bank in " << dir;
-  }
-  const std::string hands = support::ReadFile(dir / "agari_app.txt");
-  const std::string answers = support::ReadFile(dir / "answer_app.txt");
-  const auto handLines = SplitLines(hands);
-  const auto answerLines = SplitLines(answers);
+  const auto bank = support::ReadShippedBankLines();
+  if (!bank) GTEST_SKIP() << "no quiz bank in " << support::ShippedBankDir();
+  const std::vector<std::string>& handLines = bank->hands;
+  const std::vector<std::string>& answerLines = bank->answers;
   ASSERT_EQ(handLines.size(), answerLines.size());
 
   testing::DisplayFixture f;
   std::size_t maxTiles = 0, maxDora = 0, maxGroups = 0, drawn = 0;
   float maxRight = 0;
   for (std::size_t i = 0; i < handLines.size(); ++i) {
-    if (handLines[i].empty() && answerLines[i].empty()) continue;  // trailing line feed
     const QuizLineResult parsed = ParseQuizLines(handLines[i], answerLines[i], static_cast<int>(i));
     ASSERT_TRUE(parsed.ok) << parsed.error.ToString();
     const QuizData& q = parsed.quiz;

@@ -45,15 +45,28 @@ std::string ShippedBankFirstLines(const std::string& file, int count) {
   return out;
 }
 
+std::optional<ShippedBankLines> ReadShippedBankLines() {
+  const std::filesystem::path dir = ShippedBankDir();
+  if (!std::filesystem::exists(dir / "agari_app.txt") || !std::filesystem::exists(dir / "answer_app.txt")) {
+    return std::nullopt;
+  }
+  ShippedBankLines bank;
+  const auto keep = [](const std::string& text, std::vector<std::string>& lines) {
+    for (std::string_view line : SplitLines(text)) lines.emplace_back(line);
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();
+  };
+  keep(ShippedBankText("agari_app.txt"), bank.hands);
+  keep(ShippedBankText("answer_app.txt"), bank.answers);
+  return bank;
+}
+
 const std::vector<QuizData>& ShippedBankQuizzes() {
   static const std::vector<QuizData> bank = [] {
     std::vector<QuizData> quizzes;
-    const std::string hand = ShippedBankText("agari_app.txt");
-    const std::string answer = ShippedBankText("answer_app.txt");
-    const auto hl = SplitLines(hand);
-    const auto al = SplitLines(answer);
-    for (std::size_t i = 0; i < hl.size() && i < al.size() && !hl[i].empty(); ++i) {
-      QuizLineResult r = ParseQuizLines(hl[i], al[i], static_cast<int>(i));
+    const auto lines = ReadShippedBankLines();
+    if (!lines) return quizzes;
+    for (std::size_t i = 0; i < lines->hands.size() && i < lines->answers.size(); ++i) {
+      QuizLineResult r = ParseQuizLines(lines->hands[i], lines->answers[i], static_cast<int>(i));
       if (!r.ok) break;
       quizzes.push_back(std::move(r.quiz));
     }

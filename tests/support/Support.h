@@ -2,6 +2,7 @@
 // What tests and benchmarks share: scratch folders, whole files, the shipped quiz bank, and the
 // log lines written while a test runs.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,13 @@ std::filesystem::path ShippedBankDir();
 std::string ShippedBankText(const std::string& file);
 // Its first `count` lines, each ending in a line break.
 std::string ShippedBankFirstLines(const std::string& file, int count);
+// The shipped bank's hand and answer lines, line i of each belonging to quiz i, without the final
+// line break's empty line; nullopt when either file is missing.
+struct ShippedBankLines {
+  std::vector<std::string> hands;
+  std::vector<std::string> answers;
+};
+std::optional<ShippedBankLines> ReadShippedBankLines();
 // Every quiz of the shipped bank up to its first bad record, read with the app's parser (read once).
 const std::vector<QuizData>& ShippedBankQuizzes();
 // A resources folder under `resources` holding the bank's first `count` quizzes.
