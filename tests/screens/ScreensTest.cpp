@@ -47,6 +47,17 @@ constexpr double kPastFade = 1.05;
 constexpr int kFrameWidth = 760;
 constexpr int kFrameHeight = 1280;
 
+// Whether the hand's fu question (rounded, the house rules these tests play) tests a closed pung of
+// terminals or honours: the concept the weak-point histories below miss.
+bool FuTestsClosedTerminalPung(const QuizData& q) {
+  const AnswerFanInfo fan(q.orgFanSum, q.orgYakuList, q.furoHaiList, true, true);
+  const AnswerFuInfo fu(fan.fanSum, q.orgBeforeFu, q.orgFloorFu, q.orgTokushuAgari, q.orgFuteiFu, q.orgTsumoFu,
+                        q.orgTenpaiFu, q.orgMentsuFuList, false, true);
+  const ConceptInputs in{&fan, &fu, nullptr, q.jikaze, GameEnum::Setting_FuAnswerType::FLOOR_FU};
+  const auto concepts = QuizConcepts(ConceptQuestion::Fu, in);
+  return std::find(concepts.begin(), concepts.end(), "fu.closed_pung_terminal") != concepts.end();
+}
+
 struct Mean {
   double r = 0, g = 0, b = 0;
   int n = 0;
@@ -683,12 +694,7 @@ TEST_F(GameScreens, WeakPointsChartPutsTheMissedConceptFirst) {
   std::int64_t attempt = 0;
   for (int n = 0; n < 300; ++n) {
     const QuizData& q = bank[static_cast<std::size_t>(n)];
-    const AnswerFanInfo fan(q.orgFanSum, q.orgYakuList, q.furoHaiList, true, true);
-    const AnswerFuInfo fu(fan.fanSum, q.orgBeforeFu, q.orgFloorFu, q.orgTokushuAgari, q.orgFuteiFu, q.orgTsumoFu,
-                          q.orgTenpaiFu, q.orgMentsuFuList, false, true);
-    const ConceptInputs in{&fan, &fu, nullptr, q.jikaze, GameEnum::Setting_FuAnswerType::FLOOR_FU};
-    const auto concepts = QuizConcepts(ConceptQuestion::Fu, in);
-    const bool pung = std::find(concepts.begin(), concepts.end(), "fu.closed_pung_terminal") != concepts.end();
+    const bool pung = FuTestsClosedTerminalPung(q);
     withPung += pung ? 1 : 0;
     eng::AnswerEntry e;
     e.attempt = ++attempt;
@@ -773,12 +779,7 @@ TEST_F(GameScreens, ReviewButtonDisabledThenLiveAndTheDonePanel) {
   for (int n = 0; n < 300; ++n) {
     if (n == asked) continue;
     const QuizData& q = bank[static_cast<std::size_t>(n)];
-    const AnswerFanInfo fan(q.orgFanSum, q.orgYakuList, q.furoHaiList, true, true);
-    const AnswerFuInfo fu(fan.fanSum, q.orgBeforeFu, q.orgFloorFu, q.orgTokushuAgari, q.orgFuteiFu, q.orgTsumoFu,
-                          q.orgTenpaiFu, q.orgMentsuFuList, false, true);
-    const ConceptInputs in{&fan, &fu, nullptr, q.jikaze, GameEnum::Setting_FuAnswerType::FLOOR_FU};
-    const auto concepts = QuizConcepts(ConceptQuestion::Fu, in);
-    const bool pung = std::find(concepts.begin(), concepts.end(), "fu.closed_pung_terminal") != concepts.end();
+    const bool pung = FuTestsClosedTerminalPung(q);
     add(n, eng::AnsweredQuestion::Fu, !pung, now - eng::DateTime::kTicksPerHour);
   }
   ASSERT_TRUE(game().Press(SB::BACK_TO_TITLE)) << game().lastError;
