@@ -1,7 +1,7 @@
 #include "records/WeakPoints.h"
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
 
 #include "scoring/AnswerFanInfo.h"
 #include "scoring/AnswerFuInfo.h"
@@ -11,7 +11,7 @@
 namespace rsd {
 
 std::vector<WeakPoint> WeakPoints(const std::vector<eng::AnswerEntry>& history, const std::vector<QuizData>& bank) {
-  std::map<std::string, WeakPoint> tally;
+  std::unordered_map<std::string, WeakPoint> tally;  // a few dozen concepts; sorted below
   // The rows of one quiz sit together and share their settings: their answers are derived once.
   const eng::AnswerEntry* derivedFor = nullptr;
   AnswerFanInfo fan;
@@ -52,14 +52,16 @@ std::vector<WeakPoint> WeakPoints(const std::vector<eng::AnswerEntry>& history, 
     p.label = ConceptLabel(key);
     out.push_back(std::move(p));
   }
-  std::stable_sort(out.begin(), out.end(), [](const WeakPoint& a, const WeakPoint& b) {
+  std::sort(out.begin(), out.end(), [](const WeakPoint& a, const WeakPoint& b) {
     if (a.Enough() != b.Enough()) return a.Enough();
-    if (!a.Enough()) return false;
-    // Compared as fractions, not rounded percents.
-    const long long left = static_cast<long long>(a.correct) * b.answers;
-    const long long right = static_cast<long long>(b.correct) * a.answers;
-    if (left != right) return left < right;
-    return a.answers > b.answers;
+    if (a.Enough()) {
+      // Compared as fractions, not rounded percents.
+      const long long left = static_cast<long long>(a.correct) * b.answers;
+      const long long right = static_cast<long long>(b.correct) * a.answers;
+      if (left != right) return left < right;
+      if (a.answers != b.answers) return a.answers > b.answers;
+    }
+    return a.key < b.key;
   });
   return out;
 }

@@ -91,5 +91,46 @@ TEST(WeakPoints, RatesTakeTheLatestHundredAndFewAnswersAreTooFew) {
   EXPECT_EQ(WeakestLine(WeakPoints({}, bank)), "");
 }
 
+// The chart's order is fixed whatever the tally's own order: equal rates list more answers first,
+// then by key, and the concepts with too few answers follow by key. Hand 0 shares its wait, its
+// self-draw and its rounding with hand 1, which gives rates that tie.
+TEST(WeakPoints, EqualRatesListMoreAnswersFirstThenByKey) {
+  const std::vector<QuizData> bank = Bank();
+  std::vector<eng::AnswerEntry> history;
+  std::int64_t attempt = 0;
+  for (int i = 0; i < 10; ++i) history.push_back(Answer(++attempt, 1, eng::AnsweredQuestion::Fu, false));
+  for (int i = 0; i < 5; ++i) history.push_back(Answer(++attempt, 2, eng::AnsweredQuestion::Fu, false));
+  for (int i = 0; i < 3; ++i) history.push_back(Answer(++attempt, 0, eng::AnsweredQuestion::Fu, true));
+  for (int i = 0; i < 2; ++i) history.push_back(Answer(++attempt, 0, eng::AnsweredQuestion::Score, true));
+  const std::vector<WeakPoint> points = WeakPoints(history, bank);
+  std::string listed;
+  for (const WeakPoint& p : points) listed += p.key + " " + std::to_string(p.correct) + "/" + std::to_string(p.answers) + "; ";
+  int ties = 0;
+  int fewSeen = 0;
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const WeakPoint& a = points[i];
+    const WeakPoint& b = points[i + 1];
+    ASSERT_FALSE(!a.Enough() && b.Enough()) << a.key << " before " << b.key;
+    if (!a.Enough()) {
+      EXPECT_LT(a.key, b.key);
+      ++fewSeen;
+      continue;
+    }
+    if (!b.Enough() || a.correct * b.answers != b.correct * a.answers) continue;
+    ++ties;
+    EXPECT_GE(a.answers, b.answers) << a.key << " before " << b.key;
+    if (a.answers == b.answers) {
+      EXPECT_LT(a.key, b.key);
+    }
+  }
+  EXPECT_GE(ties, 3) << "the history must give equal rates to order: " << listed;
+  EXPECT_GE(fewSeen, 1) << "and more than one concept with too few answers: " << listed;
+  // 0 of 10 before 0 of 5; of the two 0-of-5s, the open terminal pung's key comes first.
+  ASSERT_GE(points.size(), 3u) << listed;
+  EXPECT_EQ(points[0].key, "fu.closed_pung_simple") << listed;
+  EXPECT_EQ(points[1].key, "fu.open_pung_terminal") << listed;
+  EXPECT_EQ(points[2].key, "fu.wait_tanki") << listed;
+}
+
 }  // namespace
 }  // namespace rsd
