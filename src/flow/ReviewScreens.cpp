@@ -34,6 +34,11 @@ void ReviewDonePanel::Show(const std::string& titleText, const std::string& deta
   if (offerLabel != nullptr) offerLabel->text = offer;
   if (offerButton != nullptr) offerButton->SetActive(!offer.empty());
   if (backButton != nullptr) backButton->transform.localPosition.y = offer.empty() ? backYAlone : backYWithOffer;
+  if (card != nullptr) {
+    const float rise = offer.empty() ? backYAlone - backYWithOffer : 0.0f;
+    card->transform.size.y = cardHeightWithOffer - rise;
+    card->transform.localPosition.y = cardYWithOffer + rise / 2;
+  }
   if (panel != nullptr) panel->SetActive(true);
 }
 

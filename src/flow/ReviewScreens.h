@@ -34,6 +34,10 @@ class ReviewDonePanel : public eng::Behaviour {
   eng::GameObject* backButton = nullptr;
   float backYWithOffer = 0;
   float backYAlone = 0;
+  // The card as laid out with the offer; without it the card's bottom rises with the way back.
+  eng::GameObject* card = nullptr;
+  float cardYWithOffer = 0;
+  float cardHeightWithOffer = 0;
   std::vector<eng::GameObject*> covered;
 
   // An empty `offer` shows no offer button.

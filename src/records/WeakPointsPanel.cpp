@@ -23,6 +23,7 @@ const std::vector<WeakPoint>& WeakPointsPanel::Set() {
     if (!used) continue;
     const WeakPoint& p = points_[i];
     if (r.label != nullptr) r.label->text = p.label;
+    if (r.track != nullptr) r.track->SetActive(p.Enough());
     if (r.fill != nullptr) {
       const float share = p.Enough() ? static_cast<float>(p.correct) / static_cast<float>(p.answers) : 0.0f;
       r.fill->SetActive(p.Enough() && p.correct > 0);

@@ -17,12 +17,13 @@ inline constexpr const char* kNoWeakPointsYet = "答えがたまると、ここ�
 class WeakPointsPanel : public eng::Behaviour {
  public:
   static constexpr int kRows = 12;
-  static constexpr float kTrackWidth = 250;
+  static constexpr float kTrackWidth = 230;  // leaves room for "100%（100問）"
 
   struct Row {
     eng::GameObject* row = nullptr;
     eng::Text* label = nullptr;
-    eng::GameObject* fill = nullptr;  // pivot on its left edge; its width is the rate
+    eng::GameObject* track = nullptr;  // hidden for too few answers: the figure takes its place
+    eng::GameObject* fill = nullptr;   // pivot on its left edge; its width is the rate
     eng::Text* figure = nullptr;      // "58%（24問）" or "まだ少ない（3問）"
   };
   std::array<Row, kRows> rows{};

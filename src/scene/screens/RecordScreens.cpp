@@ -56,14 +56,16 @@ GameObject& BuildWeakPointsPanel(GameObject& content, RecordCanvasFacade& facade
     if (i % 2 == 0) ui::MakeRect(*row.row, "WeakPointBand" + index, {ui::kWidth / 2, y}, {680, kStep}, pal::kSurface, 10);
     row.label = &ui::MakeText(*row.row, "weakPointLabel" + index, "", {162, y}, {256, kStep}, ty::kCaption, pal::kText,
                               eng::TextAlign::MiddleLeft);
-    ui::MakeRect(*row.row, "WeakPointTrack" + index,
-                 {kTrackLeft + WeakPointsPanel::kTrackWidth / 2, y}, {WeakPointsPanel::kTrackWidth, 22},
-                 pal::kSurfaceRaised, 11);
+    row.track = &ui::MakeRect(*row.row, "WeakPointTrack" + index,
+                              {kTrackLeft + WeakPointsPanel::kTrackWidth / 2, y}, {WeakPointsPanel::kTrackWidth, 22},
+                              pal::kSurfaceRaised, 11);
     row.fill = &ui::MakeRect(*row.row, "weakPointBar" + index, {kTrackLeft, y}, {WeakPointsPanel::kTrackWidth, 22},
                              pal::kAccent, 11);
     row.fill->transform.pivot = {0.0f, 0.5f};
-    row.figure = &ui::MakeText(*row.row, "weakPointFigure" + index, "", {624, y}, {152, kStep}, ty::kCaption,
-                               pal::kTextMuted, eng::TextAlign::MiddleRight);
+    // Right-aligned from the track's left edge on: a rate fits beside the bar, and "まだ少ない（N問）"
+    // runs over the track, which such a row hides.
+    row.figure = &ui::MakeText(*row.row, "weakPointFigure" + index, "", {(kTrackLeft + 700) / 2, y},
+                               {700 - kTrackLeft, kStep}, ty::kCaption, pal::kTextMuted, eng::TextAlign::MiddleRight);
   }
   chart.moreText = &ui::MakeText(panel, "weakPointsMoreText", "", {ui::kWidth / 2, kTop - kStep * 12 + 6},
                                  {640, 36}, ty::kCaption, pal::kTextMuted);

@@ -36,7 +36,7 @@ void BuildReviewDonePanel(eng::Scene& /*scene*/, Built& b) {
   GameObject& root = facade.gameObject();
   GameObject& panel = ui::MakeGroup(root, "reviewDonePanel");
   // Where the quiz display stands, which is faded out while the panel shows.
-  ui::MakeRect(panel, "reviewDoneCard", {ui::kWidth / 2, 800}, {640, 560}, pal::kSurface, 24);
+  GameObject& card = ui::MakeRect(panel, "reviewDoneCard", {ui::kWidth / 2, 800}, {640, 560}, pal::kSurface, 24);
   eng::Text& title = ui::MakeText(panel, "reviewDoneTitle", "", {ui::kWidth / 2, 980}, {600, 60}, ty::kHeading - 8,
                                   pal::kAccent, eng::TextAlign::MiddleCenter, true);
   ui::MakeRect(panel, "reviewDoneRule", {ui::kWidth / 2, 930}, {96, 6}, pal::kAccent, 3);
@@ -57,6 +57,9 @@ void BuildReviewDonePanel(eng::Scene& /*scene*/, Built& b) {
   done.backButton = &back;
   done.backYWithOffer = 575;
   done.backYAlone = 710;
+  done.card = &card;
+  done.cardYWithOffer = 800;
+  done.cardHeightWithOffer = 560;
   for (const char* name : {"answerButtonsObject", "scoreViewButtonsObject", "quizVerdictText"}) {
     done.covered.push_back(root.Find(name));
   }
