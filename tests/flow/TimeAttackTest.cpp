@@ -402,7 +402,7 @@ TEST(TimeAttack, BackDuringTheCountdownShowsNoQuizAndRecordsNothing) {
   ASSERT_TRUE(g.Press(TQ::BACK_TO_SELECT_PRACTICE)) << g.lastError;
   // The countdown stops where it is: the digit stays, no further digit or start sound plays.
   g.Advance(0.2);
-  EXPECT_TRUE(Shown(g, "countDownDigits[1]") || !Shown(g, "TimeAttackQuizCanvas"));
+  EXPECT_TRUE(Shown(g, "countDownDigits[1]")) << "the digit stays while the screen fades out";
   g.Advance(2 * kPastFade + 3);
   EXPECT_EQ(g.CurrentScene(), Scene::SELECT_PRACTICE);
   EXPECT_EQ(g.Effects("se_setting_previous"), sounds);

@@ -9,9 +9,11 @@ namespace eng::sqlite::test {
 
 // Each row as its values joined by '|' (NULL for a null) and ended by a line break. A file that
 // cannot be opened or a statement that fails gives "error: …", so no expected result can match it.
-inline std::string Query(const std::filesystem::path& file, const std::string& sql) {
+// Only `create` makes a missing file (to set up a foreign database); otherwise it is an error.
+inline std::string Query(const std::filesystem::path& file, const std::string& sql, bool create = false) {
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+  if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
     std::string error = "error: " + std::string(db != nullptr ? sqlite3_errmsg(db) : "out of memory");
     sqlite3_close(db);
     return error;

@@ -105,9 +105,9 @@ TEST_F(SqliteStoreTest, UnusableFilesGiveAClearError) {
       {"not a database",
        [&] { std::ofstream(File()) << std::string(4096, 'z'); }, "file is not a database"},
       {"another program's database",
-       [&] { EXPECT_EQ(Query("CREATE TABLE notes(text)"), ""); }, "foreign SQLite database"},
+       [&] { EXPECT_EQ(test::Query(File(), "CREATE TABLE notes(text)", true), ""); }, "foreign SQLite database"},
       {"our file, table changed",
-       [&] { EXPECT_EQ(Query("PRAGMA application_id = 1381188657; CREATE TABLE prefs(a, b)"), ""); }, "unexpected shape"},
+       [&] { EXPECT_EQ(test::Query(File(), "PRAGMA application_id = 1381188657; CREATE TABLE prefs(a, b)", true), ""); }, "unexpected shape"},
       {"a folder in the file's place",
        [&] { std::filesystem::create_directory(File()); }, "cannot open"},
   };

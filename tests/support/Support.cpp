@@ -15,7 +15,10 @@ TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "rsd-test-XXXXXX").string();
   std::vector<char> buf(pattern.begin(), pattern.end());
   buf.push_back('\0');
-  if (char* made = ::mkdtemp(buf.data())) path_ = made;
+  // An empty path would send a test's files into the working directory.
+  char* made = ::mkdtemp(buf.data());
+  if (made == nullptr) throw std::runtime_error("cannot make a scratch folder from " + pattern);
+  path_ = made;
 }
 
 TempDir::~TempDir() {
