@@ -44,7 +44,12 @@ void BM_WeakPointsOver100000Answers(benchmark::State& state) {
 BENCHMARK(BM_WeakPointsOver100000Answers)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_ReviewDueCountOver100000Answers(benchmark::State& state) {
-  const auto history = History(12175);
+  const auto& bank = TheBank();
+  if (bank.empty()) {
+    state.SkipWithError("no quiz bank");
+    return;
+  }
+  const auto history = History(bank.size());
   const std::int64_t later = history.back().answeredUtcTicks + 40 * eng::DateTime::kTicksPerDay;
   for (auto _ : state) benchmark::DoNotOptimize(rsd::DueReviewQuizzes(history, later));
 }

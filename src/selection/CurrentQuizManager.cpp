@@ -140,6 +140,11 @@ bool TargetQuizListManager::HasYakuUnder(const QuizData& quiz, const SelectionSe
   return FanAnswerOf(quiz, settings).fanSum > 0;
 }
 
+bool CurrentQuizManager::CanAsk(const std::vector<QuizData>& quizzes, int n, const SelectionSettings& settings) const {
+  return n >= 0 && static_cast<std::size_t>(n) < quizzes.size() && !unaskableQuizNumbers.contains(n) &&
+         TargetQuizListManager::HasYakuUnder(quizzes[static_cast<std::size_t>(n)], settings);
+}
+
 void CurrentQuizManager::SetNextQuizNumber() {
   eng::log::Trace("CurrentQuizManager", "SetNextQuizNumber");
   if (debugFixedMode && debugFixedQuizNumber >= 0) {
@@ -152,11 +157,7 @@ void CurrentQuizManager::SetNextQuizNumber() {
     while (!fixedPool->empty()) {
       const int n = fixedPool->front();
       fixedPool->pop_front();
-      const bool loaded = n >= 0 && static_cast<std::size_t>(n) < quizzes.size();
-      if (!loaded || unaskableQuizNumbers.contains(n) ||
-          !TargetQuizListManager::HasYakuUnder(quizzes[static_cast<std::size_t>(n)], settings)) {
-        continue;
-      }
+      if (!CanAsk(quizzes, n, settings)) continue;
       SetCurrentQuiz(quizzes, n, settings);
       return;
     }

@@ -78,6 +78,9 @@ class CurrentQuizManager : public eng::SingletonService<CurrentQuizManager> {
   // number not in the loaded list or without yaku under the house rules is passed over; once it is
   // used up the pick throws std::out_of_range.
   std::optional<std::deque<int>> fixedPool;
+  // Whether quiz `n` of `quizzes` can be asked now: in the list, its choices not failed this run,
+  // and a yaku under the house rules.
+  bool CanAsk(const std::vector<QuizData>& quizzes, int n, const SelectionSettings& settings) const;
   AnswerScoreInfo currentAnswerScoreInfo;
   AnswerFanInfo currentAnswerFanInfo;
   AnswerFuInfo currentAnswerFuInfo;

@@ -35,11 +35,6 @@ std::string Label(Game& g, const char* name) {
   return found != nullptr ? found->text : "<none>";
 }
 
-bool Shown(Game& g, const std::string& name) {
-  const eng::GameObject* o = g.scene().FindByName(name);
-  return o != nullptr && eng::headless::IsVisible(*o);
-}
-
 // The penalty effects floating over an answer button (0-3) now.
 std::vector<eng::GameObject*> Effects(Game& g, int button) {
   std::vector<eng::GameObject*> out;
@@ -65,13 +60,13 @@ TEST(TimeAttack, TheSelectionButtonsOpenTheRuleScreenWithTheRunLength) {
     g.ToTimeAttackRule(rule);
     EXPECT_EQ(TimeAttackRuleManager::Instance()->timeAttackRule, rule);
     EXPECT_EQ(Label(g, "timeAttackTimeTextComponent"), rule == Rule::_5Q ? "5問" : "10問");
-    EXPECT_TRUE(Shown(g, "TimeAttackRuleCanvas"));
+    EXPECT_TRUE(g.IsVisible("TimeAttackRuleCanvas"));
     EXPECT_EQ(g.Logged("5問タイムアタック"), rule == Rule::_5Q);
     // Back leaves for the selection screen with the usual two fades.
     ASSERT_TRUE(g.Press(TR::BACK_TO_SELECT_PRACTICE)) << g.lastError;
     g.Advance(2 * kPastFade);
     EXPECT_EQ(g.CurrentScene(), Scene::SELECT_PRACTICE);
-    EXPECT_FALSE(Shown(g, "TimeAttackRuleCanvas"));
+    EXPECT_FALSE(g.IsVisible("TimeAttackRuleCanvas"));
   }
 }
 
@@ -88,8 +83,8 @@ TEST(TimeAttack, StartCountsDownThreeDigitsAndTheStartTextThenShowsTheFirstQuiz)
   EXPECT_EQ(Label(g, "bestTimeTextComponent"), "99:59.00");
   g.Advance(kFade);  // the quiz screen has faded in; the countdown starts 0.3 s later
   EXPECT_FALSE(g.InputLocked());
-  EXPECT_TRUE(Shown(g, "placeHolderHaiImages[0]"));
-  EXPECT_FALSE(Shown(g, "commonQuizCanvasObject"));
+  EXPECT_TRUE(g.IsVisible("placeHolderHaiImages[0]"));
+  EXPECT_FALSE(g.IsVisible("commonQuizCanvasObject"));
   // Answer buttons are refused during the countdown.
   EXPECT_FALSE(g.PressableButton("TimeAttackQuizButton.ANSWER1"));
 
@@ -97,7 +92,7 @@ TEST(TimeAttack, StartCountsDownThreeDigitsAndTheStartTextThenShowsTheFirstQuiz)
   for (int digit = 0; digit < 3; ++digit) {
     g.Advance(digit == 0 ? 0.3 + 0.5 : 1.0);
     for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(Shown(g, "countDownDigits[" + std::to_string(i) + "]"), i == digit) << digit << " " << i;
+      EXPECT_EQ(g.IsVisible("countDownDigits[" + std::to_string(i) + "]"), i == digit) << digit << " " << i;
     }
     EXPECT_EQ(g.Effects("se_setting_previous") - before, digit + 1);
     EXPECT_EQ(g.CurrentScene(), Scene::TIME_ATTACK_COUNTDOWN);
@@ -106,13 +101,13 @@ TEST(TimeAttack, StartCountsDownThreeDigitsAndTheStartTextThenShowsTheFirstQuiz)
   // The first quiz comes up with the start text, which stays for another half second.
   EXPECT_EQ(g.CurrentScene(), Scene::QUIZ_FAN_TIME_ATTACK);
   EXPECT_TRUE(g.Logged("問題表示"));
-  EXPECT_TRUE(Shown(g, "startText"));
+  EXPECT_TRUE(g.IsVisible("startText"));
   EXPECT_EQ(g.Effects("se_setting_next"), 1);
-  EXPECT_FALSE(Shown(g, "placeHolderHaiImages[0]"));
-  EXPECT_TRUE(Shown(g, "commonQuizCanvasObject"));
+  EXPECT_FALSE(g.IsVisible("placeHolderHaiImages[0]"));
+  EXPECT_TRUE(g.IsVisible("commonQuizCanvasObject"));
   EXPECT_TRUE(Timer().IsOn);
   g.Advance(0.5);
-  EXPECT_FALSE(Shown(g, "startText"));
+  EXPECT_FALSE(g.IsVisible("startText"));
   EXPECT_TRUE(g.PressableButton("TimeAttackQuizButton.ANSWER1")) << g.lastError;
 }
 
@@ -316,13 +311,13 @@ TEST(TimeAttack, QuestionsFollowThePracticeSwitches) {
     g.StartTimeAttack();
     const std::string where = ToString(c.first) + " " + ToString(c.fan);
     EXPECT_EQ(g.CurrentScene(), c.first) << where;
-    EXPECT_EQ(Shown(g, "fanSumTextComponent"), c.fanPanelAtStart) << where;
+    EXPECT_EQ(g.IsVisible("fanSumTextComponent"), c.fanPanelAtStart) << where;
     for (int i = 0; i < c.presses; ++i) g.Answer(true);
     // After the last asked question's mark every panel is out and the quiz is done.
     EXPECT_EQ(g.CurrentScene(), Scene::SHOW_ANSWER_TIME_ATTACK) << where;
-    EXPECT_TRUE(Shown(g, "fanSumTextComponent")) << where;
-    EXPECT_TRUE(Shown(g, "fuSumTextComponent")) << where;
-    EXPECT_TRUE(Shown(g, "scoreTextComponent")) << where;
+    EXPECT_TRUE(g.IsVisible("fanSumTextComponent")) << where;
+    EXPECT_TRUE(g.IsVisible("fuSumTextComponent")) << where;
+    EXPECT_TRUE(g.IsVisible("scoreTextComponent")) << where;
     EXPECT_EQ(TimeAttackRecordManager::Instance()->AnswerQuizSum, 1) << where;
     EXPECT_EQ(g.total().TotalCorrectSum, 1) << where;
     if (c.first == Scene::QUIZ_FU_TIME_ATTACK) {
@@ -366,7 +361,7 @@ TEST(TimeAttack, TheScoreTablePausesTheClockAndClosingOrNextQuizResumesIt) {
   EXPECT_TRUE(Timer().IsOn);
   EXPECT_EQ(g.CurrentScene(), Scene::QUIZ_FAN_TIME_ATTACK);
   g.Advance(kPastFade);
-  EXPECT_FALSE(Shown(g, "QuizScoreViewCanvas"));
+  EXPECT_FALSE(g.IsVisible("QuizScoreViewCanvas"));
 }
 
 TEST(TimeAttack, AfterTheLastQuizTheScoreTableClosesBackToTheFinishedRun) {
@@ -397,12 +392,12 @@ TEST(TimeAttack, BackDuringTheCountdownShowsNoQuizAndRecordsNothing) {
   ASSERT_TRUE(g.Press(TR::START_TIMEATTACK));
   g.Advance(2 * kFade + 0.3 + 1.5);  // the second digit is up
   ASSERT_EQ(g.CurrentScene(), Scene::TIME_ATTACK_COUNTDOWN);
-  ASSERT_TRUE(Shown(g, "countDownDigits[1]"));
+  ASSERT_TRUE(g.IsVisible("countDownDigits[1]"));
   const int sounds = g.Effects("se_setting_previous");
   ASSERT_TRUE(g.Press(TQ::BACK_TO_SELECT_PRACTICE)) << g.lastError;
   // The countdown stops where it is: the digit stays, no further digit or start sound plays.
   g.Advance(0.2);
-  EXPECT_TRUE(Shown(g, "countDownDigits[1]")) << "the digit stays while the screen fades out";
+  EXPECT_TRUE(g.IsVisible("countDownDigits[1]")) << "the digit stays while the screen fades out";
   g.Advance(2 * kPastFade + 3);
   EXPECT_EQ(g.CurrentScene(), Scene::SELECT_PRACTICE);
   EXPECT_EQ(g.Effects("se_setting_previous"), sounds);
@@ -410,7 +405,7 @@ TEST(TimeAttack, BackDuringTheCountdownShowsNoQuizAndRecordsNothing) {
   EXPECT_FALSE(g.Logged("問題表示"));
   EXPECT_FALSE(Timer().IsOn);
   EXPECT_EQ(g.total().TotalQuestionSum, 0);
-  EXPECT_FALSE(Shown(g, "commonQuizCanvasObject"));
+  EXPECT_FALSE(g.IsVisible("commonQuizCanvasObject"));
 }
 
 TEST(TimeAttack, BackAfterAWrongPressRecordsOneWrongResult) {
@@ -425,7 +420,7 @@ TEST(TimeAttack, BackAfterAWrongPressRecordsOneWrongResult) {
   EXPECT_EQ(g.total().TotalCorrectSum, 0);
   EXPECT_EQ(g.run().TotalQuestionSum_CurrentGame, 1);
   EXPECT_TRUE(g.answered().IsScored);
-  EXPECT_FALSE(Shown(g, "commonQuizCanvasObject"));
+  EXPECT_FALSE(g.IsVisible("commonQuizCanvasObject"));
   // The stopwatch is left as it was; the next run resets it.
   EXPECT_TRUE(Timer().IsOn);
 }
@@ -525,8 +520,8 @@ TEST(TimeAttack, BackToTitleDecidesTheInterstitialAndRecordsNothing) {
   g.Advance(kPastFade);
   EXPECT_EQ(g.CurrentScene(), Scene::TITLE);
   EXPECT_EQ(g.total().TotalQuestionSum, recorded);
-  EXPECT_FALSE(Shown(g, "TimeAttackQuizCanvas"));
-  EXPECT_FALSE(Shown(g, "commonQuizCanvasObject"));
+  EXPECT_FALSE(g.IsVisible("TimeAttackQuizCanvas"));
+  EXPECT_FALSE(g.IsVisible("commonQuizCanvasObject"));
 }
 
 TEST(TimeAttack, StopAnimationLeavesTheDigitShownAndTheNextStartHidesIt) {
@@ -538,18 +533,18 @@ TEST(TimeAttack, StopAnimationLeavesTheDigitShownAndTheNextStartHidesIt) {
   g.Find("TimeAttackQuizCanvas")->SetActive(true);
   countdown->StartAnimation();
   g.Advance(1.5);
-  ASSERT_TRUE(Shown(g, "countDownDigits[1]"));
+  ASSERT_TRUE(g.IsVisible("countDownDigits[1]"));
   const int sounds = g.Effects("se_setting_previous");
   countdown->StopAnimation();
   g.Advance(3);
-  EXPECT_TRUE(Shown(g, "countDownDigits[1]"));
-  EXPECT_FALSE(Shown(g, "countDownDigits[2]"));
-  EXPECT_FALSE(Shown(g, "startText"));
+  EXPECT_TRUE(g.IsVisible("countDownDigits[1]"));
+  EXPECT_FALSE(g.IsVisible("countDownDigits[2]"));
+  EXPECT_FALSE(g.IsVisible("startText"));
   EXPECT_EQ(g.Effects("se_setting_previous"), sounds);
   EXPECT_EQ(g.Effects("se_setting_next"), 0);
   countdown->StartAnimation();
-  EXPECT_FALSE(Shown(g, "countDownDigits[1]"));
-  EXPECT_TRUE(Shown(g, "countDownDigits[0]"));
+  EXPECT_FALSE(g.IsVisible("countDownDigits[1]"));
+  EXPECT_TRUE(g.IsVisible("countDownDigits[0]"));
 }
 
 TEST(TimeAttack, ButtonGroupsAndCountdownImagesSwitchAsAWhole) {
@@ -558,18 +553,18 @@ TEST(TimeAttack, ButtonGroupsAndCountdownImagesSwitchAsAWhole) {
   g.Find("TimeAttackQuizCanvas")->SetActive(true);
   TimeAttackQuizFacade& facade = g.timeAttack();
   facade.SwitchButtons(GameEnum::TimeAttackButtonType::FINISH);
-  EXPECT_TRUE(Shown(g, "finishButtons"));
-  EXPECT_FALSE(Shown(g, "playingButtons"));
+  EXPECT_TRUE(g.IsVisible("finishButtons"));
+  EXPECT_FALSE(g.IsVisible("playingButtons"));
   facade.SwitchButtons(GameEnum::TimeAttackButtonType::PLAYING);
-  EXPECT_FALSE(Shown(g, "finishButtons"));
-  EXPECT_TRUE(Shown(g, "playingButtons"));
+  EXPECT_FALSE(g.IsVisible("finishButtons"));
+  EXPECT_TRUE(g.IsVisible("playingButtons"));
 
   for (bool show : {true, false}) {
     g.Find("countDownDigits[0]")->SetActive(true);
     show ? facade.ShowCountdownImages() : facade.DeletePlaceHolderImages();
-    EXPECT_EQ(Shown(g, "placeHolderHaiImages[13]"), show);
-    EXPECT_EQ(Shown(g, "quizNumberTextObject"), show);
-    EXPECT_FALSE(Shown(g, "countDownDigits[0]")) << show;
+    EXPECT_EQ(g.IsVisible("placeHolderHaiImages[13]"), show);
+    EXPECT_EQ(g.IsVisible("quizNumberTextObject"), show);
+    EXPECT_FALSE(g.IsVisible("countDownDigits[0]")) << show;
   }
 }
 

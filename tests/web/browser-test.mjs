@@ -191,10 +191,11 @@ try {
   check(inTable !== '', `the score table opens (${inTable}) after ${played} quizzes`);
   await page.keyboard.press('Escape');
   await settle();
+  const afterEscape = await scene();
+  check(afterEscape !== inTable && afterEscape !== '', `Escape closes the score table (${inTable} -> ${afterEscape})`);
   await press('QuizCanvasButton.BACK_TO_TITLE');
   await settle();
   await until('the title again', async () => (await scene()) === 'TITLE' && await call('rsd_locate', 'TitleCanvasButton.SETTING'));
-  check(true, 'back to the title with Escape and the title button');
   const quizSum = (dump) => (/^Setting_QuizSum_PrefsKey .*$/m.exec(dump) || [''])[0];
   const settingBefore = quizSum(await call('rsd_dump_store'));
   await press('TitleCanvasButton.SETTING');
@@ -224,7 +225,6 @@ try {
   await new Promise((r) => setTimeout(r, 1200));
   await press('TitleCanvasButton.RECORD', 'touch');
   await until('the record screen', async () => (await scene()) === 'CONFIRM_RECORD');
-  check(true, 'a touch opens the record');
   await new Promise((r) => setTimeout(r, 2200));
   await shot('web-record.png');
 
@@ -240,7 +240,6 @@ try {
   await shot('web-phone-title.png');
   await press('TitleCanvasButton.START_PRACTICE', 'touch');
   await until('the practice modes on the phone', async () => (await scene()) === 'SELECT_PRACTICE');
-  check(true, 'a tap on the phone opens the practice modes');
 
   // A browser that refuses IndexedDB (a private window, blocked storage): the game still starts,
   // and the page says that this visit keeps nothing.

@@ -49,11 +49,7 @@ std::vector<int> GameDirectorFacade::DueReviewHands() const {
   if (bank != nullptr && bank->isDataLoaded) {
     const SelectionSettings settings = SelectionSettings::Current();
     const CurrentQuizManager* current = CurrentQuizManager::Instance();
-    std::erase_if(due, [&](int n) {
-      if (n < 0 || static_cast<std::size_t>(n) >= bank->quizDataList.size()) return true;
-      if (current != nullptr && current->unaskableQuizNumbers.contains(n)) return true;
-      return !TargetQuizListManager::HasYakuUnder(bank->quizDataList[static_cast<std::size_t>(n)], settings);
-    });
+    if (current != nullptr) std::erase_if(due, [&](int n) { return !current->CanAsk(bank->quizDataList, n, settings); });
   }
   return due;
 }

@@ -42,8 +42,8 @@ struct WindowOptions {
   std::function<void(long frame, bool drawn)> afterFrame;
   FrameCapture* capture = nullptr;  // written at the end of the frame that asked
   Toast* toast = nullptr;           // drawn on top, never captured
-  // A still scene (nothing animating, no input) is drawn about once a second and woken 20 times a
-  // second instead of 60; false draws every frame at the full rate.
+  // A still scene (nothing animating, no input) is looked at twice a second and drawn only when its
+  // picture changed, woken 10 times a second instead of 60; false draws every frame at the full rate.
   bool rest = true;
 };
 

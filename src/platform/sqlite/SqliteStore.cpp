@@ -255,7 +255,6 @@ OpenedStore OpenStoreOrFallback(const std::filesystem::path& dataDir) {
   } catch (const std::exception& e) {
     // A history that cannot be used takes the settings with it to memory: writing the record to the
     // file without its history would let the two disagree.
-    opened.history.reset();
     store = SqliteStore::InMemory();
     opened.history = std::make_unique<SqliteAnswerHistory>(*store);
     opened.error = e.what();
