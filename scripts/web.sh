@@ -6,12 +6,13 @@
 #   scripts/web.sh --test    the same as without, then the browser test (headless Chromium) and the
 #                            node-run headless game against the native one; output in build/web/test-output
 # Everything comes from Debian's archive: emscripten, and the libraries' Debian source packages at
-# the versions pinned below, built with emcc into build/web-libs (rebuilt only when missing).
+# the versions pinned below, built with emcc once into a cache outside the tree (keyed by the pins and
+# the emcc version, shared by every clone; RSD_CACHE_DIR moves it) and linked as build/web-libs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 mode="${1:-}"
-jobs=8  # the machine is shared: the emscripten builds stay at this many jobs
+jobs=$(nproc); [ "$jobs" -gt 8 ] && jobs=8  # the machine is shared: the emscripten builds stay at 8 jobs at most
 
 export DEBIAN_FRONTEND=noninteractive
 # emcc's JavaScript optimiser loads its modules from Debian's node path, which a node from
@@ -54,11 +55,24 @@ pins=(
   libpng1.6=1.6.39-2+deb12u5
   sqlite3=3.40.1-2+deb12u2
 )
-libs="$root/build/web-libs"
+# The installed CMake and pkg-config files name the prefix, so the cache's path is fixed by its key.
+key="$(printf '%s\n' "${pins[@]}"; emcc --version 2>/dev/null | head -1)"
+cache="${RSD_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/riichi-score-drill}"
+libs="$cache/web-libs-$(printf '%s' "$key" | sha256sum | cut -c1-16)"
 prefix="$libs/prefix"
 stamp="$libs/built.stamp"
-# The installed CMake and pkg-config files name the prefix: a tree moved elsewhere rebuilds.
-want="$(printf '%s\n' "${pins[@]}"; emcc --version 2>/dev/null | head -1; echo "$prefix")"
+want="$key"$'\n'"$prefix"
+mkdir -p "$cache" "$root/build"
+# An earlier tree kept its libraries in build/web-libs itself.
+[ -d "$root/build/web-libs" ] && [ ! -L "$root/build/web-libs" ] && rm -rf "$root/build/web-libs"
+ln -sfn "$libs" "$root/build/web-libs"
+
+# Waits for the given jobs (all, without arguments) and fails if any failed.
+wait_all() {
+  local ok=0 p
+  if [ $# -eq 0 ]; then for p in $(jobs -p); do wait "$p" || ok=1; done; else for p in "$@"; do wait "$p" || ok=1; done; fi
+  [ $ok -eq 0 ] || exit 1
+}
 
 build_libs() {
   local src="$libs/src" work="$libs/build"
@@ -91,41 +105,56 @@ build_libs() {
       || { echo "web.sh: $name failed to build, see $work/$name" >&2; exit 1; }
     echo "  $name"
   }
-  b sdl2 SDL2-2.26.5 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+  # Configure steps are slow and single-threaded under emcc: independent libraries build side by
+  # side, each taking its share of the jobs.
+  local pids=()
+  b sdl2 SDL2-2.26.5 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF & pids+=($!)
+  (
   # zlib's CMakeLists needs the win32/ folder that Debian's tarball leaves out: compiled by hand.
   mkdir -p "$work/zlib"
   (cd "$work/zlib" && cp "$src"/zlib-*/zconf.h.in zconf.h
    for f in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate inftrees trees uncompr zutil; do
      emcc -O2 -DHAVE_UNISTD_H -DHAVE_STDARG_H -I. -c "$src"/zlib-*/$f.c -o $f.o & done; wait
    emar rcs "$prefix/lib/libz.a" ./*.o && cp "$src"/zlib-*/zlib.h zconf.h "$prefix/include/") && echo "  zlib"
-  local Z="-DZLIB_INCLUDE_DIR=$prefix/include -DZLIB_LIBRARY=$prefix/lib/libz.a"
-  b libpng libpng-1.6.39 -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF $Z
-  b freetype freetype-2.12.1 -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON $Z
-  local S="-DSDL2_DIR=$prefix/lib/cmake/SDL2"
-  b ttf SDL2_ttf-2.20.1 $S -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
-    -DFREETYPE_INCLUDE_DIRS=$prefix/include/freetype2 -DFREETYPE_LIBRARY=$prefix/lib/libfreetype.a
-  b image SDL2_image-2.6.3 $S -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=OFF \
-    -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF \
-    -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF \
-    -DPNG_PNG_INCLUDE_DIR=$prefix/include -DPNG_LIBRARY=$prefix/lib/libpng16.a $Z
-  b mixer SDL2_mixer-2.6.2 $S -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF \
-    -DSDL2MIXER_FLAC_LIBFLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB
+  Z="-DZLIB_INCLUDE_DIR=$prefix/include -DZLIB_LIBRARY=$prefix/lib/libz.a"
+  b libpng libpng-1.6.39 -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF $Z &
+  b freetype freetype-2.12.1 -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON $Z &
+  wait_all
+  ) & pids+=($!)
+  (
   # SQLite: the amalgamation generated from Debian's source with the host's tclsh, without threads.
   mkdir -p "$work/sqlite"
-  (cd "$work/sqlite" && "$src"/sqlite3-3.40.1/configure >cfg.log 2>&1 && make sqlite3.c >make.log 2>&1 &&
+  cd "$work/sqlite" && "$src"/sqlite3-3.40.1/configure >cfg.log 2>&1 && make sqlite3.c >make.log 2>&1 &&
    emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c sqlite3.c -o sqlite3.o &&
    emar rcs "$prefix/lib/libsqlite3.a" sqlite3.o && cp sqlite3.h sqlite3ext.h "$prefix/include/" &&
    printf 'prefix=%s\nlibdir=${prefix}/lib\nincludedir=${prefix}/include\n\nName: SQLite\nDescription: SQL database engine\nVersion: 3.40.1\nLibs: ${libdir}/libsqlite3.a\nCflags: -I${includedir}\n' \
-     "$prefix" >"$prefix/lib/pkgconfig/sqlite3.pc") || { echo "web.sh: sqlite failed, see $work/sqlite" >&2; exit 1; }
+     "$prefix" >"$prefix/lib/pkgconfig/sqlite3.pc" || { echo "web.sh: sqlite failed, see $work/sqlite" >&2; exit 1; }
   echo "  sqlite"
+  ) & pids+=($!)
+  wait_all "${pids[@]}"
+  local Z="-DZLIB_INCLUDE_DIR=$prefix/include -DZLIB_LIBRARY=$prefix/lib/libz.a"
+  local S="-DSDL2_DIR=$prefix/lib/cmake/SDL2"
+  pids=()
+  b ttf SDL2_ttf-2.20.1 $S -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
+    -DFREETYPE_INCLUDE_DIRS=$prefix/include/freetype2 -DFREETYPE_LIBRARY=$prefix/lib/libfreetype.a & pids+=($!)
+  b image SDL2_image-2.6.3 $S -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=OFF \
+    -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF \
+    -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF \
+    -DPNG_PNG_INCLUDE_DIR=$prefix/include -DPNG_LIBRARY=$prefix/lib/libpng16.a $Z & pids+=($!)
+  b mixer SDL2_mixer-2.6.2 $S -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF \
+    -DSDL2MIXER_FLAC_LIBFLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB & pids+=($!)
+  wait_all "${pids[@]}"
   rm -rf "$src" "$work"  # the sources and objects are not needed once installed
   printf '%s\n' "$want" >"$stamp"
 }
 
+# One build at a time per cache, whichever clone asks first; the others wait and then find it built.
+exec 9>"$cache/web-libs.lock"
+flock 9
 if [ ! -f "$stamp" ] || [ "$(cat "$stamp")" != "$want" ]; then
   start=$(date +%s)
-  echo "Building the WebAssembly libraries into build/web-libs"
-  build_libs
+  echo "Building the WebAssembly libraries into $libs"
+  (build_libs)
   echo "WebAssembly libraries built in $(( $(date +%s) - start )) s"
 fi
 # The satellite libraries' CMake builds install no pkg-config files when static: written here.
@@ -134,6 +163,7 @@ for lib in SDL2_ttf SDL2_image SDL2_mixer; do
   [ -f "$pc" ] || printf 'prefix=%s\nlibdir=${prefix}/lib\nincludedir=${prefix}/include\n\nName: %s\nDescription: %s for WebAssembly\nVersion: 2\nRequires: sdl2\nLibs: -L${libdir} -l%s\nCflags: -I${includedir}/SDL2\n' \
     "$prefix" "$lib" "$lib" "$lib" >"$pc"
 done
+exec 9>&-
 [ "$mode" = --libs ] && exit 0
 
 # --- Pictures, sounds and bank: made by the desktop build's asset step ---------------------------
