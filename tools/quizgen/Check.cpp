@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "quizgen/Situation.h"
+
 namespace rsd::quizgen {
 
 namespace {
@@ -138,12 +140,21 @@ std::vector<Disagreement> checkFuTies(const Deal& deal) {
 }
 
 
-std::vector<Disagreement> checkRecord(const BankRecord& r) {
+std::vector<Disagreement> checkSituation(const BankRecord& r, const Deal& deal) {
+  std::vector<Disagreement> out;
+  for (const SituationFault& f : situationFaults(situationOfRecord(r, deal)))
+    out.push_back({kImpossibleSituation, f.situation, f.reason});
+  return out;
+}
+
+std::vector<Disagreement> checkRecord(const BankRecord& r, const CheckOptions& options) {
   std::vector<Disagreement> out;
   const auto deal = scorableDeal(r, out);
   if (!deal) return out;
   for (auto& d : checkTileCounts(*deal)) out.push_back(d);
-  for (auto& d : checkFuTies(*deal)) out.push_back(d);
+  for (auto& d : checkSituation(r, *deal)) out.push_back(d);
+  if (options.fuTies)
+    for (auto& d : checkFuTies(*deal)) out.push_back(d);
   const Scoring s = analyse(deal->hand, deal->ctx);
   if (!s.complete) {
     out.push_back({"hand", "a winning hand", "not a winning shape"});

@@ -55,7 +55,8 @@ bool readAll(const std::string& path, std::string& into) {
 
 }  // namespace
 
-CheckReport checkTexts(const std::string& hands, const std::string& answers, std::ostream& out) {
+CheckReport checkTexts(const std::string& hands, const std::string& answers, std::ostream& out,
+                       const CheckOptions& options) {
   CheckReport r;
   auto lines = [](std::string_view text) {
     auto v = split(text, '\n');
@@ -79,7 +80,7 @@ CheckReport checkTexts(const std::string& hands, const std::string& answers, std
       ++r.disagreements;
       continue;
     }
-    for (const Disagreement& d : checkRecord(*record)) {
+    for (const Disagreement& d : checkRecord(*record, options)) {
       out << "quiz " << i << ": " << d.field << ": file says " << d.file << ", analyser says " << d.analyser << "\n";
       ++r.disagreements;
     }
@@ -89,7 +90,8 @@ CheckReport checkTexts(const std::string& hands, const std::string& answers, std
   return r;
 }
 
-CheckReport checkFiles(const std::string& handPath, const std::string& answerPath, std::ostream& out) {
+CheckReport checkFiles(const std::string& handPath, const std::string& answerPath, std::ostream& out,
+                       const CheckOptions& options) {
   std::string hands, answers;
   if (!readAll(handPath, hands) || !readAll(answerPath, answers)) {
     out << "cannot read " << (hands.empty() ? handPath : answerPath) << "\n";
@@ -97,7 +99,7 @@ CheckReport checkFiles(const std::string& handPath, const std::string& answerPat
     r.readable = false;
     return r;
   }
-  return checkTexts(hands, answers, out);
+  return checkTexts(hands, answers, out, options);
 }
 
 }  // namespace rsd::quizgen
