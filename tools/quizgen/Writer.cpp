@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <ostream>
-#include <sstream>
 
 #include "quizgen/Check.h"
 
@@ -45,12 +44,13 @@ bool writeBank(const std::vector<Quiz>& bank, const std::string& dir, std::strin
 namespace {
 
 bool readAll(const std::string& path, std::string& into) {
-  std::ifstream f(path, std::ios::binary);
+  std::ifstream f(path, std::ios::binary | std::ios::ate);
   if (!f) return false;
-  std::ostringstream ss;
-  ss << f.rdbuf();
-  into = ss.str();
-  return true;
+  const std::streamoff size = f.tellg();
+  if (size < 0) return false;
+  into.resize(static_cast<std::size_t>(size));
+  f.seekg(0);
+  return static_cast<bool>(f.read(into.data(), size));
 }
 
 }  // namespace

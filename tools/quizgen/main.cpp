@@ -27,7 +27,7 @@ constexpr const char* kUsage =
     "Exit status 0 when every quiz agrees, 1 on any disagreement, 2 when a file cannot be read.\n"
     "  --fu-ties   also score every reading of each quiz under all eight house-rule combinations\n"
     "              and report two fu readings that tie on points and han (the generator leaves\n"
-    "              such hands out; deciding agreement does not need it, and it costs several\n"
+    "              such hands out; deciding agreement does not need it, and it costs about three\n"
     "              times the plain check)\n";
 
 int usage() {
