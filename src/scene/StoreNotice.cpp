@@ -78,16 +78,19 @@ void StoreNoticeDisplayer::Update(float deltaSeconds) {
     retryIn_ -= deltaSeconds;
     if (retryIn_ <= 0.0f) {
       retryIn_ = kRetrySeconds;
+      // Its own retries failing again are no news.
+      const bool news = store->Health().failedSaves != seenFailures_;
       store->Save();
+      if (!news) seenFailures_ = store->Health().failedSaves;
     }
   } else {
     retryIn_ = kRetrySeconds;
   }
 
   const eng::StoreHealth& health = store->Health();
-  if (health.version != seenVersion_) {
+  if (health.version != seenVersion_ || health.failedSaves != seenFailures_) {
     seenVersion_ = health.version;
-    if (health.failing && !wasFailing_) {
+    if (health.failing && (!wasFailing_ || health.failedSaves != seenFailures_)) {
       const StoreNoticeText text = SaveFailedText(health.saveProblem);
       newsHead_ = text.head;
       newsDetail_ = text.detail;
@@ -99,6 +102,7 @@ void StoreNoticeDisplayer::Update(float deltaSeconds) {
       newsLeft_ = kNewsSeconds;
     }
     wasFailing_ = health.failing;
+    seenFailures_ = health.failedSaves;
   }
 
   const bool saved = newsLeft_ > 0.0f && !health.failing;

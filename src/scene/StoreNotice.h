@@ -14,7 +14,8 @@ class StoreNoticeDisplayer : public eng::Behaviour {
  public:
   // A failed save is tried again this often while the game runs.
   static constexpr float kRetrySeconds = 3.0f;
-  // How long the news of a failed or a recovered save stays up on screens other than the title.
+  // How long the news of a failed or a recovered save stays up on screens other than the title;
+  // each save of the game's that fails while the fault lasts brings it back.
   static constexpr float kNewsSeconds = 5.0f;
 
   eng::GameObject* panel = nullptr;
@@ -27,6 +28,7 @@ class StoreNoticeDisplayer : public eng::Behaviour {
   void Show(const std::string& head, const std::string& more);
 
   std::uint64_t seenVersion_ = 0;
+  std::uint64_t seenFailures_ = 0;
   bool wasFailing_ = false;
   float retryIn_ = kRetrySeconds;
   float newsLeft_ = 0.0f;

@@ -36,6 +36,8 @@ struct StoreHealth {
   // The last save did not reach the disk; its writes stay queued and are retried.
   bool failing = false;
   StoreProblem saveProblem = StoreProblem::None;
+  // Every failed save counts here, so each one can be told as it happens.
+  std::uint64_t failedSaves = 0;
   // Changes whenever anything above changes, so a reader redraws only then.
   std::uint64_t version = 0;
 };
@@ -78,6 +80,7 @@ class KeyValueStore {
   }
   // A save's outcome learnt later (a browser's write-back answers after the flush returned).
   void ReportSave(bool ok, StoreProblem problem) {
+    if (!ok) ++health_.failedSaves;
     if (ok != !health_.failing || problem != health_.saveProblem) {
       health_.failing = !ok;
       health_.saveProblem = problem;

@@ -1,6 +1,8 @@
 #include "platform/sqlite/SqliteStore.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,11 +41,34 @@ constexpr int kOpenBusyMs = 500;
 
 }  // namespace
 
+namespace {
+
+// SQLite keeps the errno of a failed write only on the file it wrote, so a write error is put down
+// to a full disk when the disk (or the process's file-size limit) leaves no room.
+bool NoRoomFor(sqlite3* db) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) return true;
+  const char* file = sqlite3_db_filename(db, "main");
+  if (file == nullptr || *file == '\0') return false;
+  struct statvfs disk {};
+  const std::string folder = std::filesystem::path(file).parent_path().string();
+  return statvfs(folder.empty() ? "." : folder.c_str(), &disk) == 0 &&
+         static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize < 1024 * 1024;
+}
+
+}  // namespace
+
 StoreProblem ProblemOf(sqlite3* db) {
   if (db == nullptr) return StoreProblem::Unreadable;
-  const int code = sqlite3_extended_errcode(db) & 0xff;
+  const int extended = sqlite3_extended_errcode(db);
+  const int code = extended & 0xff;
   const int error = sqlite3_system_errno(db);
   if (code == SQLITE_FULL || error == ENOSPC || error == EFBIG || error == EDQUOT) return StoreProblem::DiskFull;
+  if ((extended == SQLITE_IOERR_WRITE || extended == SQLITE_IOERR_TRUNCATE || extended == SQLITE_IOERR_SHMSIZE ||
+       extended == SQLITE_IOERR_SHMMAP || extended == SQLITE_IOERR) &&
+      NoRoomFor(db)) {
+    return StoreProblem::DiskFull;
+  }
   if (code == SQLITE_READONLY || error == EROFS || error == EACCES || error == EPERM) return StoreProblem::ReadOnly;
   if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return StoreProblem::InUse;
   if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_FORMAT) return StoreProblem::Damaged;
@@ -235,7 +260,8 @@ bool SqliteStore::Flush() {
   auto fail = [this](const char* what) {
     lastProblem_ = ProblemOf(db_);
     log::Write(std::string("SqliteStore - Flush: ") + what + " (" + CauseText(lastProblem_) + "): " + sqlite3_errmsg(db_) +
-               "; writes kept pending");
+               " (code " + std::to_string(sqlite3_extended_errcode(db_)) + ", errno " +
+               std::to_string(sqlite3_system_errno(db_)) + "); writes kept pending");
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
   };
