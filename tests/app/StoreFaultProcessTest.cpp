@@ -222,6 +222,25 @@ TEST(StoreFaultProcess, AReadOnlyFolderIsNamedAsSuchAndPlayGoesOn) {
   EXPECT_EQ(ReadKept(data).total, 1);
 }
 
+// No room even to open the store: the cause is named on the title and on the terminal, not put
+// down to a damaged file.
+TEST(StoreFaultProcess, NoRoomToOpenTheStoreIsToldAsAFullDisk) {
+  TempDir dir;
+  const std::filesystem::path data = dir.path() / "data";
+  PlayRun(data, 1);
+  const std::string before = RunProcess(kApp, {"--dump-store", "--data-dir", data.string()}).out;
+  LiveGame game(data, [] {
+    const rlimit limit{4096, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  });
+  const std::string title = game.Play("wait 1.1\n");
+  EXPECT_NE(Notice(title).find("ディスクの空きがありません"), std::string::npos) << title << game.err;
+  EXPECT_EQ(game.Finish(), 1);
+  EXPECT_NE(game.err.find("the disk is full"), std::string::npos) << game.err;
+  EXPECT_EQ(game.err.find("not a readable SQLite database"), std::string::npos) << game.err;
+  EXPECT_EQ(RunProcess(kApp, {"--dump-store", "--data-dir", data.string()}).out, before);
+}
+
 // Saves past a file-size limit fail (the process is not killed by SIGXFSZ); the notice says so at
 // once, and when the limit is lifted the retries write everything that was played.
 TEST(StoreFaultProcess, AFullDiskFailsSavesAloudAndTheRetriesKeepEverythingOnceItClears) {
