@@ -10,6 +10,7 @@
 
 #include "WindowRun.h"
 #include "engine/Engine.h"
+#include "platform/headless/Harness.h"
 #include "platform/headless/HeadlessPorts.h"
 #include "platform/sdl/SdlPorts.h"
 #include "platform/sdl/Window.h"
@@ -120,6 +121,17 @@ EMSCRIPTEN_KEEPALIVE const char* rsd_history() {
 EMSCRIPTEN_KEEPALIVE const char* rsd_dump_store() {
   static std::string answer;
   answer = gGame == nullptr ? std::string() : rsd::DumpStore(*gGame->store, gGame->clock);
+  return answer.c_str();
+}
+
+// The text of the visible label `name` ("StoreNoticeText"); "" when it is hidden or missing.
+EMSCRIPTEN_KEEPALIVE const char* rsd_label(const char* name) {
+  static std::string answer;
+  answer.clear();
+  if (gGame == nullptr || gGame->scene == nullptr || name == nullptr) return answer.c_str();
+  const eng::GameObject* object = gGame->scene->FindByName(name);
+  const eng::Text* text = object != nullptr ? object->GetComponent<eng::Text>() : nullptr;
+  if (text != nullptr && text->enabled && eng::headless::IsVisible(*object)) answer = text->text;
   return answer.c_str();
 }
 

@@ -24,7 +24,7 @@ const char* OpenCause(eng::StoreProblem problem) {
     case eng::StoreProblem::None:
     case eng::StoreProblem::Unreadable: break;
   }
-  return "データを読み込めません";
+  return "保存先を開けません";
 }
 
 const char* SaveCause(eng::StoreProblem problem) {
