@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <optional>
 #include <iostream>
 #include <random>
 
@@ -62,6 +63,13 @@ int RunHeadless(const Options& options, std::istream& script, std::ostream& out,
   try {
     dataDir = eng::sqlite::DataDir(options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir)
                                                    : std::nullopt);
+  } catch (const std::exception& e) {
+    err << kName << ": " << e.what() << "\n";
+    return 1;
+  }
+  std::optional<eng::sqlite::DataDirLock> lock;
+  try {
+    lock.emplace(dataDir);
   } catch (const std::exception& e) {
     err << kName << ": " << e.what() << "\n";
     return 1;
@@ -135,8 +143,11 @@ int RunHeadless(const Options& options, std::istream& script, std::ostream& out,
   }
   // Every owner flushes after its own saves; this catches anything still pending and reports a
   // store that could not take the writes.
-  if (!store->Flush()) {
-    err << kName << ": the stored settings in " << dataDir.string() << " could not be saved\n";
+  if (!store->Save()) {
+    const auto* file = dynamic_cast<const eng::sqlite::SqliteStore*>(store.get());
+    err << kName << ": the stored settings in " << dataDir.string() << " could not be saved ("
+        << eng::sqlite::CauseText(store->LastFlushProblem()) << "); lost: "
+        << (file != nullptr ? file->UnsavedSummary() : std::string("the last changes")) << "\n";
     status = 1;
   }
   if (storeFellBack) status = 1;

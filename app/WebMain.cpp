@@ -10,6 +10,7 @@
 
 #include "WindowRun.h"
 #include "engine/Engine.h"
+#include "platform/headless/Harness.h"
 #include "platform/headless/HeadlessPorts.h"
 #include "platform/sdl/SdlPorts.h"
 #include "platform/sdl/Window.h"
@@ -123,6 +124,24 @@ EMSCRIPTEN_KEEPALIVE const char* rsd_dump_store() {
   return answer.c_str();
 }
 
+// The text of the visible label `name` ("StoreNoticeText"); "" when it is hidden or missing.
+EMSCRIPTEN_KEEPALIVE const char* rsd_label(const char* name) {
+  static std::string answer;
+  answer.clear();
+  if (gGame == nullptr || gGame->scene == nullptr || name == nullptr) return answer.c_str();
+  const eng::GameObject* object = gGame->scene->FindByName(name);
+  const eng::Text* text = object != nullptr ? object->GetComponent<eng::Text>() : nullptr;
+  if (text != nullptr && text->enabled && eng::headless::IsVisible(*object)) answer = text->text;
+  return answer.c_str();
+}
+
+// The browser's answer to a write-back of the store to IndexedDB (pre.js calls it).
+EMSCRIPTEN_KEEPALIVE void rsd_store_persisted(int ok, int full) {
+  if (gGame == nullptr || gGame->store == nullptr) return;
+  static_cast<eng::web::PersistingStore&>(*gGame->store)
+      .BrowserKept(ok != 0, full != 0 ? eng::StoreProblem::DiskFull : eng::StoreProblem::Unreadable);
+}
+
 }  // extern "C"
 
 int main() {
@@ -133,7 +152,13 @@ int main() {
     std::fprintf(stderr, "riichi-score-drill: %s\nriichi-score-drill: settings and records of this visit will not be kept\n",
                  opened.error.c_str());
   }
+  const eng::StoreHealth opening = opened.store->Health();
   game->store = std::make_unique<eng::web::PersistingStore>(std::move(opened.store));
+  game->store->Health() = opening;
+  // IndexedDB would not give back what it keeps: this visit runs on, but writes nothing over it.
+  if (EM_ASM_INT({ return Module['rsdStoreUnread'] ? 1 : 0; }) != 0) {
+    game->store->Health().openProblem = eng::StoreProblem::Unreadable;
+  }
   game->history = std::move(opened.history);
 
   // The window's sound and screenshots; the browser's own tabs and share sheet.

@@ -4,6 +4,7 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "platform/headless/Harness.h"
@@ -87,6 +88,15 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
     std::cerr << "riichi-score-drill: " << e.what() << "\n";
     return 1;
   }
+  std::optional<eng::sqlite::DataDirLock> lock;
+  try {
+    lock.emplace(dataDir);
+  } catch (const std::exception& e) {
+    std::cerr << "riichi-score-drill: " << e.what() << "\n";
+    // Started from a desktop icon there is no terminal to read.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "麻雀点数計算ドリル", e.what(), nullptr);
+    return 1;
+  }
   eng::sqlite::OpenedStore opened = eng::sqlite::OpenStoreOrFallback(dataDir);
   if (!opened.error.empty()) {
     std::cerr << "riichi-score-drill: " << opened.error << "\n"
@@ -131,7 +141,12 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
     if (hooks.afterFrame) window.afterFrame = [&](long frame, bool drawn) { hooks.afterFrame(scene, frame, drawn); };
     code = eng::sdl::RunWindow(scene, window);
   }
-  if (!opened.store->Flush()) std::cerr << "riichi-score-drill: the last changes could not be saved\n";
+  if (!opened.store->Save()) {
+    const auto* file = dynamic_cast<const eng::sqlite::SqliteStore*>(opened.store.get());
+    std::cerr << "riichi-score-drill: the last changes could not be saved ("
+              << eng::sqlite::CauseText(opened.store->LastFlushProblem()) << "); lost: "
+              << (file != nullptr ? file->UnsavedSummary() : std::string("the last changes")) << "\n";
+  }
   return code;
 }
 

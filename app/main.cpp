@@ -1,4 +1,5 @@
 // riichi-score-drill: the app's entry point.
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -9,6 +10,11 @@
 #include "Run.h"
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+  // Past a file-size limit a write then fails (and the save is reported and retried) instead of
+  // the process dying without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   std::vector<std::string> args(argv + 1, argv + argc);
   const app::ParseResult parsed = app::ParseOptions(args);
   if (!parsed.error.empty()) {

@@ -55,7 +55,7 @@ void NoAdModeManager::SaveData() {
   if (config == nullptr) return;
   PrefsStore::SetPrefsData(store, config->IsNoAdMode_PrefsKey, IsNoAdMode);
   PrefsStore::SetPrefsData(store, *ports().clock, config->NoAdTillDateTime_PrefsKey, TillDateTime);
-  store.Flush();
+  store.Save();
 }
 
 void NoAdModeManager::ResetData() {

@@ -39,7 +39,7 @@ void SaveOne(eng::KeyValueStore& store, const eng::Clock& clock, std::string Gam
   } else {
     PrefsStore::SetPrefsData(store, key, value);
   }
-  store.Flush();
+  store.Save();
 }
 
 }  // namespace

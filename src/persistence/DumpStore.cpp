@@ -1,6 +1,7 @@
 #include "persistence/DumpStore.h"
 
 #include <cstdio>
+#include <string_view>
 #include <variant>
 
 #include "persistence/PrefsFormatError.h"
@@ -80,6 +81,38 @@ std::string Decoded(const eng::KeyValueStore& store, const eng::Clock& clock, co
   return {};
 }
 
+// Stored texts come from outside the app as often as from it: a control character (an escape
+// sequence, a newline forging a line) is shown as an escape, never sent to the terminal.
+std::string Escaped(std::string_view line) {
+  std::string out;
+  out.reserve(line.size());
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const auto c = static_cast<unsigned char>(line[i]);
+    char buf[8];
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c < 0x20 || c == 0x7F) {
+      std::snprintf(buf, sizeof buf, "\\x%02X", c);
+      out += buf;
+    } else if (c == 0xC2 && i + 1 < line.size() && static_cast<unsigned char>(line[i + 1]) >= 0x80 &&
+               static_cast<unsigned char>(line[i + 1]) <= 0x9F) {
+      // The C1 controls (U+0080 to U+009F), which some terminals obey like ESC sequences.
+      std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned char>(line[i + 1]));
+      out += buf;
+      ++i;
+    } else {
+      out.push_back(static_cast<char>(c));
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string DumpStore(const eng::KeyValueStore& store, const eng::Clock& clock) {
@@ -87,18 +120,18 @@ std::string DumpStore(const eng::KeyValueStore& store, const eng::Clock& clock) 
   const auto entries = store.Entries();
   if (entries.empty()) return "(the store is empty)\n";
   for (const auto& entry : entries) {
-    out += entry.key + " (" + std::string(eng::ValueKindName(entry.kind())) + "): ";
+    std::string line = entry.key + " (" + std::string(eng::ValueKindName(entry.kind())) + "): ";
     const auto type = StoredTypeOf(entry.key);
     if (!type) {
-      out += RawValue(entry.value) + " (not a key of this app)\n";
-      continue;
+      line += RawValue(entry.value) + " (not a key of this app)";
+    } else {
+      try {
+        line += Decoded(store, clock, entry, *type);
+      } catch (const PrefsFormatError& e) {
+        line += "cannot be decoded: " + e.Reason() + "; raw value " + RawValue(entry.value);
+      }
     }
-    try {
-      out += Decoded(store, clock, entry, *type);
-    } catch (const PrefsFormatError& e) {
-      out += "cannot be decoded: " + e.Reason() + "; raw value " + RawValue(entry.value);
-    }
-    out += "\n";
+    out += Escaped(line) + "\n";
   }
   return out;
 }

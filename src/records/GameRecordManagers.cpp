@@ -47,7 +47,7 @@ void TotalGameRecordManager::SaveData() {
   PrefsStore::SetPrefsData(*store, config->LongestConsecutiveCorrectAnswersPrefsKey, LongestConsecutiveCorrectAnswers);
   PrefsStore::SetPrefsData(*store, config->TimeAttackBestTime_5Q_PrefsKey, TimeAttackBestTime_5Q);
   PrefsStore::SetPrefsData(*store, config->TimeAttackBestTime_10Q_PrefsKey, TimeAttackBestTime_10Q);
-  store->Flush();
+  store->Save();
 }
 
 void TotalGameRecordManager::PushRecent(bool correct) {

@@ -65,7 +65,7 @@ void GameSettingManager::SaveData() {
   PrefsStore::SetPrefsData(*store, config->Setting_IsKiriageManganOn_PrefsKey, Setting_IsKiriageManganOn);
   PrefsStore::SetPrefsData(*store, config->Setting_IsKuitanOn_PrefsKey, Setting_IsKuitanOn);
   PrefsStore::SetPrefsData(*store, config->Setting_IsTsumoPinfuOn_PrefsKey, Setting_IsTsumoPinfuOn);
-  store->Flush();
+  store->Save();
 }
 
 void GameSettingManager::ResetSetting() {

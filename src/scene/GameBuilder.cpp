@@ -30,6 +30,7 @@
 #include "records/GameSettingManager.h"
 #include "timeattack/TimeAttackTimer.h"
 #include "scene/SceneExtras.h"
+#include "scene/StoreNotice.h"
 #include "selection/QuizScoreViewSetter.h"
 #include "scene/Ui.h"
 #include "scoring/ScoreTable.h"
@@ -126,6 +127,7 @@ GameRefs BuildGame(eng::Scene& scene, const GameResources& resources) {
   BuildScoreView(scene, b);
   GameObject& yakuView = BuildYakuView(scene, b);
   BuildQuizView(scene, b);
+  BuildStoreNotice(scene);
 
   // On an object of its own after every screen, so the list's own initializer has run first.
   scene.CreateObject("GameInitializer").AddComponent<GameInitializer>().YakuViewCanvas = &yakuView;

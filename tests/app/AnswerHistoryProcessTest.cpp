@@ -2,6 +2,7 @@
 // each asked question, and always in agreement with the stored record, even when killed.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -132,8 +133,9 @@ TEST(AnswerHistoryProcess, GivingUpIsKeptAsAMissAndDeletingTheRecordEmptiesTheHi
   EXPECT_EQ(store.GetInt("TotalQuestionSumPrefsKey"), 0);
 }
 
-// Killed at random moments of a long session, each start going on from the last: the history's
-// quizzes are always the record's quizzes, right and wrong alike.
+// Killed at random moments of a long session, each start going on from the last, every other one
+// with its saves failing for a while: the history's quizzes are always the record's quizzes, right
+// and wrong alike.
 TEST(AnswerHistoryProcess, KilledAtRandomTheHistoryAlwaysAgreesWithTheRecord) {
   TempDir dir;
   const std::filesystem::path data = dir.path() / "data";
@@ -152,7 +154,21 @@ TEST(AnswerHistoryProcess, KilledAtRandomTheHistoryAlwaysAgreesWithTheRecord) {
       _exit(127);
     }
     // Spread wide enough that on a loaded machine many kills still come after the first quizzes.
-    std::this_thread::sleep_for(std::chrono::milliseconds(30 + rng() % 1200));
+    const auto life = std::chrono::milliseconds(30 + rng() % 1200);
+    if (kill % 2 == 1 && std::filesystem::exists(data / eng::sqlite::SqliteStore::kFileName)) {
+      // Every other run meets a failing store: another connection holds the write lock for part of
+      // its life, so saves fail, stay queued and are retried while the kill can come at any point.
+      const auto held = std::chrono::milliseconds(rng() % static_cast<unsigned>(life.count()));
+      sqlite3* db = nullptr;
+      sqlite3_open((data / eng::sqlite::SqliteStore::kFileName).c_str(), &db);
+      const bool locked = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+      std::this_thread::sleep_for(held);
+      if (locked) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      sqlite3_close(db);
+      std::this_thread::sleep_for(life - held);
+    } else {
+      std::this_thread::sleep_for(life);
+    }
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

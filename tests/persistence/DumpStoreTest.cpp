@@ -46,6 +46,41 @@ TEST(DumpStore, DecodesEveryKeyByItsMeaning) {
                 "TotalQuestionSumPrefsKey (text): cannot be decoded: stored as text, expected int; raw value \"many\"\n");
 }
 
+// Texts written from outside the app reach the terminal as escapes, never as control characters.
+TEST(DumpStore, ControlCharactersInStoredTextsAreEscaped) {
+  struct Case {
+    const char* stored;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"two\nlines", "two\\nlines"},
+      {"\x1b[2J\x1b[31mred", "\\x1B[2J\\x1B[31mred"},
+      {"tab\there\r", "tab\\there\\r"},
+      {"back\\slash", "back\\\\slash"},
+      {"bell\x07" "del\x7f", "bell\\x07del\\x7F"},
+      {"csi\xc2\x9b" "31m", "csi\\u009B31m"},  // the one-byte CSI of the C1 controls
+      {"記録 ok", "記録 ok"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    eng::headless::MemoryStore store;
+    eng::headless::ManualClock clock;
+    store.SetText("SomeoneElsesKey", c.stored);
+    EXPECT_EQ(DumpStore(store, clock), std::string("SomeoneElsesKey (text): \"") + c.shown + "\" (not a key of this app)\n");
+  }
+  // A key of this app whose value does not decode quotes the value in its reason, and a key itself
+  // can carry a control character.
+  eng::headless::MemoryStore store;
+  eng::headless::ManualClock clock;
+  store.SetText("StartAppDateTimePrefsKey", "\x1b]0;title\x07");
+  store.SetInt("forged\nTotalQuestionSumPrefsKey", 1);
+  const std::string dump = DumpStore(store, clock);
+  EXPECT_EQ(dump.find('\x1b'), std::string::npos) << dump;
+  EXPECT_EQ(dump.find('\x07'), std::string::npos) << dump;
+  EXPECT_NE(dump.find("forged\\nTotalQuestionSumPrefsKey (int): 1 (not a key of this app)\n"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("\\x1B]0;title\\x07"), std::string::npos) << dump;
+}
+
 TEST(DumpStore, SaysWhenTheStoreIsEmpty) {
   eng::headless::MemoryStore store;
   eng::headless::ManualClock clock;

@@ -135,5 +135,74 @@ TEST_F(SqliteAnswerHistoryTest, AStoreFromANewerBuildRunsInMemoryAndIsLeftAsItWa
   EXPECT_EQ(Query("SELECT value FROM prefs"), "3\n");
 }
 
+// Rows an outside edit left undecodable: each is left out of what the app reads (never quiz 0 or a
+// due review), counted for the notice, kept in the file, and its attempt number is not reused.
+TEST_F(SqliteAnswerHistoryTest, ARowThatDoesNotDecodeIsLeftOutCountedAndKept) {
+  struct Case {
+    const char* name;
+    const char* edit;  // applied to the second of three rows, attempt 2 of 1, 2, 3
+  };
+  const Case cases[] = {
+      {"quiz as text", "quiz = 'abc'"},
+      {"quiz NULL", "quiz = NULL"},
+      {"question out of range", "question = 7"},
+      {"attempt as text", "attempt = 'x'"},
+      {"correct as a real", "correct = 0.5"},
+      {"chosen NULL", "chosen = NULL"},
+      {"answer as a blob", "answer = x'00ff'"},
+      {"quiz past 32 bits", "quiz = 4294967296"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rsd::test::TempDir here;
+    const std::filesystem::path file = here.path() / SqliteStore::kFileName;
+    {
+      SqliteStore store(file);
+      SqliteAnswerHistory history(store);
+      history.Add(Row(1, 4, AnsweredQuestion::Han, true));
+      history.Add(Row(2, 5, AnsweredQuestion::Fu, true));
+      history.Add(Row(3, 6, AnsweredQuestion::Score, false));
+      ASSERT_TRUE(store.Flush());
+    }
+    // The table's own rules would refuse these edits: an outside tool rebuilt it without them.
+    ASSERT_EQ(test::Query(file,
+                          "CREATE TABLE loose AS SELECT * FROM answer_history; DROP TABLE answer_history; "
+                          "ALTER TABLE loose RENAME TO answer_history; UPDATE answer_history SET attempt = 9 "
+                          "WHERE quiz = 5; UPDATE answer_history SET " +
+                              std::string(c.edit) + " WHERE quiz = 5"),
+              "");
+    const OpenedStore opened = OpenStoreOrFallback(here.path());
+    ASSERT_EQ(opened.error, "");
+    const auto& rows = opened.history->Entries();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].quizNumber, 4);
+    EXPECT_EQ(rows[1].quizNumber, 6);
+    EXPECT_EQ(opened.store->Health().refusedRows, 1);
+    const std::int64_t next = std::string(c.name) == "attempt as text" ? 4 : 10;
+    EXPECT_EQ(opened.history->NextAttempt(), next) << "an attempt number the file holds is never given again";
+    EXPECT_EQ(test::Query(file, "SELECT count(*) FROM answer_history"), "3\n");
+  }
+}
+
+// The table gone from a store that had one: an empty table would sit beside a record that still
+// counts its quizzes, so the file is reported as damaged and left alone.
+TEST_F(SqliteAnswerHistoryTest, AMissingTableUnderItsVersionIsReportedNotRecreated) {
+  {
+    SqliteStore store(File());
+    SqliteAnswerHistory history(store);
+    history.Add(Row(1, 4, AnsweredQuestion::Han, true));
+    store.SetInt("TotalQuestionSumPrefsKey", 75);
+    ASSERT_TRUE(store.Flush());
+  }
+  ASSERT_EQ(Query("DROP TABLE answer_history"), "");
+  const OpenedStore opened = OpenStoreOrFallback(dir.path());
+  EXPECT_NE(opened.error.find("missing"), std::string::npos) << opened.error;
+  EXPECT_EQ(opened.problem, StoreProblem::Damaged);
+  EXPECT_EQ(opened.store->Health().openProblem, StoreProblem::Damaged);
+  EXPECT_FALSE(opened.store->HasKey("TotalQuestionSumPrefsKey"));
+  EXPECT_EQ(Query("SELECT count(*) FROM sqlite_master WHERE name = 'answer_history'"), "0\n");
+  EXPECT_EQ(Query("SELECT value FROM prefs WHERE key = 'TotalQuestionSumPrefsKey'"), "75\n");
+}
+
 }  // namespace
 }  // namespace eng::sqlite

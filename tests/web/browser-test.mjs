@@ -256,6 +256,8 @@ try {
     return box.classList.contains('shown') && getComputedStyle(box).display !== 'none' ? box.textContent : '';
   }), 10).catch(() => '');
   check(notice.includes('保存できません'), `without IndexedDB the game starts and the page says nothing is kept ("${notice}")`);
+  const titleNotice = await until('the title notice', () => blocked.evaluate(() => Module.ccall('rsd_label', 'string', ['string'], ['StoreNoticeDetail'])), 10).catch(() => '');
+  check(titleNotice === 'この回の成績と設定は保存されません', `without IndexedDB the title says so in the game's own notice ("${titleNotice}")`);
   await new Promise((r) => setTimeout(r, 500));  // the loading cover's fade
   await blocked.screenshot({ path: path.join(out, 'web-no-storage.png') });
   await refused.close();

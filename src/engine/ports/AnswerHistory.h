@@ -44,7 +44,7 @@ class AnswerHistory {
   virtual bool HasPending() const = 0;
 
   // The attempt number the next recorded quiz takes.
-  std::int64_t NextAttempt() const {
+  virtual std::int64_t NextAttempt() const {
     const auto& rows = Entries();
     return rows.empty() ? 1 : rows.back().attempt + 1;
   }

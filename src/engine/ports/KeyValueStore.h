@@ -23,6 +23,25 @@ constexpr std::string_view ValueKindName(ValueKind kind) {
   return "text";
 }
 
+// Why a store cannot keep what the player does, in the words the player is told.
+enum class StoreProblem { None, NewerVersion, Damaged, ReadOnly, DiskFull, InUse, Unreadable };
+
+// What the player must be told about the store: read by the on-screen notice, kept up to date by
+// the one save path (KeyValueStore::Save) and by whoever opened the store.
+struct StoreHealth {
+  // The file could not be opened: the session runs on memory and keeps nothing.
+  StoreProblem openProblem = StoreProblem::None;
+  // Rows of the answer history that could not be read and were left out.
+  int refusedRows = 0;
+  // The last save did not reach the disk; its writes stay queued and are retried.
+  bool failing = false;
+  StoreProblem saveProblem = StoreProblem::None;
+  // Every failed save counts here, so each one can be told as it happens.
+  std::uint64_t failedSaves = 0;
+  // Changes whenever anything above changes, so a reader redraws only then.
+  std::uint64_t version = 0;
+};
+
 class KeyValueStore {
  public:
   using Value = std::variant<std::int32_t, float, std::string>;
@@ -47,8 +66,29 @@ class KeyValueStore {
   virtual void SetText(std::string_view key, std::string_view value) = 0;
   virtual void DeleteKey(std::string_view key) = 0;
 
-  // Makes every pending write durable at once. False (and a log line) when it could not.
+  // Makes every pending write durable at once. False (and a log line) when it could not; the
+  // writes then stay pending for the next flush.
   virtual bool Flush() = 0;
+  // Why the last failed Flush failed.
+  virtual StoreProblem LastFlushProblem() const { return StoreProblem::Unreadable; }
+
+  // The one way the game saves: a flush whose outcome goes where the player's notice reads it.
+  bool Save() {
+    const bool ok = Flush();
+    ReportSave(ok, ok ? StoreProblem::None : LastFlushProblem());
+    return ok;
+  }
+  // A save's outcome learnt later (a browser's write-back answers after the flush returned).
+  void ReportSave(bool ok, StoreProblem problem) {
+    if (!ok) ++health_.failedSaves;
+    if (ok != !health_.failing || problem != health_.saveProblem) {
+      health_.failing = !ok;
+      health_.saveProblem = problem;
+      ++health_.version;
+    }
+  }
+  StoreHealth& Health() { return health_; }
+  const StoreHealth& Health() const { return health_; }
 
   // Every key with its current value (pending writes included), sorted by key.
   virtual std::vector<Entry> Entries() const = 0;
@@ -68,6 +108,9 @@ class KeyValueStore {
     const T* t = v == nullptr ? nullptr : std::get_if<T>(v);
     return t == nullptr ? std::nullopt : std::optional<T>(*t);
   }
+
+ private:
+  StoreHealth health_;
 };
 
 }  // namespace eng

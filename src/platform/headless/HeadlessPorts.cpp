@@ -34,6 +34,7 @@ void MemoryStore::DeleteKey(std::string_view key) {
   if (it != current_.end()) current_.erase(it);
 }
 bool MemoryStore::Flush() {
+  if (failure_ != StoreProblem::None) return false;
   durable_ = current_;
   history_.Commit();
   ++flushCount_;

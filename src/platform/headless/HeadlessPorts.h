@@ -47,6 +47,10 @@ class MemoryStore : public KeyValueStore {
   std::vector<Entry> Entries() const override;
 
   int flushCount() const { return flushCount_; }
+  // While set, every Flush fails with `problem` and keeps its writes pending, as a locked or full
+  // disk would.
+  void SetFlushFailure(StoreProblem problem) { failure_ = problem; }
+  StoreProblem LastFlushProblem() const override { return failure_; }
   const std::map<std::string, Value, std::less<>>& durable() const { return durable_; }
   // Forgets pending writes, as a process killed before its flush would.
   void DropPending() {
@@ -62,6 +66,7 @@ class MemoryStore : public KeyValueStore {
   std::map<std::string, Value, std::less<>> durable_;
   MemoryAnswerHistory history_;
   int flushCount_ = 0;
+  StoreProblem failure_ = StoreProblem::None;
 };
 
 // Virtual wall clock with a fixed UTC offset; tests set and advance it.

@@ -1,7 +1,12 @@
 #include "platform/sqlite/DataDir.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -18,6 +23,28 @@ std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>&
   }
   if (home != nullptr && *home != '\0') return std::filesystem::path(home) / ".local" / "share" / kAppFolderName;
   return {};
+}
+
+DataDirLock::DataDirLock(const std::filesystem::path& dir) {
+  // The folder itself carries the lock: nothing to create, so a read-only folder can be locked too
+  // and its store reported for what it is.
+  fd_ = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd_ < 0) throw std::runtime_error("cannot open the data folder " + dir.string() + ": " + std::strerror(errno));
+  if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    close(fd_);
+    fd_ = -1;
+    if (error == EWOULDBLOCK) {
+      throw std::runtime_error("the data folder " + dir.string() +
+                               " is in use by another riichi-score-drill that is running; only one may keep the "
+                               "records at a time, so this one does not start (close the other first)");
+    }
+    // A file system without locks (some network mounts) still gets to play.
+  }
+}
+
+DataDirLock::~DataDirLock() {
+  if (fd_ >= 0) close(fd_);
 }
 
 std::filesystem::path DataDir(const std::optional<std::filesystem::path>& overrideDir) {

@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+
+#include "engine/Log.h"
 
 namespace eng::sqlite {
 namespace {
@@ -18,8 +21,8 @@ constexpr const char* kCreateTable =
 std::string Where(const SqliteStore& store) { return store.Path().empty() ? "(in-memory store)" : store.Path(); }
 
 [[noreturn]] void Fail(const SqliteStore& store, const std::string& what) {
-  throw std::runtime_error("answer history in " + Where(store) + ": " + what + ": " +
-                           sqlite3_errmsg(store.Connection()));
+  throw StoreOpenError("answer history in " + Where(store) + ": " + what + ": " + sqlite3_errmsg(store.Connection()),
+                       ProblemOf(store.Connection()));
 }
 
 int ReadInt(const SqliteStore& store, const char* sql) {
@@ -45,8 +48,16 @@ SqliteAnswerHistory::SqliteAnswerHistory(SqliteStore& store) : store_(store) {
   const int version = ReadInt(store, "PRAGMA user_version");
   const int tables = ReadInt(store, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'answer_history'");
   if (version > kSchemaVersion) {
-    throw std::runtime_error("answer history in " + Where(store) + ": written by a newer version of the app (schema " +
-                             std::to_string(version) + ")");
+    throw StoreOpenError("answer history in " + Where(store) + ": written by a newer version of the app (schema " +
+                             std::to_string(version) + ")",
+                         StoreProblem::NewerVersion);
+  }
+  if (tables == 0 && version == kSchemaVersion) {
+    // The table was made with this version and is gone: an empty one would stand beside a record
+    // that still counts its quizzes.
+    throw StoreOpenError("answer history in " + Where(store) + ": the table is missing from a store that had one; " +
+                             "the file is left as it is",
+                         StoreProblem::Damaged);
   }
   if (tables == 0) {
     const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateTable +
@@ -54,10 +65,12 @@ SqliteAnswerHistory::SqliteAnswerHistory(SqliteStore& store) : store_(store) {
     if (sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
       const std::string message = sqlite3_errmsg(db);
       sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-      throw std::runtime_error("answer history in " + Where(store) + ": cannot create the table: " + message);
+      throw StoreOpenError("answer history in " + Where(store) + ": cannot create the table: " + message,
+                           ProblemOf(db));
     }
   } else if (version != kSchemaVersion) {
-    throw std::runtime_error("answer history in " + Where(store) + ": the table has no schema version");
+    throw StoreOpenError("answer history in " + Where(store) + ": the table has no schema version",
+                         StoreProblem::Damaged);
   }
   if (sqlite3_prepare_v2(db,
                          "INSERT INTO answer_history(attempt, quiz, question, fu_answer_type, score_answer_type, "
@@ -84,17 +97,34 @@ void SqliteAnswerHistory::Load() {
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(store_.Connection(),
                          "SELECT attempt, quiz, question, fu_answer_type, score_answer_type, kiriage_mangan, kuitan, "
-                         "tsumo_pinfu, time_attack, correct, chosen, answer, answered_utc_ticks FROM answer_history "
+                         "tsumo_pinfu, time_attack, correct, chosen, answer, answered_utc_ticks, id FROM answer_history "
                          "ORDER BY id",
                          -1, &stmt, nullptr) != SQLITE_OK) {
     Fail(store_, "cannot read the table");
   }
+  std::int64_t firstRefusedId = 0;
   int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    if (sqlite3_column_type(stmt, 0) == SQLITE_INTEGER) {
+      largestStoredAttempt_ = std::max<std::int64_t>(largestStoredAttempt_, sqlite3_column_int64(stmt, 0));
+    }
+    // The table's NOT NULL and CHECK rules hold only for what this app wrote; an outside edit can
+    // leave text or NULL where a number belongs, which must not read as quiz 0.
+    bool decodes = sqlite3_column_type(stmt, 10) == SQLITE_TEXT && sqlite3_column_type(stmt, 11) == SQLITE_TEXT;
+    for (int column : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12}) {
+      decodes = decodes && sqlite3_column_type(stmt, column) == SQLITE_INTEGER;
+    }
+    const sqlite3_int64 question = sqlite3_column_int64(stmt, 2);
+    const sqlite3_int64 quiz = sqlite3_column_int64(stmt, 1);
+    decodes = decodes && question >= 0 && question <= 2 && quiz >= 0 && quiz <= INT32_MAX;
+    if (!decodes) {
+      if (refusedRows_++ == 0) firstRefusedId = sqlite3_column_int64(stmt, 13);
+      continue;
+    }
     AnswerEntry e;
     e.attempt = sqlite3_column_int64(stmt, 0);
-    e.quizNumber = sqlite3_column_int(stmt, 1);
-    e.question = static_cast<AnsweredQuestion>(sqlite3_column_int(stmt, 2));
+    e.quizNumber = static_cast<int>(quiz);
+    e.question = static_cast<AnsweredQuestion>(question);
     e.fuAnswerType = sqlite3_column_int(stmt, 3);
     e.scoreAnswerType = sqlite3_column_int(stmt, 4);
     e.kiriageMangan = sqlite3_column_int(stmt, 5) != 0;
@@ -109,7 +139,17 @@ void SqliteAnswerHistory::Load() {
   }
   sqlite3_finalize(stmt);
   if (rc != SQLITE_DONE) Fail(store_, "cannot read the table");
+  if (refusedRows_ > 0) {
+    log::Write("SqliteAnswerHistory - " + std::to_string(refusedRows_) +
+               " rows of the answer history do not decode (the first has id " + std::to_string(firstRefusedId) +
+               "); they are left out and kept in the file");
+  }
   firstPending_ = rows_.size();
+}
+
+std::int64_t SqliteAnswerHistory::NextAttempt() const {
+  const std::int64_t last = rows_.empty() ? 0 : rows_.back().attempt;
+  return std::max(last, largestStoredAttempt_) + 1;
 }
 
 void SqliteAnswerHistory::Add(AnswerEntry entry) { rows_.push_back(std::move(entry)); }

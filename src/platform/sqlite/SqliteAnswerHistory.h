@@ -14,7 +14,8 @@ class SqliteAnswerHistory final : public AnswerHistory, private FlushParticipant
   static constexpr int kSchemaVersion = 1;
 
   // Creates the table in a store that has none (every store written before the history existed).
-  // Throws std::runtime_error when the file's tables come from a newer build or cannot be read.
+  // Throws StoreOpenError when the file's tables come from a newer build, cannot be read, or the
+  // table is gone from a store that had one. Rows that do not decode are left out (and counted).
   explicit SqliteAnswerHistory(SqliteStore& store);
   ~SqliteAnswerHistory() override;
   SqliteAnswerHistory(const SqliteAnswerHistory&) = delete;
@@ -24,6 +25,11 @@ class SqliteAnswerHistory final : public AnswerHistory, private FlushParticipant
   void Clear() override;
   const std::vector<AnswerEntry>& Entries() const override { return rows_; }
   bool HasPending() const override { return clearPending_ || firstPending_ < rows_.size(); }
+  std::size_t PendingRows() const override { return rows_.size() - firstPending_; }
+  // Follows the largest attempt the file has ever held, refused rows included, so numbers are never
+  // reused.
+  std::int64_t NextAttempt() const override;
+  int RefusedRows() const { return refusedRows_; }
 
  private:
   bool WritePending(sqlite3* db) override;
@@ -35,6 +41,8 @@ class SqliteAnswerHistory final : public AnswerHistory, private FlushParticipant
   std::vector<AnswerEntry> rows_;
   std::size_t firstPending_ = 0;
   bool clearPending_ = false;
+  std::int64_t largestStoredAttempt_ = 0;
+  int refusedRows_ = 0;
 };
 
 }  // namespace eng::sqlite

@@ -1,7 +1,11 @@
 #include "platform/sqlite/SqliteStore.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <stdexcept>
 
 #include "engine/Log.h"
@@ -32,10 +36,67 @@ class Statement {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
+// Long enough to ride out another connection's checkpoint at start-up, before any frame is drawn.
+constexpr int kOpenBusyMs = 500;
+
 }  // namespace
+
+namespace {
+
+// SQLite keeps the errno of a failed write only on the file it wrote, so a write error is put down
+// to a full disk when the disk (or the process's file-size limit) leaves no room.
+bool NoRoomFor(sqlite3* db) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) return true;
+  const char* file = sqlite3_db_filename(db, "main");
+  if (file == nullptr || *file == '\0') return false;
+  struct statvfs disk {};
+  const std::string folder = std::filesystem::path(file).parent_path().string();
+  return statvfs(folder.empty() ? "." : folder.c_str(), &disk) == 0 &&
+         static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize < 1024 * 1024;
+}
+
+}  // namespace
+
+StoreProblem ProblemOf(sqlite3* db) {
+  if (db == nullptr) return StoreProblem::Unreadable;
+  const int extended = sqlite3_extended_errcode(db);
+  const int code = extended & 0xff;
+  const int error = sqlite3_system_errno(db);
+  if (code == SQLITE_FULL || error == ENOSPC || error == EFBIG || error == EDQUOT) return StoreProblem::DiskFull;
+  if ((extended == SQLITE_IOERR_WRITE || extended == SQLITE_IOERR_TRUNCATE || extended == SQLITE_IOERR_SHMSIZE ||
+       extended == SQLITE_IOERR_SHMMAP || extended == SQLITE_IOERR) &&
+      NoRoomFor(db)) {
+    return StoreProblem::DiskFull;
+  }
+  if (code == SQLITE_READONLY || error == EROFS || error == EACCES || error == EPERM) return StoreProblem::ReadOnly;
+  if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return StoreProblem::InUse;
+  if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_FORMAT) return StoreProblem::Damaged;
+  return StoreProblem::Unreadable;
+}
+
+const char* CauseText(StoreProblem problem) {
+  switch (problem) {
+    case StoreProblem::None: return "no problem";
+    case StoreProblem::NewerVersion: return "written by a newer version of the app";
+    case StoreProblem::Damaged: return "the file is damaged";
+    case StoreProblem::ReadOnly: return "the folder or the file is read-only";
+    case StoreProblem::DiskFull: return "the disk is full (or a file-size limit was reached)";
+    case StoreProblem::InUse: return "another process holds a lock on it";
+    case StoreProblem::Unreadable: break;
+  }
+  return "it cannot be read";
+}
 
 SqliteStore::SqliteStore(const std::filesystem::path& file) : path_(file.string()) {
   try {
+    // SQLite would open a read-only file for reading only and fail later in words that hide why.
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    std::error_code ec;
+    if ((std::filesystem::is_directory(folder, ec) && access(folder.c_str(), W_OK) != 0) || (std::filesystem::exists(file, ec) && access(file.c_str(), W_OK) != 0)) {
+      throw StoreOpenError("settings store " + path_ + ": " + CauseText(StoreProblem::ReadOnly),
+                           StoreProblem::ReadOnly);
+    }
     Open(path_);
   } catch (...) {
     sqlite3_finalize(upsert_);
@@ -60,9 +121,13 @@ SqliteStore::~SqliteStore() {
 
 void SqliteStore::Fail(const std::string& what, bool withSqliteMessage) const {
   const std::string shown = path_.empty() ? "(in-memory store)" : path_;
+  const StoreProblem problem = withSqliteMessage ? ProblemOf(db_) : StoreProblem::Damaged;
   std::string message = "settings store " + shown + ": " + what;
-  if (withSqliteMessage) message += std::string(": ") + (db_ ? sqlite3_errmsg(db_) : "out of memory");
-  throw std::runtime_error(message);
+  if (withSqliteMessage) {
+    if (problem != StoreProblem::Damaged && problem != StoreProblem::Unreadable) message += std::string(" (") + CauseText(problem) + ")";
+    message += std::string(": ") + (db_ ? sqlite3_errmsg(db_) : "out of memory");
+  }
+  throw StoreOpenError(message, problem);
 }
 
 void SqliteStore::Open(const std::string& target) {
@@ -71,7 +136,7 @@ void SqliteStore::Open(const std::string& target) {
     Fail("cannot open");
   }
   sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, 2000);
+  sqlite3_busy_timeout(db_, kOpenBusyMs);
   PrepareSchema();
   if (sqlite3_prepare_v2(db_,
                          "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
@@ -81,6 +146,7 @@ void SqliteStore::Open(const std::string& target) {
     Fail("cannot prepare statements");
   }
   LoadCommitted();
+  sqlite3_busy_timeout(db_, 0);
 }
 
 void SqliteStore::PrepareSchema() {
@@ -88,7 +154,9 @@ void SqliteStore::PrepareSchema() {
   // is finished before the journal mode changes, which no open read may overlap.
   auto readInt = [this](const char* sql) {
     Statement stmt(db_, sql);
-    if (!stmt || sqlite3_step(stmt.get()) != SQLITE_ROW) Fail("not a readable SQLite database");
+    if (!stmt || sqlite3_step(stmt.get()) != SQLITE_ROW) {
+      Fail(ProblemOf(db_) == StoreProblem::Damaged ? "not a readable SQLite database" : "cannot read the file");
+    }
     return sqlite3_column_int(stmt.get(), 0);
   };
   const int id = readInt("PRAGMA application_id");
@@ -190,7 +258,10 @@ bool SqliteStore::Flush() {
   const bool rows = participant_ != nullptr && participant_->HasPending();
   if (pending_.empty() && !rows) return true;
   auto fail = [this](const char* what) {
-    log::Write(std::string("SqliteStore - Flush: ") + what + ": " + sqlite3_errmsg(db_) + "; writes kept pending");
+    lastProblem_ = ProblemOf(db_);
+    log::Write(std::string("SqliteStore - Flush: ") + what + " (" + CauseText(lastProblem_) + "): " + sqlite3_errmsg(db_) +
+               " (code " + std::to_string(sqlite3_extended_errcode(db_)) + ", errno " +
+               std::to_string(sqlite3_system_errno(db_)) + "); writes kept pending");
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
   };
@@ -227,7 +298,27 @@ bool SqliteStore::Flush() {
     }
   }
   pending_.clear();
+  lastProblem_ = StoreProblem::None;
   return true;
+}
+
+std::string SqliteStore::UnsavedSummary() const {
+  const std::size_t rows = participant_ != nullptr ? participant_->PendingRows() : 0;
+  const bool cleared = participant_ != nullptr && participant_->HasPending() && rows == 0;
+  if (pending_.empty() && rows == 0 && !cleared) return "";
+  std::string out;
+  if (!pending_.empty()) {
+    out = std::to_string(pending_.size()) + (pending_.size() == 1 ? " setting or record (" : " settings and records (");
+    bool first = true;
+    for (const auto& [key, value] : pending_) {
+      out += (first ? "" : ", ") + key;
+      first = false;
+    }
+    out += ")";
+  }
+  if (rows > 0) out += (out.empty() ? "" : " and ") + std::to_string(rows) + " answer-history rows";
+  if (cleared) out += std::string(out.empty() ? "" : " and ") + "the deletion of the answer history";
+  return out;
 }
 
 std::vector<KeyValueStore::Entry> SqliteStore::Entries() const {
@@ -255,9 +346,16 @@ OpenedStore OpenStoreOrFallback(const std::filesystem::path& dataDir) {
   } catch (const std::exception& e) {
     // A history that cannot be used takes the settings with it to memory: writing the record to the
     // file without its history would let the two disagree.
+    const auto* cause = dynamic_cast<const StoreOpenError*>(&e);
+    opened.problem = cause != nullptr ? cause->problem : StoreProblem::Unreadable;
+    opened.history.reset();
     store = SqliteStore::InMemory();
     opened.history = std::make_unique<SqliteAnswerHistory>(*store);
     opened.error = e.what();
+  }
+  store->Health().openProblem = opened.problem;
+  if (const auto* rows = dynamic_cast<const SqliteAnswerHistory*>(opened.history.get())) {
+    store->Health().refusedRows = rows->RefusedRows();
   }
   opened.store = std::move(store);
   return opened;

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/ports/AnswerHistory.h"
@@ -16,11 +17,24 @@ struct sqlite3_stmt;
 
 namespace eng::sqlite {
 
+// A store file that cannot be used, with the cause the player is told.
+class StoreOpenError : public std::runtime_error {
+ public:
+  StoreOpenError(const std::string& message, StoreProblem problem) : std::runtime_error(message), problem(problem) {}
+  StoreProblem problem;
+};
+
+// The cause behind the connection's last error, from SQLite's code and the system's errno.
+StoreProblem ProblemOf(sqlite3* db);
+// Plain words for a cause, for messages on the terminal ("the disk is full").
+const char* CauseText(StoreProblem problem);
+
 // Rows kept in other tables of the store file that must commit together with the settings.
 class FlushParticipant {
  public:
   virtual ~FlushParticipant() = default;
   virtual bool HasPending() const = 0;
+  virtual std::size_t PendingRows() const = 0;
   // Writes the pending rows inside the store's open transaction; false when a write failed.
   virtual bool WritePending(sqlite3* db) = 0;
   // The transaction committed: the pending rows are now durable.
@@ -31,8 +45,8 @@ class SqliteStore final : public KeyValueStore {
  public:
   static constexpr const char* kFileName = "prefs.sqlite3";
 
-  // Opens or creates the store file. Throws std::runtime_error naming the path and SQLite's message
-  // when it cannot be opened or is not a store of this app (corrupt or foreign file).
+  // Opens or creates the store file. Throws StoreOpenError naming the path, the cause and SQLite's
+  // message when it cannot be opened or is not a store of this app (corrupt or foreign file).
   explicit SqliteStore(const std::filesystem::path& file);
   // A store that lives only as long as the object (the fallback when the file cannot be used).
   static std::unique_ptr<SqliteStore> InMemory();
@@ -48,8 +62,14 @@ class SqliteStore final : public KeyValueStore {
   void SetFloat(std::string_view key, float value) override;
   void SetText(std::string_view key, std::string_view value) override;
   void DeleteKey(std::string_view key) override;
+  // Never waits for another connection's lock: a locked file fails the flush at once (the writes
+  // stay pending), so the frame that saves is never held up; the next save or the retry timer
+  // tries again.
   bool Flush() override;
+  StoreProblem LastFlushProblem() const override { return lastProblem_; }
   std::vector<Entry> Entries() const override;
+  // What a failed flush left unwritten, named: "" when nothing is pending.
+  std::string UnsavedSummary() const;
 
   // "" for an in-memory store.
   const std::string& Path() const { return path_; }
@@ -75,6 +95,7 @@ class SqliteStore final : public KeyValueStore {
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
   FlushParticipant* participant_ = nullptr;
+  StoreProblem lastProblem_ = StoreProblem::None;
   std::map<std::string, Value, std::less<>> committed_;
   std::map<std::string, std::optional<Value>, std::less<>> pending_;  // nullopt: deleted
 };
@@ -85,10 +106,13 @@ struct OpenedStore {
   std::unique_ptr<AnswerHistory> history;
   // Empty when the file store opened; otherwise why the app runs on an in-memory store.
   std::string error;
+  // What the player is told (also in the store's Health()).
+  StoreProblem problem = StoreProblem::None;
 };
 
 // The store file in `dataDir`; when it cannot be used, an in-memory store and the reason, so the
-// app can report the problem and still start.
+// app can report the problem and still start. The store's Health() carries the cause and the
+// history rows that were refused.
 OpenedStore OpenStoreOrFallback(const std::filesystem::path& dataDir);
 
 }  // namespace eng::sqlite

@@ -34,15 +34,28 @@ class PersistingStore : public KeyValueStore {
   void SetFloat(std::string_view key, float value) override { inner_->SetFloat(key, value); }
   void SetText(std::string_view key, std::string_view value) override { inner_->SetText(key, value); }
   void DeleteKey(std::string_view key) override { inner_->DeleteKey(key); }
+  // A flush counts as kept only while the browser took the last write-back too; the write-back is
+  // asked for again on every flush, the retries included.
   bool Flush() override {
-    const bool ok = inner_->Flush();
+    innerOk_ = inner_->Flush();
     PersistFiles();
-    return ok;
+    return innerOk_ && browserKept_;
   }
+  StoreProblem LastFlushProblem() const override { return innerOk_ ? browserProblem_ : inner_->LastFlushProblem(); }
   std::vector<Entry> Entries() const override { return inner_->Entries(); }
+
+  // The browser's answer to a write-back (IndexedDB refused it, or took it).
+  void BrowserKept(bool ok, StoreProblem problem) {
+    browserKept_ = ok;
+    browserProblem_ = ok ? StoreProblem::None : problem;
+    ReportSave(ok && innerOk_, ok ? (innerOk_ ? StoreProblem::None : inner_->LastFlushProblem()) : problem);
+  }
 
  private:
   std::unique_ptr<KeyValueStore> inner_;
+  bool innerOk_ = true;
+  bool browserKept_ = true;
+  StoreProblem browserProblem_ = StoreProblem::None;
 };
 
 // Opens web and mail addresses in a new tab (store addresses as their web page).

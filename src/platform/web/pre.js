@@ -6,6 +6,11 @@ function storeRefused(what, err) {
   console.error('riichi-score-drill: ' + what + ': ' + err);
   if (Module['rsdNotice']) Module['rsdNotice']('このブラウザーには成績と設定を保存できません。\n今回の成績と設定は残りません。');
 }
+// A quota error is a full disk to the player; anything else is a write that failed.
+function storeErrorIsFull(err) {
+  var text = String(err && (err.name || err.message || err));
+  return /quota/i.test(text);
+}
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   // The store lives in IndexedDB; main starts once what an earlier visit kept is read back.
@@ -13,7 +18,11 @@ Module['preRun'].push(function () {
   FS.mount(IDBFS, {}, '/data');
   addRunDependency('rsd-data');
   FS.syncfs(true, function (err) {
-    if (err) storeRefused('the kept settings could not be read', err);
+    if (err) {
+      storeRefused('the kept settings could not be read', err);
+      // What IndexedDB holds is still there: an empty store written back would replace it.
+      Module['rsdStoreUnread'] = 1;
+    }
     removeRunDependency('rsd-data');
   });
 });
@@ -22,10 +31,13 @@ Module['preRun'].push(function () {
 (function () {
   var running = false, again = false;
   function run() {
+    if (Module['rsdStoreUnread']) return;
     running = true;
     FS.syncfs(false, function (err) {
       running = false;
-      if (err) storeRefused('the settings could not be kept', err);
+      if (err) console.error('riichi-score-drill: the settings could not be kept: ' + err);
+      // The game shows the failure (and a later success) in its own notice and retries.
+      if (Module['_rsd_store_persisted']) Module['_rsd_store_persisted'](err ? 0 : 1, err && storeErrorIsFull(err) ? 1 : 0);
       Module['rsdPersisted'] = (Module['rsdPersisted'] || 0) + (err ? 0 : 1);
       if (again) { again = false; run(); }
     });

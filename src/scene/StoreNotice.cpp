@@ -1,0 +1,139 @@
+#include "scene/StoreNotice.h"
+
+#include "flow/FlowServices.h"
+#include "scene/Ui.h"
+
+namespace rsd {
+
+namespace {
+
+namespace pal = ui::palette;
+
+// Above every screen and the ad-free notice, below a full-screen test ad.
+constexpr int kNoticeOrder = 50;
+constexpr eng::Color kNoticeBackground = eng::Color::Rgb(0x5A, 0x2E, 0x22);
+constexpr eng::Color kSavedBackground = eng::Color::Rgb(0x1F, 0x5E, 0x4A);
+
+const char* OpenCause(eng::StoreProblem problem) {
+  switch (problem) {
+    case eng::StoreProblem::NewerVersion: return "新しい版のアプリのデータです";
+    case eng::StoreProblem::Damaged: return "データが破損しています";
+    case eng::StoreProblem::ReadOnly: return "保存先が読み取り専用です";
+    case eng::StoreProblem::DiskFull: return "ディスクの空きがありません";
+    case eng::StoreProblem::InUse: return "ほかのアプリが使用中です";
+    case eng::StoreProblem::None:
+    case eng::StoreProblem::Unreadable: break;
+  }
+  return "保存先を開けません";
+}
+
+const char* SaveCause(eng::StoreProblem problem) {
+  switch (problem) {
+    case eng::StoreProblem::DiskFull: return "ディスクの空きがありません";
+    case eng::StoreProblem::InUse: return "ほかのアプリが使用中です";
+    case eng::StoreProblem::ReadOnly: return "書き込みできません";
+    case eng::StoreProblem::Damaged: return "データが破損しています";
+    case eng::StoreProblem::NewerVersion:
+    case eng::StoreProblem::None:
+    case eng::StoreProblem::Unreadable: break;
+  }
+  return "書き込みに失敗しました";
+}
+
+}  // namespace
+
+StoreNoticeText TitleNoticeText(const eng::StoreHealth& health) {
+  if (health.openProblem != eng::StoreProblem::None) {
+    return {std::string("記録を読み込めませんでした（") + OpenCause(health.openProblem) + "）",
+            "この回の成績と設定は保存されません"};
+  }
+  if (health.failing) {
+    return {std::string("まだ保存できていない記録があります（") + SaveCause(health.saveProblem) + "）",
+            "自動でくり返し保存を試みています"};
+  }
+  if (health.refusedRows > 0) {
+    return {"解答履歴のうち" + std::to_string(health.refusedRows) + "件が読み取れず、除外しました",
+            "ほかの記録はこれまでどおり使えます"};
+  }
+  return {};
+}
+
+StoreNoticeText SaveFailedText(eng::StoreProblem problem) {
+  return {std::string("記録を保存できませんでした（") + SaveCause(problem) + "）", "自動でくり返し保存を試みます"};
+}
+
+StoreNoticeText SavedAgainText() { return {"記録を保存しました", "保存できずにいた記録もすべて保存されました"}; }
+
+void StoreNoticeDisplayer::Show(const std::string& head, const std::string& more) {
+  const bool shown = !head.empty();
+  if (panel->activeSelf() != shown) panel->SetActive(shown);
+  if (headline->text != head) headline->text = head;
+  if (detail->text != more) detail->text = more;
+}
+
+void StoreNoticeDisplayer::Update(float deltaSeconds) {
+  eng::KeyValueStore* store = ports().store;
+  if (store == nullptr || panel == nullptr) return;
+  if (store->Health().failing) {
+    retryIn_ -= deltaSeconds;
+    if (retryIn_ <= 0.0f) {
+      retryIn_ = kRetrySeconds;
+      // Its own retries failing again are no news.
+      const bool news = store->Health().failedSaves != seenFailures_;
+      store->Save();
+      if (!news) seenFailures_ = store->Health().failedSaves;
+    }
+  } else {
+    retryIn_ = kRetrySeconds;
+  }
+
+  const eng::StoreHealth& health = store->Health();
+  if (health.version != seenVersion_ || health.failedSaves != seenFailures_) {
+    seenVersion_ = health.version;
+    if (health.failing && (!wasFailing_ || health.failedSaves != seenFailures_)) {
+      const StoreNoticeText text = SaveFailedText(health.saveProblem);
+      newsHead_ = text.head;
+      newsDetail_ = text.detail;
+      newsLeft_ = kNewsSeconds;
+    } else if (!health.failing && wasFailing_) {
+      const StoreNoticeText text = SavedAgainText();
+      newsHead_ = text.head;
+      newsDetail_ = text.detail;
+      newsLeft_ = kNewsSeconds;
+    }
+    wasFailing_ = health.failing;
+    seenFailures_ = health.failedSaves;
+  }
+
+  const bool saved = newsLeft_ > 0.0f && !health.failing;
+  panel->GetComponent<eng::Image>()->color = saved ? kSavedBackground : kNoticeBackground;
+  if (newsLeft_ > 0.0f) {
+    newsLeft_ -= deltaSeconds;
+    Show(newsHead_, newsDetail_);
+    return;
+  }
+  const CurrentSceneManager* scene = CurrentSceneManager::Instance();
+  if (scene != nullptr && scene->currentGameScene == GameEnum::GameScene::TITLE) {
+    const StoreNoticeText text = TitleNoticeText(health);
+    Show(text.head, text.detail);
+  } else {
+    Show("", "");
+  }
+}
+
+void BuildStoreNotice(eng::Scene& scene) {
+  eng::GameObject& root = ui::MakeScreenRoot(scene, "StoreNoticeCanvas", kNoticeOrder, false);
+  StoreNoticeDisplayer& displayer = root.AddComponent<StoreNoticeDisplayer>();
+  // Across the top, over the title's free band and the quiz screens' statistics strip; it takes no
+  // presses, so nothing under it stops working.
+  eng::GameObject& panel = ui::MakeRect(root, "StoreNotice", {ui::kWidth / 2, ui::kHeight - 44}, {700, 76},
+                                        kNoticeBackground, 14);
+  displayer.panel = &panel;
+  displayer.headline = &ui::MakeText(panel, "StoreNoticeText", "", {0, 14}, {680, 34}, ui::type::kCaption, pal::kText,
+                                     eng::TextAlign::MiddleCenter, true);
+  displayer.detail =
+      &ui::MakeText(panel, "StoreNoticeDetail", "", {0, -18}, {680, 30}, 20, pal::kText, eng::TextAlign::MiddleCenter);
+  panel.SetActive(false);
+}
+
+}  // namespace rsd
