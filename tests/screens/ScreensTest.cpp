@@ -20,6 +20,7 @@
 #include "records/GameRecordManagers.h"
 #include "records/GameSettingManager.h"
 #include "records/WeakPoints.h"
+#include "records/WeakPointsPanel.h"
 #include "scoring/QuizConcepts.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SdlPorts.h"
@@ -813,6 +814,75 @@ TEST_F(GameScreens, WeakPointsChartPutsTheMissedConceptFirst) {
   game().Step();
   EXPECT_FALSE(game().IsVisible("weakPointsPanel"));
   EXPECT_TRUE(game().PressableButton("RecordCanvasButton.DELETE_RECORD")) << game().lastError;
+}
+
+// A history that touches every concept: the chart pages through all of them, worst first, to the
+// last one, and the page buttons show only where there is a page to go to.
+TEST_F(GameScreens, WeakPointsChartPagesToItsLastConcept) {
+  const auto& bank = MahjongQuizDataManager::Instance()->quizDataList;
+  std::int64_t attempt = 0;
+  for (int n = 0; n < 2000 && n < static_cast<int>(bank.size()); ++n) {
+    for (const auto question : {eng::AnsweredQuestion::Han, eng::AnsweredQuestion::Fu, eng::AnsweredQuestion::Score}) {
+      eng::AnswerEntry e;
+      e.attempt = ++attempt;
+      e.quizNumber = n;
+      e.question = question;
+      e.correct = (n + static_cast<int>(question)) % 3 != 0;
+      game().history().Add(e);
+    }
+  }
+  const std::vector<WeakPoint> all = WeakPoints(game().history().Entries(), bank);
+  ASSERT_GT(all.size(), 2u * WeakPointsPanel::kRows) << "too few concepts for three pages";
+  ASSERT_TRUE(game().Press(TB::RECORD)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  ASSERT_TRUE(game().Press(GameEnum::RecordCanvasButton::SHOW_WEAK_POINTS)) << game().lastError;
+  game().Step();
+  const int pages = static_cast<int>((all.size() + WeakPointsPanel::kRows - 1) / WeakPointsPanel::kRows);
+  EXPECT_FALSE(game().PressableButton("RecordCanvasButton.WEAK_POINTS_PREVIOUS"));
+  std::vector<std::string> seen;
+  for (int page = 0; page < pages; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page + 1));
+    EXPECT_EQ(game().TextOf("weakPointsPageText"), std::to_string(page + 1) + " / " + std::to_string(pages));
+    int here = 0;
+    for (int i = 0; i < WeakPointsPanel::kRows; ++i) {
+      if (!game().IsVisible("weakPointLabel" + std::to_string(i))) continue;
+      seen.push_back(game().TextOf("weakPointLabel" + std::to_string(i)));
+      ++here;
+    }
+    EXPECT_EQ(game().TextOf("weakPointsMoreText"), "ほか " + std::to_string(all.size() - here) + " 項目");
+    if (page == 0) Shoot("weak-points-first-page");
+    if (page + 1 == pages) break;
+    ASSERT_TRUE(game().Press(GameEnum::RecordCanvasButton::WEAK_POINTS_FOLLOWING)) << game().lastError;
+    game().Step();
+    EXPECT_TRUE(game().PressableButton("RecordCanvasButton.WEAK_POINTS_PREVIOUS")) << game().lastError;
+  }
+  Shoot("weak-points-last-page");
+  // Every concept once, in the chart's order, the last one among them; no page further on.
+  ASSERT_EQ(seen.size(), all.size());
+  for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(seen[i], all[i].label) << i;
+  EXPECT_FALSE(game().PressableButton("RecordCanvasButton.WEAK_POINTS_FOLLOWING"));
+  const eng::GameObject* last = nullptr;
+  for (int i = WeakPointsPanel::kRows - 1; i >= 0 && last == nullptr; --i) {
+    const eng::GameObject* label = game().Find("weakPointLabel" + std::to_string(i));
+    if (label != nullptr && eng::headless::IsVisible(*label)) last = label;
+  }
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->GetComponent<eng::Text>()->text, all.back().label);
+  EXPECT_GT(PixelsNear(last->WorldRect(), last->GetComponent<eng::Text>()->color, 40), 30);
+  // Back to the first page, and reopening the chart starts there too.
+  for (int page = pages - 1; page > 0; --page) {
+    ASSERT_TRUE(game().Press(GameEnum::RecordCanvasButton::WEAK_POINTS_PREVIOUS)) << game().lastError;
+    game().Step();
+  }
+  EXPECT_EQ(game().TextOf("weakPointLabel0"), all[0].label);
+  ASSERT_TRUE(game().Press(GameEnum::RecordCanvasButton::WEAK_POINTS_FOLLOWING)) << game().lastError;
+  game().Step();
+  ASSERT_TRUE(game().Press(GameEnum::RecordCanvasButton::CLOSE_WEAK_POINTS)) << game().lastError;
+  game().Step();
+  ASSERT_TRUE(game().Press(GameEnum::RecordCanvasButton::SHOW_WEAK_POINTS)) << game().lastError;
+  game().Step();
+  EXPECT_EQ(game().TextOf("weakPointsPageText"), "1 / " + std::to_string(pages));
+  EXPECT_EQ(game().TextOf("weakPointLabel0"), all[0].label);
 }
 
 // The 復習 button disabled (flat, muted) with nothing due and live (the menu's gradient) with a
