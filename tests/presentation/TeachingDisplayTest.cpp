@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -117,16 +117,26 @@ TEST(BasePointsLine, EveryPaymentWithItsRoundingAndTheLimitNamed) {
   }
 }
 
+// The figure ending just before `end` in `text` ("2,560" of "… = 2,560 →"), its commas skipped.
+long long FigureBefore(const std::string& text, std::size_t end) {
+  std::size_t begin = end;
+  while (begin > 0 && (std::isdigit(static_cast<unsigned char>(text[begin - 1])) != 0 || text[begin - 1] == ',')) --begin;
+  std::string digits = text.substr(begin, end - begin);
+  digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
+  return digits.empty() ? -1 : std::stoll(digits);
+}
+// The figure starting at `at`, read like FigureBefore.
+long long FigureAt(const std::string& text, std::size_t at) {
+  std::size_t end = at;
+  while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) != 0 || text[end] == ',')) ++end;
+  return FigureBefore(text, end);
+}
+
 // Over every score-table cell, each side, each way of winning and both round-up rules, the working
-// is true arithmetic (base × share = product, rounded up to the next 100) and its payments are the
-// ones the quiz takes as the right answer.
+// is true arithmetic (base × share = product, each arrow a round-up to the next 100) and its payments
+// are the ones the quiz takes as the right answer.
 TEST(BasePointsLine, TheWorkingAddsUpToTheAnswerInEveryCell) {
-  const std::regex step(R"(([0-9,]+) × ([0-9]+) = ([0-9,]+)(?: → ([0-9,]+))?点)");
-  const std::regex paid(R"(([0-9,]+)点)");
-  auto number = [](std::string digits) {
-    digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
-    return std::stoll(digits);
-  };
+  const std::string times = " × ", equals = " = ", arrow = " → ", points = "点";
   int lines = 0;
   for (const int fu : {20, 25, 30, 40, 50, 60, 70, 80, 90, 100, 110}) {
     for (int fan = 1; fan <= 13; ++fan) {
@@ -136,20 +146,22 @@ TEST(BasePointsLine, TheWorkingAddsUpToTheAnswerInEveryCell) {
             const std::string line = BasePointsLine(Inputs(fan, fu, parent, ron, kiriage));
             SCOPED_TRACE(line);
             ++lines;
-            for (std::sregex_iterator it(line.begin(), line.end(), step), end; it != end; ++it) {
-              const long long product = number((*it)[3]);
-              EXPECT_EQ(number((*it)[1]) * number((*it)[2]), product);
-              const long long rounded = (*it)[4].matched ? number((*it)[4]) : product;
-              EXPECT_EQ(rounded, score::RoundUp100(static_cast<int>(product)));
-              if ((*it)[4].matched) {
-                EXPECT_NE(rounded, product);
-              }
+            const std::size_t newline = line.find('\n');
+            ASSERT_NE(newline, std::string::npos);
+            const std::string payments = line.substr(newline + 1);
+            for (std::size_t at = payments.find(times); at != std::string::npos; at = payments.find(times, at + 1)) {
+              const std::size_t product = payments.find(equals, at) + equals.size();
+              EXPECT_EQ(FigureBefore(payments, at) * FigureAt(payments, at + times.size()), FigureAt(payments, product));
             }
-            // The payments are the last figures before 点 of the payment line, in its order.
-            const std::string payments = line.substr(line.find('\n') + 1);
+            for (std::size_t at = payments.find(arrow); at != std::string::npos; at = payments.find(arrow, at + 1)) {
+              const long long before = FigureBefore(payments, at), after = FigureAt(payments, at + arrow.size());
+              EXPECT_EQ(after, score::RoundUp100(static_cast<int>(before)));
+              EXPECT_NE(after, before);
+            }
+            // The payments are the figures before 点, in the line's order.
             std::vector<int> written;
-            for (std::sregex_iterator it(payments.begin(), payments.end(), paid), end; it != end; ++it) {
-              written.push_back(static_cast<int>(number((*it)[1])));
+            for (std::size_t at = payments.find(points); at != std::string::npos; at = payments.find(points, at + 1)) {
+              written.push_back(static_cast<int>(FigureBefore(payments, at)));
             }
             const AnswerScoreInfo answer(parent ? GameEnum::Kaze::TON : testing::kSouth, ron ? "5mL" : "5mT", fan, fu,
                                          kiriage);
