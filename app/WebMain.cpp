@@ -22,6 +22,7 @@
 #include "quizdata/GameEnum.h"
 #include "scene/GameBuilder.h"
 #include "selection/CurrentQuizChoicesManager.h"
+#include "selection/QuizScoreViewSetter.h"
 #include "scene/Shortcuts.h"
 
 namespace {
@@ -95,6 +96,18 @@ EMSCRIPTEN_KEEPALIVE const char* rsd_answer_button(int right) {
   if (correct < 0 || correct > 3) return answer.c_str();
   const int n = right != 0 ? correct : (correct + 1) % 4;
   answer = rsd::ToQualifiedString(static_cast<rsd::GameEnum::QuizCanvasButton>(n));
+  return answer.c_str();
+}
+
+// "x y" in CSS pixels of the canvas: the centre of the current quiz's cell in its score table (the
+// winner's row, the han's column), as drawn last; "" when the quiz has none.
+EMSCRIPTEN_KEEPALIVE const char* rsd_quiz_cell() {
+  static std::string answer;
+  answer.clear();
+  if (gGame == nullptr || gGame->scene == nullptr) return answer.c_str();
+  const rsd::QuizScoreViewSetter* table = gGame->scene->FindObjectOfType<rsd::QuizScoreViewSetter>();
+  const eng::Text* cell = table != nullptr ? table->QuizCell() : nullptr;
+  if (cell != nullptr) answer = eng::web::PagePoint(cell->gameObject());
   return answer.c_str();
 }
 

@@ -6,6 +6,7 @@
 #include "flow/FlowServices.h"
 #include "flow/GameDirectorFacade.h"
 #include "persistence/GameConfig.h"
+#include "records/GameSettingManager.h"
 #include "scoring/ScoreTable.h"
 
 namespace rsd {
@@ -18,6 +19,10 @@ void ShowPageButton(eng::GameObject* button, const eng::Text* label) {
 
 void ScoreViewCanvasFacade::SetScoreView() {
   eng::log::Trace(ClassName(), "SetScoreView");
+  if (captionText != nullptr) {
+    const GameSettingManager* settings = GameSettingManager::Instance();
+    captionText->text = score::ScoreTableCaption(settings != nullptr && settings->Setting_IsKiriageManganOn);
+  }
   if (scoreViewSetter == nullptr) return;
   scoreViewSetter->Set();
   ShowPageButton(previousButtonObject, scoreViewSetter->previousButtonText);

@@ -21,6 +21,7 @@ void ShowPageButton(eng::GameObject* button, const eng::Text* label);
 class ScoreViewCanvasFacade : public CanvasFacade {
  public:
   ScoreViewSetter* scoreViewSetter = nullptr;
+  eng::Text* captionText = nullptr;  // says whether the round-up-mangan rule is on
   eng::GameObject* previousButtonObject = nullptr;
   eng::GameObject* followingButtonObject = nullptr;
 

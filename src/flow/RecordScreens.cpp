@@ -29,6 +29,10 @@ void RecordCanvasFacade::HideWeakPoints() {
   if (weakPointsPanel != nullptr) weakPointsPanel->gameObject().SetActive(false);
 }
 
+void RecordCanvasFacade::PageWeakPoints(int step) {
+  if (weakPointsPanel != nullptr) weakPointsPanel->ShowPage(weakPointsPanel->page() + step);
+}
+
 bool RecordCanvasFacade::WeakPointsShown() const {
   return weakPointsPanel != nullptr && weakPointsPanel->gameObject().activeSelf();
 }

@@ -23,6 +23,8 @@ class RecordCanvasFacade : public CanvasFacade {
   void ShowWeakPoints();
   void HideWeakPoints();
   bool WeakPointsShown() const;
+  // The chart's page `step` pages on (negative: back).
+  void PageWeakPoints(int step);
   void OnClick(GameEnum::RecordCanvasButton button);
 
  protected:

@@ -67,6 +67,17 @@ std::string_view SituationText(int yakuNumber) {
   }
 }
 
+// Why a hand without yaku has none: the rule that took its only yaku away.
+std::string NoYakuReason(const QuizDisplaySnapshot& s) {
+  if (s.noYakuRules.empty()) return "役がありません";
+  std::string reason;
+  const bool tanyao = s.noYakuRules.find("喰いタンなし") != std::string::npos;
+  const bool pinfu = s.noYakuRules.find("ツモ平和なし") != std::string::npos;
+  if (tanyao) reason = "喰いタンなし：鳴いた断幺九は役になりません";
+  if (pinfu) reason += std::string(reason.empty() ? "" : "\n") + "ツモ平和なし：ツモの平和は役になりません";
+  return reason;
+}
+
 }  // namespace
 
 std::string FormatThousands(long long value) {
@@ -88,6 +99,10 @@ QuizDisplaySnapshot MakeQuizDisplaySnapshot(int currentQuizNumber, const QuizDat
   s.quiz = quiz;
   s.fanSum = fan.fanSum;
   s.yakuList = fan.yakuList.ToVector();
+  if (fan.fanSum == 0) {
+    if (fan.isTanyaoDropped) s.noYakuRules = "喰いタンなし";
+    if (fan.isPinfuDropped) s.noYakuRules += std::string(s.noYakuRules.empty() ? "" : "・") + "ツモ平和なし";
+  }
   s.beforeFu = fu.beforeFu;
   s.floorFu = fu.floorFu;
   s.manganInfo = fu.manganInfo;
@@ -312,6 +327,12 @@ void CommonQuizSetter::DrawDora(const QuizData& q, const QuizDisplayConstants& c
 }
 
 void CommonQuizSetter::DrawFanPanel(const QuizDisplaySnapshot& s, const QuizDisplayConstants& c) {
+  if (s.fanSum == 0) {
+    // Only the quiz browser shows such a hand: it cannot win, and the panel says why.
+    SetText(fanSumTextComponent, "役なし");
+    SetText(fansTextComponent, NoYakuReason(s));
+    return;
+  }
   SetText(fanSumTextComponent, s.fanSum == 999 ? std::string() : std::to_string(s.fanSum) + "翻");
   // `plain` is the list without its size tags: what the line length is judged by.
   const std::string sizeTag = "<size=" + std::to_string(c.fanMiniFontSize) + ">";
@@ -498,6 +519,12 @@ void CommonQuizSetter::DrawWaitRow(const QuizDisplaySnapshot& s, std::size_t slo
 }
 
 void CommonQuizSetter::DrawScoreLine(const QuizDisplaySnapshot& s) {
+  if (s.fanSum == 0) {
+    SetText(basePointsText, "");
+    SetText(scoreTextComponent, "役なしのため和了できません" +
+                                    (s.noYakuRules.empty() ? std::string() : "（" + s.noYakuRules + "）"));
+    return;
+  }
   BasePointsInputs in;
   in.fanSum = s.fanSum;
   in.floorFu = s.floorFu;

@@ -29,6 +29,9 @@ struct QuizDisplaySnapshot {
   // Han answer.
   int fanSum = 0;
   std::vector<YakuEntry> yakuList;
+  // With no yaku left (fanSum 0), the house rules that took them away ("喰いタンなし"); empty when
+  // the hand has yaku.
+  std::string noYakuRules;
   // Fu answer.
   int beforeFu = 0;
   int floorFu = 0;

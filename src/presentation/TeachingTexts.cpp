@@ -1,5 +1,8 @@
 #include "presentation/TeachingTexts.h"
 
+#include "scoring/AnswerScoreInfo.h"
+#include "scoring/ScoreTable.h"
+
 namespace rsd {
 namespace {
 
@@ -9,8 +12,6 @@ bool IsTerminalOrHonour(std::string_view code) {
   if (code.size() < 2) return false;
   return code[1] == 'j' || code[0] == '1' || code[0] == '9';
 }
-
-int RoundUp100(long long v) { return static_cast<int>((v + 99) / 100 * 100); }
 
 }  // namespace
 
@@ -70,25 +71,63 @@ std::optional<WaitShape> WaitShapeOf(GameEnum::TenpaiFu tenpaiFu, std::string_vi
   }
 }
 
-std::string BasePointsLine(const BasePointsInputs& in) {
-  if (in.manganInfo != GameEnum::ManganInfo::NONE && !in.isKiriageMangan) return {};
-  if (in.fanSum < 0 || in.fanSum > 12 || in.floorFu <= 0) return {};
-  const int exponent = in.fanSum + 2;
-  const long long base = static_cast<long long>(in.floorFu) << exponent;
-  std::string line = std::to_string(in.floorFu) + "符×2^(" + std::to_string(in.fanSum) + "+2)=" +
-                     std::to_string(base) + " → ";
-  const char* who = in.isParent ? "親" : "子";
-  if (in.isRon) {
-    const int times = in.isParent ? 6 : 4;
-    line += std::string(who) + "ロン×" + std::to_string(times) + " = " + std::to_string(RoundUp100(base * times)) + "点";
-  } else if (in.isParent) {
-    const int each = RoundUp100(base * 2);
-    line += "親ツモ×2 = " + std::to_string(each) + "点オール";
-  } else {
-    const int child = RoundUp100(base), dealer = RoundUp100(base * 2);
-    line += "子ツモ×1/×2 = " + std::to_string(child) + "/" + std::to_string(dealer) + "点";
+namespace {
+
+std::string Points(long long value) { return score::GroupThousands(static_cast<int>(value)); }
+
+// "640 × 4 = 2,560 → 2,600": the product, then what is paid when the product is not a round hundred.
+std::string Step(long long base, int times, int paid) {
+  const long long product = base * times;
+  std::string step = Points(base);
+  if (times != 1) step += " × " + std::to_string(times) + " = " + Points(product);
+  if (product != paid) step += " → " + Points(paid);
+  return step + "点";
+}
+
+// The limits by a non-dealer's win on a discard.
+std::string_view LimitName(int childRon) {
+  switch (childRon) {
+    case 8000: return "満貫";
+    case 12000: return "跳満";
+    case 16000: return "倍満";
+    case 24000: return "三倍満";
+    case 32000: return "役満";
+    default: return {};
   }
-  if (in.isKiriageMangan) line += " → 切り上げ満貫";
+}
+
+}  // namespace
+
+std::string BasePointsLine(const BasePointsInputs& in) {
+  // A hand without yaku wins nothing: there is no working to show.
+  if (in.fanSum <= 0) return {};
+  // Below five han the fu decide the score; a yakuman carries none.
+  if (in.fanSum < 5 && in.floorFu <= 0) return {};
+  const score::TableScore table = score::RonScore(in.fanSum, in.floorFu, in.isParent, in.isKiriageMangan);
+  const int childRon = score::RonScore(in.fanSum, in.floorFu, false, in.isKiriageMangan).score;
+  const std::string_view limit = LimitName(childRon);
+  const std::string formula = std::to_string(in.floorFu) + "符 × 2^(" + std::to_string(in.fanSum) + "+2) = " +
+                              Points(score::BasePoints(in.fanSum, in.floorFu));
+  // A limit pays its own base points: a quarter of a non-dealer's win on a discard.
+  const long long base = limit.empty() ? score::BasePoints(in.fanSum, in.floorFu) : childRon / 4;
+  std::string line;
+  if (limit.empty()) {
+    line = "基本点 " + formula;
+  } else if (in.fanSum <= 4) {
+    // Reached through the fu: the formula runs past the cap, or the house rule rounds it up.
+    line = "基本点 " + formula + " → " + (table.isKiriageMangan ? "切り上げ満貫 " : "満貫 ") + Points(base);
+  } else {
+    line = std::string(limit) + " 基本点 " + Points(base);
+  }
+  line += '\n';
+  if (in.isRon) {
+    line += std::string(in.isParent ? "親ロン " : "子ロン ") + Step(base, in.isParent ? 6 : 4, table.score);
+  } else if (in.isParent) {
+    line += "親ツモ " + Step(base, 2, score::EachPaysAll(table.score)) + "オール";
+  } else {
+    line += "子ツモ 親 " + Step(base, 2, score::DealerPays(table.score)) + "・子 " +
+            Step(base, 1, score::ChildPays(table.score));
+  }
   return line;
 }
 

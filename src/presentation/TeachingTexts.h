@@ -29,8 +29,13 @@ struct BasePointsInputs {
   bool isParent = false;
   bool isRon = false;
 };
-// "40符×2^(3+2)=1280 → 子ロン×4 = 5200点" for a hand below the limit (and a rounded-up mangan, which
-// says so); empty for a limit hand.
+// The working of the score, one step a line: the base points, then each payment as base points
+// times its share, rounded up to 100:
+//   "基本点 40符 × 2^(2+2) = 640\n子ロン 640 × 4 = 2,560 → 2,600点"
+// Self-draws give each payment ("親ツモ 480 × 2 = 960 → 1,000点オール", "子ツモ 親 … ・子 …");
+// a limit names itself and pays its own base points ("跳満 基本点 3,000", or "… = 2,560 → 満貫
+// 2,000" when the fu reach it, "→ 切り上げ満貫 2,000" under that rule). Empty for a hand without
+// yaku.
 std::string BasePointsLine(const BasePointsInputs& in);
 
 }  // namespace rsd

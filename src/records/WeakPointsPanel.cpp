@@ -16,12 +16,25 @@ const std::vector<WeakPoint>& WeakPointsPanel::Set() {
 
   const std::string weakest = WeakestLine(points_);
   if (weakestLineText != nullptr) weakestLineText->text = weakest.empty() ? kNoWeakPointsYet : weakest;
+  ShowPage(0);
+  return points_;
+}
+
+int WeakPointsPanel::PageCount() const {
+  return std::max(1, static_cast<int>((points_.size() + rows.size() - 1) / rows.size()));
+}
+
+void WeakPointsPanel::ShowPage(int page) {
+  page_ = std::clamp(page, 0, PageCount() - 1);
+  const std::size_t first = static_cast<std::size_t>(page_) * rows.size();
+  std::size_t shownHere = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     Row& r = rows[i];
-    const bool used = i < points_.size();
+    const bool used = first + i < points_.size();
     if (r.row != nullptr) r.row->SetActive(used);
     if (!used) continue;
-    const WeakPoint& p = points_[i];
+    ++shownHere;
+    const WeakPoint& p = points_[first + i];
     if (r.label != nullptr) r.label->text = p.label;
     if (r.track != nullptr) r.track->SetActive(p.Enough());
     if (r.fill != nullptr) {
@@ -35,10 +48,13 @@ const std::vector<WeakPoint>& WeakPointsPanel::Set() {
     }
   }
   if (moreText != nullptr) {
-    const std::size_t hidden = points_.size() > rows.size() ? points_.size() - rows.size() : 0;
+    const std::size_t hidden = points_.size() - shownHere;
     moreText->text = hidden > 0 ? "ほか " + std::to_string(hidden) + " 項目" : "";
   }
-  return points_;
+  const bool paged = PageCount() > 1;
+  if (pageText != nullptr) pageText->text = paged ? std::to_string(page_ + 1) + " / " + std::to_string(PageCount()) : "";
+  if (previousPageButton != nullptr) previousPageButton->SetActive(paged && page_ > 0);
+  if (followingPageButton != nullptr) followingPageButton->SetActive(paged && page_ + 1 < PageCount());
 }
 
 }  // namespace rsd

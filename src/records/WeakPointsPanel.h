@@ -28,14 +28,23 @@ class WeakPointsPanel : public eng::Behaviour {
   };
   std::array<Row, kRows> rows{};
   eng::Text* weakestLineText = nullptr;
-  eng::Text* moreText = nullptr;  // how many concepts the chart leaves out
+  eng::Text* moreText = nullptr;  // how many concepts this page leaves out
+  // Pages of kRows concepts, worst first: the page buttons show only where they lead somewhere.
+  eng::Text* pageText = nullptr;  // "1 / 3"
+  eng::GameObject* previousPageButton = nullptr;
+  eng::GameObject* followingPageButton = nullptr;
 
-  // Reads the history and the loaded bank and fills every bar; returns what it showed.
+  // Reads the history and the loaded bank and shows the first page; returns every concept.
   const std::vector<WeakPoint>& Set();
   const std::vector<WeakPoint>& shown() const { return points_; }
+  // Shows page `page` (from 0; clamped to the pages there are) of what Set read.
+  void ShowPage(int page);
+  int page() const { return page_; }
+  int PageCount() const;
 
  private:
   std::vector<WeakPoint> points_;
+  int page_ = 0;
 };
 
 }  // namespace rsd

@@ -86,6 +86,9 @@ QuizScoreViewSetter* BuildQuizScoreTable(eng::GameObject& root, eng::Rect area) 
   ui::MakeRect(root, "QuizScoreViewBacking", {cx, area.y + area.h / 2}, {area.w, area.h}, pal::kBackground);
   QuizScoreViewSetter& setter = root.AddComponent<QuizScoreViewSetter>();
   LayOutScoreTable(root, area, setter);
+  // Between the non-dealer's names and the legend, in the highlight's colour.
+  setter.kiriageNoteText = &ui::MakeText(root, "kiriageNoteText", "", {cx, area.y + 134}, {area.w - 40, 76},
+                                         ty::kCaption, pal::kAccent);
   return &setter;
 }
 

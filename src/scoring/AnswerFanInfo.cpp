@@ -33,6 +33,8 @@ AnswerFanInfo::AnswerFanInfo(int orgFanSum, const std::vector<YakuEntry>& orgYak
   if (dropPinfu) fan -= 1;
   const bool dropTanyao = hasTanyao && !setting_IsKuitanOn && tile::IsOpenHand(furoHaiList);
   if (dropTanyao) fan -= 1;
+  isPinfuDropped = dropPinfu;
+  isTanyaoDropped = dropTanyao;
   if (fan == doraFan) {
     // Nothing but dora is left: the hand has no yaku.
     yakuList = YakuEntryList();

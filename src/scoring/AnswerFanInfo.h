@@ -78,6 +78,10 @@ class AnswerFanInfo {
 
   int fanSum = 0;
   YakuEntryList yakuList;
+  // Which house rule took a yaku away: with nothing but dora left, the rule that left the hand
+  // without yaku.
+  bool isTanyaoDropped = false;  // 喰いタン off, an open hand
+  bool isPinfuDropped = false;   // ツモ平和 off, a self-draw
 };
 
 }  // namespace rsd

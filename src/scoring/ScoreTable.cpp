@@ -94,6 +94,11 @@ ScoreTablePage BuildScoreTablePage(int fu) {
   return page;
 }
 
+std::string_view ScoreTableCaption(bool isKiriageManganOn) {
+  if (!isKiriageManganOn) return "符ごとの点数早見表（切り上げ満貫なし）";
+  return "符ごとの点数早見表（切り上げ満貫あり）\n表は切り上げ前の点数：30符4翻・60符3翻は満貫";
+}
+
 int NameFontSize(std::string_view text, float width) {
   float ems = 0;
   for (const char c : text) {

@@ -37,6 +37,10 @@ struct ScoreTablePage {
 // Throws std::invalid_argument when `fu` has no page.
 ScoreTablePage BuildScoreTablePage(int fu);
 
+// The score-table browser's caption. The table's numbers are always the rule-free ones; with the
+// round-up-mangan rule on, the caption says which cells that rule makes a mangan.
+std::string_view ScoreTableCaption(bool isKiriageManganOn);
+
 // Size of the spoken-name labels.
 inline constexpr int kNameFontSize = 16;
 // The name size, made smaller when `text` would not fit `width` on one line. Widths are estimated

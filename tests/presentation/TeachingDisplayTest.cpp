@@ -2,11 +2,17 @@
 // the dora breakdown, the reason of every fu row and the waiting shape, the base points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Fixture.h"
 #include "presentation/TeachingTexts.h"
+#include "scoring/AnswerFanInfo.h"
+#include "scoring/AnswerFuInfo.h"
+#include "scoring/AnswerScoreInfo.h"
 #include "quizdata/QuizParser.h"
 
 namespace rsd {
@@ -65,28 +71,109 @@ TEST(WaitShapeOf, EachWaitWithItsTiles) {
   }
 }
 
-TEST(BasePointsLine, NonDealerRonDealerTsumoAndARoundedUpMangan) {
-  auto line = [](int fan, int fu, bool parent, bool ron, bool kiriage = false,
-                 GameEnum::ManganInfo limit = GameEnum::ManganInfo::NONE) {
+BasePointsInputs Inputs(int fan, int fu, bool parent, bool ron, bool kiriage = false) {
+  BasePointsInputs in;
+  in.fanSum = fan;
+  in.floorFu = fu;
+  in.isParent = parent;
+  in.isRon = ron;
+  in.isKiriageMangan = kiriage;
+  return in;
+}
+
+// Each step written out: the base points, each payment as base points times its share, and the
+// round-up to 100 where the product is not a round hundred; a limit named with its own base points.
+TEST(BasePointsLine, EveryPaymentWithItsRoundingAndTheLimitNamed) {
+  struct Case {
     BasePointsInputs in;
-    in.fanSum = fan;
-    in.floorFu = fu;
-    in.isParent = parent;
-    in.isRon = ron;
-    in.isKiriageMangan = kiriage;
-    in.manganInfo = kiriage ? GameEnum::ManganInfo::MANGAN : limit;
-    return BasePointsLine(in);
+    const char* line;
   };
-  EXPECT_EQ(line(3, 40, false, true), "40符×2^(3+2)=1280 → 子ロン×4 = 5200点");
-  EXPECT_EQ(line(2, 30, true, false), "30符×2^(2+2)=480 → 親ツモ×2 = 1000点オール");
-  EXPECT_EQ(line(1, 30, false, false), "30符×2^(1+2)=240 → 子ツモ×1/×2 = 300/500点");
-  EXPECT_EQ(line(1, 40, true, true), "40符×2^(1+2)=320 → 親ロン×6 = 2000点");
-  EXPECT_EQ(line(4, 30, false, true, true), "30符×2^(4+2)=1920 → 子ロン×4 = 7700点 → 切り上げ満貫");
-  // A hand left without yaku still shows how its number comes about.
-  EXPECT_EQ(line(0, 30, false, true), "30符×2^(0+2)=120 → 子ロン×4 = 500点");
-  // A limit hand's score is the limit's; there is nothing to write out.
-  EXPECT_EQ(line(4, 40, false, true, false, GameEnum::ManganInfo::MANGAN), "");
-  EXPECT_EQ(line(6, 30, false, true, false, GameEnum::ManganInfo::HANEMAN), "");
+  const Case cases[] = {
+      {Inputs(2, 40, false, true), "基本点 40符 × 2^(2+2) = 640\n子ロン 640 × 4 = 2,560 → 2,600点"},
+      {Inputs(1, 40, true, true), "基本点 40符 × 2^(1+2) = 320\n親ロン 320 × 6 = 1,920 → 2,000点"},
+      // A dealer's self-draw: what each non-dealer pays.
+      {Inputs(2, 30, true, false), "基本点 30符 × 2^(2+2) = 480\n親ツモ 480 × 2 = 960 → 1,000点オール"},
+      // A non-dealer's self-draw: the dealer's share, then each non-dealer's.
+      {Inputs(1, 30, false, false), "基本点 30符 × 2^(1+2) = 240\n子ツモ 親 240 × 2 = 480 → 500点・子 240 → 300点"},
+      {Inputs(2, 20, false, false), "基本点 20符 × 2^(2+2) = 320\n子ツモ 親 320 × 2 = 640 → 700点・子 320 → 400点"},
+      // A product that is already a round hundred needs no arrow.
+      {Inputs(2, 25, false, true), "基本点 25符 × 2^(2+2) = 400\n子ロン 400 × 4 = 1,600点"},
+      {Inputs(3, 25, false, false), "基本点 25符 × 2^(3+2) = 800\n子ツモ 親 800 × 2 = 1,600点・子 800点"},
+      // Limits: reached through the fu (the formula passes the cap), rounded up by the house rule,
+      // or by the han alone.
+      {Inputs(4, 40, false, true), "基本点 40符 × 2^(4+2) = 2,560 → 満貫 2,000\n子ロン 2,000 × 4 = 8,000点"},
+      {Inputs(3, 70, true, false), "基本点 70符 × 2^(3+2) = 2,240 → 満貫 2,000\n親ツモ 2,000 × 2 = 4,000点オール"},
+      {Inputs(4, 30, false, true, true), "基本点 30符 × 2^(4+2) = 1,920 → 切り上げ満貫 2,000\n子ロン 2,000 × 4 = 8,000点"},
+      {Inputs(4, 30, false, true), "基本点 30符 × 2^(4+2) = 1,920\n子ロン 1,920 × 4 = 7,680 → 7,700点"},
+      {Inputs(6, 30, true, false), "跳満 基本点 3,000\n親ツモ 3,000 × 2 = 6,000点オール"},
+      {Inputs(8, 40, false, false), "倍満 基本点 4,000\n子ツモ 親 4,000 × 2 = 8,000点・子 4,000点"},
+      {Inputs(11, 30, false, true), "三倍満 基本点 6,000\n子ロン 6,000 × 4 = 24,000点"},
+      {Inputs(AnswerFanInfo::kYakumanFanSum, 0, true, true), "役満 基本点 8,000\n親ロン 8,000 × 6 = 48,000点"},
+      // A hand without yaku wins nothing.
+      {Inputs(0, 30, false, true), ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BasePointsLine(c.in), c.line) << c.in.fanSum << " han " << c.in.floorFu << " fu";
+  }
+}
+
+// The figure ending just before `end` in `text` ("2,560" of "… = 2,560 →"), its commas skipped.
+long long FigureBefore(const std::string& text, std::size_t end) {
+  std::size_t begin = end;
+  while (begin > 0 && (std::isdigit(static_cast<unsigned char>(text[begin - 1])) != 0 || text[begin - 1] == ',')) --begin;
+  std::string digits = text.substr(begin, end - begin);
+  digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
+  return digits.empty() ? -1 : std::stoll(digits);
+}
+// The figure starting at `at`, read like FigureBefore.
+long long FigureAt(const std::string& text, std::size_t at) {
+  std::size_t end = at;
+  while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) != 0 || text[end] == ',')) ++end;
+  return FigureBefore(text, end);
+}
+
+// Over every score-table cell, each side, each way of winning and both round-up rules, the working
+// is true arithmetic (base × share = product, each arrow a round-up to the next 100) and its payments
+// are the ones the quiz takes as the right answer.
+TEST(BasePointsLine, TheWorkingAddsUpToTheAnswerInEveryCell) {
+  const std::string times = " × ", equals = " = ", arrow = " → ", points = "点";
+  int lines = 0;
+  for (const int fu : {20, 25, 30, 40, 50, 60, 70, 80, 90, 100, 110}) {
+    for (int fan = 1; fan <= 13; ++fan) {
+      for (const bool parent : {true, false}) {
+        for (const bool ron : {true, false}) {
+          for (const bool kiriage : {false, true}) {
+            const std::string line = BasePointsLine(Inputs(fan, fu, parent, ron, kiriage));
+            SCOPED_TRACE(line);
+            ++lines;
+            const std::size_t newline = line.find('\n');
+            ASSERT_NE(newline, std::string::npos);
+            const std::string payments = line.substr(newline + 1);
+            for (std::size_t at = payments.find(times); at != std::string::npos; at = payments.find(times, at + 1)) {
+              const std::size_t product = payments.find(equals, at) + equals.size();
+              EXPECT_EQ(FigureBefore(payments, at) * FigureAt(payments, at + times.size()), FigureAt(payments, product));
+            }
+            for (std::size_t at = payments.find(arrow); at != std::string::npos; at = payments.find(arrow, at + 1)) {
+              const long long before = FigureBefore(payments, at), after = FigureAt(payments, at + arrow.size());
+              EXPECT_EQ(after, score::RoundUp100(static_cast<int>(before)));
+              EXPECT_NE(after, before);
+            }
+            // The payments are the figures before 点, in the line's order.
+            std::vector<int> written;
+            for (std::size_t at = payments.find(points); at != std::string::npos; at = payments.find(points, at + 1)) {
+              written.push_back(static_cast<int>(FigureBefore(payments, at)));
+            }
+            const AnswerScoreInfo answer(parent ? GameEnum::Kaze::TON : testing::kSouth, ron ? "5mL" : "5mT", fan, fu,
+                                         kiriage);
+            std::vector<int> expected = answer.callScores;
+            if (answer.scoreCallType == GameEnum::ScoreCallType::SPLIT) std::swap(expected[0], expected[1]);
+            EXPECT_EQ(written, expected);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(lines, 11 * 13 * 8);
 }
 
 QuizDisplaySnapshot RiichiHand(bool riichi) {
@@ -193,31 +280,62 @@ TEST(QuizDisplayFuReasons, EveryRowHasItsReasonAndTheWaitGetsARowOfItsOwn) {
 TEST(QuizDisplayBasePoints, UnderTheScoreLineOnceTheScorePanelIsShown) {
   DisplayFixture f;
   auto snap = Hand({}, {"2m", "3m", "4m", "5p", "6p", "7p", "2s", "3s", "4s", "6s", "7s", "9m", "9m"}, "8sL");
-  snap.fanSum = 3;
+  snap.fanSum = 2;
   snap.floorFu = 40;
-  snap.actualScore = snap.viewScore = 5200;
+  snap.actualScore = snap.viewScore = 2600;
   f.Draw(snap);
-  EXPECT_EQ(f.s->scoreTextComponent->text, "5,200点 (放銃者：5200点)");
+  EXPECT_EQ(f.s->scoreTextComponent->text, "2,600点 (放銃者：2600点)");
   EXPECT_FALSE(f.h.IsVisible("basePointsText"));
   f.d.correctScoreInfoDisplayer->Show();
   EXPECT_TRUE(f.h.IsVisible("basePointsText"));
-  EXPECT_EQ(f.s->basePointsText->text, "40符×2^(3+2)=1280 → 子ロン×4 = 5200点");
-  // A dealer's self-draw, and a rounded-up mangan.
+  EXPECT_EQ(f.s->basePointsText->text, "基本点 40符 × 2^(2+2) = 640\n子ロン 640 × 4 = 2,560 → 2,600点");
+  // A dealer's self-draw, a non-dealer's, and a rounded-up mangan: the drawing passes the seat,
+  // the way of winning and the rule's verdict through.
   snap.quiz.jikaze = GameEnum::Kaze::TON;
   snap.quiz.agariHai = "8sT";
   snap.fanSum = 2;
   snap.floorFu = 30;
   f.Draw(snap);
-  EXPECT_EQ(f.s->basePointsText->text, "30符×2^(2+2)=480 → 親ツモ×2 = 1000点オール");
+  EXPECT_EQ(f.s->basePointsText->text, "基本点 30符 × 2^(2+2) = 480\n親ツモ 480 × 2 = 960 → 1,000点オール");
   snap.quiz.jikaze = testing::kSouth;
+  snap.fanSum = 1;
+  f.Draw(snap);
+  EXPECT_EQ(f.s->basePointsText->text, "基本点 30符 × 2^(1+2) = 240\n子ツモ 親 240 × 2 = 480 → 500点・子 240 → 300点");
   snap.quiz.agariHai = "8sL";
   snap.fanSum = 4;
   snap.manganInfo = GameEnum::ManganInfo::MANGAN;
   snap.isKiriageMangan = true;
   snap.actualScore = snap.viewScore = 8000;
   f.Draw(snap);
-  EXPECT_EQ(f.s->basePointsText->text, "30符×2^(4+2)=1920 → 子ロン×4 = 7700点 → 切り上げ満貫");
+  EXPECT_EQ(f.s->basePointsText->text, "基本点 30符 × 2^(4+2) = 1,920 → 切り上げ満貫 2,000\n子ロン 2,000 × 4 = 8,000点");
   EXPECT_EQ(f.s->scoreTextComponent->text, "8,000点 (放銃者：8000点)　[切り上げ満貫]");
+}
+
+// A hand the house rules leave without yaku (only the quiz browser shows one) says so and why, and
+// shows no score it could not win.
+TEST(QuizDisplayNoYaku, SaysWhichRuleTookItsOnlyYakuAndShowsNoScore) {
+  const QuizLineResult parsed =
+      ParseQuizLines("1,2@[2m,3mP,4m]/3p,4p,5p,6s,7s,2s,2s,2s,5m,5m/8sL@[8,1],[52,1]@0@1p@@2p",
+                     "fan:2,before:24,after:30,score:2000,fuhtei_fu:20,[2s/2s/2s]:4", 0);
+  ASSERT_TRUE(parsed.ok) << parsed.error.ToString();
+  const QuizData& quiz = parsed.quiz;
+  const AnswerFanInfo fan(quiz.orgFanSum, quiz.orgYakuList, quiz.furoHaiList, false, true);
+  ASSERT_EQ(fan.fanSum, 0);
+  const AnswerFuInfo fu(fan.fanSum, quiz.orgBeforeFu, quiz.orgFloorFu, quiz.orgTokushuAgari, quiz.orgFuteiFu,
+                        quiz.orgTsumoFu, quiz.orgTenpaiFu, quiz.orgMentsuFuList, false, true);
+  const AnswerScoreInfo score(quiz.jikaze, quiz.agariHai, fan.fanSum, fu.floorFu, false);
+  DisplayFixture f;
+  f.Draw(MakeQuizDisplaySnapshot(0, quiz, fan, fu, score, GameEnum::Setting_ScoreAnswerType::ACTUAL));
+  EXPECT_EQ(f.s->fanSumTextComponent->text, "役なし");
+  EXPECT_EQ(f.s->fansTextComponent->text, "喰いタンなし：鳴いた断幺九は役になりません");
+  EXPECT_EQ(f.s->scoreTextComponent->text, "役なしのため和了できません（喰いタンなし）");
+  EXPECT_EQ(f.s->basePointsText->text, "");
+  // With the rule on, the same hand has its yaku and its score.
+  const AnswerFanInfo withKuitan(quiz.orgFanSum, quiz.orgYakuList, quiz.furoHaiList, true, true);
+  const AnswerScoreInfo scored(quiz.jikaze, quiz.agariHai, withKuitan.fanSum, fu.floorFu, false);
+  f.Draw(MakeQuizDisplaySnapshot(0, quiz, withKuitan, fu, scored, GameEnum::Setting_ScoreAnswerType::ACTUAL));
+  EXPECT_EQ(f.s->fanSumTextComponent->text, "2翻");
+  EXPECT_EQ(f.s->scoreTextComponent->text, "2,000点 (放銃者：2000点)");
 }
 
 TEST(QuizParserIndicators, FieldsFourAndFiveAreReadLeniently) {

@@ -20,6 +20,7 @@
 #include "records/GameRecordManagers.h"
 #include "records/GameSettingManager.h"
 #include "records/WeakPoints.h"
+#include "records/WeakPointsPanel.h"
 #include "scoring/QuizConcepts.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SdlPorts.h"
@@ -31,6 +32,9 @@
 #include "quizdata/GameSprite.h"
 #include "quizdata/MahjongQuizDataManager.h"
 #include "selection/CurrentQuizManager.h"
+#include "scoring/AnswerFanInfo.h"
+#include "scoring/AnswerFuInfo.h"
+#include "scoring/AnswerScoreInfo.h"
 #include "scoring/ScoreTable.h"
 #include "selection/QuizScoreViewSetter.h"
 
@@ -230,6 +234,40 @@ class GameScreens : public ::testing::Test {
     return n;
   }
 
+  // Rows of pixels in `r` that hold ink of `colour`, from the first to the last.
+  int InkedRowsOf(const eng::Rect& r, eng::Color colour) const {
+    const SDL_FRect px = out_->viewport().ToPixels(r);
+    const int cr = static_cast<int>(std::lround(colour.r * 255)), cg = static_cast<int>(std::lround(colour.g * 255)),
+              cb = static_cast<int>(std::lround(colour.b * 255));
+    int first = -1, last = -1;
+    for (int y = static_cast<int>(px.y); y < static_cast<int>(px.y + px.h); ++y) {
+      for (int x = static_cast<int>(px.x); x < static_cast<int>(px.x + px.w); ++x) {
+        const SDL_Color c = out_->PixelAt(x, y);
+        if (std::abs(c.r - cr) <= 40 && std::abs(c.g - cg) <= 40 && std::abs(c.b - cb) <= 40) {
+          if (first < 0) first = y;
+          last = y;
+          break;
+        }
+      }
+    }
+    return first < 0 ? 0 : static_cast<int>(static_cast<float>(last - first + 1) / out_->viewport().scale);
+  }
+
+  // The quiz's cell of the score table is drawn in the good-value colour and no other score cell is.
+  void ExpectOnlyTheQuizCellHighlighted(const QuizScoreViewSetter& setter, const std::string& cellText) const {
+    const eng::Text* cell = setter.QuizCell();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text, cellText);
+    EXPECT_GT(PixelsNear(cell->gameObject().WorldRect(), config::kGoodTextColor, 24), 60) << cell->text;
+    for (const TextRow* row : {&setter.scoreTextComponents_parent, &setter.scoreTextComponents_child}) {
+      for (const eng::Text* other : *row) {
+        if (other == cell) continue;
+        EXPECT_EQ(PixelsNear(other->gameObject().WorldRect(), config::kGoodTextColor, 24), 0)
+            << other->gameObject().name() << " \"" << other->text << "\"";
+      }
+    }
+  }
+
   void ExpectNothingOutsideTheCanvas() const {
     const SDL_Rect canvas = out_->viewport().CanvasPixels();
     ASSERT_GT(canvas.x, 0) << "the frame has no bars to check";
@@ -423,16 +461,57 @@ TEST_F(GameScreens, ScoreTableOverlay) {
   ASSERT_NE(table, nullptr);
   ASSERT_FLOAT_EQ(eng::headless::EffectiveAlpha(*table), 1.0f);
   Shoot("score-table");
-  // The quiz's own score stands out in the good-value colour.
-  const std::string dump = game().Dump();
-  EXPECT_NE(dump.find("5,200"), std::string::npos) << dump;
-  int good = 0;
-  for (eng::GameObject* o : game().scene().DrawOrder()) {
-    const eng::Text* t = o->GetComponent<eng::Text>();
-    if (t == nullptr || !eng::headless::IsVisible(*o) || t->text.find("5,200") == std::string::npos) continue;
-    good += PixelsNear(o->WorldRect(), t->color, 30);
+  // The quiz's own score stands out in the good-value colour, and only it.
+  const QuizScoreViewSetter* setter = table->GetComponent<QuizScoreViewSetter>();
+  ASSERT_NE(setter, nullptr);
+  const CurrentQuizManager& current = *CurrentQuizManager::Instance();
+  const int ron = score::RonScore(current.currentAnswerFanInfo.fanSum, current.currentAnswerFuInfo.floorFu,
+                                  current.currentQuiz->jikaze == GameEnum::Kaze::TON, false)
+                      .score;
+  ExpectOnlyTheQuizCellHighlighted(*setter, score::GroupThousands(ron));
+  EXPECT_EQ(game().TextOf("kiriageNoteText"), "");
+}
+
+// With 切り上げ満貫 on, a hand the rule makes a mangan: the table keeps its rule-free numbers, marks
+// the hand's cell, and says what the hand is paid at the table.
+TEST_F(GameScreens, ScoreTableOverAKiriageHandMarksItsCellAndSaysItIsAMangan) {
+  const QuizData* kiriage = nullptr;
+  for (const QuizData& q : MahjongQuizDataManager::Instance()->quizDataList) {
+    const AnswerFanInfo fan(q.orgFanSum, q.orgYakuList, q.furoHaiList, true, true);
+    const AnswerFuInfo fu(fan.fanSum, q.orgBeforeFu, q.orgFloorFu, q.orgTokushuAgari, q.orgFuteiFu, q.orgTsumoFu,
+                          q.orgTenpaiFu, q.orgMentsuFuList, true, true);
+    // A non-dealer's win on a discard: the cell that reads 7,700.
+    if (q.jikaze != GameEnum::Kaze::TON && q.agariHai.find('L') != std::string::npos &&
+        AnswerScoreInfo(q.jikaze, q.agariHai, fan.fanSum, fu.floorFu, true).isKiriageMangan && fan.fanSum == 4) {
+      kiriage = &q;
+      break;
+    }
   }
-  EXPECT_GT(good, 30);
+  ASSERT_NE(kiriage, nullptr) << "the bank holds no non-dealer 30-fu 4-han win on a discard";
+  GameSettingManager::Instance()->Setting_IsKiriageManganOn = true;
+  CurrentQuizManager::Instance()->debugFixedMode = true;
+  CurrentQuizManager::Instance()->debugFixedQuizNumber = kiriage->quizNum;
+  ASSERT_TRUE(game().Press(TB::START_PRACTICE)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  ASSERT_TRUE(game().Press(SB::NORMAL_PRACTICE)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  AnswerEverythingRight();
+  EXPECT_EQ(game().TextOf("scoreTextComponent"), "8,000点 (放銃者：8000点)　[切り上げ満貫]");
+  ASSERT_TRUE(game().Press(QB::SHOW_SCORE_VIEW)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  Shoot("score-table-kiriage");
+  const QuizScoreViewSetter* setter = game().Find("QuizScoreViewCanvas")->GetComponent<QuizScoreViewSetter>();
+  ASSERT_NE(setter, nullptr);
+  EXPECT_EQ(setter->titleTextComponent->text, "30符 点数表");
+  ExpectOnlyTheQuizCellHighlighted(*setter, "7,700");
+  EXPECT_EQ(game().TextOf("kiriageNoteText"), "切り上げ満貫あり：この手は満貫 8,000点\n表の点数は切り上げ前のものです");
+  const eng::GameObject* note = game().Find("kiriageNoteText");
+  ASSERT_TRUE(eng::headless::IsVisible(*note));
+  // Both lines are drawn inside the panel, clear of the non-dealer's names above.
+  EXPECT_GE(InkedRowsOf(note->WorldRect(), note->GetComponent<eng::Text>()->color),
+            static_cast<int>(1.6f * static_cast<float>(note->GetComponent<eng::Text>()->fontSize)));
+  const eng::Rect names = game().Find("fuchouTextComponents_child[3]")->WorldRect();
+  EXPECT_LE(note->WorldRect().y + note->WorldRect().h, names.y);
 }
 
 // Rows of a frame (canvas-relative box) that hold pixels of the text colour: a wrapped label inks
@@ -788,6 +867,75 @@ TEST_F(GameScreens, WeakPointsChartPutsTheMissedConceptFirst) {
   EXPECT_TRUE(game().PressableButton("RecordCanvasButton.DELETE_RECORD")) << game().lastError;
 }
 
+// A history that touches every concept: the chart pages through all of them, worst first, to the
+// last one, and the page buttons show only where there is a page to go to.
+TEST_F(GameScreens, WeakPointsChartPagesToItsLastConcept) {
+  const auto& bank = MahjongQuizDataManager::Instance()->quizDataList;
+  std::int64_t attempt = 0;
+  for (int n = 0; n < 2000 && n < static_cast<int>(bank.size()); ++n) {
+    for (const auto question : {eng::AnsweredQuestion::Han, eng::AnsweredQuestion::Fu, eng::AnsweredQuestion::Score}) {
+      eng::AnswerEntry e;
+      e.attempt = ++attempt;
+      e.quizNumber = n;
+      e.question = question;
+      e.correct = (n + static_cast<int>(question)) % 3 != 0;
+      game().history().Add(e);
+    }
+  }
+  const std::vector<WeakPoint> all = WeakPoints(game().history().Entries(), bank);
+  ASSERT_GT(all.size(), 2u * WeakPointsPanel::kRows) << "too few concepts for three pages";
+  ASSERT_TRUE(game().Press(TB::RECORD)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  ASSERT_TRUE(game().Press(GameEnum::RecordCanvasButton::SHOW_WEAK_POINTS)) << game().lastError;
+  game().Step();
+  const int pages = static_cast<int>((all.size() + WeakPointsPanel::kRows - 1) / WeakPointsPanel::kRows);
+  EXPECT_FALSE(game().PressableButton("RecordCanvasButton.WEAK_POINTS_PREVIOUS"));
+  std::vector<std::string> seen;
+  for (int page = 0; page < pages; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page + 1));
+    EXPECT_EQ(game().TextOf("weakPointsPageText"), std::to_string(page + 1) + " / " + std::to_string(pages));
+    int here = 0;
+    for (int i = 0; i < WeakPointsPanel::kRows; ++i) {
+      if (!game().IsVisible("weakPointLabel" + std::to_string(i))) continue;
+      seen.push_back(game().TextOf("weakPointLabel" + std::to_string(i)));
+      ++here;
+    }
+    EXPECT_EQ(game().TextOf("weakPointsMoreText"), "ほか " + std::to_string(all.size() - here) + " 項目");
+    if (page == 0) Shoot("weak-points-first-page");
+    if (page + 1 == pages) break;
+    ASSERT_TRUE(game().Press(GameEnum::RecordCanvasButton::WEAK_POINTS_FOLLOWING)) << game().lastError;
+    game().Step();
+    EXPECT_TRUE(game().PressableButton("RecordCanvasButton.WEAK_POINTS_PREVIOUS")) << game().lastError;
+  }
+  Shoot("weak-points-last-page");
+  // Every concept once, in the chart's order, the last one among them; no page further on.
+  ASSERT_EQ(seen.size(), all.size());
+  for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(seen[i], all[i].label) << i;
+  EXPECT_FALSE(game().PressableButton("RecordCanvasButton.WEAK_POINTS_FOLLOWING"));
+  const eng::GameObject* last = nullptr;
+  for (int i = WeakPointsPanel::kRows - 1; i >= 0 && last == nullptr; --i) {
+    const eng::GameObject* label = game().Find("weakPointLabel" + std::to_string(i));
+    if (label != nullptr && eng::headless::IsVisible(*label)) last = label;
+  }
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->GetComponent<eng::Text>()->text, all.back().label);
+  EXPECT_GT(PixelsNear(last->WorldRect(), last->GetComponent<eng::Text>()->color, 40), 30);
+  // Back to the first page, and reopening the chart starts there too.
+  for (int page = pages - 1; page > 0; --page) {
+    ASSERT_TRUE(game().Press(GameEnum::RecordCanvasButton::WEAK_POINTS_PREVIOUS)) << game().lastError;
+    game().Step();
+  }
+  EXPECT_EQ(game().TextOf("weakPointLabel0"), all[0].label);
+  ASSERT_TRUE(game().Press(GameEnum::RecordCanvasButton::WEAK_POINTS_FOLLOWING)) << game().lastError;
+  game().Step();
+  ASSERT_TRUE(game().Press(GameEnum::RecordCanvasButton::CLOSE_WEAK_POINTS)) << game().lastError;
+  game().Step();
+  ASSERT_TRUE(game().Press(GameEnum::RecordCanvasButton::SHOW_WEAK_POINTS)) << game().lastError;
+  game().Step();
+  EXPECT_EQ(game().TextOf("weakPointsPageText"), "1 / " + std::to_string(pages));
+  EXPECT_EQ(game().TextOf("weakPointLabel0"), all[0].label);
+}
+
 // The 復習 button disabled (flat, muted) with nothing due and live (the menu's gradient) with a
 // hand due, and the panel at the end of the due hands offering the weakest concept's hands.
 TEST_F(GameScreens, ReviewButtonDisabledThenLiveAndTheDonePanel) {
@@ -937,6 +1085,7 @@ TEST_F(GameScreens, ScoreTableBrowserPages) {
   game().Advance(2 * kPastFade);
   ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::SCORE_VIEW);
   Shoot("score-view-30fu");
+  EXPECT_EQ(game().TextOf("ScoreViewCaption"), "符ごとの点数早見表（切り上げ満貫なし）");
   eng::GameObject* root = game().Find("ScoreViewCanvas");
   ASSERT_NE(root, nullptr);
   const ScoreViewSetter* setter = root->GetComponent<ScoreViewSetter>();
@@ -949,6 +1098,32 @@ TEST_F(GameScreens, ScoreTableBrowserPages) {
   game().Step();
   Shoot("score-view-110fu");
   EXPECT_EQ(title->text, "110符 点数表");
+}
+
+// With 切り上げ満貫 on, the browser's caption says so and which cells that makes a mangan; the
+// table's numbers stay the rule-free ones.
+TEST_F(GameScreens, ScoreTableBrowserCaptionFollowsTheRoundUpRule) {
+  GameSettingManager::Instance()->Setting_IsKiriageManganOn = true;
+  ASSERT_TRUE(game().Press(TB::SCORE_VIEW)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  Shoot("score-view-kiriage");
+  EXPECT_EQ(game().TextOf("ScoreViewCaption"),
+            "符ごとの点数早見表（切り上げ満貫あり）\n表は切り上げ前の点数：30符4翻・60符3翻は満貫");
+  const eng::GameObject* caption = game().Find("ScoreViewCaption");
+  EXPECT_GE(InkedRowsOf(caption->WorldRect(), caption->GetComponent<eng::Text>()->color),
+            static_cast<int>(1.6f * static_cast<float>(caption->GetComponent<eng::Text>()->fontSize)));
+  // Clear of the table's panel below it.
+  eng::GameObject* root = game().Find("ScoreViewCanvas");
+  const eng::Rect panel = root->Find("QuizScoreViewPanel")->WorldRect();
+  EXPECT_GE(caption->WorldRect().y, panel.y + panel.h);
+  EXPECT_EQ(root->GetComponent<ScoreViewSetter>()->scoreTextComponents_child[3]->text, "7,700");
+  // Back at the title with the rule off, the caption is the rule-free one again.
+  GameSettingManager::Instance()->Setting_IsKiriageManganOn = false;
+  ASSERT_TRUE(game().Press(GameEnum::ScoreViewCanvasButton::BACK_TO_TITLE)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  ASSERT_TRUE(game().Press(TB::SCORE_VIEW)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  EXPECT_EQ(game().TextOf("ScoreViewCaption"), "符ごとの点数早見表（切り上げ満貫なし）");
 }
 
 TEST_F(GameScreens, YakuListEveryPage) {
@@ -1001,6 +1176,46 @@ TEST_F(GameScreens, YakuListEveryPage) {
   Shoot("yaku-list-1han-scrolled");
   EXPECT_TRUE(game().PressableButton(ToQualifiedString(YB::CHANKAN))) << game().lastError;
   EXPECT_FALSE(game().PressableButton(ToQualifiedString(YB::RIHCHI)));
+}
+
+// With 喰いタン off, a hand whose only yaku was an open all-simples: the browser says it has no yaku
+// and why, and shows no score.
+TEST_F(GameScreens, QuizBrowserShowsAHandLeftWithoutYakuAsSuch) {
+  const QuizData* yakuless = nullptr;
+  for (const QuizData& q : MahjongQuizDataManager::Instance()->quizDataList) {
+    if (AnswerFanInfo(q.orgFanSum, q.orgYakuList, q.furoHaiList, false, true).fanSum == 0) {
+      yakuless = &q;
+      break;
+    }
+  }
+  ASSERT_NE(yakuless, nullptr) << "the bank holds no hand that 喰いタンなし leaves without yaku";
+  GameSettingManager::Instance()->Setting_IsKuitanOn = false;
+  ASSERT_TRUE(game().Press(TB::VIEW_QUIZ)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  eng::InputField& field = *game().Find("inputField")->GetComponent<eng::InputField>();
+  field.Focus();
+  field.Insert(std::to_string(yakuless->quizNum + 1));
+  field.EndEdit();
+  game().Step();
+  ASSERT_EQ(CurrentQuizManager::Instance()->currentQuizNumber, yakuless->quizNum);
+  Shoot("quiz-view-no-yaku");
+  EXPECT_EQ(game().TextOf("fanSumTextComponent"), "役なし");
+  EXPECT_EQ(game().TextOf("fansTextComponent"), "喰いタンなし：鳴いた断幺九は役になりません");
+  EXPECT_EQ(game().TextOf("scoreTextComponent"), "役なしのため和了できません（喰いタンなし）");
+  EXPECT_EQ(game().TextOf("basePointsText"), "");
+  for (const char* name : {"fanSumTextComponent", "fansTextComponent", "scoreTextComponent"}) {
+    const eng::GameObject* o = game().Find(name);
+    ASSERT_TRUE(eng::headless::IsVisible(*o)) << name;
+    EXPECT_GT(PixelsNear(o->WorldRect(), o->GetComponent<eng::Text>()->color, 40), 100) << name;
+  }
+  // With the rule back on, the same hand reads as a winning hand again.
+  GameSettingManager::Instance()->Setting_IsKuitanOn = true;
+  field.Focus();
+  field.Insert(std::to_string(yakuless->quizNum + 1));
+  field.EndEdit();
+  game().Step();
+  EXPECT_NE(game().TextOf("fanSumTextComponent"), "役なし");
+  EXPECT_EQ(game().TextOf("scoreTextComponent").find("役なし"), std::string::npos);
 }
 
 TEST_F(GameScreens, QuizBrowserWithAndWithoutTheOutOfRangeMessage) {

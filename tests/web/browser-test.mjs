@@ -97,6 +97,31 @@ async function shot(name) {
   check(colours > 50, `${name} has real pixels (${colours} colours)`);
 }
 
+// The score table's highlight in the screenshot: the quiz's cell holds glyph pixels of the
+// highlight colour (255, 196, 72) and the cell beside it, in the same row, none.
+async function checkQuizCell(file) {
+  const at = await call('rsd_quiz_cell');
+  const canvasWidth = await page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().width);
+  const pitch = 128 * canvasWidth / 720;  // one han column of the table
+  const [x, y] = at ? at.split(' ').map(Number) : [NaN, NaN];
+  const beside = x > canvasWidth / 2 ? x - pitch : x + pitch;
+  const counts = await page.evaluate(async (b64, boxes) => {
+    const img = new Image(); img.src = 'data:image/png;base64,' + b64; await img.decode();
+    const c = document.createElement('canvas'); c.width = img.width; c.height = img.height;
+    const g = c.getContext('2d'); g.drawImage(img, 0, 0);
+    return boxes.map(([cx, cy, w, h]) => {
+      const d = g.getImageData(Math.round(cx - w / 2), Math.round(cy - h / 2), Math.round(w), Math.round(h)).data;
+      let n = 0;
+      for (let i = 0; i < d.length; i += 4) {
+        if (Math.abs(d[i] - 255) <= 24 && Math.abs(d[i + 1] - 196) <= 24 && Math.abs(d[i + 2] - 72) <= 24) n += 1;
+      }
+      return n;
+    });
+  }, fs.readFileSync(file).toString('base64'), [[x, y, 0.8 * pitch, 0.3 * pitch], [beside, y, 0.8 * pitch, 0.3 * pitch]]).catch(() => [0, 0]);
+  check(at !== '' && counts[0] > 20 && counts[1] === 0,
+    `the score table highlights the quiz's cell at ${at || 'nowhere'} (${counts[0]} highlight pixels there, ${counts[1]} in the cell beside it)`);
+}
+
 // A screen change takes 2 s, during which presses are not taken, as in the scripts.
 const settle = (ms = 2200) => new Promise((r) => setTimeout(r, ms));
 
@@ -183,6 +208,7 @@ try {
       await settle(1500);
       inTable = await scene();
       await shot('web-score-table.png');
+      await checkQuizCell(path.join(out, 'web-score-table.png'));
     } else {
       await press('QuizCanvasButton.NEXT_QUIZ');
       await settle();

@@ -54,6 +54,14 @@ eng::Task GameDirectorFacade::RecordSequence(GameEnum::RecordCanvasButton button
       PlaySE(GameEnum::GameSE::CURSOR);
       recordCanvasFacade->HideWeakPoints();
       co_return;
+    case B::WEAK_POINTS_PREVIOUS:
+      PlaySE(GameEnum::GameSE::CHANGE_SETTING_PREVIOUS);
+      recordCanvasFacade->PageWeakPoints(-1);
+      co_return;
+    case B::WEAK_POINTS_FOLLOWING:
+      PlaySE(GameEnum::GameSE::CHANGE_SETTING_FOLLOWING);
+      recordCanvasFacade->PageWeakPoints(1);
+      co_return;
     default:
       co_return;
   }

@@ -81,8 +81,9 @@ void BuildScoreView(eng::Scene& scene, Built& b) {
   facade.objectExpander = &root.AddComponent<ObjectExpander>();
   facade.objectExpander->targetObject = scaled;
 
-  ui::MakeText(content, "ScoreViewCaption", "符ごとの点数早見表（切り上げ満貫なし）", {ui::kWidth / 2, 1200},
-               {640, 40}, ty::kCaption, pal::kTextMuted);
+  // Two lines when the round-up-mangan rule is on.
+  facade.captionText = &ui::MakeText(content, "ScoreViewCaption", std::string(score::ScoreTableCaption(false)),
+                                     {ui::kWidth / 2, 1200}, {640, 72}, ty::kCaption, pal::kTextMuted);
   ScoreViewSetter& setter = root.AddComponent<ScoreViewSetter>();
   LayOutScoreTable(content, {20, 500, ui::kWidth - 40, 640}, setter);
   facade.scoreViewSetter = &setter;

@@ -69,8 +69,16 @@ GameObject& BuildWeakPointsPanel(GameObject& content, RecordCanvasFacade& facade
   }
   chart.moreText = &ui::MakeText(panel, "weakPointsMoreText", "", {ui::kWidth / 2, kTop - kStep * 12 + 6},
                                  {640, 36}, ty::kCaption, pal::kTextMuted);
+  // The page number at the right end of the same line.
+  chart.pageText = &ui::MakeText(panel, "weakPointsPageText", "", {ui::kWidth - 100, kTop - kStep * 12 + 6},
+                                 {160, 36}, ty::kCaption, pal::kTextMuted, eng::TextAlign::MiddleRight);
+  // The way back between the page buttons, which show only where there is a page to go to.
+  chart.previousPageButton = &MenuButton<RecordCanvasEvent>(panel, facade, B::WEAK_POINTS_PREVIOUS, "<< 前へ",
+                                                            {110, 200}, {180, ui::kButtonHeight});
   MenuButton<RecordCanvasEvent>(panel, facade, B::CLOSE_WEAK_POINTS, "成績へ戻る", {ui::kWidth / 2, 200},
-                                {640, ui::kButtonHeight});
+                                {280, ui::kButtonHeight});
+  chart.followingPageButton = &MenuButton<RecordCanvasEvent>(panel, facade, B::WEAK_POINTS_FOLLOWING, "次へ >>",
+                                                             {ui::kWidth - 110, 200}, {180, ui::kButtonHeight});
   return panel;
 }
 
