@@ -115,9 +115,9 @@ void LayOutScoreTable(eng::GameObject& root, eng::Rect area, ScoreTableLabels& s
     TextRow* name;
   };
   const Block blocks[2] = {
-      {"親", "_parent", top - 200, &setter.scoreTextComponents_parent, &setter.tsumoScoreTextComponents_parent,
+      {"親", "_parent", top - 190, &setter.scoreTextComponents_parent, &setter.tsumoScoreTextComponents_parent,
        &setter.fuchouTextComponents_parent},
-      {"子", "_child", top - 400, &setter.scoreTextComponents_child, &setter.tsumoScoreTextComponents_child,
+      {"子", "_child", top - 410, &setter.scoreTextComponents_child, &setter.tsumoScoreTextComponents_child,
        &setter.fuchouTextComponents_child},
   };
   for (const Block& block : blocks) {
@@ -129,13 +129,13 @@ void LayOutScoreTable(eng::GameObject& root, eng::Rect area, ScoreTableLabels& s
                                         {kColumnX[k], block.y}, {kColumnW, 44}, ty::kBody, pal::kText,
                                         eng::TextAlign::MiddleCenter, true);
       (*block.tsumo)[k] = &ui::MakeText(root, std::string("tsumoScoreTextComponents") + block.suffix + index, "",
-                                        {kColumnX[k], block.y - 46}, {kColumnW, 36}, 20, pal::kTextMuted);
+                                        {kColumnX[k], block.y - 42}, {kColumnW, 34}, ty::kCaption, pal::kTextMuted);
       (*block.name)[k] = &ui::MakeText(root, std::string("fuchouTextComponents") + block.suffix + index, "",
-                                       {kColumnX[k], block.y - 88}, {kColumnW, 32}, score::kNameFontSize,
+                                       {kColumnX[k], block.y - 98}, {kColumnW, 70}, score::kNameFontSize,
                                        pal::kTextMuted);
     }
   }
-  ui::MakeRect(root, "QuizScoreViewDivider", {cx, top - 318}, {area.w - 60, 2}, pal::kSurface);
+  ui::MakeRect(root, "QuizScoreViewDivider", {cx, top - 344}, {area.w - 60, 2}, pal::kSurface);
   ui::MakeText(root, "QuizScoreViewNote", "上段：ロン　中段：ツモの支払い　下段：呼び名", {cx, area.y + 40},
                {area.w - 40, 36}, ty::kCaption, pal::kTextMuted);
 }

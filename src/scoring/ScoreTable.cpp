@@ -106,8 +106,8 @@ int NameFontSize(std::string_view text, float width) {
   }
   // A label without a width is drawn unwrapped.
   if (ems <= 0 || width <= 0) return kNameFontSize;
-  const int fits = static_cast<int>(std::floor(width / ems - 0.5f));
-  return std::clamp(fits, 1, kNameFontSize);
+  const int fits = static_cast<int>(std::floor(2 * width / (ems + 1) - 0.5f));
+  return std::clamp(fits, eng::kMinTextSize, kNameFontSize);
 }
 
 }  // namespace score

@@ -37,9 +37,10 @@ struct ScoreTablePage {
 // Throws std::invalid_argument when `fu` has no page.
 ScoreTablePage BuildScoreTablePage(int fu);
 
-// Size of the spoken-name labels.
-inline constexpr int kNameFontSize = 16;
-// The name size, made smaller when `text` would not fit `width` on one line. Widths are estimated
+// Size of the spoken-name labels, which hold two lines.
+inline constexpr int kNameFontSize = 26;
+// The name size, made smaller (never below the smallest text size) when `text` would not fit
+// `width` in two lines, with an em to spare for where the line breaks. Widths are estimated
 // from the characters, a little above the Japanese UI font's: full-width one em, ASCII punctuation
 // 0.4 em, other ASCII 0.6 em; half a pixel of slack covers the rounding of scaled font sizes.
 int NameFontSize(std::string_view text, float width);

@@ -130,7 +130,7 @@ void BuildTimeAttackQuiz(eng::Scene& scene, Built& b) {
   facade.penaltyEffectGenerator = &penalty;
 
   TextSetter& message = root.AddComponent<TextSetter>();
-  message.textComponent = &ui::MakeText(root, "messageText", "", {ui::kWidth / 2, 400}, {680, 64}, 44, pal::kAccent,
+  message.textComponent = &ui::MakeText(root, "messageText", "", {ui::kWidth / 2, 392}, {680, 64}, 44, pal::kAccent,
                                         eng::TextAlign::MiddleCenter, true);
   facade.messageTextSetter = &message;
 
