@@ -268,8 +268,12 @@ void CommonQuizSetter::DrawHand(const QuizData& q, const QuizDisplayConstants& c
     if (Has(q.agariHai, "R")) ShowMarker(marker(k), img);
   }
   if (tsumoInfoText != nullptr) {
-    KeepTextSize(tsumoInfoText, haiImagesRect != nullptr ? haiImagesRect->transform.localScale.x : 1.0f);
-    tsumoInfoText->transform.localPosition.x = x + c.haiDisplayInterval;
+    const float scale = haiImagesRect != nullptr ? haiImagesRect->transform.localScale.x : 1.0f;
+    KeepTextSize(tsumoInfoText, scale);
+    // Under the winning tile, short of the row's right end.
+    float at = x + c.haiDisplayInterval;
+    if (haiImagesRect != nullptr) at = std::min(at, (haiImagesRect->transform.size.x - tsumoInfoText->transform.size.x) / scale);
+    tsumoInfoText->transform.localPosition.x = at;
     if (auto* t = tsumoInfoText->GetComponent<eng::Text>()) t->text = Has(q.agariHai, "T") ? "ツモ" : "ロン";
   }
 }

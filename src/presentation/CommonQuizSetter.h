@@ -30,8 +30,8 @@ inline constexpr std::array<int, 4> kYakuListSizes{30, 27, 25, eng::kMinTextSize
 // A fu row in its own units: the figure after the row's tiles, the reason kFuReasonGap after the
 // figure's start and no further right than kFuReasonRight.
 inline constexpr float kFuFigureW = 52;
-inline constexpr float kFuReasonGap = 56;
-inline constexpr float kFuReasonRight = 232;
+inline constexpr float kFuReasonGap = 52;
+inline constexpr float kFuReasonRight = 236;
 
 // Text broken into lines for a box: `lines` lines at `fontSize`.
 struct FittedText {

@@ -231,7 +231,7 @@ QuizDisplay BuildQuizDisplay(eng::GameObject& parent, eng::Rect area, QuizDispla
     const int line = r / 2;
     auto& rowObj = root.CreateChild(Indexed("mentsuFuObjects", r));
     rowObj.transform.pivot = {0, 0};
-    rowObj.transform.localPosition = {kMargin + 10 + col * cellW - kRowTiles, y(kBasicsBottom + kRowPitch * (line + 1)) + 2};
+    rowObj.transform.localPosition = {kMargin + 10 + col * cellW - kRowTiles, y(kBasicsBottom + kRowPitch * (line + 1))};
     rowObj.transform.size = {0, 0};
     rowObj.SetActive(false);
     setter.mentsuFuObjects.push_back(&rowObj);
