@@ -304,11 +304,11 @@ StatisticsStrip BuildStatisticsStrip(eng::GameObject& parent, eng::Rect area, en
   // Two columns, each a caption, a rate and a note after it, on two rows: the same kind of value
   // sits at the same x on both rows. The right column starts a little left of the centre so that
   // its lower note has room for a streak of four digits on one line.
-  constexpr float kCaptionW = 72;
+  constexpr float kCaptionW = 80;
   constexpr float kRateW = 84;
   constexpr float kGap = 8;
   const float lineH = area.h / 2;
-  const float rightX = area.w / 2 - 28;
+  const float rightX = area.w / 2 - 20;
   struct Cell {
     float x;
     float y;

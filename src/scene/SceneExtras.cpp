@@ -98,9 +98,9 @@ void LayOutScoreTable(eng::GameObject& root, eng::Rect area, ScoreTableLabels& s
                                             ty::kHeading, pal::kText, eng::TextAlign::MiddleCenter, true);
 
   // Four columns with the same margin inside the panel on both sides.
-  constexpr float kLabelX = 88;
-  constexpr float kColumnX[4] = {218, 346, 474, 602};
-  constexpr float kColumnW = 128;
+  constexpr float kLabelX = 50;
+  constexpr float kColumnX[4] = {156, 308, 460, 612};
+  constexpr float kColumnW = 152;
   const char* const hanNames[4] = {"1翻", "2翻", "3翻", "4翻"};
   for (int k = 0; k < 4; ++k) {
     ui::MakeText(root, std::string("HanHeader[") + std::to_string(k) + "]", hanNames[k], {kColumnX[k], top - 118},
@@ -121,7 +121,7 @@ void LayOutScoreTable(eng::GameObject& root, eng::Rect area, ScoreTableLabels& s
        &setter.fuchouTextComponents_child},
   };
   for (const Block& block : blocks) {
-    ui::MakeText(root, std::string("WhoLabel") + block.suffix, block.who, {kLabelX, block.y - 40}, {120, 120},
+    ui::MakeText(root, std::string("WhoLabel") + block.suffix, block.who, {kLabelX, block.y - 40}, {60, 120},
                  ty::kHeading, pal::kText, eng::TextAlign::MiddleCenter, true);
     for (int k = 0; k < 4; ++k) {
       const std::string index = "[" + std::to_string(k) + "]";
@@ -131,7 +131,7 @@ void LayOutScoreTable(eng::GameObject& root, eng::Rect area, ScoreTableLabels& s
       (*block.tsumo)[k] = &ui::MakeText(root, std::string("tsumoScoreTextComponents") + block.suffix + index, "",
                                         {kColumnX[k], block.y - 42}, {kColumnW, 34}, ty::kCaption, pal::kTextMuted);
       (*block.name)[k] = &ui::MakeText(root, std::string("fuchouTextComponents") + block.suffix + index, "",
-                                       {kColumnX[k], block.y - 98}, {kColumnW, 70}, score::kNameFontSize,
+                                       {kColumnX[k], block.y - 106}, {kColumnW, 70}, score::kNameFontSize,
                                        pal::kTextMuted);
     }
   }

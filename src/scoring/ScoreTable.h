@@ -38,9 +38,10 @@ struct ScoreTablePage {
 ScoreTablePage BuildScoreTablePage(int fu);
 
 // Size of the spoken-name labels, which hold two lines.
-inline constexpr int kNameFontSize = 26;
-// The name size, made smaller (never below the smallest text size) when `text` would not fit
-// `width` in two lines, with an em to spare for where the line breaks. Widths are estimated
+inline constexpr int kNameFontSize = 24;
+// The name size, made smaller when `text` would not fit `width` on one line; a name too long for
+// one line at the smallest text size takes two, at the largest size at which they fit with an em to
+// spare for where the line breaks (never below the smallest text size). Widths are estimated
 // from the characters, a little above the Japanese UI font's: full-width one em, ASCII punctuation
 // 0.4 em, other ASCII 0.6 em; half a pixel of slack covers the rounding of scaled font sizes.
 int NameFontSize(std::string_view text, float width);

@@ -233,12 +233,15 @@ class GameScreens : public ::testing::Test {
   void ExpectNothingOutsideTheCanvas() const {
     const SDL_Rect canvas = out_->viewport().CanvasPixels();
     ASSERT_GT(canvas.x, 0) << "the frame has no bars to check";
+    const eng::Color bar = out_->renderer().letterboxColor;
+    const auto byte = [](float v) { return static_cast<Uint8>(std::lround(v * 255)); };
+    const SDL_Color bars{byte(bar.r), byte(bar.g), byte(bar.b), 255};
     int leaked = 0;
     for (int y = 0; y < out_->height(); ++y) {
       for (int x = 0; x < out_->width(); ++x) {
         if (x >= canvas.x && x < canvas.x + canvas.w && y >= canvas.y && y < canvas.y + canvas.h) continue;
         const SDL_Color c = out_->PixelAt(x, y);
-        if (c.r != 0 || c.g != 0 || c.b != 0) ++leaked;
+        if (c.r != bars.r || c.g != bars.g || c.b != bars.b) ++leaked;
       }
     }
     EXPECT_EQ(leaked, 0) << "pixels drawn outside the canvas";

@@ -49,7 +49,7 @@ GameObject& YakuCard(GameObject& list, YakuViewCanvasFacade& facade, const YakuL
   name->gameObject().transform.size = {420, 44};
   ui::MakeText(*caption, "YakuHan", YakuHanText(yaku), {170, 20}, {260, 40}, ty::kCaption,
                yaku.yakuman ? eng::Color::Rgb(0xB0, 0x52, 0x1E) : kCardHan, eng::TextAlign::MiddleRight, true);
-  ui::MakeText(*caption, "YakuDescription", std::string(yaku.description), {0, -24}, {kCardWidth - 40, 36}, 21,
+  ui::MakeText(*caption, "YakuDescription", std::string(yaku.description), {0, -24}, {kCardWidth - 40, 36}, ty::kCaption,
                kCardNote, eng::TextAlign::MiddleLeft);
   return card;
 }

@@ -103,7 +103,7 @@ void BuildPractice(eng::Scene& scene, Built& b) {
   GameObject& tableRoot = ui::MakeScreenRoot(scene, "QuizScoreViewCanvas", kQuizScoreViewOrder, false);
   QuizScoreViewFacade& table = AddFacade<QuizScoreViewFacade>(tableRoot, *b.director);
   AddInitializer<QuizScoreViewInitializer>(tableRoot);
-  table.quizScoreViewSetter = BuildQuizScoreTable(tableRoot, {20, 424, ui::kWidth - 40, 756});
+  table.quizScoreViewSetter = BuildQuizScoreTable(tableRoot, {8, 424, ui::kWidth - 16, 756});
   b.director->quizScoreViewFacade = &table;
 }
 

@@ -52,7 +52,7 @@ void BuildTimeAttackRule(eng::Scene& scene, Built& b) {
 
   Heading(root, "タイムアタック", 1130);
   ui::MakeRect(root, "RuleCard", {ui::kWidth / 2, 800}, {640, 400}, pal::kSurface, 24);
-  ui::MakeText(root, "RuleCaption", "出題数", {ui::kWidth / 2, 950}, {560, 40}, ty::kCaption, pal::kTextMuted);
+  ui::MakeText(root, "RuleCaption", "出題数", {ui::kWidth / 2, 968}, {560, 40}, ty::kCaption, pal::kTextMuted);
   TimeAttackTimeSetter& timeSetter = root.AddComponent<TimeAttackTimeSetter>();
   timeSetter.timeAttackTimeTextComponent = &ui::MakeText(root, "timeAttackTimeTextComponent", "5問",
                                                          {ui::kWidth / 2, 875}, {560, 110}, 96, pal::kAccent,
