@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -80,9 +81,26 @@ class ReadableScreens : public ::testing::Test {
   // windows, is drawn at 12 / 13 px or more, on the canvas, and clear of its screen's other texts.
   void ExpectReadable(const std::string& screen) {
     SCOPED_TRACE(screen);
-    std::vector<Shown> shown;
+    std::vector<Shown> all;
     const eng::Rect canvas{0, 0, eng::kCanvasWidth, eng::kCanvasHeight};
-    for (eng::GameObject* root : game().scene().roots()) Collect(*root, *root, canvas, shown);
+    for (eng::GameObject* root : game().scene().roots()) Collect(*root, *root, canvas, all);
+    // A text under an opaque panel drawn after it (an overlay) is not seen.
+    const std::vector<eng::GameObject*> order = game().scene().DrawOrder();
+    std::vector<Shown> shown;
+    for (const Shown& s : all) {
+      const auto at = std::find(order.begin(), order.end(), &s.text->gameObject());
+      const eng::Rect r = s.text->gameObject().WorldRect();
+      const eng::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+      const bool covered = at != order.end() && std::any_of(at + 1, order.end(), [&](const eng::GameObject* o) {
+        const eng::Image* image = o->GetComponent<eng::Image>();
+        if (image == nullptr || !image->enabled || image->color.a < 0.99f || eng::headless::EffectiveAlpha(*o) < 0.99f) {
+          return false;
+        }
+        const eng::Rect c = o->WorldRect();
+        return centre.x >= c.x && centre.x <= c.x + c.w && centre.y >= c.y && centre.y <= c.y + c.h;
+      });
+      if (!covered) shown.push_back(s);
+    }
     for (const testing::ReadingWindow& window : testing::ReadingWindows()) {
       std::vector<eng::Rect> drawn;
       for (const Shown& s : shown) {
@@ -289,7 +307,36 @@ TEST_F(ReadableScreens, TheMenusRecordsAndBrowsersAtPhoneAndLaptopSizes) {
     Boot();
     Go(s.button);
     ExpectReadable(s.name);
+    if (s.button == TB::SETTING) {
+      Go(GameEnum::SettingCanvasButton::SWITCH_SETTING);
+      ExpectReadable("settings, second page");
+    }
+    if (s.button == TB::RECORD) {
+      Go(GameEnum::RecordCanvasButton::SHOW_WEAK_POINTS);
+      ExpectReadable("weak points");
+    }
   }
+  // A five-quiz time attack to its end.
+  Boot();
+  Go(TB::START_PRACTICE);
+  Go(SB::TIMEATTACK_5Q);
+  Go(GameEnum::TimeAttackRuleButton::START_TIMEATTACK);
+  game().Advance(4);
+  for (int quiz = 0; quiz < 5; ++quiz) {
+    for (int i = 0; i < 3; ++i) {
+      const auto button = game().AnswerButtonName(true);
+      if (!button) break;
+      ASSERT_TRUE(game().PressButton(*button)) << game().lastError;
+      game().Advance(kPastFade);
+    }
+    if (quiz == 0) ExpectReadable("a time-attack quiz answered");
+    if (quiz < 4) {
+      ASSERT_TRUE(game().Press(GameEnum::TimeAttackQuizButton::NEXT_QUIZ)) << game().lastError;
+    }
+    game().Advance(kPastFade);
+  }
+  game().Advance(2 * kPastFade);
+  ExpectReadable("the time attack's end");
 }
 
 }  // namespace

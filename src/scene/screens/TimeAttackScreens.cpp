@@ -88,17 +88,17 @@ void BuildTimeAttackQuiz(eng::Scene& scene, Built& b) {
   root.AddComponent<TimeAttackTimerManagerObserver_TimerText>().timerText = &timerText;
   facade.timeAttackTimerSetter = &timerSetter;
 
-  ui::MakeText(root, "BestTimeCaption", "ベスト", {455, stripY + 18}, {90, 34}, ty::kCaption, pal::kTextMuted,
+  ui::MakeText(root, "BestTimeCaption", "ベスト", {455, stripY + 21}, {90, 34}, ty::kCaption, pal::kTextMuted,
                eng::TextAlign::MiddleLeft);
   BestTimeTextSetter& bestSetter = root.AddComponent<BestTimeTextSetter>();
-  bestSetter.bestTimeTextComponent = &ui::MakeText(root, "bestTimeTextComponent", kNoTimeText, {600, stripY + 18},
+  bestSetter.bestTimeTextComponent = &ui::MakeText(root, "bestTimeTextComponent", kNoTimeText, {600, stripY + 21},
                                                    {200, 34}, ty::kBody, pal::kText, eng::TextAlign::MiddleRight);
   facade.bestTimeTextSetter = &bestSetter;
-  ui::MakeText(root, "CorrectQuizSumCaption", "問題", {455, stripY - 18}, {90, 34}, ty::kCaption, pal::kTextMuted,
+  ui::MakeText(root, "CorrectQuizSumCaption", "問題", {455, stripY - 21}, {90, 34}, ty::kCaption, pal::kTextMuted,
                eng::TextAlign::MiddleLeft);
   CorrectQuizSumSetter& sumSetter = root.AddComponent<CorrectQuizSumSetter>();
   sumSetter.correctQuizSumTextComponent = &ui::MakeText(root, "correctQuizSumTextComponent", "0/5問",
-                                                        {600, stripY - 18}, {200, 34}, ty::kBody, pal::kText,
+                                                        {600, stripY - 21}, {200, 34}, ty::kBody, pal::kText,
                                                         eng::TextAlign::MiddleRight, true);
   facade.correctQuizSumSetter = &sumSetter;
 
