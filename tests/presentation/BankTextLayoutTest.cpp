@@ -3,6 +3,7 @@
 // card, clear of every other text and of the tiles, and at least the smallest readable size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <iostream>
@@ -50,6 +51,21 @@ struct Rules {
   bool kuitan, tsumoPinfu, kiriage;
 };
 
+// What the drawing of a snapshot depends on besides the quiz: two rule sets that give a hand the
+// same answers give it the same layout.
+std::string AnswerKey(const QuizDisplaySnapshot& s) {
+  std::string key = std::to_string(s.fanSum) + "/" + std::to_string(s.beforeFu) + "/" + std::to_string(s.floorFu) + "/" +
+                    std::to_string(static_cast<int>(s.manganInfo)) + "/" + std::to_string(static_cast<int>(s.tokushuAgari)) +
+                    "/" + std::to_string(static_cast<int>(s.tsumoFu)) + "/" + std::to_string(static_cast<int>(s.tenpaiFu)) +
+                    "/" + std::to_string(s.actualScore) + "/" + std::to_string(s.viewScore) + (s.isKiriageMangan ? "k" : "-");
+  for (const YakuEntry& e : s.yakuList) {
+    key += ";";
+    for (int v : e) key += std::to_string(v) + ",";
+  }
+  for (const MentsuFu& m : s.mentsuFuList) key += "|" + std::to_string(m.fu) + "x" + std::to_string(m.haiList.size());
+  return key;
+}
+
 TEST(BankTextLayout, EveryAnswerFitsItsCardsUnderEveryHouseRuleAtPhoneAndLaptopSizes) {
   const auto bank = support::ReadShippedBankLines();
   if (!bank) GTEST_SKIP() << "no quiz bank in " << support::ShippedBankDir();
@@ -88,7 +104,7 @@ TEST(BankTextLayout, EveryAnswerFitsItsCardsUnderEveryHouseRuleAtPhoneAndLaptopS
                                               {true, true, false}, {false, false, true}, {true, false, true},
                                               {false, true, true}, {true, true, true}}};
   const auto started = std::chrono::steady_clock::now();
-  int failures = 0, drawn = 0;
+  int failures = 0, drawn = 0, answers = 0;
   std::map<int, int> yakuSizes;  // size → lists drawn at it
   int mostYakuLines = 0;
   auto fail = [&](const std::string& what) {
@@ -102,19 +118,26 @@ TEST(BankTextLayout, EveryAnswerFitsItsCardsUnderEveryHouseRuleAtPhoneAndLaptopS
   std::vector<Placed> placed;
   std::vector<eng::Rect> tiles;
   std::vector<const eng::Text*> shownTexts;
-  for (const Rules& rules : combinations) {
-    // The hand, the dora and the lines above them do not change with the rules: checked once.
-    const bool wholeDisplay = &rules == &combinations[0];
-    const std::string ruleName = std::string("喰いタン ") + (rules.kuitan ? "on" : "off") + ", ツモ平和 " +
-                                 (rules.tsumoPinfu ? "on" : "off") + ", 切り上げ満貫 " + (rules.kiriage ? "on" : "off");
-    for (std::size_t i = 0; i < quizzes.size() && failures < 12; ++i) {
+  std::vector<std::string> laidOut;  // the answer keys of the hand's layouts already checked
+  for (std::size_t i = 0; i < quizzes.size() && failures < 12; ++i) {
+    laidOut.clear();
+    for (const Rules& rules : combinations) {
+      // The hand, the dora and the lines above them do not change with the rules: checked once.
+      const bool wholeDisplay = &rules == &combinations[0];
+      const std::string ruleName = std::string("喰いタン ") + (rules.kuitan ? "on" : "off") + ", ツモ平和 " +
+                                   (rules.tsumoPinfu ? "on" : "off") + ", 切り上げ満貫 " + (rules.kiriage ? "on" : "off");
       const QuizData& q = quizzes[i];
       const AnswerFanInfo fan(q.orgFanSum, q.orgYakuList, q.furoHaiList, rules.kuitan, rules.tsumoPinfu);
       const AnswerFuInfo fu(fan.fanSum, q.orgBeforeFu, q.orgFloorFu, q.orgTokushuAgari, q.orgFuteiFu, q.orgTsumoFu,
                             q.orgTenpaiFu, q.orgMentsuFuList, rules.kiriage, rules.tsumoPinfu);
       const AnswerScoreInfo score(q.jikaze, q.agariHai, fan.fanSum, fu.floorFu, rules.kiriage);
-      f.s->Draw(MakeQuizDisplaySnapshot(static_cast<int>(i), q, fan, fu, score, GameEnum::Setting_ScoreAnswerType::ACTUAL),
-                app, false);
+      const QuizDisplaySnapshot snapshot =
+          MakeQuizDisplaySnapshot(static_cast<int>(i), q, fan, fu, score, GameEnum::Setting_ScoreAnswerType::ACTUAL);
+      ++answers;
+      std::string key = AnswerKey(snapshot);
+      if (std::find(laidOut.begin(), laidOut.end(), key) != laidOut.end()) continue;
+      laidOut.push_back(std::move(key));
+      f.s->Draw(snapshot, app, false);
       f.d.correctFanInfoDisplayer->Show();
       f.d.correctFuInfoDisplayer->Show(static_cast<int>(fu.mentsuFuList.size()));
       f.d.correctScoreInfoDisplayer->Show();
@@ -172,10 +195,11 @@ TEST(BankTextLayout, EveryAnswerFitsItsCardsUnderEveryHouseRuleAtPhoneAndLaptopS
     }
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  EXPECT_EQ(drawn, static_cast<int>(8 * quizzes.size()));
+  EXPECT_EQ(answers, static_cast<int>(8 * quizzes.size()));
   // The long lists do go down the sizes, and never below the smallest.
   EXPECT_GE(yakuSizes.begin()->first, eng::kMinTextSize);
-  std::cout << "bank text layout: " << drawn << " answers in " << seconds << " s; yaku list sizes";
+  std::cout << "bank text layout: " << answers << " answers, " << drawn << " distinct layouts in " << seconds
+            << " s; yaku list sizes";
   for (const auto& [size, n] : yakuSizes) std::cout << " " << size << ":" << n;
   std::cout << "; at most " << mostYakuLines << " lines\n";
 }
