@@ -99,7 +99,25 @@ class ReadableScreens : public ::testing::Test {
         const eng::Rect c = o->WorldRect();
         return centre.x >= c.x && centre.x <= c.x + c.w && centre.y >= c.y && centre.y <= c.y + c.h;
       });
-      if (!covered) shown.push_back(s);
+      if (covered) continue;
+      shown.push_back(s);
+      // Nor may another screen draw over it: a text of one screen under a card of the next.
+      const eng::Rect seen = Intersect(r, s.clip);
+      for (auto it = at == order.end() || seen.w <= 0 || seen.h <= 0 ? order.end() : at + 1; it != order.end(); ++it) {
+        const eng::Image* image = (*it)->GetComponent<eng::Image>();
+        if (image == nullptr || !image->enabled || !eng::headless::IsVisible(**it) ||
+            eng::headless::EffectiveAlpha(**it) < 0.01f || image->color.a < 0.01f) {
+          continue;
+        }
+        const eng::GameObject* other = *it;
+        while (other->parent() != nullptr) other = other->parent();
+        if (other != s.root && Overlap((*it)->WorldRect(), seen)) {
+          ADD_FAILURE() << s.text->gameObject().name() << " \"" << s.text->text << "\" at " << Describe(r)
+                        << " is under " << (*it)->name() << " of " << other->name() << " at "
+                        << Describe((*it)->WorldRect());
+          break;
+        }
+      }
     }
     for (const testing::ReadingWindow& window : testing::ReadingWindows()) {
       std::vector<eng::Rect> drawn;
@@ -192,6 +210,7 @@ class ReadableScreens : public ::testing::Test {
     for (int i = 0; i < 3; ++i) {
       const auto button = game().AnswerButton(true);
       if (!button) break;
+      ExpectReadable("question " + std::to_string(i + 1) + " of quiz No." + std::to_string(quiz + 1));
       ASSERT_TRUE(game().Press(*button)) << game().lastError;
       game().Advance(kPastFade);
     }
