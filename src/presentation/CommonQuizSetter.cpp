@@ -376,7 +376,12 @@ void CommonQuizSetter::DrawDora(const QuizData& q, const QuizDisplayConstants& c
   }
   SetText(doraInfoText, n > 0 ? "ドラ" : "表示牌ドラなし");
   // With no dora the row ends after its label's text.
-  doraRowEnd_ = n > 0 ? dx : origin.x + (doraInfoText != nullptr ? EstimatedEms(doraInfoText->text) * static_cast<float>(doraInfoText->fontSize) - 64 : 0);
+  float labelEnd = origin.x;
+  if (doraInfoText != nullptr) {
+    labelEnd = doraInfoText->gameObject().transform.localPosition.x +
+               EstimatedEms(doraInfoText->text) * static_cast<float>(doraInfoText->fontSize);
+  }
+  doraRowEnd_ = n > 0 ? dx : labelEnd;
 }
 
 void CommonQuizSetter::DrawFanPanel(const QuizDisplaySnapshot& s, const QuizDisplayConstants& c) {

@@ -5,13 +5,15 @@
 namespace rsd {
 namespace {
 
-// A small type scale keeps the hierarchy readable on a phone: totals, lines, labels, fine print.
+// A small type scale keeps the hierarchy readable on a phone: totals, lines, labels, and fine print
+// at the smallest size any text is drawn at.
 constexpr int kTotalSize = 40;
 constexpr int kLabelSize = 24;
 constexpr int kSmallSize = eng::kMinTextSize;
 
 constexpr float kMargin = 20.0f;
-// The three answer cards, from the top of the display down.
+// The three answer cards, in units from the top of the display down: under the header (number,
+// winds, situation yaku), the hand at 150, its ツモ / ロン label and the dora row at 242.
 struct Band {
   float top, bottom;
   constexpr float h() const { return bottom - top; }
