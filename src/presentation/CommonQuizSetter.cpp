@@ -261,19 +261,25 @@ void CommonQuizSetter::DrawHand(const QuizData& q, const QuizDisplayConstants& c
     if (Has(code, "R")) ShowMarker(marker(k), img);
     ++k;
   }
+  eng::Vec2 winning{};
   if (k < haiImages.size()) {
     eng::Image& img = *haiImages[k];
-    ShowTile(img, q.agariHai, c.haiDisplayRate);
+    winning = ShowTile(img, q.agariHai, c.haiDisplayRate);
     PlaceAt(img, {x + c.haiDisplayInterval, y0});
     if (Has(q.agariHai, "R")) ShowMarker(marker(k), img);
   }
   if (tsumoInfoText != nullptr) {
     const float scale = haiImagesRect != nullptr ? haiImagesRect->transform.localScale.x : 1.0f;
     KeepTextSize(tsumoInfoText, scale);
-    // Under the winning tile, short of the row's right end.
-    float at = x + c.haiDisplayInterval;
-    if (haiImagesRect != nullptr) at = std::min(at, (haiImagesRect->transform.size.x - tsumoInfoText->transform.size.x) / scale);
-    tsumoInfoText->transform.localPosition.x = at;
+    // Beside the winning tile where the row has room, else under it, short of the row's right end.
+    const eng::Vec2 label = tsumoInfoText->transform.size;
+    const float rowW = haiImagesRect != nullptr ? haiImagesRect->transform.size.x : eng::kCanvasWidth;
+    const float beside = x + c.haiDisplayInterval + winning.x + 4;
+    if ((beside * scale + label.x) <= rowW) {
+      tsumoInfoText->transform.localPosition = {beside, y0 + (winning.y + label.y / scale) / 2};
+    } else {
+      tsumoInfoText->transform.localPosition = {std::min(x + c.haiDisplayInterval, (rowW - label.x) / scale), y0 - 4};
+    }
     if (auto* t = tsumoInfoText->GetComponent<eng::Text>()) t->text = Has(q.agariHai, "T") ? "ツモ" : "ロン";
   }
 }

@@ -13,14 +13,16 @@ constexpr int kSmallSize = eng::kMinTextSize;
 
 constexpr float kMargin = 20.0f;
 // The three answer cards, in units from the top of the display down: under the header (number,
-// winds, situation yaku), the hand at 150, its ツモ / ロン label and the dora row at 242.
+// winds, situation yaku), the hand at 150 with its ツモ / ロン label beside or under the winning
+// tile, and the dora row at 214.
 struct Band {
   float top, bottom;
   constexpr float h() const { return bottom - top; }
 };
-constexpr Band kFanCard{248, 396};
-constexpr Band kFuCard{404, 634};
-constexpr Band kScoreCard{642, kQuizDisplayHeight};
+constexpr Band kFanCard{218, 366};
+constexpr Band kFuCard{372, 602};
+// Room for the score line and three lines of working at the smallest size.
+constexpr Band kScoreCard{608, kQuizDisplayHeight};
 constexpr float kHandMargin = 12.0f;
 // Calm panel cards on the dark table colour of the screens.
 constexpr eng::Color kCardColor = eng::Color::Rgb(255, 255, 255, 0.08f);
@@ -141,7 +143,7 @@ QuizDisplay BuildQuizDisplay(eng::GameObject& parent, eng::Rect area, QuizDispla
   setter.tsumoInfoText = &tsumo;
 
   // Dora row: its tiles stand on y(kDoraLine), its labels beside them.
-  constexpr float kDoraLine = 242;
+  constexpr float kDoraLine = 214;
   constexpr float kDoraH = 52;
   setter.doraInfoText = &AddLabel(Place(root.CreateChild("doraInfoText"), kMargin, y(kDoraLine), 200, kDoraH), kLabelSize,
                                   eng::TextAlign::MiddleLeft, kCaptionColor);
@@ -258,13 +260,13 @@ QuizDisplay BuildQuizDisplay(eng::GameObject& parent, eng::Rect area, QuizDispla
     wait.SetActive(false);
   }
 
-  // Score panel: the score line, and under it the working, which may take two lines.
+  // Score panel: the score line, and under it the working, which may take three lines.
   AddCard(root, "scorePanelCard", kMargin, y(kScoreCard.bottom), w - 2 * kMargin, kScoreCard.h());
   auto& scoreObj = Place(root.CreateChild("scoreTextObject"), innerX, y(kScoreCard.bottom), innerW, kScoreCard.h());
   setter.scoreTextObject = &scoreObj;
-  setter.scoreTextComponent = &AddLabel(Place(scoreObj.CreateChild("scoreTextComponent"), 0, kScoreCard.h() - 42, innerW, 36),
+  setter.scoreTextComponent = &AddLabel(Place(scoreObj.CreateChild("scoreTextComponent"), 0, kScoreCard.h() - 40, innerW, 36),
                                         kLabelSize, eng::TextAlign::MiddleLeft);
-  setter.basePointsText = &AddLabel(Place(scoreObj.CreateChild("basePointsText"), 0, 4, innerW, kScoreCard.h() - 46),
+  setter.basePointsText = &AddLabel(Place(scoreObj.CreateChild("basePointsText"), 0, 2, innerW, kScoreCard.h() - 42),
                                     kSmallSize, eng::TextAlign::UpperLeft, kCaptionColor);
 
   // The open question, stated over the card whose answer it waits for; the coach moves it.

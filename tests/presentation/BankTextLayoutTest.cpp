@@ -204,5 +204,31 @@ TEST(BankTextLayout, EveryAnswerFitsItsCardsUnderEveryHouseRuleAtPhoneAndLaptopS
   std::cout << "; at most " << mostYakuLines << " lines\n";
 }
 
+// The working of a self-draw written out payment by payment, with the rounding and the limit, takes
+// three lines at the smallest size: the score card holds them under the score line in both windows.
+TEST(BankTextLayout, TheScoreCardHoldsThreeLinesOfWorking) {
+  std::unique_ptr<testing::TextMetrics> metrics;
+  try {
+    metrics = std::make_unique<testing::TextMetrics>();
+  } catch (const eng::sdl::FontError& e) {
+    GTEST_SKIP() << e.what();
+  }
+  testing::DisplayFixture f;
+  f.d.correctScoreInfoDisplayer->Show();
+  eng::Text& working = *f.s->basePointsText;
+  working.text = "30符×2^(4+2)=1,920 → 子 1,920 × 1 = 1,920 → 2,000点 / 親 1,920 × 2 = 3,840 → 3,900点 "
+                 "→ 切り上げ満貫 → 子 2,000点・親 4,000点 / 合計 8,000点 (親ツモ 4,000点オール)";
+  const eng::Rect card = f.d.root->Find("scorePanelCard")->WorldRect();
+  for (const testing::ReadingWindow& window : testing::ReadingWindows()) {
+    SCOPED_TRACE(window.name);
+    const testing::TextMetrics::Extent line = metrics->Measure(*f.s->scoreTextComponent, window.scale);
+    const testing::TextMetrics::Extent e = metrics->Measure(working, window.scale);
+    EXPECT_EQ(e.lines, 3);
+    EXPECT_GE(e.drawn.y, card.y - 0.5f) << "the third line leaves the card";
+    EXPECT_LE(e.drawn.y + e.drawn.h, line.drawn.y + 0.5f) << "the working runs into the score line";
+    EXPECT_GE(e.smallestPx, window.minPx);
+  }
+}
+
 }  // namespace
 }  // namespace rsd

@@ -39,7 +39,10 @@ TEST(HandRow, ConcealedHandStartsAtOriginAndSetsWinningTileApart) {
     EXPECT_FLOAT_EQ(f.pos(f.hai(13)).x, 13 * kUpW + 10);
     EXPECT_EQ(f.key(f.hai(13)), Key(14));
     EXPECT_EQ(f.shownHai(), 14);
-    EXPECT_FLOAT_EQ(f.s->tsumoInfoText->transform.localPosition.x, 13 * kUpW + 10);
+    // The label beside the winning tile, where the row has room for it, centred on the tile.
+    EXPECT_FLOAT_EQ(f.s->tsumoInfoText->transform.localPosition.x, 14 * kUpW + 10 + 4);
+    const eng::Rect label = f.s->tsumoInfoText->WorldRect(), tile = f.hai(13).gameObject().WorldRect();
+    EXPECT_NEAR(label.y + label.h / 2, tile.y + tile.h / 2, 0.01f);
     EXPECT_EQ(f.h.TextOf("tsumoInfoText"), c.label);
     EXPECT_FLOAT_EQ(f.s->haiImagesRect->transform.localScale.x, 1.0f);
   }
