@@ -40,6 +40,11 @@ class Image : public Behaviour {
 
 enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
+// The smallest font size any text is drawn at, in canvas units. The canvas is letterboxed whole,
+// so a 390-px-wide phone draws a unit at 390/720 px and a 1366 × 768 browser window at 768/1280:
+// 12 px on the phone needs 22.2 units, 13 px on the laptop 21.7, and 23 keeps both with room.
+inline constexpr int kMinTextSize = 23;
+
 class Text : public Behaviour {
  public:
   std::string text;

@@ -42,13 +42,16 @@ class GameConfig : public eng::SingletonService<GameConfig> {
   std::string LastReviewRequestDatetimePrefsKey = "LastReviewRequestDatetimePrefsKey";
 
   // ---- Numbers and names ----
-  float DoraHaiDisplayRate = 0.5f;
+  // Dora and indicator tiles 39 × 52 units: 28 px tall on a 390-px-wide phone, enough to tell 七
+  // from 九; the fu rows' tiles repeat the hand's at 30 × 40 so two rows fit side by side.
+  float DoraHaiDisplayRate = 0.65f;
+  float FuHaiDisplayRate = 0.5f;
   // Hand tiles 44 units wide (readable on a phone) while the widest hands still fit the 720-unit
   // canvas: four called melds with their sideways tiles, or four kongs at KakanScale.
   float HaiDisplayRate = 0.734f;
   float HaiDisplayInterval = 6.0f;
   float KakanScale = 0.8f;
-  int FanMiniFontSize = 22;
+  int FanMiniFontSize = 23;
   float QuizMarkFlashingDuration = 1.0f;
   int ShowInterstitialIntervalNum = 10;
   int ShowInterstitialIntervalMinutes = 3;

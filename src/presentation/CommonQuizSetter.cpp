@@ -23,6 +23,11 @@ std::string_view Trim(std::string_view s) {
   return s.substr(first, last - first + 1);
 }
 
+// A label inside a scaled row keeps its size: it takes the inverse of the row's scale.
+void KeepTextSize(eng::GameObject* label, float rowScale) {
+  if (label != nullptr) label->transform.localScale = {1 / rowScale, 1 / rowScale, 1};
+}
+
 void SetActive(eng::GameObject* o, bool on) {
   if (o != nullptr) o->SetActive(on);
 }
@@ -120,6 +125,52 @@ QuizDisplaySnapshot MakeQuizDisplaySnapshot(int currentQuizNumber, const QuizDat
 void CommonQuizSetter::Problem(std::string what) {
   eng::log::Write("CommonQuizSetter - " + what);
   problems_.push_back(std::move(what));
+}
+
+float EstimatedEms(std::string_view utf8) {
+  float ems = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    if (byte < 0x80) {
+      ems += 0.62f;
+    } else if ((byte & 0xC0) != 0x80) {
+      ems += 1.0f;  // the lead byte of a wide character
+    }
+  }
+  return ems;
+}
+
+FittedText FitList(const std::vector<ListItem>& items, float width, float height, const std::vector<int>& sizes,
+                   int smallSize) {
+  FittedText out;
+  for (std::size_t k = 0; k < sizes.size(); ++k) {
+    const int size = sizes[k];
+    const int small = std::min(smallSize, size);
+    const std::string tag = "<size=" + std::to_string(small) + ">";
+    const float space = EstimatedEms("　") * static_cast<float>(size);
+    std::string text;
+    int lines = items.empty() ? 0 : 1;
+    float x = 0;
+    for (const ListItem& item : items) {
+      const float w = EstimatedEms(item.text) * static_cast<float>(size) + EstimatedEms(item.small) * static_cast<float>(small);
+      if (!text.empty()) {
+        if (x + space + w > width) {
+          text += "\n";
+          ++lines;
+          x = 0;
+        } else {
+          text += "　";
+          x += space;
+        }
+      }
+      text += item.text;
+      if (!item.small.empty()) text += tag + item.small + "</size>";
+      x += w;
+    }
+    out = {std::move(text), size, lines};
+    if (static_cast<float>(lines) * kLineEms * static_cast<float>(size) <= height) break;
+  }
+  return out;
 }
 
 void CommonQuizSetter::Draw(const QuizDisplaySnapshot& s, const QuizDisplayConstants& c, bool isActivate) {
@@ -225,14 +276,25 @@ void CommonQuizSetter::DrawHand(const QuizData& q, const QuizDisplayConstants& c
     if (Has(code, "R")) ShowMarker(marker(k), img);
     ++k;
   }
+  eng::Vec2 winning{};
   if (k < haiImages.size()) {
     eng::Image& img = *haiImages[k];
-    ShowTile(img, q.agariHai, c.haiDisplayRate);
+    winning = ShowTile(img, q.agariHai, c.haiDisplayRate);
     PlaceAt(img, {x + c.haiDisplayInterval, y0});
     if (Has(q.agariHai, "R")) ShowMarker(marker(k), img);
   }
   if (tsumoInfoText != nullptr) {
-    tsumoInfoText->transform.localPosition.x = x + c.haiDisplayInterval;
+    const float scale = haiImagesRect != nullptr ? haiImagesRect->transform.localScale.x : 1.0f;
+    KeepTextSize(tsumoInfoText, scale);
+    // Beside the winning tile where the row has room, else under it, short of the row's right end.
+    const eng::Vec2 label = tsumoInfoText->transform.size;
+    const float rowW = haiImagesRect != nullptr ? haiImagesRect->transform.size.x : eng::kCanvasWidth;
+    const float beside = x + c.haiDisplayInterval + winning.x + 4;
+    if ((beside * scale + label.x) <= rowW) {
+      tsumoInfoText->transform.localPosition = {beside, y0 + (winning.y + label.y / scale) / 2};
+    } else {
+      tsumoInfoText->transform.localPosition = {std::min(x + c.haiDisplayInterval, (rowW - label.x) / scale), y0 - 4};
+    }
     if (auto* t = tsumoInfoText->GetComponent<eng::Text>()) t->text = Has(q.agariHai, "T") ? "ツモ" : "ロン";
   }
 }
@@ -256,7 +318,17 @@ void CommonQuizSetter::DrawIndicators(const QuizDisplaySnapshot& s, const QuizDi
     }
     return x;
   };
-  const eng::Vec2 origin = doraIndicatorOrigin != nullptr ? doraIndicatorOrigin->transform.localPosition : eng::Vec2{};
+  if (!indicatorHome_ && doraIndicatorOrigin != nullptr && doraIndicatorInfoText != nullptr) {
+    indicatorHome_ = {doraIndicatorInfoText->gameObject().transform.localPosition.x,
+                      doraIndicatorOrigin->transform.localPosition};
+  }
+  eng::Vec2 origin = doraIndicatorOrigin != nullptr ? doraIndicatorOrigin->transform.localPosition : eng::Vec2{};
+  if (indicatorHome_) {
+    // The label keeps a gap after the dora row; the tiles keep their place after the label.
+    const float labelX = std::max(indicatorHome_->first, doraRowEnd_ + 12);
+    doraIndicatorInfoText->gameObject().transform.localPosition.x = labelX;
+    origin = {indicatorHome_->second.x + labelX - indicatorHome_->first, indicatorHome_->second.y};
+  }
   const float end = row(q.doraIndicatorList, doraIndicatorImages, origin.x, origin.y, "dora indicators");
   SetText(doraIndicatorInfoText, q.doraIndicatorList.empty() ? "" : "表示牌");
 
@@ -324,6 +396,13 @@ void CommonQuizSetter::DrawDora(const QuizData& q, const QuizDisplayConstants& c
     ++n;
   }
   SetText(doraInfoText, n > 0 ? "ドラ" : "表示牌ドラなし");
+  // With no dora the row ends after its label's text.
+  float labelEnd = origin.x;
+  if (doraInfoText != nullptr) {
+    labelEnd = doraInfoText->gameObject().transform.localPosition.x +
+               EstimatedEms(doraInfoText->text) * static_cast<float>(doraInfoText->fontSize);
+  }
+  doraRowEnd_ = n > 0 ? dx : labelEnd;
 }
 
 void CommonQuizSetter::DrawFanPanel(const QuizDisplaySnapshot& s, const QuizDisplayConstants& c) {
@@ -334,10 +413,7 @@ void CommonQuizSetter::DrawFanPanel(const QuizDisplaySnapshot& s, const QuizDisp
     return;
   }
   SetText(fanSumTextComponent, s.fanSum == 999 ? std::string() : std::to_string(s.fanSum) + "翻");
-  // `plain` is the list without its size tags: what the line length is judged by.
-  const std::string sizeTag = "<size=" + std::to_string(c.fanMiniFontSize) + ">";
-  std::string text;
-  std::string plain;
+  std::vector<ListItem> items;
   int dora = 0;
   for (const auto& entry : s.yakuList) {
     if (entry.size() < 2) {
@@ -355,14 +431,16 @@ void CommonQuizSetter::DrawFanPanel(const QuizDisplaySnapshot& s, const QuizDisp
       Problem("quiz " + std::to_string(s.quiz.quizNum) + ": yaku number " + std::to_string(no) + " has no name");
       continue;
     }
-    const std::string count = "(" + std::to_string(han) + ")";
-    text += std::string(name) + sizeTag + count + "</size>　";
-    plain += std::string(name) + count + "　";
+    items.push_back({std::string(name), "(" + std::to_string(han) + ")"});
   }
-  if (dora > 0) text += "ドラ" + std::to_string(dora);
+  if (dora > 0) items.push_back({"ドラ" + std::to_string(dora), ""});
   if (fansTextComponent != nullptr) {
-    fansTextComponent->text = text;
-    fansTextComponent->fontSize = eng::Utf8Length(plain) < 40 ? 30 : 25;
+    const eng::Vec2 box = fansTextComponent->gameObject().transform.size;
+    const FittedText fitted = FitList(items, box.x, box.y, {kYakuListSizes.begin(), kYakuListSizes.end()},
+                                      std::max(eng::kMinTextSize, c.fanMiniFontSize));
+    // Every yaku is followed by a space, the dora count (last) by nothing.
+    fansTextComponent->text = fitted.text + (!items.empty() && dora == 0 ? "　" : "");
+    fansTextComponent->fontSize = fitted.fontSize;
   }
 }
 
@@ -379,6 +457,8 @@ void CommonQuizSetter::DrawFuPanel(const QuizDisplaySnapshot& s, const QuizDispl
     row->SetActive(false);
     row->transform.localScale = {1, 1, 1};
   }
+  for (auto* t : mentsuFuTexts) KeepTextSize(t != nullptr ? &t->gameObject() : nullptr, 1.0f);
+  for (auto* t : mentsuFuReasonTexts) KeepTextSize(t != nullptr ? &t->gameObject() : nullptr, 1.0f);
   for (auto* img : mentsuFuImages) img->gameObject().SetActive(false);
   for (auto* t : mentsuFuTexts) SetText(t, "");
   for (auto* t : mentsuFuReasonTexts) SetText(t, "");
@@ -456,7 +536,7 @@ void CommonQuizSetter::DrawFuRow(int r, const MentsuFu& group, const QuizDisplay
     }
     if (Has(code, "L")) won = true;
     eng::Image& img = *mentsuFuImages[base + j];
-    const eng::Vec2 size = ShowTile(img, code, c.doraHaiDisplayRate);
+    const eng::Vec2 size = ShowTile(img, code, c.fuHaiDisplayRate);
     if (Has(code, "K")) {
       mentsuFuObjects[static_cast<std::size_t>(r)]->transform.localScale = {c.kakanScale, c.kakanScale, 1};
       PlaceAt(img, kakanPosition);
@@ -476,12 +556,25 @@ void CommonQuizSetter::DrawFuRow(int r, const MentsuFu& group, const QuizDisplay
     }
     rx += size.x;
   }
-  if (label != nullptr) {
-    auto& pos = label->gameObject().transform.localPosition;
-    const std::size_t n = tiles.size();
-    if (n == 4) pos.x = stacked ? 30.0f : 40.0f;
-    if (n == 3) pos.x = 30.0f;
-    if (n == 2) pos.x = 10.0f;
+  // The figure just after the row's last tile, the reason after the figure.
+  eng::Text* reason = static_cast<std::size_t>(r) < mentsuFuReasonTexts.size()
+                          ? mentsuFuReasonTexts[static_cast<std::size_t>(r)]
+                          : nullptr;
+  const float scale = stacked ? c.kakanScale : 1.0f;
+  PlaceFigure(label, reason, rx + 4, scale);
+}
+
+void CommonQuizSetter::PlaceFigure(eng::Text* figure, eng::Text* reason, float x, float rowScale) {
+  if (figure != nullptr) {
+    figure->gameObject().transform.localPosition.x = x;
+    KeepTextSize(&figure->gameObject(), rowScale);
+  }
+  if (reason != nullptr) {
+    // The reason keeps its size in a scaled row, so its place and room are in the row's units.
+    eng::RectTransform& t = reason->gameObject().transform;
+    t.localPosition.x = x + kFuReasonGap / rowScale;
+    t.size.x = std::max(0.0f, kFuReasonRight - t.localPosition.x * rowScale);
+    KeepTextSize(&reason->gameObject(), rowScale);
   }
 }
 
@@ -506,15 +599,13 @@ void CommonQuizSetter::DrawWaitRow(const QuizDisplaySnapshot& s, std::size_t slo
     eng::Image& img = *tenpaiFuImages[j];
     // The winning tile stands apart, as in the group rows.
     if (Has(code, "L") || Has(code, "T")) rx += j == 0 ? 0.0f : 10.0f;
-    const eng::Vec2 size = ShowTile(img, code, c.doraHaiDisplayRate);
+    const eng::Vec2 size = ShowTile(img, code, c.fuHaiDisplayRate);
     PlaceAt(img, {rx, rowOrigins_[slot].y});
     rx += size.x;
     if ((Has(code, "L") || Has(code, "T")) && j == 0) rx += 10.0f;
   }
-  if (tenpaiFuText != nullptr) {
-    tenpaiFuText->text = "2符";
-    tenpaiFuText->gameObject().transform.localPosition.x = shape->tiles.size() == 3 ? 30.0f : 10.0f;
-  }
+  if (tenpaiFuText != nullptr) tenpaiFuText->text = "2符";
+  PlaceFigure(tenpaiFuText, tenpaiFuReasonText, rx + 4, 1.0f);
   SetText(tenpaiFuReasonText, shape->name);
 }
 

@@ -3,7 +3,10 @@
 // the self-draw / discard label, the dora the hand holds, the situation yaku and the three answer
 // panels (written here, left hidden; the displayers reveal them).
 #include <array>
+#include <optional>
+#include <utility>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -16,10 +19,42 @@ namespace rsd {
 struct QuizDisplayConstants {
   float haiDisplayRate = 0.7f;
   float haiDisplayInterval = 10.0f;
-  float doraHaiDisplayRate = 0.5f;
+  float doraHaiDisplayRate = 0.65f;
+  float fuHaiDisplayRate = 0.5f;
   float kakanScale = 0.8f;
-  int fanMiniFontSize = 22;
+  int fanMiniFontSize = eng::kMinTextSize;
 };
+
+// The yaku list's sizes, largest first: a long list takes the first at which its lines fit.
+inline constexpr std::array<int, 4> kYakuListSizes{30, 27, 25, eng::kMinTextSize};
+// A fu row in its own units: the figure after the row's tiles, the reason kFuReasonGap after the
+// figure's start and no further right than kFuReasonRight.
+inline constexpr float kFuFigureW = 52;
+inline constexpr float kFuReasonGap = 52;
+inline constexpr float kFuReasonRight = 236;
+
+// Text broken into lines for a box: `lines` lines at `fontSize`.
+struct FittedText {
+  std::string text;
+  int fontSize = 0;
+  int lines = 0;
+};
+// One piece of a list that a line break never splits: `text` drawn at the list's size, then
+// `small` at the smaller size.
+struct ListItem {
+  std::string text;
+  std::string small;
+};
+// Width of `utf8` in ems, on the safe side for the app's fonts: a full em for every wide
+// character, 0.62 for ASCII.
+float EstimatedEms(std::string_view utf8);
+// The line height the fitting allows per em (the fonts' line skip is 1.45 em at most).
+inline constexpr float kLineEms = 1.5f;
+// Lays `items` out in lines of at most `width` units, breaking only between items (separated by an
+// ideographic space on a line), at the first of `sizes` whose lines fit `height`, else the last.
+// `small` parts are drawn at min(smallSize, size) in "<size=N>" tags.
+FittedText FitList(const std::vector<ListItem>& items, float width, float height, const std::vector<int>& sizes,
+                   int smallSize);
 
 // Everything one drawing reads: the quiz, its derived answers and the one setting involved.
 // A plain value so the drawing can be exercised on fixture quizzes without the services.
@@ -121,11 +156,18 @@ class CommonQuizSetter : public eng::Behaviour {
   void DrawFuRow(int r, const MentsuFu& group, const QuizDisplayConstants& c);
   void DrawScoreLine(const QuizDisplaySnapshot& s);
   void DrawWaitRow(const QuizDisplaySnapshot& s, std::size_t slot, const QuizDisplayConstants& c);
+  // Puts a fu row's figure at `x` and its reason after it, both at their full size in a row drawn
+  // at `rowScale`.
+  static void PlaceFigure(eng::Text* figure, eng::Text* reason, float x, float rowScale);
   void Problem(std::string what);
 
   std::vector<std::string> problems_;
   // Where each fu row starts, taken from the scene's placement of its first picture.
   std::vector<eng::Vec2> rowOrigins_;
+  // Where the dora row's tiles end, and the indicator label's and tiles' places as built: the
+  // indicators move right past a long dora row.
+  float doraRowEnd_ = 0;
+  std::optional<std::pair<float, eng::Vec2>> indicatorHome_;
 };
 
 class AnswerFanInfo;

@@ -25,6 +25,7 @@ QuizDisplayConstants DisplayConstants(const GameConfig& config) {
   c.haiDisplayRate = config.HaiDisplayRate;
   c.haiDisplayInterval = config.HaiDisplayInterval;
   c.doraHaiDisplayRate = config.DoraHaiDisplayRate;
+  c.fuHaiDisplayRate = config.FuHaiDisplayRate;
   c.kakanScale = config.KakanScale;
   c.fanMiniFontSize = config.FanMiniFontSize;
   return c;

@@ -5,13 +5,24 @@
 namespace rsd {
 namespace {
 
-// A small type scale keeps the hierarchy readable on a phone: totals, lines, labels, fine print.
+// A small type scale keeps the hierarchy readable on a phone: totals, lines, labels, and fine print
+// at the smallest size any text is drawn at.
 constexpr int kTotalSize = 40;
-constexpr int kLineSize = 30;
 constexpr int kLabelSize = 24;
-constexpr int kSmallSize = 20;
+constexpr int kSmallSize = eng::kMinTextSize;
 
 constexpr float kMargin = 20.0f;
+// The three answer cards, in units from the top of the display down: under the header (number,
+// winds, situation yaku), the hand at 150 with its ツモ / ロン label beside or under the winning
+// tile, and the dora row at 214.
+struct Band {
+  float top, bottom;
+  constexpr float h() const { return bottom - top; }
+};
+constexpr Band kFanCard{218, 366};
+constexpr Band kFuCard{372, 602};
+// Room for the score line and three lines of working at the smallest size.
+constexpr Band kScoreCard{608, kQuizDisplayHeight};
 constexpr float kHandMargin = 12.0f;
 // Calm panel cards on the dark table colour of the screens.
 constexpr eng::Color kCardColor = eng::Color::Rgb(255, 255, 255, 0.08f);
@@ -96,16 +107,16 @@ QuizDisplay BuildQuizDisplay(eng::GameObject& parent, eng::Rect area, QuizDispla
 
   // Quiz number and winds.
   setter.quizNumberText =
-      &AddLabel(Place(root.CreateChild("quizNumberText"), kMargin, y(44), 240, 44), 28, eng::TextAlign::MiddleLeft);
-  setter.kazeInfoText = &AddLabel(Place(root.CreateChild("kazeInfoText"), w - kMargin - 260, y(44), 260, 44), 28,
+      &AddLabel(Place(root.CreateChild("quizNumberText"), kMargin, y(42), 240, 42), 28, eng::TextAlign::MiddleLeft);
+  setter.kazeInfoText = &AddLabel(Place(root.CreateChild("kazeInfoText"), w - kMargin - 260, y(42), 260, 42), 28,
                                   eng::TextAlign::MiddleRight);
   setter.situationYakuTextComponent =
-      &AddLabel(Place(root.CreateChild("situationYakuTextComponent"), kMargin, y(84), w - 2 * kMargin, 40),
+      &AddLabel(Place(root.CreateChild("situationYakuTextComponent"), kMargin, y(78), w - 2 * kMargin, 36),
                 kLabelSize, eng::TextAlign::MiddleLeft, kCaptionColor);
 
   // Hand row: the container scales around its bottom-left corner, where the tiles' baseline starts.
   // The hand row uses nearly the whole width: the widest hands need it at readable tile sizes.
-  auto& row = Place(root.CreateChild("haiImagesRect"), kHandMargin, y(190), w - 2 * kHandMargin, 100);
+  auto& row = Place(root.CreateChild("haiImagesRect"), kHandMargin, y(150), w - 2 * kHandMargin, 70);
   setter.haiImagesRect = &row;
   auto& origin = row.CreateChild("haiOrigin");
   origin.transform.pivot = {0, 0};
@@ -127,48 +138,51 @@ QuizDisplay BuildQuizDisplay(eng::GameObject& parent, eng::Rect area, QuizDispla
   auto& tsumo = row.CreateChild("tsumoInfoText");
   tsumo.transform.pivot = {0, 1};
   tsumo.transform.localPosition = {0, -4};
-  tsumo.transform.size = {42, 26};
+  tsumo.transform.size = {48, 32};
   AddLabel(tsumo, kSmallSize, eng::TextAlign::MiddleCenter, kCaptionColor);
   setter.tsumoInfoText = &tsumo;
 
-  // Dora row.
-  setter.doraInfoText = &AddLabel(Place(root.CreateChild("doraInfoText"), kMargin, y(270), 200, 40), kLabelSize,
+  // Dora row: its tiles stand on y(kDoraLine), its labels beside them.
+  constexpr float kDoraLine = 214;
+  constexpr float kDoraH = 52;
+  setter.doraInfoText = &AddLabel(Place(root.CreateChild("doraInfoText"), kMargin, y(kDoraLine), 200, kDoraH), kLabelSize,
                                   eng::TextAlign::MiddleLeft, kCaptionColor);
   auto& doraRow = Place(root.CreateChild("doraRow"), 0, 0, w, top);
   auto& doraOrigin = doraRow.CreateChild("doraHaiOrigin");
   doraOrigin.transform.pivot = {0, 0};
-  doraOrigin.transform.localPosition = {kMargin + 64, y(270)};
+  doraOrigin.transform.localPosition = {kMargin + 64, y(kDoraLine)};
   setter.doraHaiOrigin = &doraOrigin;
   for (int i = 0; i < pools.doraTiles; ++i) {
     setter.doraHaiImages.push_back(&AddTile(doraRow, Indexed("doraHaiImages", i), doraOrigin.transform.localPosition));
   }
 
-  // Dora indicators after the dora, on the same line.
-  setter.doraIndicatorInfoText = &AddLabel(Place(root.CreateChild("doraIndicatorInfoText"), 220, y(270), 76, 40),
+  // Dora indicators after the dora, on the same line (the setter moves them past a long dora row).
+  setter.doraIndicatorInfoText = &AddLabel(Place(root.CreateChild("doraIndicatorInfoText"), 220, y(kDoraLine), 76, kDoraH),
                                            kLabelSize, eng::TextAlign::MiddleLeft, kCaptionColor);
   auto& indicatorOrigin = doraRow.CreateChild("doraIndicatorOrigin");
   indicatorOrigin.transform.pivot = {0, 0};
-  indicatorOrigin.transform.localPosition = {296, y(270)};
+  indicatorOrigin.transform.localPosition = {296, y(kDoraLine)};
   setter.doraIndicatorOrigin = &indicatorOrigin;
   for (int i = 0; i < pools.indicatorTiles; ++i) {
     setter.doraIndicatorImages.push_back(
         &AddTile(doraRow, Indexed("doraIndicatorImages", i), indicatorOrigin.transform.localPosition));
   }
 
-  // Han panel.
-  AddCard(root, "fanPanelCard", kMargin, y(404), w - 2 * kMargin, 124);
-  auto& fanSumObj = Place(root.CreateChild("fanSumText"), kMargin + 8, y(404), 124, 124);
+  // Han panel: the yaku list in its box (the setter breaks it into lines and picks the size that
+  // fits), the dora breakdown under the box at the foot of the card.
+  AddCard(root, "fanPanelCard", kMargin, y(kFanCard.bottom), w - 2 * kMargin, kFanCard.h());
+  auto& fanSumObj = Place(root.CreateChild("fanSumText"), kMargin + 8, y(kFanCard.bottom), 124, kFanCard.h());
   setter.fanSumText = &fanSumObj;
-  setter.fanSumTextComponent = &AddLabel(Place(fanSumObj.CreateChild("fanSumTextComponent"), 0, 0, 124, 124),
+  setter.fanSumTextComponent = &AddLabel(Place(fanSumObj.CreateChild("fanSumTextComponent"), 0, 0, 124, kFanCard.h()),
                                          kTotalSize, eng::TextAlign::MiddleCenter);
   const float listX = kMargin + 140;
   const float listW = w - kMargin - 12 - listX;
-  auto& fansObj = Place(root.CreateChild("fansText"), listX, y(400), listW, 116);
+  constexpr float kListTop = kFanCard.top + 6, kListBottom = kFanCard.bottom - 36;
+  auto& fansObj = Place(root.CreateChild("fansText"), listX, y(kListBottom), listW, kListBottom - kListTop);
   setter.fansText = &fansObj;
-  setter.fansTextComponent = &AddLabel(Place(fansObj.CreateChild("fansTextComponent"), 0, 0, listW, 116),
-                                       kLineSize, eng::TextAlign::MiddleLeft);
-  // Under the yaku list, at the foot of the card.
-  setter.doraBreakdownText = &AddLabel(Place(fansObj.CreateChild("doraBreakdownText"), 0, -2, listW, 24), 18,
+  setter.fansTextComponent = &AddLabel(Place(fansObj.CreateChild("fansTextComponent"), 0, 0, listW, kListBottom - kListTop),
+                                       kYakuListSizes[0], eng::TextAlign::MiddleLeft);
+  setter.doraBreakdownText = &AddLabel(Place(fansObj.CreateChild("doraBreakdownText"), 0, -34, listW, 34), kSmallSize,
                                        eng::TextAlign::MiddleLeft, kCaptionColor);
   // Ura dora on the dora row's line; the setter moves it next to the indicators.
   auto& ura = fansObj.CreateChild("uraDoraObject");
@@ -176,90 +190,87 @@ QuizDisplay BuildQuizDisplay(eng::GameObject& parent, eng::Rect area, QuizDispla
   ura.transform.size = {0, 0};
   setter.uraDoraObject = &ura;
   setter.uraDoraInfoText =
-      &AddLabel(Place(ura.CreateChild("uraDoraInfoText"), 0, 0, 72, 40), kLabelSize, eng::TextAlign::MiddleLeft,
+      &AddLabel(Place(ura.CreateChild("uraDoraInfoText"), 0, 0, 72, kDoraH), kLabelSize, eng::TextAlign::MiddleLeft,
                 kCaptionColor);
   for (int i = 0; i < pools.indicatorTiles; ++i) {
     setter.uraIndicatorImages.push_back(&AddTile(ura, Indexed("uraIndicatorImages", i), {0, 0}));
   }
   setter.uraDoraFanText =
-      &AddLabel(Place(ura.CreateChild("uraDoraFanText"), 0, 0, 60, 40), kLabelSize, eng::TextAlign::MiddleLeft);
+      &AddLabel(Place(ura.CreateChild("uraDoraFanText"), 0, 0, 60, kDoraH), kLabelSize, eng::TextAlign::MiddleLeft);
   ura.SetActive(false);
 
-  // Fu panel: totals and basics on top, then the tile-group rows in three columns.
-  AddCard(root, "fuPanelCard", kMargin, y(652), w - 2 * kMargin, 240);
-  auto& fuSumObj = Place(root.CreateChild("fuSumText"), kMargin + 8, y(468), 124, 56);
+  // Fu panel: the total with the fu before rounding beside it, the basics on a line of their own
+  // across the card, then the tile-group rows in two columns.
+  AddCard(root, "fuPanelCard", kMargin, y(kFuCard.bottom), w - 2 * kMargin, kFuCard.h());
+  constexpr float kFuTotalBottom = kFuCard.top + 48, kBasicsBottom = kFuTotalBottom + 34;
+  auto& fuSumObj = Place(root.CreateChild("fuSumText"), kMargin + 8, y(kFuTotalBottom), 124, 48);
   setter.fuSumText = &fuSumObj;
-  setter.fuSumTextComponent = &AddLabel(Place(fuSumObj.CreateChild("fuSumTextComponent"), 0, 0, 124, 56), 36,
+  setter.fuSumTextComponent = &AddLabel(Place(fuSumObj.CreateChild("fuSumTextComponent"), 0, 0, 124, 48), 32,
                                         eng::TextAlign::MiddleCenter);
-  auto& fusObj = Place(root.CreateChild("fusText"), listX, y(468), listW, 56);
+  const float innerX = kMargin + 12, innerW = w - 2 * innerX;
+  auto& fusObj = Place(root.CreateChild("fusText"), innerX, y(kBasicsBottom), innerW, kBasicsBottom - kFuCard.top);
   setter.fusText = &fusObj;
-  setter.fusTextComponent.push_back(&AddLabel(Place(fusObj.CreateChild("fusTextComponent[0]"), 0, 0, listW, 56),
+  setter.fusTextComponent.push_back(&AddLabel(Place(fusObj.CreateChild("fusTextComponent[0]"), 0, 0, innerW, 34),
                                               kSmallSize, eng::TextAlign::MiddleLeft));
   // Fu before rounding belongs to the answer, so it is revealed together with the basics line.
-  setter.beforeFuText =
-      &AddLabel(Place(fusObj.CreateChild("beforeFuText"), listW - 240, -(652 - 468) + 2, 240, 26), kSmallSize,
-                eng::TextAlign::MiddleRight, kCaptionColor);
+  setter.beforeFuText = &AddLabel(Place(fusObj.CreateChild("beforeFuText"), 140, 34, innerW - 140, 48), kSmallSize,
+                                  eng::TextAlign::MiddleLeft, kCaptionColor);
   // Two columns, so each row has room for its reason beside the tiles and the figure. The bank's
-  // hands have at most five groups; the wait's row takes the next slot.
+  // hands have at most five groups; the wait's row takes the next slot. The setter puts the figure
+  // after the row's tiles and the reason after the figure.
   const float cellW = (w - 2 * kMargin - 20) / 2.0f;
-  constexpr float kRowTiles = -104;  // where a row's tiles start, left of the row's origin
-  constexpr float kReasonX = 96;
-  auto reason = [&](eng::GameObject& owner, const std::string& name) {
+  constexpr float kRowTiles = -92;  // where a row's tiles start, left of the row's origin
+  // A row's height holds a tile stacked on a sideways one in a row drawn at the kong scale.
+  constexpr float kRowPitch = 48;
+  auto text = [&](eng::GameObject& owner, const std::string& name, float x, float width, eng::Color color) {
     auto& o = owner.CreateChild(name);
     o.transform.pivot = {0, 0.5f};
-    o.transform.localPosition = {kReasonX, 20};
-    o.transform.size = {cellW + kRowTiles - kReasonX - 6, 30};
-    return &AddLabel(o, 17, eng::TextAlign::MiddleLeft, kCaptionColor);
+    o.transform.localPosition = {x, 20};
+    o.transform.size = {width, 34};
+    return &AddLabel(o, kSmallSize, eng::TextAlign::MiddleLeft, color);
   };
+  const float reasonW = kFuReasonRight - 40 - kFuReasonGap;
   for (int r = 0; r < pools.fuRows; ++r) {
     const int col = r % 2;
     const int line = r / 2;
     auto& rowObj = root.CreateChild(Indexed("mentsuFuObjects", r));
     rowObj.transform.pivot = {0, 0};
-    rowObj.transform.localPosition = {kMargin + 10 + col * cellW - kRowTiles, y(474 + 52 * (line + 1)) + 4};
+    rowObj.transform.localPosition = {kMargin + 10 + col * cellW - kRowTiles, y(kBasicsBottom + kRowPitch * (line + 1))};
     rowObj.transform.size = {0, 0};
     rowObj.SetActive(false);
     setter.mentsuFuObjects.push_back(&rowObj);
     for (int j = 0; j < 4; ++j) {
       setter.mentsuFuImages.push_back(&AddTile(rowObj, Indexed("mentsuFuImages", 4 * r + j), {kRowTiles, 0}));
     }
-    auto& label = rowObj.CreateChild(Indexed("mentsuFuTexts", r));
-    label.transform.pivot = {0, 0.5f};
-    label.transform.localPosition = {40, 20};
-    label.transform.size = {52, 30};
-    setter.mentsuFuTexts.push_back(&AddLabel(label, kSmallSize, eng::TextAlign::MiddleLeft));
-    setter.mentsuFuReasonTexts.push_back(reason(rowObj, Indexed("mentsuFuReasonTexts", r)));
+    setter.mentsuFuTexts.push_back(text(rowObj, Indexed("mentsuFuTexts", r), 40, kFuFigureW, eng::Color::White()));
+    setter.mentsuFuReasonTexts.push_back(
+        text(rowObj, Indexed("mentsuFuReasonTexts", r), 40 + kFuReasonGap, reasonW, kCaptionColor));
   }
   {
     auto& wait = fusObj.CreateChild("tenpaiFuObject");
     wait.transform.pivot = {0, 0};
     wait.transform.size = {0, 0};
+    wait.transform.localPosition = {-kRowTiles, 0};
     setter.tenpaiFuObject = &wait;
     for (int j = 0; j < 3; ++j) {
       setter.tenpaiFuImages.push_back(&AddTile(wait, Indexed("tenpaiFuImages", j), {kRowTiles, 0}));
     }
-    auto& label = wait.CreateChild("tenpaiFuText");
-    label.transform.pivot = {0, 0.5f};
-    label.transform.localPosition = {30, 20};
-    label.transform.size = {52, 30};
-    setter.tenpaiFuText = &AddLabel(label, kSmallSize, eng::TextAlign::MiddleLeft);
-    setter.tenpaiFuReasonText = reason(wait, "tenpaiFuReasonText");
+    setter.tenpaiFuText = text(wait, "tenpaiFuText", 30, kFuFigureW, eng::Color::White());
+    setter.tenpaiFuReasonText = text(wait, "tenpaiFuReasonText", 30 + kFuReasonGap, reasonW, kCaptionColor);
     wait.SetActive(false);
   }
 
-  // Score line.
-  AddCard(root, "scorePanelCard", kMargin, y(720), w - 2 * kMargin, 60);
-  auto& scoreObj = Place(root.CreateChild("scoreTextObject"), kMargin + 12, y(720), w - 2 * kMargin - 24, 60);
+  // Score panel: the score line, and under it the working, which may take three lines.
+  AddCard(root, "scorePanelCard", kMargin, y(kScoreCard.bottom), w - 2 * kMargin, kScoreCard.h());
+  auto& scoreObj = Place(root.CreateChild("scoreTextObject"), innerX, y(kScoreCard.bottom), innerW, kScoreCard.h());
   setter.scoreTextObject = &scoreObj;
-  // The score line in the card's upper part, the base points written out under it.
-  setter.scoreTextComponent = &AddLabel(
-      Place(scoreObj.CreateChild("scoreTextComponent"), 0, 26, w - 2 * kMargin - 24, 34), kLabelSize,
-      eng::TextAlign::MiddleLeft);
-  setter.basePointsText = &AddLabel(Place(scoreObj.CreateChild("basePointsText"), 0, 2, w - 2 * kMargin - 24, 24),
-                                    18, eng::TextAlign::MiddleLeft, kCaptionColor);
+  setter.scoreTextComponent = &AddLabel(Place(scoreObj.CreateChild("scoreTextComponent"), 0, kScoreCard.h() - 40, innerW, 36),
+                                        kLabelSize, eng::TextAlign::MiddleLeft);
+  setter.basePointsText = &AddLabel(Place(scoreObj.CreateChild("basePointsText"), 0, 2, innerW, kScoreCard.h() - 42),
+                                    kSmallSize, eng::TextAlign::UpperLeft, kCaptionColor);
 
   // The open question, stated over the card whose answer it waits for; the coach moves it.
-  auto& prompt = Place(root.CreateChild("quizPromptText"), kMargin, y(404), w - 2 * kMargin, 124);
+  auto& prompt = Place(root.CreateChild("quizPromptText"), kMargin, y(kFanCard.bottom), w - 2 * kMargin, kFanCard.h());
   auto& promptText = AddLabel(prompt, 44, eng::TextAlign::MiddleCenter, kPromptColor);
   promptText.bold = true;
   prompt.SetActive(false);
@@ -268,8 +279,8 @@ QuizDisplay BuildQuizDisplay(eng::GameObject& parent, eng::Rect area, QuizDispla
   QuizDisplay out;
   out.root = &root;
   out.quizPromptText = &promptText;
-  setter.quizPromptAreas = out.promptAreas = {eng::Rect{kMargin, y(404), w - 2 * kMargin, 124}, eng::Rect{kMargin, y(652), w - 2 * kMargin, 240},
-                     eng::Rect{kMargin, y(720), w - 2 * kMargin, 60}};
+  auto card = [&](Band b) { return eng::Rect{kMargin, y(b.bottom), w - 2 * kMargin, b.h()}; };
+  setter.quizPromptAreas = out.promptAreas = {card(kFanCard), card(kFuCard), card(kScoreCard)};
   out.commonQuizSetter = &setter;
   auto& fan = root.AddComponent<CorrectFanInfoDisplayer>();
   fan.fanSumText = &fanSumObj;
@@ -297,11 +308,11 @@ StatisticsStrip BuildStatisticsStrip(eng::GameObject& parent, eng::Rect area, en
   // Two columns, each a caption, a rate and a note after it, on two rows: the same kind of value
   // sits at the same x on both rows. The right column starts a little left of the centre so that
   // its lower note has room for a streak of four digits on one line.
-  constexpr float kCaptionW = 72;
+  constexpr float kCaptionW = 80;
   constexpr float kRateW = 84;
   constexpr float kGap = 8;
   const float lineH = area.h / 2;
-  const float rightX = area.w / 2 - 28;
+  const float rightX = area.w / 2 - 20;
   struct Cell {
     float x;
     float y;

@@ -26,7 +26,7 @@ struct QuizDisplayPools {
 };
 
 // The height the whole quiz display needs (hand, dora, situation line and the three panels).
-inline constexpr float kQuizDisplayHeight = 720.0f;
+inline constexpr float kQuizDisplayHeight = 756.0f;
 // The height of the statistics strip.
 inline constexpr float kStatisticsStripHeight = 76.0f;
 

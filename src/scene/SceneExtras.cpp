@@ -101,9 +101,9 @@ void LayOutScoreTable(eng::GameObject& root, eng::Rect area, ScoreTableLabels& s
                                             ty::kHeading, pal::kText, eng::TextAlign::MiddleCenter, true);
 
   // Four columns with the same margin inside the panel on both sides.
-  constexpr float kLabelX = 88;
-  constexpr float kColumnX[4] = {218, 346, 474, 602};
-  constexpr float kColumnW = 128;
+  constexpr float kLabelX = 50;
+  constexpr float kColumnX[4] = {156, 308, 460, 612};
+  constexpr float kColumnW = 152;
   const char* const hanNames[4] = {"1翻", "2翻", "3翻", "4翻"};
   for (int k = 0; k < 4; ++k) {
     ui::MakeText(root, std::string("HanHeader[") + std::to_string(k) + "]", hanNames[k], {kColumnX[k], top - 118},
@@ -118,13 +118,13 @@ void LayOutScoreTable(eng::GameObject& root, eng::Rect area, ScoreTableLabels& s
     TextRow* name;
   };
   const Block blocks[2] = {
-      {"親", "_parent", top - 200, &setter.scoreTextComponents_parent, &setter.tsumoScoreTextComponents_parent,
+      {"親", "_parent", top - 190, &setter.scoreTextComponents_parent, &setter.tsumoScoreTextComponents_parent,
        &setter.fuchouTextComponents_parent},
-      {"子", "_child", top - 400, &setter.scoreTextComponents_child, &setter.tsumoScoreTextComponents_child,
+      {"子", "_child", top - 410, &setter.scoreTextComponents_child, &setter.tsumoScoreTextComponents_child,
        &setter.fuchouTextComponents_child},
   };
   for (const Block& block : blocks) {
-    ui::MakeText(root, std::string("WhoLabel") + block.suffix, block.who, {kLabelX, block.y - 40}, {120, 120},
+    ui::MakeText(root, std::string("WhoLabel") + block.suffix, block.who, {kLabelX, block.y - 40}, {60, 120},
                  ty::kHeading, pal::kText, eng::TextAlign::MiddleCenter, true);
     for (int k = 0; k < 4; ++k) {
       const std::string index = "[" + std::to_string(k) + "]";
@@ -132,13 +132,13 @@ void LayOutScoreTable(eng::GameObject& root, eng::Rect area, ScoreTableLabels& s
                                         {kColumnX[k], block.y}, {kColumnW, 44}, ty::kBody, pal::kText,
                                         eng::TextAlign::MiddleCenter, true);
       (*block.tsumo)[k] = &ui::MakeText(root, std::string("tsumoScoreTextComponents") + block.suffix + index, "",
-                                        {kColumnX[k], block.y - 46}, {kColumnW, 36}, 20, pal::kTextMuted);
+                                        {kColumnX[k], block.y - 42}, {kColumnW, 34}, ty::kCaption, pal::kTextMuted);
       (*block.name)[k] = &ui::MakeText(root, std::string("fuchouTextComponents") + block.suffix + index, "",
-                                       {kColumnX[k], block.y - 88}, {kColumnW, 32}, score::kNameFontSize,
+                                       {kColumnX[k], block.y - 106}, {kColumnW, 70}, score::kNameFontSize,
                                        pal::kTextMuted);
     }
   }
-  ui::MakeRect(root, "QuizScoreViewDivider", {cx, top - 318}, {area.w - 60, 2}, pal::kSurface);
+  ui::MakeRect(root, "QuizScoreViewDivider", {cx, top - 344}, {area.w - 60, 2}, pal::kSurface);
   ui::MakeText(root, "QuizScoreViewNote", "上段：ロン　中段：ツモの支払い　下段：呼び名", {cx, area.y + 40},
                {area.w - 40, 36}, ty::kCaption, pal::kTextMuted);
 }

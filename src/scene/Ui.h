@@ -34,7 +34,7 @@ inline constexpr int kDisplay = 60;
 inline constexpr int kHeading = 44;
 inline constexpr int kButton = 32;
 inline constexpr int kBody = 28;
-inline constexpr int kCaption = 22;
+inline constexpr int kCaption = eng::kMinTextSize;
 }  // namespace type
 
 inline constexpr float kWidth = eng::kCanvasWidth;

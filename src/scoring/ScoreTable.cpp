@@ -111,8 +111,11 @@ int NameFontSize(std::string_view text, float width) {
   }
   // A label without a width is drawn unwrapped.
   if (ems <= 0 || width <= 0) return kNameFontSize;
-  const int fits = static_cast<int>(std::floor(width / ems - 0.5f));
-  return std::clamp(fits, 1, kNameFontSize);
+  // One line when it fits at a readable size, else two, with an em to spare for the break.
+  const int oneLine = static_cast<int>(std::floor(width / ems - 0.5f));
+  if (oneLine >= eng::kMinTextSize) return std::min(oneLine, kNameFontSize);
+  const int twoLines = static_cast<int>(std::floor(2 * width / (ems + 1) - 0.5f));
+  return std::clamp(twoLines, eng::kMinTextSize, kNameFontSize);
 }
 
 }  // namespace score

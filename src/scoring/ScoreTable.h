@@ -41,9 +41,11 @@ ScoreTablePage BuildScoreTablePage(int fu);
 // round-up-mangan rule on, the caption says which cells that rule makes a mangan.
 std::string_view ScoreTableCaption(bool isKiriageManganOn);
 
-// Size of the spoken-name labels.
-inline constexpr int kNameFontSize = 16;
-// The name size, made smaller when `text` would not fit `width` on one line. Widths are estimated
+// Size of the spoken-name labels, which hold two lines.
+inline constexpr int kNameFontSize = 24;
+// The name size, made smaller when `text` would not fit `width` on one line; a name too long for
+// one line at the smallest text size takes two, at the largest size at which they fit with an em to
+// spare for where the line breaks (never below the smallest text size). Widths are estimated
 // from the characters, a little above the Japanese UI font's: full-width one em, ASCII punctuation
 // 0.4 em, other ASCII 0.6 em; half a pixel of slack covers the rounding of scaled font sizes.
 int NameFontSize(std::string_view text, float width);

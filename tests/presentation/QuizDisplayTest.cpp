@@ -39,7 +39,10 @@ TEST(HandRow, ConcealedHandStartsAtOriginAndSetsWinningTileApart) {
     EXPECT_FLOAT_EQ(f.pos(f.hai(13)).x, 13 * kUpW + 10);
     EXPECT_EQ(f.key(f.hai(13)), Key(14));
     EXPECT_EQ(f.shownHai(), 14);
-    EXPECT_FLOAT_EQ(f.s->tsumoInfoText->transform.localPosition.x, 13 * kUpW + 10);
+    // The label beside the winning tile, where the row has room for it, centred on the tile.
+    EXPECT_FLOAT_EQ(f.s->tsumoInfoText->transform.localPosition.x, 14 * kUpW + 10 + 4);
+    const eng::Rect label = f.s->tsumoInfoText->WorldRect(), tile = f.hai(13).gameObject().WorldRect();
+    EXPECT_NEAR(label.y + label.h / 2, tile.y + tile.h / 2, 0.01f);
     EXPECT_EQ(f.h.TextOf("tsumoInfoText"), c.label);
     EXPECT_FLOAT_EQ(f.s->haiImagesRect->transform.localScale.x, 1.0f);
   }
@@ -167,10 +170,10 @@ TEST(DoraRow, ShowsOnlyHeldDoraAndSkipsEmptyEntries) {
         ASSERT_TRUE(f.shown(img)) << n;
         EXPECT_EQ(f.key(img), c.keys[n]);
         const eng::Vec2 o = f.s->doraHaiOrigin->transform.localPosition;
-        EXPECT_FLOAT_EQ(f.pos(img).x, o.x + 30.0f * static_cast<float>(n));
+        EXPECT_FLOAT_EQ(f.pos(img).x, o.x + 39.0f * static_cast<float>(n));
         EXPECT_FLOAT_EQ(f.pos(img).y, o.y);
-        EXPECT_FLOAT_EQ(f.size(img).x, 30);
-        EXPECT_FLOAT_EQ(f.size(img).y, 40);
+        EXPECT_FLOAT_EQ(f.size(img).x, 39);
+        EXPECT_FLOAT_EQ(f.size(img).y, 52);
       } else {
         EXPECT_FALSE(f.shown(img)) << n;
       }
@@ -187,7 +190,7 @@ TEST(HanPanel, SituationLineAndYakuListWithSizeRunsAndDoraSuffix) {
   snap.fanSum = 5;
   f.Draw(snap);
   EXPECT_EQ(f.h.TextOf("situationYakuTextComponent"), "立直　門前清自摸和　");
-  EXPECT_EQ(f.h.TextOf("fansTextComponent"), "立直<size=22>(1)</size>　門前清自摸和<size=22>(1)</size>　ドラ3");
+  EXPECT_EQ(f.h.TextOf("fansTextComponent"), "立直<size=23>(1)</size>　門前清自摸和<size=23>(1)</size>　ドラ3");
   EXPECT_EQ(f.s->fansTextComponent->fontSize, 30);
   EXPECT_EQ(f.h.TextOf("fanSumTextComponent"), "5翻");
   const auto runs = eng::ParseRichText(f.s->fansTextComponent->text, f.s->fansTextComponent->fontSize);
@@ -195,7 +198,7 @@ TEST(HanPanel, SituationLineAndYakuListWithSizeRunsAndDoraSuffix) {
   EXPECT_EQ(runs[0].text, "立直");
   EXPECT_EQ(runs[0].size, 30);
   EXPECT_EQ(runs[1].text, "(1)");
-  EXPECT_EQ(runs[1].size, 22);
+  EXPECT_EQ(runs[1].size, 23);
 
   snap.yakuList = {{28, 2}, {34, 2}};
   snap.fanSum = 999;
@@ -204,28 +207,46 @@ TEST(HanPanel, SituationLineAndYakuListWithSizeRunsAndDoraSuffix) {
   EXPECT_EQ(f.h.TextOf("fanSumTextComponent"), "");
 }
 
-TEST(HanPanel, FontSizeFollowsThePlainLengthWithoutTheDoraSuffix) {
+// A long list breaks between yaku, never inside one, into as many lines as its box holds at the
+// largest size that fits; the longest lists of the bank go down to the smallest text size.
+TEST(HanPanel, LongListsBreakBetweenYakuAtTheLargestSizeThatFits) {
   struct Case {
+    const char* name;
     std::vector<YakuEntry> yaku;
-    std::size_t plainLength;
     int fontSize;
+    std::size_t lines;
   };
-  // 門前清自摸和(1)　 10, 混全帯么九(2)　 9, 一気通貫(2)　 8, 断么九(1)　 7, 立直(1)　 6 characters.
   const std::vector<Case> cases = {
-      {{{0, 1}, {23, 2}, {24, 2}, {8, 1}, {1, 1}}, 40, 25},
-      {{{0, 1}, {23, 2}, {24, 2}, {1, 1}, {1, 1}}, 39, 30},
-      {{{0, 1}, {23, 2}, {24, 2}, {1, 1}, {1, 1}, {52, 12}}, 39, 30},
+      {"one line", {{1, 1}, {0, 1}}, 30, 1},
+      {"four yaku with dora", {{0, 1}, {1, 1}, {7, 1}, {52, 3}}, 30, 2},
+      {"eight yaku", {{1, 1}, {2, 1}, {0, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 2}, {23, 2}, {52, 12}}, eng::kMinTextSize, 3},
   };
   DisplayFixture f;
+  const eng::Vec2 box = f.s->fansTextComponent->gameObject().transform.size;
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     auto snap = Hand({}, kThirteen, "5pT");
     snap.yakuList = c.yaku;
     f.Draw(snap);
-    std::string text = f.s->fansTextComponent->text;
-    const auto dora = text.find("ドラ");
-    if (dora != std::string::npos) text.resize(dora);
-    EXPECT_EQ(eng::Utf8Length(eng::StripRichText(text)), c.plainLength);
-    EXPECT_EQ(f.s->fansTextComponent->fontSize, c.fontSize) << c.plainLength;
+    const eng::Text& t = *f.s->fansTextComponent;
+    EXPECT_EQ(t.fontSize, c.fontSize);
+    std::vector<std::string> lines{""};
+    for (const char ch : t.text) {
+      if (ch == '\n') {
+        lines.emplace_back();
+      } else {
+        lines.back() += ch;
+      }
+    }
+    EXPECT_EQ(lines.size(), c.lines) << t.text;
+    EXPECT_LE(static_cast<float>(lines.size()) * kLineEms * static_cast<float>(t.fontSize), box.y);
+    for (const std::string& line : lines) {
+      const std::string plain = eng::StripRichText(line);
+      // Every line starts with a yaku's name and ends after a han count or the dora.
+      EXPECT_NE(plain.rfind("(", 0), 0u) << line;
+      EXPECT_TRUE(plain.ends_with(")") || plain.ends_with(")　") || plain.find("ドラ") != std::string::npos) << line;
+      EXPECT_LE(EstimatedEms(plain) * static_cast<float>(t.fontSize), box.x + static_cast<float>(t.fontSize)) << line;
+    }
   }
 }
 
@@ -234,7 +255,7 @@ TEST(HanPanel, EntriesWithoutHanOrNameAreLeftOutAndReported) {
   auto snap = Hand({}, kThirteen, "5pT");
   snap.yakuList = {{1}, {36, 1}, {7, 1}};
   f.Draw(snap);
-  EXPECT_EQ(f.h.TextOf("fansTextComponent"), "平和<size=22>(1)</size>　");
+  EXPECT_EQ(f.h.TextOf("fansTextComponent"), "平和<size=23>(1)</size>　");
   EXPECT_EQ(f.h.TextOf("situationYakuTextComponent"), "立直　");
   EXPECT_EQ(f.s->lastProblems().size(), 2u);
 }
@@ -319,25 +340,31 @@ TEST(FuPanel, RowsPlaceTilesLabelsAndStackedOrFaceDownTiles) {
   EXPECT_FLOAT_EQ(f.pos(img(1)).x, o.x + 30);
   EXPECT_FLOAT_EQ(f.pos(img(2)).x, o.x + 70);
   EXPECT_FLOAT_EQ(f.size(img(2)).x, 30);
-  EXPECT_FLOAT_EQ(label(0).x, 30);
+  // Each figure 4 after its row's last tile, its reason kFuReasonGap after the figure.
+  EXPECT_FLOAT_EQ(label(0).x, o.x + 104);
   EXPECT_FLOAT_EQ(label(0).y, 20);
+  EXPECT_FLOAT_EQ(f.s->mentsuFuReasonTexts[0]->gameObject().WorldRect().x - f.s->mentsuFuTexts[0]->gameObject().WorldRect().x,
+                  kFuReasonGap);
   EXPECT_FALSE(f.shown(img(3)));
   // Row 1: shrunk, the added tile on the taken tile.
   EXPECT_FLOAT_EQ(f.s->mentsuFuObjects[1]->transform.localScale.x, 0.8f);
   EXPECT_FLOAT_EQ(f.pos(img(7)).x, o.x + 30);
   EXPECT_FLOAT_EQ(f.pos(img(7)).y, o.y + 30);
   EXPECT_EQ(f.key(img(7)), Key(51));
-  EXPECT_FLOAT_EQ(label(1).x, 30);
+  EXPECT_FLOAT_EQ(label(1).x, o.x + 104);  // 30 + a sideways 40 + 30
+  // Its figure and reason keep their full size in the shrunk row.
+  EXPECT_FLOAT_EQ(f.s->mentsuFuTexts[1]->gameObject().WorldScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(f.s->mentsuFuReasonTexts[1]->gameObject().WorldScale().x, 1.0f);
   // Row 2: back, red five, five, back; not shrunk (only an added tile shrinks a fu row).
   EXPECT_EQ(f.key(img(8)), Key(74));
   EXPECT_EQ(f.key(img(9)), Key(29));
   EXPECT_EQ(f.key(img(10)), Key(24));
   EXPECT_EQ(f.key(img(11)), Key(74));
   EXPECT_FLOAT_EQ(f.s->mentsuFuObjects[2]->transform.localScale.x, 1.0f);
-  EXPECT_FLOAT_EQ(label(2).x, 40);
+  EXPECT_FLOAT_EQ(label(2).x, o.x + 124);
   // Rows 3 and 4.
-  EXPECT_FLOAT_EQ(label(3).x, 10);
-  EXPECT_FLOAT_EQ(label(4).x, 40);
+  EXPECT_FLOAT_EQ(label(3).x, o.x + 64);
+  EXPECT_FLOAT_EQ(label(4).x, o.x + 124);
   EXPECT_EQ(f.h.TextOf("mentsuFuTexts[2]"), "32符");
   // A later quiz starts every row at full size.
   snap.mentsuFuList = {MentsuFu({"1m", "1m", "1m"}, 8), MentsuFu({"2m", "2m", "2m"}, 8)};

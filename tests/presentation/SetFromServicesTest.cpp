@@ -58,14 +58,14 @@ struct Services {
 TEST(SetFromServices, DrawsTheCurrentQuizUnderTheSettingsAndConfiguration) {
   Services s;
   s.settings->setting_ScoreAnswerType = GameEnum::Setting_ScoreAnswerType::SCORE_VIEW;
-  s.config->FanMiniFontSize = 18;
+  s.config->FanMiniFontSize = 24;
   SelectionSettings sel;
   sel.isKiriageManganOn = false;
   s.current->SetCurrentQuiz(s.quizzes, 0, sel);
   s.d.commonQuizSetter->Set(true);
   EXPECT_EQ(s.h.TextOf("quizNumberText"), "No.1");
   EXPECT_EQ(s.h.TextOf("kazeInfoText"), "東場・西家");
-  EXPECT_EQ(s.h.TextOf("fansTextComponent"), "立直<size=18>(1)</size>　ドラ3");
+  EXPECT_EQ(s.h.TextOf("fansTextComponent"), "立直<size=24>(1)</size>　ドラ3");
   EXPECT_EQ(s.h.TextOf("scoreTextComponent"), "7,900点 (親：3900点　子：各2000点)　[早見表：7700]");
   EXPECT_EQ(s.h.TextOf("fuSumTextComponent"), "30符");
   EXPECT_FALSE(s.h.IsVisible("fuSumTextComponent"));

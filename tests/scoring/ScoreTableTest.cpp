@@ -167,7 +167,7 @@ TEST(ScoreTableLabels, HighlightPaintsOnlyTheWinnersColumn) {
   for (auto* t : row) EXPECT_EQ(t->color, eng::Color::White());
 }
 
-// Only a name too long for its label is set smaller, and the next page's names are back at the
+// Only a name too long for its label is set smaller (or on two lines), and the next page's names are back at the
 // full size: a shrunk size does not stick to the label.
 TEST(ScoreTableLabels, LongNamesShrinkForTheirPageOnly) {
   eng::headless::Harness h;
@@ -183,9 +183,11 @@ TEST(ScoreTableLabels, LongNamesShrinkForTheirPageOnly) {
   ASSERT_EQ(thirty.fuchou[3], "【チッチ/ナナナナ】");
   ScoreTableLabels::SetFuchou(row, thirty.fuchou);
   for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(row[k]->fontSize, score::kNameFontSize) << thirty.fuchou[k];
-  EXPECT_LT(row[3]->fontSize, score::kNameFontSize);
-  // Still legible: the shrink is a few pixels, not a collapse.
-  EXPECT_GE(row[3]->fontSize, score::kNameFontSize - 4);
+  // Too long for one line at a readable size, it takes the label's two lines, at most the full
+  // size and never under the smallest text size, even in a narrower label.
+  EXPECT_LE(row[3]->fontSize, score::kNameFontSize);
+  EXPECT_GE(row[3]->fontSize, eng::kMinTextSize);
+  EXPECT_EQ(score::NameFontSize(thirty.fuchou[3], 80), eng::kMinTextSize);
   ScoreTableLabels::SetFuchou(row, RowsOf(score::BuildScoreTablePage(40).child).fuchou);
   for (auto* t : row) EXPECT_EQ(t->fontSize, score::kNameFontSize) << t->text;
   // A wider label holds the long name at the full size, as does one without a width (drawn

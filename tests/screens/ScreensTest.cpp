@@ -271,12 +271,15 @@ class GameScreens : public ::testing::Test {
   void ExpectNothingOutsideTheCanvas() const {
     const SDL_Rect canvas = out_->viewport().CanvasPixels();
     ASSERT_GT(canvas.x, 0) << "the frame has no bars to check";
+    const eng::Color bar = out_->renderer().letterboxColor;
+    const auto byte = [](float v) { return static_cast<Uint8>(std::lround(v * 255)); };
+    const SDL_Color bars{byte(bar.r), byte(bar.g), byte(bar.b), 255};
     int leaked = 0;
     for (int y = 0; y < out_->height(); ++y) {
       for (int x = 0; x < out_->width(); ++x) {
         if (x >= canvas.x && x < canvas.x + canvas.w && y >= canvas.y && y < canvas.y + canvas.h) continue;
         const SDL_Color c = out_->PixelAt(x, y);
-        if (c.r != 0 || c.g != 0 || c.b != 0) ++leaked;
+        if (c.r != bars.r || c.g != bars.g || c.b != bars.b) ++leaked;
       }
     }
     EXPECT_EQ(leaked, 0) << "pixels drawn outside the canvas";
@@ -534,9 +537,9 @@ int InkedRows(const eng::sdl::OffscreenRenderer& out, const eng::Rect& box, eng:
   return first < 0 ? 0 : last - first + 1;
 }
 
-// Every page's spoken names stay on one line of their label, drawn at the screenshot's scale and at
-// window scales whose rounded font sizes come out wider.
-TEST_F(GameScreens, ScoreTableNamesFitOnOneLineOnEveryPage) {
+// Every page's spoken names stay within the two lines of their label, drawn at the screenshot's
+// scale and at window scales whose rounded font sizes come out wider.
+TEST_F(GameScreens, ScoreTableNamesFitTheirTwoLinesOnEveryPage) {
   ToPracticeOnTheKongQuiz();
   AnswerEverythingRight();
   ASSERT_TRUE(game().Press(QB::SHOW_SCORE_VIEW)) << game().lastError;
@@ -563,16 +566,15 @@ TEST_F(GameScreens, ScoreTableNamesFitOnOneLineOnEveryPage) {
         const eng::Text* t = o->GetComponent<eng::Text>();
         if (t->text.empty()) continue;
         ++names;
-        // The label's height and a little more either side, short of the payment line above it.
-        const eng::Rect r = o->WorldRect();
-        const eng::Rect band{r.x, r.y + r.h / 2 - 20, r.w, 40};
+        const eng::Rect band = o->WorldRect();
         for (const eng::sdl::OffscreenRenderer* out : {out_.get(), scaled[0].get(), scaled[1].get()}) {
           const int rows = InkedRows(*out, band, t->color);
           const float scale = out->viewport().scale;
           EXPECT_GT(rows, 0) << name << " \"" << t->text << "\" at scale " << scale;
-          EXPECT_LT(static_cast<float>(rows), 1.5f * static_cast<float>(t->fontSize) * scale)
-              << name << " \"" << t->text << "\" at size " << t->fontSize << " takes more than one line at scale "
+          EXPECT_LT(static_cast<float>(rows), 2 * 1.5f * static_cast<float>(t->fontSize) * scale)
+              << name << " \"" << t->text << "\" at size " << t->fontSize << " takes more than two lines at scale "
               << scale;
+          EXPECT_GE(t->fontSize, eng::kMinTextSize) << name;
         }
       }
     }

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -123,12 +124,16 @@ TEST_F(DemoRender, NothingIsDrawnOutsideTheCanvas) {
   const SDL_Rect canvas = r.viewport().CanvasPixels();
   ASSERT_EQ(canvas.x, 140);
   ASSERT_EQ(canvas.w, 720);
+  // The bars are the letterbox colour and nothing else.
+  const eng::Color bar = r.renderer().letterboxColor;
+  const SDL_Color bars{static_cast<Uint8>(std::lround(bar.r * 255)), static_cast<Uint8>(std::lround(bar.g * 255)),
+                       static_cast<Uint8>(std::lround(bar.b * 255)), 255};
   int drawnOutside = 0;
   for (int y = 0; y < r.height(); y += 2)
     for (int x = 0; x < r.width(); ++x) {
       if (x >= canvas.x && x < canvas.x + canvas.w) continue;
       const SDL_Color c = r.PixelAt(x, y);
-      if (c.r != 0 || c.g != 0 || c.b != 0) ++drawnOutside;
+      if (c.r != bars.r || c.g != bars.g || c.b != bars.b) ++drawnOutside;
     }
   EXPECT_EQ(drawnOutside, 0);
   // Inside, the overhanging pieces are drawn up to the edge.

@@ -264,6 +264,16 @@ try {
   check(canvas[1] <= 390 && canvas[2] <= 844 && canvas[0] >= 2.9 * canvas[1],
     `on a phone the canvas fits the window and draws at device pixels (${canvas[0]} px for ${canvas[1].toFixed(0)}×${canvas[2].toFixed(0)} CSS px)`);
   await shot('web-phone-title.png');
+  // The bars above and below the 9:16 picture wear the page's own colour.
+  const bar = await page.screenshot({ clip: { x: 195, y: 4, width: 1, height: 1 } });
+  const [barColour, pageColour] = await page.evaluate(async (b64) => {
+    const img = new Image(); img.src = 'data:image/png;base64,' + b64; await img.decode();
+    const c = document.createElement('canvas'); c.width = img.width; c.height = img.height;
+    const g = c.getContext('2d'); g.drawImage(img, 0, 0);
+    const d = g.getImageData(0, 0, 1, 1).data;
+    return [`rgb(${d[0]}, ${d[1]}, ${d[2]})`, getComputedStyle(document.body).backgroundColor];
+  }, Buffer.from(bar).toString('base64'));
+  check(barColour === pageColour, `on a phone the letterbox bars are the page's colour (${barColour}, page ${pageColour})`);
   await press('TitleCanvasButton.START_PRACTICE', 'touch');
   await until('the practice modes on the phone', async () => (await scene()) === 'SELECT_PRACTICE');
 

@@ -201,7 +201,8 @@ void SceneRenderer::Render(Scene& scene) {
   ++frame_;
   ResetClip();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  const SDL_Color bars = ToSdl(letterboxColor, 1.0f);
+  SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
   SDL_RenderClear(renderer_);
   const SDL_Rect canvas = viewport_.CanvasPixels();
   const SDL_Color bg = ToSdl(canvasColor, 1.0f);

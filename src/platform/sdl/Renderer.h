@@ -63,12 +63,15 @@ class SceneRenderer {
   void SetViewport(const Viewport& viewport);
   const Viewport& viewport() const { return viewport_; }
 
-  // Clears the output (bars in black, the canvas in `canvasColor`) and draws the scene.
+  // Clears the output (bars in `letterboxColor`, the canvas in `canvasColor`) and draws the scene.
   void Render(Scene& scene);
   // Draws the note near the bottom of the canvas.
   void DrawToast(const std::string& text);
 
   Color canvasColor{0, 0, 0, 1};
+  // The screens' own background, which the web page's body also wears (src/platform/web/index.html),
+  // so the bars of a window or page of another shape read as part of the app.
+  Color letterboxColor = Color::Rgb(0x10, 0x2A, 0x2B);
 
   // Sprite keys whose pictures could not be loaded (each was logged once).
   const std::set<std::string>& missingSprites() const { return missing_; }

@@ -49,7 +49,7 @@ GameObject& YakuCard(GameObject& list, YakuViewCanvasFacade& facade, const YakuL
   name->gameObject().transform.size = {420, 44};
   ui::MakeText(*caption, "YakuHan", YakuHanText(yaku), {170, 20}, {260, 40}, ty::kCaption,
                yaku.yakuman ? eng::Color::Rgb(0xB0, 0x52, 0x1E) : kCardHan, eng::TextAlign::MiddleRight, true);
-  ui::MakeText(*caption, "YakuDescription", std::string(yaku.description), {0, -24}, {kCardWidth - 40, 36}, 21,
+  ui::MakeText(*caption, "YakuDescription", std::string(yaku.description), {0, -24}, {kCardWidth - 40, 36}, ty::kCaption,
                kCardNote, eng::TextAlign::MiddleLeft);
   return card;
 }
@@ -175,7 +175,7 @@ void BuildQuizView(eng::Scene& scene, Built& b) {
   ui::MakeText(root, "QuizViewCaption", "問題を見る", {ui::kWidth - 200, 1240}, {360, 44}, ty::kCaption,
                pal::kTextMuted, eng::TextAlign::MiddleRight);
 
-  constexpr float kEntryY = 404;
+  constexpr float kEntryY = 372;  // under the quiz display, whose foot is at 424
   ui::MakeText(root, "QuizViewNumberCaption", "問題番号", {88, kEntryY}, {140, 44}, ty::kBody, pal::kText,
                eng::TextAlign::MiddleCenter, true);
   GameObject& field = ui::MakeRect(root, "inputField", {340, kEntryY}, {320, 88}, pal::kAnswerUp, 14, true);
@@ -197,7 +197,7 @@ void BuildQuizView(eng::Scene& scene, Built& b) {
   MenuButton<QuizViewEvent>(root, facade, B::INPUT_NUMBER, "表示", {605, kEntryY}, {170, 88}, 30);
 
   eng::Text& message = ui::MakeText(root, "outOfRangeMessageObject", QuizViewFacade::RefusalText({}),
-                                    {ui::kWidth / 2, 312}, {680, 76}, ty::kCaption, pal::kAccent,
+                                    {ui::kWidth / 2, 284}, {680, 64}, ty::kCaption, pal::kAccent,
                                     eng::TextAlign::MiddleCenter, true);
   facade.outOfRangeMessageObject = &message.gameObject();
   facade.outOfRangeMessageText = &message;

@@ -42,7 +42,7 @@ void BuildPractice(eng::Scene& scene, Built& b) {
 
   // The shared quiz display: hand, dora, situation line and the three answer panels.
   GameObject& commonRoot = ui::MakeScreenRoot(scene, "CommonQuizCanvas", kQuizDisplayOrder, false);
-  const QuizDisplay display = BuildQuizDisplay(commonRoot, {0, 460, ui::kWidth, kQuizDisplayHeight});
+  const QuizDisplay display = BuildQuizDisplay(commonRoot, {0, 1180 - kQuizDisplayHeight, ui::kWidth, kQuizDisplayHeight});
   CommonQuizCanvasFacade& common = display.root->AddComponent<CommonQuizCanvasFacade>();
   CanvasFader& commonFader = display.root->AddComponent<CanvasFader>();
   commonFader.targetCanvas = display.root;
@@ -64,7 +64,7 @@ void BuildPractice(eng::Scene& scene, Built& b) {
   b.director->quizCanvasFacade = &facade;
 
   const AnswerArea area = MakeAnswerArea<QuizCanvasEvent>(root, facade, {B::ANSWER1, B::ANSWER2, B::ANSWER3, B::ANSWER4},
-                                                          B::SHOW_SCORE_VIEW, 338);
+                                                          B::SHOW_SCORE_VIEW, 316);
   GameObject& answers = *area.answers;
   GameObject& scoreViewButtons = *area.scoreViewButtons;
   const std::vector<GameObject*>& answerButtons = area.buttons;
@@ -81,11 +81,11 @@ void BuildPractice(eng::Scene& scene, Built& b) {
   // Shown once a quiz is over and its buttons are gone: just above the bottom row, where the share
   // button it speaks of is.
   eng::Text& shareNote = ui::MakeText(answers, "screenshotTextObject", "「シェア」でこの画面を共有できます",
-                                      {ui::kWidth / 2, 250}, {640, 48}, ty::kBody, pal::kText);
+                                      {ui::kWidth / 2, 239}, {640, 42}, ty::kBody, pal::kText);
   facade.choiceButtonsTextDeleter = AddChoiceButtonsTextDeleter(root, captions, &shareNote.gameObject());
   facade.currentQuizChoiceDisplayer = AddChoiceDisplayer(root, captions, &shareNote.gameObject());
   // Between the answer area and the quiz display; says how the quiz went once it is over.
-  eng::Text& verdict = ui::MakeText(root, "quizVerdictText", "", {ui::kWidth / 2, 424}, {680, 56}, ty::kHeading - 8,
+  eng::Text& verdict = ui::MakeText(root, "quizVerdictText", "", {ui::kWidth / 2, 398}, {680, 52}, ty::kHeading - 8,
                                     pal::kAccent, eng::TextAlign::MiddleCenter, true);
   verdict.gameObject().SetActive(false);
   facade.quizCoach =
@@ -103,7 +103,7 @@ void BuildPractice(eng::Scene& scene, Built& b) {
   GameObject& tableRoot = ui::MakeScreenRoot(scene, "QuizScoreViewCanvas", kQuizScoreViewOrder, false);
   QuizScoreViewFacade& table = AddFacade<QuizScoreViewFacade>(tableRoot, *b.director);
   AddInitializer<QuizScoreViewInitializer>(tableRoot);
-  table.quizScoreViewSetter = BuildQuizScoreTable(tableRoot, {20, 456, ui::kWidth - 40, 724});
+  table.quizScoreViewSetter = BuildQuizScoreTable(tableRoot, {8, 424, ui::kWidth - 16, 756});
   b.director->quizScoreViewFacade = &table;
 }
 

@@ -105,11 +105,12 @@ AnswerArea MakeAnswerArea(GameObject& root, Facade& facade, const E (&values)[4]
   area.answers = &ui::MakeGroup(root, "answerButtonsObject");
   for (int i = 0; i < 4; ++i) {
     const float x = i % 2 == 0 ? 185.0f : 535.0f;
-    const float y = i < 2 ? 392.0f : 284.0f;
+    // Clear of the quiz display above (its foot at 424) and the bottom row below (its top at 218).
+    const float y = i < 2 ? 374.0f : 272.0f;
     const std::string index = "[" + std::to_string(i) + "]";
     const std::string caption = kChoiceCaptionObjectName + index;
     GameObject& button = ui::MakeAnswerButton(*area.answers, ButtonName(values[i]), caption,
-                                              kChoiceCaptionTextName + index, {x, y}, {330, 96});
+                                              kChoiceCaptionTextName + index, {x, y}, {330, 90});
     Wire<Event>(button, facade, values[i]);
     area.buttons.push_back(&button);
     area.captions.push_back(button.Find(caption));

@@ -52,7 +52,7 @@ void BuildTimeAttackRule(eng::Scene& scene, Built& b) {
 
   Heading(root, "タイムアタック", 1130);
   ui::MakeRect(root, "RuleCard", {ui::kWidth / 2, 800}, {640, 400}, pal::kSurface, 24);
-  ui::MakeText(root, "RuleCaption", "出題数", {ui::kWidth / 2, 950}, {560, 40}, ty::kCaption, pal::kTextMuted);
+  ui::MakeText(root, "RuleCaption", "出題数", {ui::kWidth / 2, 968}, {560, 40}, ty::kCaption, pal::kTextMuted);
   TimeAttackTimeSetter& timeSetter = root.AddComponent<TimeAttackTimeSetter>();
   timeSetter.timeAttackTimeTextComponent = &ui::MakeText(root, "timeAttackTimeTextComponent", "5問",
                                                          {ui::kWidth / 2, 875}, {560, 110}, 96, pal::kAccent,
@@ -98,17 +98,17 @@ void BuildTimeAttackQuiz(eng::Scene& scene, Built& b) {
   root.AddComponent<TimeAttackTimerManagerObserver_TimerText>().timerText = &timerText;
   facade.timeAttackTimerSetter = &timerSetter;
 
-  ui::MakeText(root, "BestTimeCaption", "ベスト", {455, stripY + 18}, {90, 34}, ty::kCaption, pal::kTextMuted,
+  ui::MakeText(root, "BestTimeCaption", "ベスト", {455, stripY + 21}, {90, 34}, ty::kCaption, pal::kTextMuted,
                eng::TextAlign::MiddleLeft);
   BestTimeTextSetter& bestSetter = root.AddComponent<BestTimeTextSetter>();
-  bestSetter.bestTimeTextComponent = &ui::MakeText(root, "bestTimeTextComponent", kNoTimeText, {600, stripY + 18},
+  bestSetter.bestTimeTextComponent = &ui::MakeText(root, "bestTimeTextComponent", kNoTimeText, {600, stripY + 21},
                                                    {200, 34}, ty::kBody, pal::kText, eng::TextAlign::MiddleRight);
   facade.bestTimeTextSetter = &bestSetter;
-  ui::MakeText(root, "CorrectQuizSumCaption", "問題", {455, stripY - 18}, {90, 34}, ty::kCaption, pal::kTextMuted,
+  ui::MakeText(root, "CorrectQuizSumCaption", "問題", {455, stripY - 21}, {90, 34}, ty::kCaption, pal::kTextMuted,
                eng::TextAlign::MiddleLeft);
   CorrectQuizSumSetter& sumSetter = root.AddComponent<CorrectQuizSumSetter>();
   sumSetter.correctQuizSumTextComponent = &ui::MakeText(root, "correctQuizSumTextComponent", "0/5問",
-                                                        {600, stripY - 18}, {200, 34}, ty::kBody, pal::kText,
+                                                        {600, stripY - 21}, {200, 34}, ty::kBody, pal::kText,
                                                         eng::TextAlign::MiddleRight, true);
   facade.correctQuizSumSetter = &sumSetter;
 
@@ -140,7 +140,7 @@ void BuildTimeAttackQuiz(eng::Scene& scene, Built& b) {
   facade.penaltyEffectGenerator = &penalty;
 
   TextSetter& message = root.AddComponent<TextSetter>();
-  message.textComponent = &ui::MakeText(root, "messageText", "", {ui::kWidth / 2, 400}, {680, 64}, 44, pal::kAccent,
+  message.textComponent = &ui::MakeText(root, "messageText", "", {ui::kWidth / 2, 392}, {680, 64}, 44, pal::kAccent,
                                         eng::TextAlign::MiddleCenter, true);
   facade.messageTextSetter = &message;
 

@@ -87,7 +87,7 @@ void BuildTitle(eng::Scene& scene, Built& b) {
   UpdateNoteDisplayer& noteDisplayer = root.AddComponent<UpdateNoteDisplayer>();
   noteDisplayer.updateNoteObject = &note;
   noteDisplayer.updateNoteText =
-      &ui::MakeText(note, "updateNoteText", "", {0, 0}, {580, 36}, 20, pal::kTextMuted);
+      &ui::MakeText(note, "updateNoteText", "", {0, 0}, {580, 36}, ty::kCaption, pal::kTextMuted);
   note.SetActive(false);
 }
 
