@@ -740,9 +740,11 @@ SDL_Surface* SceneRenderer::LayoutText(const std::string& text, const TextStyle&
     lines = std::move(wrapped);
   }
 
-  // Pieces of one font and size; every piece of a line sits on the line's one baseline.
+  // Pieces of one font and size; every piece of a line sits on the line's one baseline. A piece
+  // names its face and size rather than holding the font: the font is shared by all sizes.
   struct Piece {
-    TTF_Font* font;
+    std::size_t face;
+    int px;
     std::string utf8;
     int x, w;
   };
@@ -755,7 +757,7 @@ SDL_Surface* SceneRenderer::LayoutText(const std::string& text, const TextStyle&
     LaidLine l;
     for (std::size_t i = 0; i < line.glyphs.size();) {
       const Glyph& g0 = line.glyphs[i];
-      Piece p{fonts_->Get(g0.face, g0.px, style.bold), {}, l.width, 0};
+      Piece p{g0.face, g0.px, {}, l.width, 0};
       std::size_t j = i;
       while (j < line.glyphs.size() && line.glyphs[j].face == g0.face && line.glyphs[j].px == g0.px) {
         p.utf8.append(*line.glyphs[j].source, line.glyphs[j].begin, line.glyphs[j].end - line.glyphs[j].begin);
@@ -763,12 +765,13 @@ SDL_Surface* SceneRenderer::LayoutText(const std::string& text, const TextStyle&
       }
       i = j;
       int w = 0, h = 0;
-      if (p.font == nullptr || TTF_SizeUTF8(p.font, p.utf8.c_str(), &w, &h) != 0) continue;
+      TTF_Font* font = fonts_->Get(p.face, p.px, style.bold);
+      if (font == nullptr || TTF_SizeUTF8(font, p.utf8.c_str(), &w, &h) != 0) continue;
       p.w = w;
       l.width += w;
-      l.ascent = std::max(l.ascent, TTF_FontAscent(p.font));
-      l.descent = std::max(l.descent, -TTF_FontDescent(p.font));
-      l.skip = std::max(l.skip, TTF_FontLineSkip(p.font));
+      l.ascent = std::max(l.ascent, TTF_FontAscent(font));
+      l.descent = std::max(l.descent, -TTF_FontDescent(font));
+      l.skip = std::max(l.skip, TTF_FontLineSkip(font));
       l.pieces.push_back(std::move(p));
     }
     if (l.pieces.empty()) {
@@ -797,10 +800,12 @@ SDL_Surface* SceneRenderer::LayoutText(const std::string& text, const TextStyle&
     const LaidLine& l = laid[i];
     const int lineX = static_cast<int>(std::lround(static_cast<float>(width - l.width) * fx));
     for (const Piece& p : l.pieces) {
-      SDL_Surface* glyphs = TTF_RenderUTF8_Blended(p.font, p.utf8.c_str(), SDL_Color{rgb.r, rgb.g, rgb.b, 255});
+      TTF_Font* font = fonts_->Get(p.face, p.px, style.bold);
+      if (font == nullptr) continue;
+      SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, p.utf8.c_str(), SDL_Color{rgb.r, rgb.g, rgb.b, 255});
       if (glyphs == nullptr) continue;
       SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
-      SDL_Rect dst{lineX + p.x, top + l.ascent - TTF_FontAscent(p.font), glyphs->w, glyphs->h};
+      SDL_Rect dst{lineX + p.x, top + l.ascent - TTF_FontAscent(font), glyphs->w, glyphs->h};
       SDL_BlitSurface(glyphs, nullptr, out, &dst);
       SDL_FreeSurface(glyphs);
     }

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <memory>
+#include <sys/stat.h>
 
 #include "engine/FramePacer.h"
 #include "platform/sdl/SdlPorts.h"
@@ -234,9 +236,32 @@ bool UsesSoftwareOpenGl(SDL_Renderer* renderer) {
          text.find("Software Rasterizer") != std::string::npos;
 }
 
+#ifdef __linux__
+// True when libdbus, asked for the session bus, would find none and start one itself (it runs
+// dbus-launch through the PATH and leaves a bus daemon behind).
+bool WouldAutolaunchSessionBus() {
+  if (std::getenv("DBUS_SESSION_BUS_ADDRESS") != nullptr) return false;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  struct stat st {};
+  return runtime == nullptr || stat((std::string(runtime) + "/bus").c_str(), &st) != 0 || !S_ISSOCK(st.st_mode);
+}
+#endif
+
 struct SdlVideo {
   bool ok = false;
-  SdlVideo() { ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
+  SdlVideo() {
+#ifdef __linux__
+    // SDL asks for the session bus as it starts (for screen-saver and input-method services).
+    // Where there is none, starting one for this window alone costs more than the window does:
+    // libdbus is told for the length of SDL's start that there is no bus to start.
+    const bool noBus = WouldAutolaunchSessionBus();
+    if (noBus) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (noBus) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+#else
+    ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+#endif
+  }
   ~SdlVideo() {
     if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
@@ -245,6 +270,14 @@ struct SdlVideo {
 }  // namespace
 
 int RunWindow(Scene& scene, const WindowOptions& options) {
+  // The fonts are looked up and the first face opened (regular and bold) while SDL connects to the
+  // display and opens the window; the renderer takes them when it is made.
+  std::future<std::shared_ptr<FontLibrary>> fonts = std::async(std::launch::async, [] {
+    auto library = std::make_shared<FontLibrary>();
+    library->Get(0, 28, false);
+    library->Get(0, 28, true);
+    return library;
+  });
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -318,7 +351,7 @@ int RunWindow(Scene& scene, const WindowOptions& options) {
 
   std::unique_ptr<SceneRenderer> core;
   try {
-    core = std::make_unique<SceneRenderer>(renderer, options.resourceDir);
+    core = std::make_unique<SceneRenderer>(renderer, options.resourceDir, fonts.get());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     SDL_DestroyRenderer(renderer);
