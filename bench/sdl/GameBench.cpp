@@ -1,7 +1,9 @@
 // The game's own screens in the software renderer at 720 x 1280, with the shipped quiz bank and
 // tile pictures:
-//   - peak memory once the bank has loaded and a frame is drawn (target under 120 MB), run first so
-//     the process high-water mark is the app's own;
+//   - peak memory once the bank has loaded and a frame is drawn, run first so the process
+//     high-water mark is the app's own; then through a session drawn frame by frame as the window
+//     draws it: practice quizzes answered, a five-question time attack to its result, the record
+//     (target under 64 MB);
 //   - start-up to the first drawn title frame, with the bank still loading (target under 35 ms);
 //   - the same for the real app in a real window (run under a display, e.g. xvfb-run): from the
 //     spawn of the process to its first SDL_RenderPresent (target under 60 ms, median of 10). The
@@ -19,7 +21,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -35,8 +39,10 @@
 #include "platform/sqlite/SqliteStore.h"
 #include "platform/testads/TestAdNetwork.h"
 #include "quizdata/MahjongQuizDataManager.h"
+#include "records/GameRecordManagers.h"
 #include "scene/GameBuilder.h"
 #include "scene/GameHarness.h"
+#include "scene/Shortcuts.h"
 #include "selection/CurrentQuizManager.h"
 #include "timeattack/TimeAttackTimer.h"
 
@@ -119,6 +125,102 @@ void BM_PeakMemoryAfterBankLoad(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PeakMemoryAfterBankLoad)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A player's session on the headless game, every frame drawn at 720 x 1280: practice quizzes
+// answered (a wrong press first now and then, the score table of one opened), a five-question
+// time attack played to its result, the record screen; twice over, so anything kept per screen
+// shows as growth in the second round. The high-water mark includes the title's (run before).
+void BM_PeakMemoryThroughASession(benchmark::State& state) {
+  for (auto _ : state) {
+    rsd::GameHarnessOptions o;
+    o.logEnabled = false;
+    o.resourceDir = Resources();
+    rsd::GameHarness game(o);
+    eng::sdl::OffscreenRenderer out(720, 1280, Resources());
+    out.Attach(game.scene());
+    game.BootToTitle();
+    int failed = 0;
+    const auto press = [&](auto button) {
+      if (game.Press(button)) return;
+      ++failed;
+      std::fprintf(stderr, "session: %s\n", game.lastError.c_str());
+    };
+    const auto key = [&](const char* name) {
+      if (eng::GameObject* target = rsd::PressableButton(game.scene(), rsd::ShortcutTargets(name, game.scene()))) {
+        if (!game.Press(*target)) ++failed;
+      }
+      game.Advance(1.1);
+    };
+    // The test network's full-screen ad, after every ten finished quizzes at most every three minutes.
+    const auto closeAd = [&] {
+      const eng::GameObject* ad = game.scene().FindByName("TestAdInterstitial");
+      if (ad != nullptr && ad->activeInHierarchy()) key("Escape");
+    };
+    const auto answerQuiz = [&](bool wrongFirst) {
+      if (wrongFirst) {
+        if (auto wrong = game.AnswerButtonName(false)) failed += game.PressButton(*wrong) ? 0 : 1;
+        game.Advance(1.1);
+      }
+      for (int question = 0; question < 3; ++question) {
+        if (auto right = game.AnswerButtonName(true)) failed += game.PressButton(*right) ? 0 : 1;
+        game.Advance(1.1);
+      }
+    };
+    double afterPractice = 0, afterTimeAttack = 0, afterRecord = 0;
+    for (int round = 0; round < 2; ++round) {
+      press(rsd::GameEnum::TitleCanvasButton::START_PRACTICE);
+      game.Advance(2.1);
+      press(rsd::GameEnum::SelectPracticeCanvasButton::NORMAL_PRACTICE);
+      game.Advance(2.1);
+      for (int quiz = 0; quiz < 6; ++quiz) {
+        answerQuiz(quiz % 3 == 1);
+        if (quiz == 2) {
+          press(rsd::GameEnum::QuizCanvasButton::SHOW_SCORE_VIEW);
+          game.Advance(1.1);
+          key("Escape");
+        }
+        press(rsd::GameEnum::QuizCanvasButton::NEXT_QUIZ);
+        game.Advance(1.1);
+      }
+      afterPractice = std::max(afterPractice, StatusMegabytes("VmRSS"));
+      press(rsd::GameEnum::QuizCanvasButton::BACK_TO_TITLE);
+      game.Advance(2.1);
+      closeAd();
+      press(rsd::GameEnum::TitleCanvasButton::START_PRACTICE);
+      game.Advance(2.1);
+      press(rsd::GameEnum::SelectPracticeCanvasButton::TIMEATTACK_5Q);
+      game.Advance(2.1);
+      press(rsd::GameEnum::TimeAttackRuleButton::START_TIMEATTACK);
+      game.Advance(5.4);
+      for (int quiz = 0; quiz < 5; ++quiz) {
+        answerQuiz(quiz == 3);
+        if (quiz < 4) {
+          press(rsd::GameEnum::TimeAttackQuizButton::NEXT_QUIZ);
+          game.Advance(1.1);
+        }
+      }
+      game.Advance(2.0);
+      afterTimeAttack = std::max(afterTimeAttack, StatusMegabytes("VmRSS"));
+      press(rsd::GameEnum::TimeAttackQuizButton::BACK_TO_TITLE);
+      game.Advance(2.1);
+      closeAd();
+      press(rsd::GameEnum::TitleCanvasButton::RECORD);
+      game.Advance(2.1);
+      afterRecord = std::max(afterRecord, StatusMegabytes("VmRSS"));
+      press(rsd::GameEnum::RecordCanvasButton::BACK_TO_TITLE);
+      game.Advance(2.1);
+      closeAd();
+    }
+    state.counters["peak_MB"] = StatusMegabytes("VmHWM");
+    state.counters["rss_practice_MB"] = afterPractice;
+    state.counters["rss_time_attack_MB"] = afterTimeAttack;
+    state.counters["rss_record_MB"] = afterRecord;
+    state.counters["answered"] = rsd::TotalGameRecordManager::Instance()->TotalQuestionSum;
+    state.counters["textures"] = static_cast<double>(out.renderer().cachedSprites() + out.renderer().cachedTexts());
+    if (failed > 0 || game.CurrentScene() != rsd::GameEnum::GameScene::TITLE) state.SkipWithError("the session went astray (see above)");
+  }
+}
+BENCHMARK(BM_PeakMemoryThroughASession)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // From nothing to the first title frame drawn: ports and store, every service and screen, the fonts
 // and the renderer, the start-up phases and one frame. The bank goes on loading afterwards.
