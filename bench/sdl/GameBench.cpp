@@ -166,7 +166,10 @@ void BM_PeakMemoryThroughASession(benchmark::State& state) {
         game.Advance(1.1);
       }
     };
-    double afterPractice = 0, afterTimeAttack = 0, afterRecord = 0;
+    double afterPractice = 0, afterTimeAttack = 0, afterRecord = 0, textures = 0;
+    const auto noteTextures = [&] {
+      textures = std::max(textures, static_cast<double>(out.renderer().cachedSpriteBytes() + out.renderer().cachedTextBytes()) / (1 << 20));
+    };
     for (int round = 0; round < 2; ++round) {
       press(rsd::GameEnum::TitleCanvasButton::START_PRACTICE);
       game.Advance(2.1);
@@ -183,6 +186,7 @@ void BM_PeakMemoryThroughASession(benchmark::State& state) {
         game.Advance(1.1);
       }
       afterPractice = std::max(afterPractice, StatusMegabytes("VmRSS"));
+      noteTextures();
       press(rsd::GameEnum::QuizCanvasButton::BACK_TO_TITLE);
       game.Advance(2.1);
       closeAd();
@@ -201,12 +205,14 @@ void BM_PeakMemoryThroughASession(benchmark::State& state) {
       }
       game.Advance(2.0);
       afterTimeAttack = std::max(afterTimeAttack, StatusMegabytes("VmRSS"));
+      noteTextures();
       press(rsd::GameEnum::TimeAttackQuizButton::BACK_TO_TITLE);
       game.Advance(2.1);
       closeAd();
       press(rsd::GameEnum::TitleCanvasButton::RECORD);
       game.Advance(2.1);
       afterRecord = std::max(afterRecord, StatusMegabytes("VmRSS"));
+      noteTextures();
       press(rsd::GameEnum::RecordCanvasButton::BACK_TO_TITLE);
       game.Advance(2.1);
       closeAd();
@@ -217,6 +223,7 @@ void BM_PeakMemoryThroughASession(benchmark::State& state) {
     state.counters["rss_record_MB"] = afterRecord;
     state.counters["answered"] = rsd::TotalGameRecordManager::Instance()->TotalQuestionSum;
     state.counters["textures"] = static_cast<double>(out.renderer().cachedSprites() + out.renderer().cachedTexts());
+    state.counters["texture_MB"] = textures;  // the most held at any of the three points
     if (failed > 0 || game.CurrentScene() != rsd::GameEnum::GameScene::TITLE) state.SkipWithError("the session went astray (see above)");
   }
 }

@@ -179,6 +179,8 @@ void SceneRenderer::DropTextures() {
   }
   sprites_.clear();
   texts_.clear();
+  spriteBytes_ = 0;
+  textBytes_ = 0;
 }
 
 void SceneRenderer::SetViewport(const Viewport& viewport) {
@@ -232,14 +234,35 @@ void SceneRenderer::Render(Scene& scene) {
   }
   ResetClip();
 
-  // Labels that change every frame (a stopwatch) must not pile up textures.
+  // Labels that change every frame (a stopwatch) must not pile up textures, nor the labels of a
+  // screen that has closed.
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUsed > 30) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      textBytes_ -= it->second.bytes;
       it = texts_.erase(it);
     } else {
       ++it;
     }
+  }
+  TrimToBudget(texts_, textBytes_, kTextBudgetBytes);
+  TrimToBudget(sprites_, spriteBytes_, kSpriteBudgetBytes);
+}
+
+template <class Map>
+void SceneRenderer::TrimToBudget(Map& cache, std::size_t& bytes, std::size_t budget) {
+  // Least recently drawn first; what this frame drew stays whatever the budget.
+  while (bytes > budget) {
+    auto oldest = cache.end();
+    for (auto it = cache.begin(); it != cache.end(); ++it) {
+      if (it->second.texture != nullptr && it->second.lastUsed < frame_ && (oldest == cache.end() || it->second.lastUsed < oldest->second.lastUsed)) {
+        oldest = it;
+      }
+    }
+    if (oldest == cache.end()) return;
+    SDL_DestroyTexture(oldest->second.texture);
+    bytes -= oldest->second.bytes;
+    cache.erase(oldest);
   }
 }
 
@@ -563,8 +586,12 @@ void SceneRenderer::FillTextured(SDL_Texture* texture, const SDL_FRect& r, Color
 }
 
 SceneRenderer::SpriteTexture& SceneRenderer::Sprite(const std::string& key) {
-  if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+  if (auto it = sprites_.find(key); it != sprites_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second;
+  }
   SpriteTexture& entry = sprites_[key];
+  entry.lastUsed = frame_;
   if (!SafeKey(key)) {
     if (missing_.insert(key).second) Warn("Picture key refused (outside the resources folder): " + key);
     return entry;
@@ -611,6 +638,10 @@ SceneRenderer::SpriteTexture& SceneRenderer::Sprite(const std::string& key) {
   entry.texture = SDL_CreateTextureFromSurface(renderer_, argb);
   entry.width = argb->w;
   entry.height = argb->h;
+  if (entry.texture != nullptr) {
+    entry.bytes = static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h) * 4;
+    spriteBytes_ += entry.bytes;
+  }
   SDL_FreeSurface(argb);
   if (entry.texture != nullptr) {
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
@@ -634,6 +665,10 @@ SceneRenderer::TextTexture* SceneRenderer::TextFor(const std::string& text, cons
       t.texture = SDL_CreateTextureFromSurface(renderer_, s);
       t.width = s->w;
       t.height = s->h;
+      if (t.texture != nullptr) {
+        t.bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
+        textBytes_ += t.bytes;
+      }
       SDL_FreeSurface(s);
       if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     }
