@@ -247,21 +247,35 @@ bool WouldAutolaunchSessionBus() {
 }
 #endif
 
-struct SdlVideo {
-  bool ok = false;
-  SdlVideo() {
+// SDL asks for the session bus as it starts (for screen-saver and input-method services). Where
+// there is none, starting one for this window alone costs more than the window does: while this
+// lives, libdbus is told that there is no bus to start. It is set before the font thread starts
+// and cleared once that has ended, so the thread never reads the environment while it changes,
+// and the programs the app opens later (a browser) inherit the environment as it was.
+class NoSessionBusAutolaunch {
+ public:
+  NoSessionBusAutolaunch() {
 #ifdef __linux__
-    // SDL asks for the session bus as it starts (for screen-saver and input-method services).
-    // Where there is none, starting one for this window alone costs more than the window does:
-    // libdbus is told for the length of SDL's start that there is no bus to start.
-    const bool noBus = WouldAutolaunchSessionBus();
-    if (noBus) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-    ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-    if (noBus) unsetenv("DBUS_SESSION_BUS_ADDRESS");
-#else
-    ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    set_ = WouldAutolaunchSessionBus() && setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1) == 0;
 #endif
   }
+  ~NoSessionBusAutolaunch() { Restore(); }
+  NoSessionBusAutolaunch(const NoSessionBusAutolaunch&) = delete;
+  NoSessionBusAutolaunch& operator=(const NoSessionBusAutolaunch&) = delete;
+  void Restore() {
+#ifdef __linux__
+    if (set_) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+#endif
+    set_ = false;
+  }
+
+ private:
+  bool set_ = false;
+};
+
+struct SdlVideo {
+  bool ok = false;
+  SdlVideo() { ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
   ~SdlVideo() {
     if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
@@ -270,6 +284,7 @@ struct SdlVideo {
 }  // namespace
 
 int RunWindow(Scene& scene, const WindowOptions& options) {
+  NoSessionBusAutolaunch noBus;  // declared before the font thread: cleared after it has ended
   // The fonts are looked up and the first face opened (regular and bold) while SDL connects to the
   // display and opens the window; the renderer takes them when it is made.
   std::future<std::shared_ptr<FontLibrary>> fonts = std::async(std::launch::async, [] {
@@ -351,7 +366,9 @@ int RunWindow(Scene& scene, const WindowOptions& options) {
 
   std::unique_ptr<SceneRenderer> core;
   try {
-    core = std::make_unique<SceneRenderer>(renderer, options.resourceDir, fonts.get());
+    std::shared_ptr<FontLibrary> library = fonts.get();
+    noBus.Restore();
+    core = std::make_unique<SceneRenderer>(renderer, options.resourceDir, std::move(library));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     SDL_DestroyRenderer(renderer);
