@@ -2,7 +2,8 @@
  * reaches the window (the first SDL_RenderPresent returns) and how long SDL's start took, writes
  * them as one line to the descriptor named by RSD_PROBE_FD, and ends the process there when
  * RSD_PROBE_EXIT is set. Any build of the app can be measured this way, unchanged.
- *   line: "present_ns=<CLOCK_MONOTONIC> init_ns=<in SDL_Init*> window_ns=<CLOCK_MONOTONIC>" */
+ *   line: "present_ns=<CLOCK_MONOTONIC> init_ns=<in SDL_Init*> window_ns=<CLOCK_MONOTONIC> cpu_ns=<all threads>"
+ * The processor time is the figure a busy machine disturbs least. */
 #define _GNU_SOURCE
 #include <SDL.h>
 #include <dlfcn.h>
@@ -12,11 +13,13 @@
 #include <time.h>
 #include <unistd.h>
 
-static long long Now(void) {
+static long long Clock(clockid_t clock) {
   struct timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
+  clock_gettime(clock, &t);
   return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
 }
+
+static long long Now(void) { return Clock(CLOCK_MONOTONIC); }
 
 static long long initNs = 0;
 static long long windowNs = 0;
@@ -66,8 +69,9 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
   const long long at = Now();
   const char* fd = getenv("RSD_PROBE_FD");
   if (fd != NULL) {
-    char line[160];
-    const int n = snprintf(line, sizeof line, "present_ns=%lld init_ns=%lld window_ns=%lld\n", at, initNs, windowNs);
+    char line[200];
+    const int n = snprintf(line, sizeof line, "present_ns=%lld init_ns=%lld window_ns=%lld cpu_ns=%lld\n", at, initNs, windowNs,
+                           Clock(CLOCK_PROCESS_CPUTIME_ID));
     if (n > 0 && write(atoi(fd), line, (size_t)n) < 0) perror("first-present probe");
   }
   if (getenv("RSD_PROBE_EXIT") != NULL) _exit(0);

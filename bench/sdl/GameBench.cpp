@@ -281,7 +281,7 @@ long long MonotonicNs() {
 struct WindowStart {
   bool ok = false;
   std::string error;
-  double presentMs = 0, initMs = 0, windowMs = 0;
+  double presentMs = 0, initMs = 0, windowMs = 0, cpuMs = 0;
 };
 
 // Spawns the app with the first-present probe preloaded and reads the probe's line; the probe
@@ -333,8 +333,8 @@ WindowStart SpawnToFirstPresent(const std::string& app, const std::filesystem::p
   if (line.find('\n') == std::string::npos) kill(pid, SIGKILL);
   int status = 0;
   waitpid(pid, &status, 0);
-  long long present = 0, init = 0, window = 0;
-  if (std::sscanf(line.c_str(), "present_ns=%lld init_ns=%lld window_ns=%lld", &present, &init, &window) != 3) {
+  long long present = 0, init = 0, window = 0, cpu = 0;
+  if (std::sscanf(line.c_str(), "present_ns=%lld init_ns=%lld window_ns=%lld cpu_ns=%lld", &present, &init, &window, &cpu) != 4) {
     out.error = "no frame from " + app + " (exit status " + std::to_string(WEXITSTATUS(status)) + ")";
     return out;
   }
@@ -342,12 +342,14 @@ WindowStart SpawnToFirstPresent(const std::string& app, const std::filesystem::p
   out.presentMs = static_cast<double>(present - begin) / 1e6;
   out.initMs = static_cast<double>(init) / 1e6;
   out.windowMs = static_cast<double>(window - begin) / 1e6;
+  out.cpuMs = static_cast<double>(cpu) / 1e6;
   return out;
 }
 
 // The app as a player starts it, in a window of its own: from the spawn of the process to its
 // first frame on the screen. One start per iteration; run it with its 10 repetitions and read the
-// median. init_ms is the time inside SDL_Init, window_ms when the window exists.
+// median. init_ms is the time inside SDL_Init, window_ms when the window exists, cpu_ms the
+// processor time of all the app's threads up to its first frame (what a busy machine disturbs least).
 void BM_WindowStartToFirstPresent(benchmark::State& state) {
   if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
     state.SkipWithError("needs a display: run under xvfb-run");
@@ -362,7 +364,7 @@ void BM_WindowStartToFirstPresent(benchmark::State& state) {
     warmed = true;
     SpawnToFirstPresent(app, dataDir);
   }
-  double init = 0, window = 0;
+  double init = 0, window = 0, cpu = 0;
   for (auto _ : state) {
     const WindowStart w = SpawnToFirstPresent(app, dataDir);
     if (!w.ok) {
@@ -372,9 +374,11 @@ void BM_WindowStartToFirstPresent(benchmark::State& state) {
     state.SetIterationTime(w.presentMs / 1000.0);
     init += w.initMs;
     window += w.windowMs;
+    cpu += w.cpuMs;
   }
   state.counters["init_ms"] = benchmark::Counter(init, benchmark::Counter::kAvgIterations);
   state.counters["window_ms"] = benchmark::Counter(window, benchmark::Counter::kAvgIterations);
+  state.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
   state.SetLabel(app);
 }
 BENCHMARK(BM_WindowStartToFirstPresent)->UseManualTime()->Iterations(1)->Repetitions(10)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
