@@ -245,32 +245,48 @@ bool WouldAutolaunchSessionBus() {
   struct stat st {};
   return runtime == nullptr || stat((std::string(runtime) + "/bus").c_str(), &st) != 0 || !S_ISSOCK(st.st_mode);
 }
+
+// True when the X input method would read the locale's whole compose table as SDL opens it: no
+// table of the user's own is named or kept in the home folder.
+bool WouldReadSystemComposeTable() {
+  if (std::getenv("XCOMPOSEFILE") != nullptr) return false;
+  const char* home = std::getenv("HOME");
+  struct stat st {};
+  return home == nullptr || stat((std::string(home) + "/.XCompose").c_str(), &st) != 0;
+}
 #endif
 
-// SDL asks for the session bus as it starts (for screen-saver and input-method services). Where
-// there is none, starting one for this window alone costs more than the window does: while this
-// lives, libdbus is told that there is no bus to start. It is set before the font thread starts
-// and cleared once that has ended, so the thread never reads the environment while it changes,
-// and the programs the app opens later (a browser) inherit the environment as it was.
-class NoSessionBusAutolaunch {
+// The environment SDL's start reads, made cheaper for the length of that start:
+// - SDL asks for the session bus (for screen-saver and input-method services); where there is
+//   none, libdbus would start one for this window alone, which costs more than the window does:
+//   it is told that there is no bus to start;
+// - X's own input method parses the locale's compose table (thousands of dead-key sequences) as
+//   SDL opens it; the app's one text field takes a quiz number, so it is given an empty table.
+// Set before the font thread starts and restored once that has ended, so the thread never reads
+// the environment while it changes, and the programs the app opens later (a browser) inherit it
+// as it was.
+class QuickSdlStart {
  public:
-  NoSessionBusAutolaunch() {
+  QuickSdlStart() {
 #ifdef __linux__
-    set_ = WouldAutolaunchSessionBus() && setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1) == 0;
+    bus_ = WouldAutolaunchSessionBus() && setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1) == 0;
+    compose_ = std::getenv("DISPLAY") != nullptr && WouldReadSystemComposeTable() && setenv("XCOMPOSEFILE", "/dev/null", 1) == 0;
 #endif
   }
-  ~NoSessionBusAutolaunch() { Restore(); }
-  NoSessionBusAutolaunch(const NoSessionBusAutolaunch&) = delete;
-  NoSessionBusAutolaunch& operator=(const NoSessionBusAutolaunch&) = delete;
+  ~QuickSdlStart() { Restore(); }
+  QuickSdlStart(const QuickSdlStart&) = delete;
+  QuickSdlStart& operator=(const QuickSdlStart&) = delete;
   void Restore() {
 #ifdef __linux__
-    if (set_) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (bus_) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (compose_) unsetenv("XCOMPOSEFILE");
 #endif
-    set_ = false;
+    bus_ = compose_ = false;
   }
 
  private:
-  bool set_ = false;
+  bool bus_ = false;
+  bool compose_ = false;
 };
 
 struct SdlVideo {
@@ -284,7 +300,7 @@ struct SdlVideo {
 }  // namespace
 
 int RunWindow(Scene& scene, const WindowOptions& options) {
-  NoSessionBusAutolaunch noBus;  // declared before the font thread: cleared after it has ended
+  QuickSdlStart quickStart;  // declared before the font thread: restored after it has ended
   // The fonts are looked up and the first face opened (regular and bold) while SDL connects to the
   // display and opens the window; the renderer takes them when it is made.
   std::future<std::shared_ptr<FontLibrary>> fonts = std::async(std::launch::async, [] {
@@ -367,7 +383,7 @@ int RunWindow(Scene& scene, const WindowOptions& options) {
   std::unique_ptr<SceneRenderer> core;
   try {
     std::shared_ptr<FontLibrary> library = fonts.get();
-    noBus.Restore();
+    quickStart.Restore();
     core = std::make_unique<SceneRenderer>(renderer, options.resourceDir, std::move(library));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
