@@ -15,9 +15,15 @@ TEST(Fonts, JapaneseFaceComesFirstAndIsTheJapaneseFaceOfTheCollection) {
   EXPECT_NE(first.file.find("NotoSansCJK"), std::string::npos) << first.file;
   EXPECT_NE(fonts.Get(0, 32, false), nullptr);
   EXPECT_NE(fonts.Get(0, 32, true), nullptr);
-  // One font per size and weight, opened once.
+  // One font per face and weight, opened once and shared by every size: the size asked for is the
+  // size set, back and forth.
   const std::size_t open = fonts.openFonts();
-  fonts.Get(0, 32, false);
+  EXPECT_EQ(open, 2u);
+  const int at32 = TTF_FontHeight(fonts.Get(0, 32, false));
+  const int at64 = TTF_FontHeight(fonts.Get(0, 64, false));
+  EXPECT_GT(at64, at32 * 3 / 2);
+  EXPECT_EQ(TTF_FontHeight(fonts.Get(0, 32, false)), at32);
+  for (int size = 10; size < 90; size += 3) fonts.Get(0, size, size % 2 == 0);
   EXPECT_EQ(fonts.openFonts(), open);
 }
 

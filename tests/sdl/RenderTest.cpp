@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -395,6 +396,44 @@ TEST(OffscreenCache, ALabelThatChangesEveryFrameDoesNotPileUpTextures) {
   }
   EXPECT_LE(r.renderer().cachedTexts(), 32u);
   EXPECT_GE(r.renderer().cachedTexts(), 1u);
+}
+
+TEST(OffscreenCache, LabelsBeyondTheBudgetGoOldestFirstButNeverThoseTheFrameDraws) {
+  eng::headless::Harness h;
+  // Two sets of large labels, each set alone over the label budget.
+  const auto makeSet = [&](const std::string& prefix) {
+    std::vector<eng::GameObject*> set;
+    for (int i = 0; i < 30; ++i) {
+      eng::GameObject& o = h.scene().CreateObject(prefix + std::to_string(i));
+      o.transform.localPosition = {360, 640};
+      o.transform.size = {700, 400};
+      auto& t = o.AddComponent<eng::Text>();
+      t.fontSize = 200;
+      t.text = prefix + std::to_string(i);
+      set.push_back(&o);
+    }
+    return set;
+  };
+  const std::vector<eng::GameObject*> first = makeSet("点数"), second = makeSet("符翻");
+  for (eng::GameObject* o : second) o->SetActive(false);
+  h.Start();
+  OffscreenRenderer r(720, 1280, rsdtest::FixtureResources());
+  r.Attach(h.scene());
+  h.Step();
+  const auto& cache = r.renderer();
+  ASSERT_EQ(cache.cachedTexts(), 30u);
+  EXPECT_GT(cache.cachedTextBytes(), eng::sdl::SceneRenderer::kTextBudgetBytes) << "the labels are too small to test the budget";
+  // The next screen: the first set's textures go at once, not 30 frames later.
+  for (eng::GameObject* o : first) o->SetActive(false);
+  for (eng::GameObject* o : second) o->SetActive(true);
+  h.Step();
+  EXPECT_EQ(cache.cachedTexts(), 30u);
+  // A still smaller screen: what is left fits the budget.
+  for (eng::GameObject* o : second) o->SetActive(false);
+  second.front()->SetActive(true);
+  h.Step();
+  EXPECT_LE(cache.cachedTextBytes(), eng::sdl::SceneRenderer::kTextBudgetBytes);
+  EXPECT_GE(cache.cachedTexts(), 1u);
 }
 
 // The real tile pictures, when the build has made them: for looking at, not for pixel checks.

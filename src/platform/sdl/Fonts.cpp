@@ -1,12 +1,18 @@
 #include "platform/sdl/Fonts.h"
 
 #ifndef __EMSCRIPTEN__
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
 #endif
 
 #include <algorithm>
 #include <cctype>
+#include <array>
+#include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/sdl/Diagnostics.h"
 
@@ -88,6 +94,125 @@ std::vector<FontFace> FindFontFaces(const std::vector<std::string>& families) {
 
 #endif
 
+#ifndef __EMSCRIPTEN__
+namespace {
+
+// A font file read through a few cached blocks. FreeType reads a face in many small pieces (each
+// glyph's outline on first use, every one after a seek): through SDL's stdio stream each costs a
+// seek and a read, through this a copy from memory most of the time. Large reads (whole tables)
+// go straight to the file.
+class BlockFile {
+ public:
+  static SDL_RWops* Open(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    const off_t size = lseek(fd, 0, SEEK_END);
+    SDL_RWops* rw = size > 0 ? SDL_AllocRW() : nullptr;
+    if (rw == nullptr) {
+      close(fd);
+      return nullptr;
+    }
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = new BlockFile(fd, static_cast<Sint64>(size));
+    rw->size = [](SDL_RWops* r) { return Self(r).size_; };
+    rw->seek = [](SDL_RWops* r, Sint64 offset, int whence) { return Self(r).Seek(offset, whence); };
+    rw->read = [](SDL_RWops* r, void* out, size_t itemSize, size_t count) { return Self(r).Read(out, itemSize, count); };
+    rw->write = [](SDL_RWops*, const void*, size_t, size_t) -> size_t { return 0; };
+    rw->close = [](SDL_RWops* r) {
+      delete &Self(r);
+      SDL_FreeRW(r);
+      return 0;
+    };
+    return rw;
+  }
+
+ private:
+  static constexpr Sint64 kBlock = 16 * 1024;
+  struct Block {
+    Sint64 start = -1;
+    Sint64 length = 0;
+    unsigned long used = 0;
+    std::vector<Uint8> data;
+  };
+
+  BlockFile(int fd, Sint64 size) : fd_(fd), size_(size) {}
+  ~BlockFile() { close(fd_); }
+  static BlockFile& Self(SDL_RWops* r) { return *static_cast<BlockFile*>(r->hidden.unknown.data1); }
+
+  Sint64 Seek(Sint64 offset, int whence) {
+    const Sint64 base = whence == RW_SEEK_CUR ? pos_ : whence == RW_SEEK_END ? size_ : 0;
+    if (base + offset < 0) return SDL_SetError("seek before the start of a font file");
+    pos_ = base + offset;
+    return pos_;
+  }
+
+  size_t Read(void* out, size_t itemSize, size_t count) {
+    if (itemSize == 0 || count == 0 || pos_ >= size_) return 0;
+    const Sint64 wanted = std::min<Sint64>(static_cast<Sint64>(itemSize * count), size_ - pos_);
+    auto* dst = static_cast<Uint8*>(out);
+    Sint64 done = 0;
+    if (wanted > kBlock) {
+      while (done < wanted) {
+        const ssize_t n = pread(fd_, dst + done, static_cast<size_t>(wanted - done), pos_ + done);
+        if (n <= 0) break;
+        done += n;
+      }
+    } else {
+      while (done < wanted) {
+        const Block* b = BlockAt(pos_ + done);
+        if (b == nullptr) break;
+        const Sint64 from = pos_ + done - b->start;
+        const Sint64 n = std::min(wanted - done, b->length - from);
+        if (n <= 0) break;
+        std::memcpy(dst + done, b->data.data() + from, static_cast<size_t>(n));
+        done += n;
+      }
+    }
+    pos_ += done;
+    return static_cast<size_t>(done) / itemSize;
+  }
+
+  const Block* BlockAt(Sint64 at) {
+    const Sint64 start = at / kBlock * kBlock;
+    Block* oldest = &blocks_[0];
+    for (Block& b : blocks_) {
+      if (b.start == start) {
+        b.used = ++tick_;
+        return &b;
+      }
+      if (b.used < oldest->used) oldest = &b;
+    }
+    oldest->data.resize(static_cast<size_t>(kBlock));
+    const ssize_t n = pread(fd_, oldest->data.data(), static_cast<size_t>(kBlock), start);
+    if (n <= 0) {
+      oldest->start = -1;
+      return nullptr;
+    }
+    oldest->start = start;
+    oldest->length = n;
+    oldest->used = ++tick_;
+    return oldest;
+  }
+
+  int fd_;
+  Sint64 size_;
+  Sint64 pos_ = 0;
+  std::array<Block, 8> blocks_;
+  unsigned long tick_ = 0;
+};
+
+TTF_Font* OpenFontFile(const std::string& file, int pixelSize, int index) {
+  if (SDL_RWops* rw = BlockFile::Open(file)) return TTF_OpenFontIndexRW(rw, 1, pixelSize, index);
+  return TTF_OpenFontIndex(file.c_str(), pixelSize, index);
+}
+
+}  // namespace
+#else
+namespace {
+TTF_Font* OpenFontFile(const std::string& file, int pixelSize, int index) { return TTF_OpenFontIndex(file.c_str(), pixelSize, index); }
+}  // namespace
+#endif
+
 FontLibrary::FontLibrary(const std::vector<std::string>& families, std::size_t required) {
   faces_ = FindFontFaces(families);
   const std::size_t needed = std::min(required, families.size());
@@ -106,26 +231,36 @@ FontLibrary::FontLibrary(const std::vector<std::string>& families, std::size_t r
 }
 
 FontLibrary::~FontLibrary() {
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [key, open] : fonts_) TTF_CloseFont(open.font);
   fonts_.clear();
 }
 
 TTF_Font* FontLibrary::Get(std::size_t face, int pixelSize, bool bold) {
   if (face >= faces_.size()) return nullptr;
   pixelSize = std::clamp(pixelSize, 1, 1024);
-  const Key key{face, pixelSize, bold};
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  const Key key{face, bold};
+  if (auto it = fonts_.find(key); it != fonts_.end()) {
+    Open& open = it->second;
+    if (open.size != pixelSize) {
+      if (TTF_SetFontSize(open.font, pixelSize) != 0) {
+        Warn("Font size " + std::to_string(pixelSize) + " could not be set: " + faces_[face].file + " (" + TTF_GetError() + ")");
+        return nullptr;
+      }
+      open.size = pixelSize;
+    }
+    return open.font;
+  }
   if (failed_.count(key) != 0) return nullptr;
   const FontFace& f = faces_[face];
   const bool realBold = bold && !f.boldFile.empty();
-  TTF_Font* font = TTF_OpenFontIndex(realBold ? f.boldFile.c_str() : f.file.c_str(), pixelSize, realBold ? f.boldIndex : f.index);
+  TTF_Font* font = OpenFontFile(realBold ? f.boldFile : f.file, pixelSize, realBold ? f.boldIndex : f.index);
   if (font == nullptr) {
     failed_[key] = true;
     Warn("Font could not be opened: " + f.file + " (" + TTF_GetError() + ")");
     return nullptr;
   }
   if (bold && !realBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-  fonts_[key] = font;
+  fonts_[key] = {font, pixelSize};
   return font;
 }
 

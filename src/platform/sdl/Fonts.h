@@ -30,6 +30,9 @@ std::vector<std::string> DefaultFontFamilies();
 // otherwise substitutes any font. Families that are not installed are left out.
 std::vector<FontFace> FindFontFaces(const std::vector<std::string>& families);
 
+// One open font per face and weight, whatever the sizes asked for: each open font of a CJK
+// collection holds several megabytes of tables and a glyph cache, so a font per size would cost a
+// font's worth of memory (and an open's worth of time) for every size a screen uses.
 class FontLibrary {
  public:
   // Throws FontError naming the Debian packages when no face of `required` families exists.
@@ -40,7 +43,9 @@ class FontLibrary {
   FontLibrary& operator=(const FontLibrary&) = delete;
 
   const std::vector<FontFace>& faces() const { return faces_; }
-  // Face `face` of the chain at `pixelSize`; nullptr when it cannot be opened.
+  // Face `face` of the chain set to `pixelSize`; nullptr when it cannot be opened. The font is
+  // shared by every size of that face and weight: it is at `pixelSize` only until the next Get of
+  // the same face and weight at another size.
   TTF_Font* Get(std::size_t face, int pixelSize, bool bold);
   // The first face of the chain that has a glyph for the code point (the first face if none has).
   std::size_t FaceFor(char32_t codePoint, int pixelSize, bool bold);
@@ -49,12 +54,15 @@ class FontLibrary {
  private:
   struct Key {
     std::size_t face;
-    int size;
     bool bold;
     auto operator<=>(const Key&) const = default;
   };
+  struct Open {
+    TTF_Font* font = nullptr;
+    int size = 0;
+  };
   std::vector<FontFace> faces_;
-  std::map<Key, TTF_Font*> fonts_;
+  std::map<Key, Open> fonts_;
   std::map<Key, bool> failed_;
 };
 

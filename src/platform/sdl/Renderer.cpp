@@ -179,6 +179,8 @@ void SceneRenderer::DropTextures() {
   }
   sprites_.clear();
   texts_.clear();
+  spriteBytes_ = 0;
+  textBytes_ = 0;
 }
 
 void SceneRenderer::SetViewport(const Viewport& viewport) {
@@ -233,14 +235,35 @@ void SceneRenderer::Render(Scene& scene) {
   }
   ResetClip();
 
-  // Labels that change every frame (a stopwatch) must not pile up textures.
+  // Labels that change every frame (a stopwatch) must not pile up textures, nor the labels of a
+  // screen that has closed.
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUsed > 30) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      textBytes_ -= it->second.bytes;
       it = texts_.erase(it);
     } else {
       ++it;
     }
+  }
+  TrimToBudget(texts_, textBytes_, kTextBudgetBytes);
+  TrimToBudget(sprites_, spriteBytes_, kSpriteBudgetBytes);
+}
+
+template <class Map>
+void SceneRenderer::TrimToBudget(Map& cache, std::size_t& bytes, std::size_t budget) {
+  // Least recently drawn first; what this frame drew stays whatever the budget.
+  while (bytes > budget) {
+    auto oldest = cache.end();
+    for (auto it = cache.begin(); it != cache.end(); ++it) {
+      if (it->second.texture != nullptr && it->second.lastUsed < frame_ && (oldest == cache.end() || it->second.lastUsed < oldest->second.lastUsed)) {
+        oldest = it;
+      }
+    }
+    if (oldest == cache.end()) return;
+    SDL_DestroyTexture(oldest->second.texture);
+    bytes -= oldest->second.bytes;
+    cache.erase(oldest);
   }
 }
 
@@ -564,8 +587,12 @@ void SceneRenderer::FillTextured(SDL_Texture* texture, const SDL_FRect& r, Color
 }
 
 SceneRenderer::SpriteTexture& SceneRenderer::Sprite(const std::string& key) {
-  if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+  if (auto it = sprites_.find(key); it != sprites_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second;
+  }
   SpriteTexture& entry = sprites_[key];
+  entry.lastUsed = frame_;
   if (!SafeKey(key)) {
     if (missing_.insert(key).second) Warn("Picture key refused (outside the resources folder): " + key);
     return entry;
@@ -612,6 +639,10 @@ SceneRenderer::SpriteTexture& SceneRenderer::Sprite(const std::string& key) {
   entry.texture = SDL_CreateTextureFromSurface(renderer_, argb);
   entry.width = argb->w;
   entry.height = argb->h;
+  if (entry.texture != nullptr) {
+    entry.bytes = static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h) * 4;
+    spriteBytes_ += entry.bytes;
+  }
   SDL_FreeSurface(argb);
   if (entry.texture != nullptr) {
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
@@ -635,6 +666,10 @@ SceneRenderer::TextTexture* SceneRenderer::TextFor(const std::string& text, cons
       t.texture = SDL_CreateTextureFromSurface(renderer_, s);
       t.width = s->w;
       t.height = s->h;
+      if (t.texture != nullptr) {
+        t.bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
+        textBytes_ += t.bytes;
+      }
       SDL_FreeSurface(s);
       if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     }
@@ -741,9 +776,11 @@ SDL_Surface* SceneRenderer::LayoutText(const std::string& text, const TextStyle&
     lines = std::move(wrapped);
   }
 
-  // Pieces of one font and size; every piece of a line sits on the line's one baseline.
+  // Pieces of one font and size; every piece of a line sits on the line's one baseline. A piece
+  // names its face and size rather than holding the font: the font is shared by all sizes.
   struct Piece {
-    TTF_Font* font;
+    std::size_t face;
+    int px;
     std::string utf8;
     int x, w;
   };
@@ -756,7 +793,7 @@ SDL_Surface* SceneRenderer::LayoutText(const std::string& text, const TextStyle&
     LaidLine l;
     for (std::size_t i = 0; i < line.glyphs.size();) {
       const Glyph& g0 = line.glyphs[i];
-      Piece p{fonts_->Get(g0.face, g0.px, style.bold), {}, l.width, 0};
+      Piece p{g0.face, g0.px, {}, l.width, 0};
       std::size_t j = i;
       while (j < line.glyphs.size() && line.glyphs[j].face == g0.face && line.glyphs[j].px == g0.px) {
         p.utf8.append(*line.glyphs[j].source, line.glyphs[j].begin, line.glyphs[j].end - line.glyphs[j].begin);
@@ -764,12 +801,13 @@ SDL_Surface* SceneRenderer::LayoutText(const std::string& text, const TextStyle&
       }
       i = j;
       int w = 0, h = 0;
-      if (p.font == nullptr || TTF_SizeUTF8(p.font, p.utf8.c_str(), &w, &h) != 0) continue;
+      TTF_Font* font = fonts_->Get(p.face, p.px, style.bold);
+      if (font == nullptr || TTF_SizeUTF8(font, p.utf8.c_str(), &w, &h) != 0) continue;
       p.w = w;
       l.width += w;
-      l.ascent = std::max(l.ascent, TTF_FontAscent(p.font));
-      l.descent = std::max(l.descent, -TTF_FontDescent(p.font));
-      l.skip = std::max(l.skip, TTF_FontLineSkip(p.font));
+      l.ascent = std::max(l.ascent, TTF_FontAscent(font));
+      l.descent = std::max(l.descent, -TTF_FontDescent(font));
+      l.skip = std::max(l.skip, TTF_FontLineSkip(font));
       l.pieces.push_back(std::move(p));
     }
     if (l.pieces.empty()) {
@@ -798,10 +836,12 @@ SDL_Surface* SceneRenderer::LayoutText(const std::string& text, const TextStyle&
     const LaidLine& l = laid[i];
     const int lineX = static_cast<int>(std::lround(static_cast<float>(width - l.width) * fx));
     for (const Piece& p : l.pieces) {
-      SDL_Surface* glyphs = TTF_RenderUTF8_Blended(p.font, p.utf8.c_str(), SDL_Color{rgb.r, rgb.g, rgb.b, 255});
+      TTF_Font* font = fonts_->Get(p.face, p.px, style.bold);
+      if (font == nullptr) continue;
+      SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, p.utf8.c_str(), SDL_Color{rgb.r, rgb.g, rgb.b, 255});
       if (glyphs == nullptr) continue;
       SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
-      SDL_Rect dst{lineX + p.x, top + l.ascent - TTF_FontAscent(p.font), glyphs->w, glyphs->h};
+      SDL_Rect dst{lineX + p.x, top + l.ascent - TTF_FontAscent(font), glyphs->w, glyphs->h};
       SDL_BlitSurface(glyphs, nullptr, out, &dst);
       SDL_FreeSurface(glyphs);
     }

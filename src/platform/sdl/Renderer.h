@@ -77,16 +77,27 @@ class SceneRenderer {
   const std::set<std::string>& missingSprites() const { return missing_; }
   std::size_t cachedTexts() const { return texts_.size(); }
   std::size_t cachedSprites() const { return sprites_.size(); }
+  // Pixel bytes held by the label and picture textures.
+  std::size_t cachedTextBytes() const { return textBytes_; }
+  std::size_t cachedSpriteBytes() const { return spriteBytes_; }
+
+  // Each cache is trimmed to its budget after every frame, least recently drawn first, never below
+  // what that frame drew: a long list or a large window cannot make it grow without bound.
+  static constexpr std::size_t kTextBudgetBytes = 12u << 20;
+  static constexpr std::size_t kSpriteBudgetBytes = 12u << 20;
 
  private:
   struct SpriteTexture {
     SDL_Texture* texture = nullptr;  // null: picture missing
     int width = 0, height = 0;
+    long lastUsed = 0;
+    std::size_t bytes = 0;
   };
   struct TextTexture {
     SDL_Texture* texture = nullptr;  // null: nothing to draw (empty text)
     int width = 0, height = 0;
     long lastUsed = 0;
+    std::size_t bytes = 0;
   };
   struct TextStyle {
     int fontSize = 28;
@@ -130,6 +141,8 @@ class SceneRenderer {
   void BlendRowDirect(const SDL_FRect& rect, SDL_Color c);
   void DrawEdgePixels(const std::vector<EdgePixel>& edges);
   void DropTextures();
+  template <class Map>
+  void TrimToBudget(Map& cache, std::size_t& bytes, std::size_t budget);
 
   SDL_Renderer* renderer_;
   SDL_Surface* directSurface_ = nullptr;
@@ -139,6 +152,7 @@ class SceneRenderer {
   std::unordered_map<std::string, SpriteTexture> sprites_;
   std::unordered_map<std::string, TextTexture> texts_;
   std::set<std::string> missing_;
+  std::size_t textBytes_ = 0, spriteBytes_ = 0;
   long frame_ = 0;
   SDL_Rect currentClip_{-1, -1, -1, -1};
 };

@@ -1,10 +1,16 @@
 #include "platform/sdl/SdlPorts.h"
 
 #include <SDL_mixer.h>
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#define RSD_MIXER_LOADED_LATE 1
+#endif
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string>
+#include <type_traits>
 
 #include "platform/sdl/Diagnostics.h"
 #include "platform/sdl/Offscreen.h"
@@ -21,38 +27,110 @@ int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(vol
 constexpr int kMusicChannelBase = 64;
 
 bool IsVoice(int voice) { return voice >= 0 && voice < Audio::kMusicVoices; }
+
+// SDL_mixer and the codec libraries it pulls in (dozens: synthesisers, sound servers, decoders)
+// are loaded with the first sound rather than with the program, whose start they would slow by
+// the time it takes to map and relocate them all.
+struct MixerApi {
+  int (*Init)(int);
+  void (*Quit)();
+  int (*OpenAudio)(int, Uint16, int, int);
+  void (*CloseAudio)();
+  int (*AllocateChannels)(int);
+  Mix_Chunk* (*LoadWAV_RW)(SDL_RWops*, int);
+  void (*FreeChunk)(Mix_Chunk*);
+  int (*HaltChannel)(int);
+  int (*Volume)(int, int);
+  int (*PlayChannel)(int, Mix_Chunk*, int);
+  int (*Playing)(int);
+  Mix_Chunk* (*GetChunk)(int);
+};
+
+const MixerApi* mix = nullptr;  // set by the first SdlAudio::Open that finds the library
+
+// Null (with the reason in `why`) when the library cannot be loaded.
+const MixerApi* LoadMixer(std::string& why) {
+#ifdef RSD_MIXER_LOADED_LATE
+  static MixerApi api{};
+  static bool loaded = false;
+  if (loaded) return &api;
+  void* lib = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+  if (lib == nullptr) {
+    why = dlerror();
+    return nullptr;
+  }
+  bool complete = true;
+  const auto find = [&](auto& fn, const char* name) {
+    fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+    if (fn == nullptr) {
+      complete = false;
+      why = std::string(name) + " missing from libSDL2_mixer-2.0.so.0";
+    }
+  };
+  find(api.Init, "Mix_Init");
+  find(api.Quit, "Mix_Quit");
+  find(api.OpenAudio, "Mix_OpenAudio");
+  find(api.CloseAudio, "Mix_CloseAudio");
+  find(api.AllocateChannels, "Mix_AllocateChannels");
+  find(api.LoadWAV_RW, "Mix_LoadWAV_RW");
+  find(api.FreeChunk, "Mix_FreeChunk");
+  find(api.HaltChannel, "Mix_HaltChannel");
+  find(api.Volume, "Mix_Volume");
+  find(api.PlayChannel, "Mix_PlayChannel");
+  find(api.Playing, "Mix_Playing");
+  find(api.GetChunk, "Mix_GetChunk");
+  if (!complete) {
+    dlclose(lib);
+    return nullptr;
+  }
+  loaded = true;  // kept loaded: its threads and callbacks may outlive any one SdlAudio
+  return &api;
+#else
+  (void)why;
+  static const MixerApi api{Mix_Init, Mix_Quit, Mix_OpenAudio, Mix_CloseAudio, Mix_AllocateChannels, Mix_LoadWAV_RW,
+                            Mix_FreeChunk, Mix_HaltChannel, Mix_Volume, Mix_PlayChannel, Mix_Playing, Mix_GetChunk};
+  return &api;
+#endif
+}
 }  // namespace
 
 SdlAudio::SdlAudio(std::filesystem::path soundFolder) : folder_(std::move(soundFolder)) {}
 
 SdlAudio::~SdlAudio() {
   if (state_ != State::Open) return;
-  Mix_HaltChannel(-1);
+  mix->HaltChannel(-1);
   for (auto& [name, chunk] : chunks_) {
-    if (chunk) Mix_FreeChunk(chunk);
+    if (chunk) mix->FreeChunk(chunk);
   }
-  Mix_CloseAudio();
-  Mix_Quit();
+  mix->CloseAudio();
+  mix->Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudio::Open() {
   if (state_ == State::Open) return true;
   if (state_ == State::Failed) return false;
+  std::string why;
+  mix = LoadMixer(why);
+  if (mix == nullptr) {
+    state_ = State::Failed;
+    Warn("No sound library, sound is off: " + why);
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     state_ = State::Failed;
     Warn(std::string("No audio device, sound is off: ") + SDL_GetError());
     return false;
   }
-  Mix_Init(MIX_INIT_OGG | MIX_INIT_FLAC | MIX_INIT_MP3);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  mix->Init(MIX_INIT_OGG | MIX_INIT_FLAC | MIX_INIT_MP3);
+  if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     state_ = State::Failed;
     Warn(std::string("No audio device, sound is off: ") + Mix_GetError());
-    Mix_Quit();
+    mix->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_AllocateChannels(kMusicChannelBase + kMusicVoices);
+  mix->AllocateChannels(kMusicChannelBase + kMusicVoices);
   state_ = State::Open;
   return true;
 }
@@ -78,7 +156,7 @@ Mix_Chunk* SdlAudio::Chunk(std::string_view clip) {
   if (auto file = FileFor(clip)) {
     // The file is closed here whatever happens: SDL_mixer leaks it when it cannot tell the format.
     if (SDL_RWops* rw = SDL_RWFromFile(file->string().c_str(), "rb")) {
-      chunk = Mix_LoadWAV_RW(rw, 0);
+      chunk = mix->LoadWAV_RW(rw, 0);
       SDL_RWclose(rw);
     }
     if (chunk == nullptr) Warn("Sound could not be decoded: " + file->string() + " (" + Mix_GetError() + ")");
@@ -102,19 +180,19 @@ void SdlAudio::PlayEffect(std::string_view clip, float volume) {
     }
     it = channels_.emplace(std::string(clip), channel).first;
   }
-  Mix_HaltChannel(it->second);
-  Mix_Volume(it->second, MixVolume(volume));
-  if (Mix_PlayChannel(it->second, chunk, 0) < 0) Warn(std::string("Sound could not play: ") + Mix_GetError());
+  mix->HaltChannel(it->second);
+  mix->Volume(it->second, MixVolume(volume));
+  if (mix->PlayChannel(it->second, chunk, 0) < 0) Warn(std::string("Sound could not play: ") + Mix_GetError());
 }
 
 bool SdlAudio::IsPlaying(std::string_view clip) const {
   if (state_ != State::Open) return false;
-  if (auto it = channels_.find(clip); it != channels_.end()) return Mix_Playing(it->second) != 0;
+  if (auto it = channels_.find(clip); it != channels_.end()) return mix->Playing(it->second) != 0;
   const auto chunk = chunks_.find(clip);
   if (chunk == chunks_.end() || chunk->second == nullptr) return false;
   for (int voice = 0; voice < kMusicVoices; ++voice) {
     const int channel = kMusicChannelBase + voice;
-    if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == chunk->second) return true;
+    if (mix->Playing(channel) != 0 && mix->GetChunk(channel) == chunk->second) return true;
   }
   return false;
 }
@@ -124,16 +202,16 @@ void SdlAudio::PlayMusic(int voice, std::string_view clip, bool loop, float volu
   Mix_Chunk* chunk = Chunk(clip);
   if (chunk == nullptr) return;
   const int channel = kMusicChannelBase + voice;
-  Mix_Volume(channel, MixVolume(volume));
-  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) Warn(std::string("Music could not play: ") + Mix_GetError());
+  mix->Volume(channel, MixVolume(volume));
+  if (mix->PlayChannel(channel, chunk, loop ? -1 : 0) < 0) Warn(std::string("Music could not play: ") + Mix_GetError());
 }
 
 void SdlAudio::StopMusic(int voice) {
-  if (IsVoice(voice) && state_ == State::Open) Mix_HaltChannel(kMusicChannelBase + voice);
+  if (IsVoice(voice) && state_ == State::Open) mix->HaltChannel(kMusicChannelBase + voice);
 }
 
 void SdlAudio::SetMusicVolume(int voice, float volume) {
-  if (IsVoice(voice) && state_ == State::Open) Mix_Volume(kMusicChannelBase + voice, MixVolume(volume));
+  if (IsVoice(voice) && state_ == State::Open) mix->Volume(kMusicChannelBase + voice, MixVolume(volume));
 }
 
 // ---- addresses ----

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <memory>
+#include <sys/stat.h>
 
 #include "engine/FramePacer.h"
 #include "platform/sdl/SdlPorts.h"
@@ -234,6 +236,59 @@ bool UsesSoftwareOpenGl(SDL_Renderer* renderer) {
          text.find("Software Rasterizer") != std::string::npos;
 }
 
+#ifdef __linux__
+// True when libdbus, asked for the session bus, would find none and start one itself (it runs
+// dbus-launch through the PATH and leaves a bus daemon behind).
+bool WouldAutolaunchSessionBus() {
+  if (std::getenv("DBUS_SESSION_BUS_ADDRESS") != nullptr) return false;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  struct stat st {};
+  return runtime == nullptr || stat((std::string(runtime) + "/bus").c_str(), &st) != 0 || !S_ISSOCK(st.st_mode);
+}
+
+// True when the X input method would read the locale's whole compose table as SDL opens it: no
+// table of the user's own is named or kept in the home folder.
+bool WouldReadSystemComposeTable() {
+  if (std::getenv("XCOMPOSEFILE") != nullptr) return false;
+  const char* home = std::getenv("HOME");
+  struct stat st {};
+  return home == nullptr || stat((std::string(home) + "/.XCompose").c_str(), &st) != 0;
+}
+#endif
+
+// The environment SDL's start reads, made cheaper for the length of that start:
+// - SDL asks for the session bus (for screen-saver and input-method services); where there is
+//   none, libdbus would start one for this window alone, which costs more than the window does:
+//   it is told that there is no bus to start;
+// - X's own input method parses the locale's compose table (thousands of dead-key sequences) as
+//   SDL opens it; the app's one text field takes a quiz number, so it is given an empty table.
+// Set before the font thread starts and restored once that has ended, so the thread never reads
+// the environment while it changes, and the programs the app opens later (a browser) inherit it
+// as it was.
+class QuickSdlStart {
+ public:
+  QuickSdlStart() {
+#ifdef __linux__
+    bus_ = WouldAutolaunchSessionBus() && setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1) == 0;
+    compose_ = std::getenv("DISPLAY") != nullptr && WouldReadSystemComposeTable() && setenv("XCOMPOSEFILE", "/dev/null", 1) == 0;
+#endif
+  }
+  ~QuickSdlStart() { Restore(); }
+  QuickSdlStart(const QuickSdlStart&) = delete;
+  QuickSdlStart& operator=(const QuickSdlStart&) = delete;
+  void Restore() {
+#ifdef __linux__
+    if (bus_) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (compose_) unsetenv("XCOMPOSEFILE");
+#endif
+    bus_ = compose_ = false;
+  }
+
+ private:
+  bool bus_ = false;
+  bool compose_ = false;
+};
+
 struct SdlVideo {
   bool ok = false;
   SdlVideo() { ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
@@ -245,6 +300,15 @@ struct SdlVideo {
 }  // namespace
 
 int RunWindow(Scene& scene, const WindowOptions& options) {
+  QuickSdlStart quickStart;  // declared before the font thread: restored after it has ended
+  // The fonts are looked up and the first face opened (regular and bold) while SDL connects to the
+  // display and opens the window; the renderer takes them when it is made.
+  std::future<std::shared_ptr<FontLibrary>> fonts = std::async(std::launch::async, [] {
+    auto library = std::make_shared<FontLibrary>();
+    library->Get(0, 28, false);
+    library->Get(0, 28, true);
+    return library;
+  });
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -318,7 +382,9 @@ int RunWindow(Scene& scene, const WindowOptions& options) {
 
   std::unique_ptr<SceneRenderer> core;
   try {
-    core = std::make_unique<SceneRenderer>(renderer, options.resourceDir);
+    std::shared_ptr<FontLibrary> library = fonts.get();
+    quickStart.Restore();
+    core = std::make_unique<SceneRenderer>(renderer, options.resourceDir, std::move(library));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     SDL_DestroyRenderer(renderer);
