@@ -126,13 +126,13 @@ void BuildStoreNotice(eng::Scene& scene) {
   StoreNoticeDisplayer& displayer = root.AddComponent<StoreNoticeDisplayer>();
   // Across the top, over the title's free band and the quiz screens' statistics strip; it takes no
   // presses, so nothing under it stops working.
-  eng::GameObject& panel = ui::MakeRect(root, "StoreNotice", {ui::kWidth / 2, ui::kHeight - 44}, {700, 76},
+  eng::GameObject& panel = ui::MakeRect(root, "StoreNotice", {ui::kWidth / 2, ui::kHeight - 48}, {700, 84},
                                         kNoticeBackground, 14);
   displayer.panel = &panel;
-  displayer.headline = &ui::MakeText(panel, "StoreNoticeText", "", {0, 14}, {680, 34}, ui::type::kCaption, pal::kText,
+  displayer.headline = &ui::MakeText(panel, "StoreNoticeText", "", {0, 16}, {680, 34}, ui::type::kCaption, pal::kText,
                                      eng::TextAlign::MiddleCenter, true);
   displayer.detail =
-      &ui::MakeText(panel, "StoreNoticeDetail", "", {0, -18}, {680, 30}, 20, pal::kText, eng::TextAlign::MiddleCenter);
+      &ui::MakeText(panel, "StoreNoticeDetail", "", {0, -20}, {680, 32}, eng::kMinTextSize, pal::kText, eng::TextAlign::MiddleCenter);
   panel.SetActive(false);
 }
 
