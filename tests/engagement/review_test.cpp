@@ -83,7 +83,7 @@ class CheckingOpener : public eng::UrlOpener {
   bool flagDurableAtOpen = false;
 };
 
-TEST(AppReview, ReviewButtonStoresTheFlagBeforeOpeningTheStorePage) {
+TEST(AppReview, ReviewButtonStoresTheFlagBeforeOpeningTheProjectPage) {
   auto store = NewStore();
   ReviewScene s(store);
   CheckingOpener opener(*store);
