@@ -101,10 +101,13 @@ build_libs() {
    done)
   local C="-DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=$prefix -DBUILD_SHARED_LIBS=OFF -DCMAKE_FIND_ROOT_PATH=$prefix"
   b() {
-    local name=$1 dir=$2; shift 2; mkdir -p "$work/$name"
-    (cd "$work/$name" && emcmake cmake -G Ninja "$src/$dir" $C "$@" >cfg.log 2>&1 && ninja -j $jobs >build.log 2>&1 && ninja install >install.log 2>&1) \
+    local name=$1 dir=$2 t0=$SECONDS t1; shift 2; mkdir -p "$work/$name"
+    (cd "$work/$name" && emcmake cmake -G Ninja "$src/$dir" $C "$@" >cfg.log 2>&1) \
+      || { echo "web.sh: $name failed to configure, see $work/$name" >&2; exit 1; }
+    t1=$SECONDS
+    (cd "$work/$name" && ninja -j $jobs >build.log 2>&1 && ninja install >install.log 2>&1) \
       || { echo "web.sh: $name failed to build, see $work/$name" >&2; exit 1; }
-    echo "  $name"
+    echo "  $name (configured in $(( t1 - t0 )) s, built in $(( SECONDS - t1 )) s)"
   }
   # Configure steps are slow and single-threaded under emcc: independent libraries build side by
   # side, each taking its share of the jobs.

@@ -1,8 +1,10 @@
-// Scoring speed (target: 200,000 hands a second) and writing the whole bank (target: under 3 s).
+// Scoring speed (target: 200,000 hands a second), checking a bank's files, and writing the whole
+// bank (target: under 3 s).
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,23 @@ void BM_CheckRecordAllHouseRules(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 BENCHMARK(BM_CheckRecordAllHouseRules);
+
+// quizgen --check on the two texts of 2,000 quizzes: reading, re-scoring and comparing each record;
+// with --fu-ties also every reading under each house-rule combination. Per quiz.
+void checkTextsBench(benchmark::State& state, const CheckOptions& options) {
+  const BankText text = bankText(sampleHands());
+  for (auto _ : state) {
+    std::ostringstream out;
+    const CheckReport r = checkTexts(text.hands, text.answers, out, options);
+    if (!r.ok()) state.SkipWithError("the sample does not agree with itself");
+    benchmark::DoNotOptimize(r);
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(sampleHands().size()));
+}
+void BM_CheckTexts(benchmark::State& state) { checkTextsBench(state, {}); }
+void BM_CheckTextsWithFuTies(benchmark::State& state) { checkTextsBench(state, CheckOptions{.fuTies = true}); }
+BENCHMARK(BM_CheckTexts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckTextsWithFuTies)->Unit(benchmark::kMillisecond);
 
 // Dealing, verifying under every house rule, formatting and writing both files.
 void BM_WriteWholeBank(benchmark::State& state) {

@@ -56,6 +56,8 @@ class GameDirectorFacade : public eng::Behaviour, public IAdMobDirector {
   CommonQuizCanvasFacade* commonQuizCanvasFacade = nullptr;
   QuizViewFacade* quizViewFacade = nullptr;
   eng::SequenceHandle sequence_OnClick_TimeAttackRuleButton;
+  // The last retry's countdown, kept so a back press ends it before its first digit as well.
+  eng::SequenceHandle sequence_RetryTimeAttack;
 
   void Awake() override;
   void Start() override;
@@ -125,7 +127,10 @@ class GameDirectorFacade : public eng::Behaviour, public IAdMobDirector {
   eng::Task TimeAttackCountdownThenFirstQuiz();
   void PrepareTimeAttackRun();
   void ShowFirstTimeAttackQuiz();
-  void SetUpTimeAttackQuiz(bool isFirstQuiz);
+  // False when no quiz can be asked: nothing of a quiz is shown then.
+  bool SetUpTimeAttackQuiz(bool isFirstQuiz);
+  void EndTimeAttackWithoutQuiz();
+  void LeaveTimeAttackRun();
   void RouteTimeAttackQuestion();
   eng::Task TimeAttackAnswerPress(int buttonNumber);
   void CountTimeAttackQuiz();

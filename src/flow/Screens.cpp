@@ -22,6 +22,11 @@ void CanvasFacade::FadeOutCanvas() {
   if (canvasFader != nullptr) canvasFader->FadeOut(FadeDuration(), eng::Ease::Linear);
 }
 
+void CanvasFacade::HideCanvas() {
+  eng::log::Trace(ClassName(), "HideCanvas");
+  if (canvasFader != nullptr) canvasFader->FadeOut(0.0f, eng::Ease::Linear);
+}
+
 void CanvasFacade::ExpandObjects() {
   eng::log::Trace(ClassName(), "ExpandObjects");
   if (objectExpander != nullptr) objectExpander->Expand();

@@ -26,6 +26,8 @@ class CanvasFacade : public eng::Behaviour {
 
   void FadeInCanvas();
   void FadeOutCanvas();
+  // Out at once, without a fade.
+  void HideCanvas();
   void ExpandObjects();
 
  protected:

@@ -15,6 +15,15 @@ void TimeAttackRuleFacade::SetTimeText() {
   if (timeAttackTimeSetter != nullptr) timeAttackTimeSetter->SetText();
 }
 
+void TimeAttackRuleFacade::ShowStartNotice(const std::string& reason) {
+  if (startNoticeText != nullptr) startNoticeText->text = reason;
+  if (startNoticeObject != nullptr) startNoticeObject->SetActive(true);
+}
+
+void TimeAttackRuleFacade::HideStartNotice() {
+  if (startNoticeObject != nullptr) startNoticeObject->SetActive(false);
+}
+
 void TimeAttackRuleFacade::OnClick(GameEnum::TimeAttackRuleButton button) {
   if (gameDirectorFacade != nullptr) gameDirectorFacade->OnClick(button);
 }
@@ -29,6 +38,15 @@ void TimeAttackQuizFacade::StartCountDown() {
 
 void TimeAttackQuizFacade::StopAnimation() {
   if (countDownDisplayer != nullptr) countDownDisplayer->StopAnimation();
+}
+
+void TimeAttackQuizFacade::ClearCountDown() {
+  if (countDownDisplayer != nullptr) countDownDisplayer->Clear();
+}
+
+void TimeAttackQuizFacade::HideAnswerButtons() {
+  if (choiceButtonsTextDeleter != nullptr) choiceButtonsTextDeleter->DeleteText();
+  if (quizCoach != nullptr) quizCoach->BeginQuiz();
 }
 
 void TimeAttackQuizFacade::SetAndShowQuiz() {

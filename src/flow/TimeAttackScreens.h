@@ -31,7 +31,12 @@ class AnswerButtonsResetter;
 class TimeAttackRuleFacade : public CanvasFacade {
  public:
   TimeAttackTimeSetter* timeAttackTimeSetter = nullptr;
+  // Why a start could not begin, on the rule screen itself.
+  eng::GameObject* startNoticeObject = nullptr;
+  eng::Text* startNoticeText = nullptr;
   void SetTimeText();
+  void ShowStartNotice(const std::string& reason);
+  void HideStartNotice();
   void OnClick(GameEnum::TimeAttackRuleButton button);
 
  protected:
@@ -60,6 +65,10 @@ class TimeAttackQuizFacade : public CanvasFacade {
   void SetTimer();
   void StartCountDown();
   void StopAnimation();
+  // The countdown stopped and every digit and the start text hidden.
+  void ClearCountDown();
+  // The answer buttons and the marks of tried choices hidden, as before a run's first question.
+  void HideAnswerButtons();
   void SetAndShowQuiz();
   void ShowCountdownImages();
   void DeletePlaceHolderImages();

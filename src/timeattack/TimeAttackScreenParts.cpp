@@ -25,6 +25,12 @@ void CountDownDisplayer::StopAnimation() {
   sequence_.Stop();
 }
 
+void CountDownDisplayer::Clear() {
+  StopAnimation();
+  for (eng::GameObject* digit : countDownDigits) Activate(digit, false);
+  Activate(startText, false);
+}
+
 eng::Task CountDownDisplayer::Animate() {
   const AnimationConfig* config = AnimationConfig::Instance();
   const float digitSeconds = config != nullptr ? config->CountDownDigitShowDuration : 1.0f;

@@ -22,6 +22,8 @@ class CountDownDisplayer : public eng::Behaviour {
   void StartAnimation();
   // Stops the running countdown where it is: whatever is shown stays shown, nothing more plays.
   void StopAnimation();
+  // Stops it and hides every digit and the start text: what a run left stopped on screen.
+  void Clear();
 
  private:
   eng::Task Animate();

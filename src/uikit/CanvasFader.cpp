@@ -38,6 +38,11 @@ void CanvasFader::FadeOut(float fadeOutDuration, eng::Ease ease) {
   targetCanvas->SetActive(true);
   eng::CanvasGroup* group = Group();
   eng::GameObject* root = targetCanvas;
+  if (fadeOutDuration == 0.0f) {
+    group->alpha = 0.0f;
+    root->SetActive(false);
+    return;
+  }
   running_ = scene()
                  .tweens()
                  .To([group] { return group->alpha; }, 0.0f, fadeOutDuration, [group](float a) { group->alpha = a; },

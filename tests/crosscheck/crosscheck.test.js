@@ -33,6 +33,9 @@ const kinds = {
   },
   tenhou: (h) => /@37@/.test(h),
   riichiRinshan: (h) => h.includes('[1,1]') && h.includes('[4,1]'),
+  // Riichi won on a discard and on a self-draw, without ippatsu or the last tile.
+  riichiRon: (h) => /L@\[1,1\]/.test(h) && !/\[[256],1\]/.test(h),
+  doubleRiichiTsumo: (h) => /T@/.test(h) && h.includes('[21,2]') && !/\[[256],1\]/.test(h),
 };
 const picked = [...Array(10).keys()];
 for (const want of Object.values(kinds)) {
@@ -87,6 +90,8 @@ const alterations = [
   { name: 'haitei on a discard', kind: 'openRon', hand: (h) => h.replace(/L@\[/, 'L@[5,1],['), field: 'deal', message: /haitei on a discard/ },
   { name: 'chankan of a tile the hand holds', kind: 'ronOnHeld', hand: (h) => h.replace(/L@\[/, 'L@[3,1],['), field: 'deal', message: /chankan on a tile of which \d+ more are shown/ },
   { name: 'ippatsu on a kong replacement draw', kind: 'riichiRinshan', hand: (h) => h.replace('[1,1]', '[1,1],[2,1]'), field: 'deal', message: /ippatsu together with rinshan kaihou/ },
+  { name: 'ippatsu with houtei', kind: 'riichiRon', hand: (h) => h.replace('[1,1]', '[1,1],[2,1],[6,1]'), field: 'deal', message: /ippatsu together with houtei/ },
+  { name: 'ippatsu with haitei after double riichi', kind: 'doubleRiichiTsumo', hand: (h) => h.replace(/T@\[/, 'T@[2,1],[5,1],['), field: 'deal', message: /ippatsu after double riichi together with haitei/ },
   { name: 'tenhou for a non-dealer', kind: 'tenhou', hand: (h) => h.replace(/^(\d),1@/, '$1,2@'), field: 'deal', message: /tenhou for a non-dealer/ },
 ];
 

@@ -77,6 +77,12 @@ class PacedGame {
     }
     return out.str();
   }
+  // Frames run and drawn over `seconds` of a still screen.
+  std::pair<long, long> Rest(double seconds) {
+    const long frames = frames_, drawn = drawn_;
+    Wait(seconds);
+    return {frames_ - frames, drawn_ - drawn};
+  }
   long frames() const { return frames_; }
   long drawn() const { return drawn_; }
   Game& game() { return game_; }
@@ -151,6 +157,38 @@ TEST(FramePacer, RestingChangesNothingAboutTheGame) {
   // The still stretches (some five seconds of the session) ran fewer frames and drew next to none.
   EXPECT_LT(resting.frames, always.frames - 200);
   EXPECT_LT(resting.drawn, always.drawn - 250);
+}
+
+// A time attack left mid-quiz leaves nothing running: every still screen after it rests as the
+// title does at start-up (a stopwatch left running once kept them at 60 frames a second).
+TEST(FramePacer, AfterLeavingATimeAttackMidQuizTheStillScreensRest) {
+  PacedGame g(true);
+  g.Wait(4);  // the collection count run up
+  const auto [titleFrames, titleDrawn] = g.Rest(10);
+  g.Press("TitleCanvasButton.START_PRACTICE");
+  g.Wait(2.1);
+  g.Press("SelectPracticeCanvasButton.TIMEATTACK_5Q");
+  g.Wait(2.1);
+  g.Press("TimeAttackRuleButton.START_TIMEATTACK");
+  g.Wait(5.5);
+  g.Answer(false);
+  g.Wait(1.1);
+  g.Press("TimeAttackQuizButton.BACK_TO_SELECT_PRACTICE");
+  g.Wait(2.1);
+  ASSERT_EQ(g.game().CurrentScene(), Scene::SELECT_PRACTICE);
+  const auto [selectFrames, selectDrawn] = g.Rest(10);
+  EXPECT_FALSE(g.game().scene().Animating());
+  g.Press("SelectPracticeCanvasButton.BACK_TO_TITLE");
+  g.Wait(2.1);
+  ASSERT_EQ(g.game().CurrentScene(), Scene::TITLE);
+  const auto [backFrames, backDrawn] = g.Rest(10);
+  // Ten seconds at rest take about 100 frames and a drawing or two; at full rate, 600 drawn.
+  EXPECT_LT(titleFrames, 120);
+  EXPECT_LE(titleDrawn, 2);
+  for (const auto& [frames, drawn] : {std::pair{selectFrames, selectDrawn}, std::pair{backFrames, backDrawn}}) {
+    EXPECT_LE(frames, titleFrames + 5);
+    EXPECT_LE(drawn, titleDrawn + 1);
+  }
 }
 
 }  // namespace

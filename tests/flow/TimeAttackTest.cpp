@@ -3,13 +3,19 @@
 // and retrying, with the interstitial rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "FlowTestSupport.h"
 #include "ads/NoAdModeManager.h"
 #include "ads/ShowAdTimeManager.h"
 #include "persistence/GameConfig.h"
+#include "quizdata/MahjongQuizDataManager.h"
+#include "scene/Shortcuts.h"
 #include "timeattack/TimeAttackScreenParts.h"
 #include "timeattack/TimeAttackTimer.h"
 
@@ -44,6 +50,16 @@ std::vector<eng::GameObject*> Effects(Game& g, int button) {
     if (c->name() == "PenaltyEffect" && !c->destroyed()) out.push_back(c);
   }
   return out;
+}
+
+// The Escape key as the window routes it: the topmost button it stands for.
+bool PressEscape(Game& g) {
+  eng::GameObject* target = PressableButton(g.scene(), ShortcutTargets("Escape", g.scene()));
+  if (target == nullptr) {
+    g.lastError = "nothing for Escape to press";
+    return false;
+  }
+  return g.Press(*target);
 }
 
 // Answers every asked question of the open quiz right, then presses next quiz if one follows.
@@ -364,6 +380,58 @@ TEST(TimeAttack, TheScoreTablePausesTheClockAndClosingOrNextQuizResumesIt) {
   EXPECT_FALSE(g.IsVisible("QuizScoreViewCanvas"));
 }
 
+// Wherever the clock runs again with the table open, the table goes in that frame instead of
+// fading for a second over the running clock and the next hand.
+TEST(TimeAttack, TheScoreTableClosesAtOnceWhenTheClockResumes) {
+  enum class Resume { NextQuiz, CloseButton, Retry };
+  for (const Resume how : {Resume::NextQuiz, Resume::CloseButton, Resume::Retry}) {
+    SCOPED_TRACE(static_cast<int>(how));
+    Game g;
+    g.ToTimeAttackRule(Rule::_5Q);
+    g.StartTimeAttack();
+    if (how == Resume::Retry) {
+      for (int q = 0; q < 5; ++q) CompleteQuiz(g);
+      ASSERT_EQ(g.CurrentScene(), Scene::SHOW_RECORD_TIME_ATTACK);
+      // Whatever the last hand, the table opens from the code path.
+      g.game.director->OnClick(TQ::SHOW_SCORE_VIEW);
+    } else {
+      int guard = 0;
+      for (;;) {
+        g.FinishRight();
+        ASSERT_EQ(g.CurrentScene(), Scene::SHOW_ANSWER_TIME_ATTACK);
+        if (CurrentQuizManager::Instance()->currentAnswerFanInfo.fanSum <= 4) break;
+        ASSERT_LT(++guard, 4) << "no hand below the limits";
+        ASSERT_TRUE(g.Press(TQ::NEXT_QUIZ));
+      }
+      ASSERT_TRUE(g.Press(TQ::SHOW_SCORE_VIEW)) << g.lastError;
+    }
+    g.Advance(kPastFade);
+    ASSERT_EQ(g.CurrentScene(), Scene::QUIZ_SCORE_VIEW_TIME_ATTACK);
+    ASSERT_TRUE(g.IsVisible("QuizScoreViewCanvas"));
+    switch (how) {
+      case Resume::NextQuiz: ASSERT_TRUE(g.Press(TQ::NEXT_QUIZ)) << g.lastError; break;
+      case Resume::CloseButton: ASSERT_TRUE(g.Press(TQ::SHOW_SCORE_VIEW)) << g.lastError; break;
+      case Resume::Retry: ASSERT_TRUE(g.Press(TQ::RETRY)) << g.lastError; break;
+    }
+    EXPECT_FALSE(g.IsVisible("QuizScoreViewCanvas"));
+    g.Step();
+    EXPECT_FALSE(g.IsVisible("QuizScoreViewCanvas"));
+    if (how == Resume::CloseButton) {
+      // The clock runs, and so may the player: the next quiz can be pressed at once.
+      EXPECT_TRUE(Timer().IsOn);
+      EXPECT_EQ(Label(g, "scoreViewButtonText"), "点数表確認");
+      ASSERT_TRUE(g.Press(TQ::NEXT_QUIZ)) << g.lastError;
+      EXPECT_EQ(g.CurrentScene(), Scene::QUIZ_FAN_TIME_ATTACK);
+    }
+    if (how == Resume::NextQuiz) {
+      EXPECT_TRUE(Timer().IsOn);
+    }
+    if (how == Resume::Retry) {
+      EXPECT_EQ(g.CurrentScene(), Scene::TIME_ATTACK_COUNTDOWN);
+    }
+  }
+}
+
 TEST(TimeAttack, AfterTheLastQuizTheScoreTableClosesBackToTheFinishedRun) {
   Game g;
   g.ToTimeAttackRule(Rule::_5Q);
@@ -421,8 +489,155 @@ TEST(TimeAttack, BackAfterAWrongPressRecordsOneWrongResult) {
   EXPECT_EQ(g.run().TotalQuestionSum_CurrentGame, 1);
   EXPECT_TRUE(g.answered().IsScored);
   EXPECT_FALSE(g.IsVisible("commonQuizCanvasObject"));
-  // The stopwatch is left as it was; the next run resets it.
-  EXPECT_TRUE(Timer().IsOn);
+}
+
+// Leaving stops the stopwatch where it stood at the press, so nothing ticks on behind the next
+// screen (the frame pacing's rest is checked in FramePacingTest).
+TEST(TimeAttack, LeavingARunStopsTheStopwatchWhereItStands) {
+  for (const bool byEscape : {false, true}) {
+    Game g;
+    g.ToTimeAttackRule(Rule::_5Q);
+    g.StartTimeAttack();
+    g.Advance(2.0);
+    ASSERT_TRUE(Timer().IsOn);
+    const float atPress = Timer().SecTime;
+    if (byEscape) {
+      ASSERT_TRUE(PressEscape(g)) << g.lastError;
+    } else {
+      ASSERT_TRUE(g.Press(TQ::BACK_TO_SELECT_PRACTICE)) << g.lastError;
+    }
+    EXPECT_FALSE(Timer().IsOn) << byEscape;
+    g.Advance(2 * kPastFade + 5);
+    EXPECT_EQ(g.CurrentScene(), Scene::SELECT_PRACTICE);
+    EXPECT_NEAR(Timer().SecTime, atPress, 0.02f) << byEscape;
+    EXPECT_FALSE(g.scene().Animating()) << byEscape;
+    // The next run still starts from zero.
+    ASSERT_TRUE(g.Press(SB::TIMEATTACK_5Q)) << g.lastError;
+    g.Advance(2 * kPastFade);
+    g.StartTimeAttack();
+    EXPECT_TRUE(Timer().IsOn);
+    EXPECT_LT(Timer().SecTime, 0.2f);
+  }
+}
+
+// What of a run can be left on screen: the four answer buttons (with their tried and result marks
+// as children), a countdown digit and the start text.
+std::vector<std::string> StaleRunParts(Game& g) {
+  std::vector<std::string> shown;
+  for (TQ b : {TQ::ANSWER1, TQ::ANSWER2, TQ::ANSWER3, TQ::ANSWER4}) {
+    if (g.IsVisible(ToQualifiedString(b))) shown.push_back(ToQualifiedString(b));
+  }
+  if (g.IsVisible("startText")) shown.push_back("startText");
+  return shown;
+}
+
+int CountdownsStarted(const Game& g) {
+  return static_cast<int>(std::count(g.logLines.begin(), g.logLines.end(), "カウントダウン開始"));
+}
+
+TEST(TimeAttack, ANewRunStartsWithNothingOfTheLastOne) {
+  struct Case {
+    const char* what;
+    void (*leave)(Game&);
+  };
+  const Case cases[] = {
+      {"after a wrong press on an open question",
+       [](Game& g) {
+         g.StartTimeAttack();
+         g.Answer(false);
+         ASSERT_FALSE(StaleRunParts(g).empty()) << "the question's buttons are up";
+       }},
+      {"within half a second of the first quiz",
+       [](Game& g) {
+         g.StartTimeAttack();
+         ASSERT_TRUE(g.IsVisible("startText"));
+       }},
+      {"during the second digit",
+       [](Game& g) {
+         ASSERT_TRUE(g.Press(TR::START_TIMEATTACK)) << g.lastError;
+         g.Advance(2 * kFade + 0.3 + 1.5);
+         ASSERT_TRUE(g.IsVisible("countDownDigits[1]"));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Game g;
+    g.ToTimeAttackRule(Rule::_5Q);
+    c.leave(g);
+    ASSERT_TRUE(g.Press(TQ::BACK_TO_SELECT_PRACTICE)) << g.lastError;
+    g.Advance(2 * kPastFade);
+    ASSERT_EQ(g.CurrentScene(), Scene::SELECT_PRACTICE);
+    ASSERT_TRUE(g.Press(SB::TIMEATTACK_5Q)) << g.lastError;
+    g.Advance(2 * kPastFade);
+    ASSERT_TRUE(g.Press(TR::START_TIMEATTACK)) << g.lastError;
+    const int countdowns = CountdownsStarted(g);
+    // Every frame of the fade-in and the countdown, up to the first quiz.
+    int frames = 0;
+    bool sawQuizScreen = false;
+    for (; frames < 600; ++frames) {
+      g.Step();
+      if (g.CurrentScene() == Scene::QUIZ_FAN_TIME_ATTACK) break;
+      sawQuizScreen = sawQuizScreen || g.IsVisible("TimeAttackQuizCanvas");
+      const std::vector<std::string> stale = StaleRunParts(g);
+      ASSERT_TRUE(stale.empty()) << stale.front() << " shown at frame " << frames;
+      if (CountdownsStarted(g) == countdowns) {
+        for (int i = 0; i < 3; ++i) {
+          ASSERT_FALSE(g.IsVisible("countDownDigits[" + std::to_string(i) + "]")) << i << " at frame " << frames;
+        }
+      }
+    }
+    EXPECT_TRUE(sawQuizScreen);
+    ASSERT_EQ(g.CurrentScene(), Scene::QUIZ_FAN_TIME_ATTACK);
+    // The first question brings its own buttons, with no mark on them.
+    EXPECT_TRUE(g.IsVisible("TimeAttackQuizButton.ANSWER1"));
+    for (TQ b : {TQ::ANSWER1, TQ::ANSWER2, TQ::ANSWER3, TQ::ANSWER4}) {
+      const int i = static_cast<int>(b) - 1;
+      eng::GameObject* button = g.Find(ToQualifiedString(b));
+      for (const char* mark : {"triedChoiceMarks", "wrongMarks", "correctMarks"}) {
+        eng::GameObject* m = button->Find(std::string(mark) + "[" + std::to_string(i) + "]");
+        ASSERT_NE(m, nullptr) << mark;
+        EXPECT_FALSE(eng::headless::IsVisible(*m)) << mark << " " << i;
+      }
+    }
+  }
+}
+
+// A back press in the retry's first 0.3 s ends it before its countdown, as a press during the
+// countdown does: no digit over the selection screen, no countdown sound.
+TEST(TimeAttack, ABackPressJustAfterRetryEndsItBeforeTheCountdown) {
+  for (const bool byEscape : {false, true}) {
+    SCOPED_TRACE(byEscape ? "Escape" : "中断");
+    Game g;
+    g.ToTimeAttackRule(Rule::_5Q);
+    g.StartTimeAttack();
+    for (int q = 0; q < 5; ++q) CompleteQuiz(g);
+    ASSERT_EQ(g.CurrentScene(), Scene::SHOW_RECORD_TIME_ATTACK);
+    g.settings().Setting_IsSEOn = true;
+    const int digitSounds = g.Effects("se_setting_previous");
+    const int startSounds = g.Effects("se_setting_next");
+    const int countdowns = CountdownsStarted(g);
+    ASSERT_TRUE(g.Press(TQ::RETRY)) << g.lastError;
+    ASSERT_EQ(g.CurrentScene(), Scene::TIME_ATTACK_COUNTDOWN);
+    g.Advance(0.2);
+    if (byEscape) {
+      ASSERT_TRUE(PressEscape(g)) << g.lastError;
+    } else {
+      ASSERT_TRUE(g.Press(TQ::BACK_TO_SELECT_PRACTICE)) << g.lastError;
+    }
+    for (int frame = 0; frame < 360; ++frame) {
+      g.Step();
+      for (int i = 0; i < 3; ++i) {
+        ASSERT_FALSE(g.IsVisible("countDownDigits[" + std::to_string(i) + "]")) << i << " at frame " << frame;
+      }
+      ASSERT_FALSE(g.IsVisible("startText")) << frame;
+    }
+    EXPECT_EQ(g.CurrentScene(), Scene::SELECT_PRACTICE);
+    EXPECT_EQ(CountdownsStarted(g), countdowns);
+    EXPECT_EQ(g.Effects("se_setting_previous"), digitSounds);
+    EXPECT_EQ(g.Effects("se_setting_next"), startSounds);
+    EXPECT_FALSE(Timer().IsOn);
+    EXPECT_FALSE(g.IsVisible("commonQuizCanvasObject"));
+  }
 }
 
 TEST(TimeAttack, AnAnswerDuringTheMarkIsDropped) {
@@ -568,17 +783,127 @@ TEST(TimeAttack, ButtonGroupsAndCountdownImagesSwitchAsAWhole) {
   }
 }
 
-TEST(TimeAttack, AStartWithNoBankStaysOnTheRuleScreen) {
+TEST(TimeAttack, AStartWithNoBankSaysSoOnTheRuleScreen) {
   GameHarnessOptions o;
   o.handText = "not a quiz line\n";
   o.answerText = "\n";
   Game g(o);
   g.ToTimeAttackRule(Rule::_5Q);
+  EXPECT_FALSE(g.IsVisible("startNoticeObject"));
   ASSERT_TRUE(g.Press(TR::START_TIMEATTACK)) << g.lastError;
   g.Advance(5);
   EXPECT_EQ(g.CurrentScene(), Scene::TIME_ATTACK_RULE);
   EXPECT_FALSE(g.InputLocked());
   EXPECT_TRUE(g.Logged("問題データがないためタイムアタックを開始できません"));
+  EXPECT_TRUE(g.IsVisible("startNoticeObject"));
+  EXPECT_EQ(g.TextOf("StartNoticeTitle"), "タイムアタックを開始できません");
+  EXPECT_EQ(g.TextOf("startNoticeText"), "問題データを読み込めませんでした");
+  // The notice belongs to that press: back and in again, the rule screen is as always.
+  ASSERT_TRUE(g.Press(TR::BACK_TO_SELECT_PRACTICE)) << g.lastError;
+  g.Advance(2 * kPastFade);
+  ASSERT_TRUE(g.Press(SB::TIMEATTACK_5Q)) << g.lastError;
+  g.Advance(2 * kPastFade);
+  EXPECT_EQ(g.CurrentScene(), Scene::TIME_ATTACK_RULE);
+  EXPECT_FALSE(g.IsVisible("startNoticeObject"));
+}
+
+// Quiz lines of the fixture bank that have no yaku once open all-simples stops counting.
+GameHarnessOptions HandsWithoutAYakuUnderKuitanOff() {
+  GameHarnessOptions all = FixtureBank();
+  std::vector<std::size_t> keep;
+  {
+    Game g(all);
+    g.ToTitle();
+    SelectionSettings rules = SelectionSettings::Current();
+    rules.isKuitanOn = false;
+    const auto& quizzes = MahjongQuizDataManager::Instance()->quizDataList;
+    for (std::size_t i = 0; i < quizzes.size(); ++i) {
+      if (!TargetQuizListManager::HasYakuUnder(quizzes[i], rules)) keep.push_back(i);
+    }
+  }
+  const auto lines = [](const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+  };
+  const std::vector<std::string> hands = lines(all.handText), answers = lines(all.answerText);
+  GameHarnessOptions o;
+  for (std::size_t i : keep) {
+    o.handText += hands.at(i) + "\n";
+    o.answerText += answers.at(i) + "\n";
+  }
+  return o;
+}
+
+TEST(TimeAttack, AStartWithNothingToAskUnderTheRulesSaysSo) {
+  const GameHarnessOptions o = HandsWithoutAYakuUnderKuitanOff();
+  ASSERT_FALSE(o.handText.empty()) << "the fixture has no open all-simples hand";
+  Game g(o);
+  g.ToTimeAttackRule(Rule::_5Q);
+  g.settings().Setting_IsKuitanOn = false;
+  ASSERT_TRUE(g.Press(TR::START_TIMEATTACK)) << g.lastError;
+  g.Advance(5);
+  EXPECT_EQ(g.CurrentScene(), Scene::TIME_ATTACK_RULE);
+  EXPECT_FALSE(g.InputLocked());
+  EXPECT_TRUE(g.IsVisible("startNoticeObject"));
+  EXPECT_EQ(g.TextOf("startNoticeText"), "今の設定で出題できる問題がありません");
+  EXPECT_FALSE(g.Logged("タイムアタック開始"));
+  // With all-simples counting again the same bank starts, and the notice goes.
+  g.settings().Setting_IsKuitanOn = true;
+  ASSERT_TRUE(g.Press(TR::START_TIMEATTACK)) << g.lastError;
+  EXPECT_FALSE(g.IsVisible("startNoticeObject"));
+  g.Advance(2 * kFade + 0.3 + 3 + 0.05);
+  EXPECT_EQ(g.CurrentScene(), Scene::QUIZ_FAN_TIME_ATTACK);
+}
+
+// Every hand's choices failing is found only by the pick itself: the run then stops where it
+// stands and says so, with no hand on screen, instead of asking the last quiz again.
+TEST(TimeAttack, WhenThePickFindsNothingToAskTheRunStopsAndSaysSo) {
+  const auto everyQuizUnaskable = [] {
+    CurrentQuizManager& current = *CurrentQuizManager::Instance();
+    const auto& quizzes = MahjongQuizDataManager::Instance()->quizDataList;
+    for (std::size_t i = 0; i < quizzes.size(); ++i) current.unaskableQuizNumbers.insert(static_cast<int>(i));
+  };
+  for (const bool midRun : {false, true}) {
+    SCOPED_TRACE(midRun ? "at the next quiz" : "at the first quiz");
+    Game g;
+    g.ToTimeAttackRule(Rule::_5Q);
+    if (midRun) {
+      g.StartTimeAttack();
+      g.FinishRight();
+      ASSERT_EQ(g.CurrentScene(), Scene::SHOW_ANSWER_TIME_ATTACK);
+      everyQuizUnaskable();
+      ASSERT_TRUE(g.Press(TQ::NEXT_QUIZ)) << g.lastError;
+    } else {
+      ASSERT_TRUE(g.Press(TR::START_TIMEATTACK)) << g.lastError;
+      g.Advance(2 * kFade);  // past the start's checks, into the countdown
+      everyQuizUnaskable();
+      g.Advance(0.3 + 3 + 0.05);
+    }
+    EXPECT_TRUE(std::any_of(g.logLines.begin(), g.logLines.end(),
+                            [](const std::string& l) { return l.rfind("出題できる問題がありません: ", 0) == 0; }));
+    EXPECT_EQ(Label(g, "messageText"), "出題できる問題がありません");
+    EXPECT_FALSE(g.IsVisible("commonQuizCanvasObject"));
+    EXPECT_FALSE(g.IsVisible("placeHolderHaiImages[0]"));
+    EXPECT_TRUE(StaleRunParts(g).empty()) << StaleRunParts(g).front();
+    EXPECT_FALSE(g.IsVisible("TimeAttackQuizButton.NEXT_QUIZ"));
+    EXPECT_FALSE(Timer().IsOn);
+    const float stopped = Timer().SecTime;
+    g.Advance(2);
+    EXPECT_EQ(Timer().SecTime, stopped);
+    EXPECT_EQ(g.CurrentScene(), Scene::TIME_ATTACK_COUNTDOWN);
+    EXPECT_EQ(TimeAttackRecordManager::Instance()->AnswerQuizSum, midRun ? 1 : 0);
+    // 中断 leaves as from a countdown, recording nothing more.
+    const int recorded = g.total().TotalQuestionSum;
+    ASSERT_TRUE(g.Press(TQ::BACK_TO_SELECT_PRACTICE)) << g.lastError;
+    for (int frame = 0; frame < 130; ++frame) {
+      g.Step();
+      ASSERT_FALSE(g.IsVisible("commonQuizCanvasObject")) << frame;
+    }
+    EXPECT_EQ(g.CurrentScene(), Scene::SELECT_PRACTICE);
+    EXPECT_EQ(g.total().TotalQuestionSum, recorded);
+  }
 }
 
 }  // namespace

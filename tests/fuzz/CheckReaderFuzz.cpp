@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto [hands, answers] = rsd::fuzz::TwoTexts(data, size);
   std::ostringstream out;
-  (void)rsd::quizgen::checkTexts(std::string(hands), std::string(answers), out);
+  (void)rsd::quizgen::checkTexts(std::string(hands), std::string(answers), out, rsd::quizgen::CheckOptions{.fuTies = true});
   // The answers the app would derive from each readable record, under every house-rule
   // combination, against the analyser.
   const auto handLines = rsd::quizgen::split(hands, '\n');

@@ -13,6 +13,7 @@
 #include "quizgen/Check.h"
 #include "quizgen/Generator.h"
 #include "quizgen/Majiang.h"
+#include "quizgen/Situation.h"
 #include "quizgen/Writer.h"
 
 namespace rsd::quizgen {
@@ -86,6 +87,38 @@ TEST_F(Bank, EveryQuizReScoresToWhatItRecords) {
   const CheckReport r = checkTexts(text_->hands, text_->answers, out);
   EXPECT_EQ(r.quizzes, kBankQuizCount);
   EXPECT_EQ(r.disagreements, 0) << out.str().substr(0, 4000);
+}
+
+// The shipped files as they are: no quiz claims a situation no table gives (ippatsu with houtei,
+// double riichi with ippatsu and haitei, ...).
+TEST(BankFiles, EveryShippedQuizIsAPossibleSituation) {
+  const std::string dir = std::string(RSD_SOURCE_DIR) + "/resources/QuestionData/";
+  const auto hands = linesOf(readFile(dir + "agari_app.txt"));
+  const auto answers = linesOf(readFile(dir + "answer_app.txt"));
+  ASSERT_EQ(hands.size(), static_cast<std::size_t>(kBankQuizCount));
+  ASSERT_EQ(answers.size(), hands.size());
+  int impossible = 0;
+  for (std::size_t i = 0; i < hands.size(); ++i) {
+    std::string error;
+    const auto record = parseRecord(hands[i], answers[i], error);
+    ASSERT_TRUE(record.has_value()) << "quiz " << i << ": " << error;
+    const auto deal = dealOfRecord(*record, error);
+    ASSERT_TRUE(deal.has_value()) << "quiz " << i << ": " << error;
+    for (const SituationFault& f : situationFaults(situationOfRecord(*record, *deal)))
+      if (++impossible <= 10) ADD_FAILURE() << "quiz " << i << ": " << f.situation;
+  }
+  EXPECT_EQ(impossible, 0);
+}
+
+// Whatever the seed, a draw of ippatsu and the last tile that cannot meet is settled before the
+// quiz is written.
+TEST(BankGenerator, AnotherSeedWritesOnlyPossibleSituations) {
+  int impossible = 0;
+  for (const Quiz& q : generateBank(kBankSeed + 1, 3000)) {
+    for (const SituationFault& f : situationFaults(situationOfDeal(q.deal)))
+      if (++impossible <= 10) ADD_FAILURE() << q.lines.hand << ": " << f.situation;
+  }
+  EXPECT_EQ(impossible, 0);
 }
 
 // Under either fu setting one choice is defensible: no quiz has two readings that tie on points

@@ -22,9 +22,9 @@ const std::string kAnswer0 = "fan:1,before:32,after:40,score:1300,fuhtei_fu:20,m
 const std::string kHand1 = "2,1@[6sC,7s,8s][7j,7jP,7j]/2m,3m,4m,5pR,6p,7p,9m/9mT@[20,1],[54,1]@0@3m@@4m\n";
 const std::string kAnswer1 = "fan:2,before:28,after:30,score:3000,fuhtei_fu:20,tsumo_fu:2,tanki_fu:2,[7j/7jP/7j]:4\n";
 
-CheckReport run(const std::string& hands, const std::string& answers, std::string& out) {
+CheckReport run(const std::string& hands, const std::string& answers, std::string& out, const CheckOptions& options = {}) {
   std::ostringstream os;
-  const CheckReport r = checkTexts(hands, answers, os);
+  const CheckReport r = checkTexts(hands, answers, os, options);
   out = os.str();
   return r;
 }
@@ -113,18 +113,44 @@ TEST(Check, CrlfFilesAreReadAsTheAppReadsThem) {
   EXPECT_EQ(r.quizzes, 2);
 }
 
-// Quiz No.8 of the bank that had it: 36 or 38 fu before rounding for the same points and han.
-TEST(Check, TwoFuReadingsThatTieOnPointsAreADisagreementNamingBoth) {
+// Quiz No.8 of the bank that had it: 36 or 38 fu before rounding for the same points and han. The
+// record agrees with the analyser's choice, so only the fu-tie check reports it.
+TEST(Check, TwoFuReadingsThatTieOnPointsAreADisagreementNamingBothWhenAskedFor) {
   const std::string hand = "2,4@/3m,4m,4m,5m,6m,6m,6m,6m,5pR,6p,7p,2j,2j/5mL@[1,1],[54,1]@0@2p@8s@3p,9s\n";
   const std::string answer =
       "fan:2,before:38,after:40,score:2600,fuhtei_fu:20,menzenkafu_fu:10,kanchan_fu:2,[6m/6m/6m]:4,[2j/2j]:2\n";
   std::string out;
-  const CheckReport r = run(hand, answer, out);
+  EXPECT_TRUE(run(hand, answer, out).ok()) << out;
+  const CheckReport r = run(hand, answer, out, CheckOptions{.fuTies = true});
   EXPECT_FALSE(r.ok());
+  EXPECT_EQ(r.disagreements, 1) << out;
   EXPECT_NE(out.find("quiz 0: two fu readings (kuitan on, tsumo-pinfu on, kiriage off): file says 38 fu before "
                      "rounding kanchan_fu, analyser says 36 fu before rounding ties on points and han"),
             std::string::npos)
       << out;
+}
+
+// Quizzes 33 and 1751 of the bank before the situation rules: scored right for their yaku, but no
+// table gives them. Quiz 296 wins with ippatsu on the last tile, which a riichi with four tiles
+// left allows.
+TEST(Check, AnImpossibleSituationIsADisagreementOfItsOwnKind) {
+  const std::string hands =
+      "1,3@/2m,3m,4m,7m,8m,9m,4s,5s,6s,7s,7s,7s,8s/9sL@[1,1],[2,1],[6,1],[7,1],[53,1]@1@2p@3m@3p,4m\n"
+      "1,3@/3p,4p,4p,4p,5p,5p,6p,6p,7p,7p,8p,7s,8s/9sT@[0,1],[2,1],[5,1],[7,1],[21,2],[52,1]@2@6s@9m@7s,1m\n"
+      "1,3@/3m,4m,5m,5m,6m,7m,2p,3p,6p,7p,8p,1s,1s/1pT@[0,1],[1,1],[2,1],[5,1],[7,1]@1@2j@4s@3j,5s\n";
+  const std::string answers =
+      "fan:5,before:30,after:30,score:8000,fuhtei_fu:20,menzenkafu_fu:10\n"
+      "fan:7,before:20,after:20,score:12000,fuhtei_fu:20,tsumo_pinfu_fu:20\n"
+      "fan:5,before:20,after:20,score:8000,fuhtei_fu:20,tsumo_pinfu_fu:20\n";
+  std::string out;
+  const CheckReport r = run(hands, answers, out);
+  EXPECT_EQ(r.disagreements, 2) << out;
+  EXPECT_EQ(out,
+            "quiz 0: impossible situation: file says ippatsu with houtei, analyser says riichi needs four tiles left "
+            "in the wall, so the last discard never falls in the ippatsu turn\n"
+            "quiz 1: impossible situation: file says double riichi with ippatsu and haitei, analyser says the turn "
+            "after a riichi on the first discard is dozens of tiles from the wall's end\n"
+            "checked 3 quizzes: 2 disagreements\n");
 }
 
 struct BadLine {

@@ -111,11 +111,15 @@ TEST(PeerCases, WrittenAsBankLinesTheyReScoreToWhatIsWritten) {
     answers += lines.answer + "\n";
     ++written;
   }
-  std::ostringstream out;
-  const CheckReport r = checkTexts(hands, answers, out);
-  EXPECT_EQ(r.quizzes, written);
+  std::ostringstream plain;
+  const CheckReport agreed = checkTexts(hands, answers, plain);
+  EXPECT_EQ(agreed.quizzes, written);
+  EXPECT_EQ(agreed.disagreements, 0) << plain.str().substr(0, 4000);
   // Real hands may have two readings that tie on points with different fu (the generator leaves
-  // those out); every other line would be a real disagreement.
+  // those out); asked for, those are the only lines.
+  std::ostringstream out;
+  const CheckReport r = checkTexts(hands, answers, out, CheckOptions{.fuTies = true});
+  EXPECT_EQ(r.quizzes, written);
   std::istringstream lines(out.str());
   std::string line, others;
   int ties = 0, reported = 0;

@@ -618,6 +618,57 @@ TEST_F(GameScreens, TimeAttackFromTheRuleScreenToTheFinish) {
   EXPECT_GT(PixelsNear(timer->WorldRect(), ui::palette::kText, 30), 1500);
 }
 
+// A start that cannot begin says why on the rule screen, in a card between the two buttons; a pick
+// that finds nothing says so on the quiz screen, where the hand would be.
+TEST_F(GameScreens, TimeAttackNoticesWhenNothingCanBeAsked) {
+  using TR = GameEnum::TimeAttackRuleButton;
+  game_.reset();
+  GameHarnessOptions o;
+  o.logEnabled = false;
+  o.handText = "not a quiz line\n";
+  o.answerText = "\n";
+  game_ = std::make_unique<GameHarness>(o);
+  game_->BootToTitle();
+  ASSERT_TRUE(game().Press(TB::START_PRACTICE)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  ASSERT_TRUE(game().Press(SB::TIMEATTACK_5Q)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  ASSERT_TRUE(game().Press(TR::START_TIMEATTACK)) << game().lastError;
+  game().Advance(kPastFade);
+  ASSERT_TRUE(game().IsVisible("startNoticeObject"));
+  Shoot("timeattack-rule-no-bank");
+  const eng::Rect card = game().Find("StartNoticeCard")->WorldRect();
+  for (const char* button : {"TimeAttackRuleButton.START_TIMEATTACK", "TimeAttackRuleButton.BACK_TO_SELECT_PRACTICE"}) {
+    const eng::Rect b = game().Find(button)->WorldRect();
+    EXPECT_TRUE(b.y >= card.y + card.h + 16 || b.y + b.h + 16 <= card.y) << button << " crowds the notice";
+  }
+  for (const char* label : {"StartNoticeTitle", "startNoticeText"}) {
+    const eng::Rect r = game().Find(label)->WorldRect();
+    EXPECT_TRUE(card.Contains({r.x, r.y + r.h / 2}) && card.Contains({r.x + r.w, r.y + r.h / 2})) << label;
+  }
+
+  // The shipped bank, every hand's choices failing once the countdown runs.
+  game_.reset();
+  o.handText.clear();
+  o.answerText.clear();
+  game_ = std::make_unique<GameHarness>(o);
+  game_->BootToTitle();
+  ASSERT_TRUE(game().Press(TB::START_PRACTICE)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  ASSERT_TRUE(game().Press(SB::TIMEATTACK_5Q)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  ASSERT_TRUE(game().Press(TR::START_TIMEATTACK)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  CurrentQuizManager& current = *CurrentQuizManager::Instance();
+  for (std::size_t i = 0; i < MahjongQuizDataManager::Instance()->quizDataList.size(); ++i) {
+    current.unaskableQuizNumbers.insert(static_cast<int>(i));
+  }
+  game().Advance(3.5);
+  ASSERT_EQ(game().TextOf("messageText"), "出題できる問題がありません");
+  Shoot("timeattack-nothing-to-ask");
+  EXPECT_GT(PixelsNear(game().Find("messageText")->WorldRect(), ui::palette::kAccent, 30), 1500);
+}
+
 // ---- record and settings ----
 
 // Columns of a box that hold pixels near the colour: the horizontal extent of a label's ink.

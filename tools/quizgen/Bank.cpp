@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <span>
 
 namespace rsd::quizgen {
 
@@ -17,28 +18,71 @@ std::string joined(const std::vector<std::string>& parts, char sep) {
   return s;
 }
 
-std::string replaced(std::string_view s, std::string_view from, std::string_view to) {
+// `s` with each `between` (a bracket pair around a separator) made '@' and every other bracket
+// dropped, in one pass: "[1m,2m][3p]" gives "1m,2m@3p".
+std::string groupedWithoutBrackets(std::string_view s, std::string_view between) {
   std::string out;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t p = s.find(from, start);
-    if (p == std::string_view::npos) break;
-    out += s.substr(start, p - start);
-    out += to;
-    start = p + from.size();
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    if (s[i] == between[0] && s.substr(i, between.size()) == between) {
+      out.push_back('@');
+      i += between.size();
+    } else {
+      if (s[i] != '[' && s[i] != ']') out.push_back(s[i]);
+      ++i;
+    }
   }
-  out += s.substr(start);
   return out;
 }
 
 std::string withoutBrackets(std::string_view s) {
   std::string out;
+  out.reserve(s.size());
   for (char c : s)
     if (c != '[' && c != ']') out.push_back(c);
   return out;
 }
 
+// The first N pieces and how many there are in all.
+template <std::size_t N>
+struct FirstPieces {
+  std::array<std::string_view, N> at{};
+  std::size_t count = 0;
+};
+template <std::size_t N>
+FirstPieces<N> firstPieces(std::string_view s, char sep) {
+  FirstPieces<N> out;
+  Pieces pieces(s, sep);
+  for (std::string_view piece; pieces.next(piece); ++out.count)
+    if (out.count < N) out.at[out.count] = piece;
+  return out;
+}
+
+// `s` itself when it holds no bracket, else its brackets dropped into `buffer`.
+std::string_view unbracketed(std::string_view s, std::string& buffer) {
+  for (const char c : s) {
+    if (c == '[' || c == ']') {
+      buffer = withoutBrackets(s);
+      return buffer;
+    }
+  }
+  return s;
+}
+
 std::optional<int> toInt(std::string_view s) {
+  // Nearly every number of a record is a few plain digits.
+  if (!s.empty() && s.size() <= 6) {
+    int v = 0;
+    bool digits = true;
+    for (const char c : s) {
+      if (c < '0' || c > '9') {
+        digits = false;
+        break;
+      }
+      v = v * 10 + (c - '0');
+    }
+    if (digits) return v;
+  }
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
@@ -222,55 +266,66 @@ QuizLines formatQuiz(const Deal& deal, const Scoring& s) {
 
 std::optional<BankRecord> parseRecord(std::string_view handLine, std::string_view answerLine, std::string& error) {
   BankRecord r;
-  const auto f = split(handLine, '@');
-  if (f.size() < 7) {
-    error = "hand line has " + std::to_string(f.size()) + " fields, needs 7";
+  const auto fields = firstPieces<7>(handLine, '@');
+  if (fields.count < 7) {
+    error = "hand line has " + std::to_string(fields.count) + " fields, needs 7";
     return std::nullopt;
   }
-  const auto winds = split(f[0], ',');
-  if (winds.size() < 2) {
+  const auto& f = fields.at;
+  const auto winds = firstPieces<2>(f[0], ',');
+  if (winds.count < 2) {
     error = "field 0 is not two winds";
     return std::nullopt;
   }
-  const auto rw = toInt(winds[0]), sw = toInt(winds[1]);
+  const auto rw = toInt(winds.at[0]), sw = toInt(winds.at[1]);
   if (!rw || !sw || *rw < 1 || *rw > 4 || *sw < 1 || *sw > 4) {
     error = "wind outside 1..4 in field 0";
     return std::nullopt;
   }
   r.roundWind = *rw - 1;
   r.seatWind = *sw - 1;
-  const auto tiles = split(f[1], '/');
-  if (tiles.size() < 3) {
+  const auto tileFields = firstPieces<3>(f[1], '/');
+  if (tileFields.count < 3) {
     error = "field 1 needs melds, concealed and winning parts";
     return std::nullopt;
   }
+  const auto& tiles = tileFields.at;
+  std::string buffer;
+  std::string_view piece;
   if (!tiles[0].empty()) {
-    const std::string groups = withoutBrackets(replaced(tiles[0], "][", "@"));
-    for (auto g : split(groups, '@')) {
-      std::vector<std::string> meld;
-      for (auto c : split(g, ',')) meld.emplace_back(c);
-      r.melds.push_back(std::move(meld));
+    const std::string groups = groupedWithoutBrackets(tiles[0], "][");
+    r.melds.reserve(4);
+    Pieces melds(groups, '@');
+    for (std::string_view g; melds.next(g);) {
+      std::vector<std::string>& meld = r.melds.emplace_back();
+      meld.reserve(4);
+      for (Pieces codes(g, ','); codes.next(piece);) meld.emplace_back(piece);
     }
   }
-  const std::string concealed = withoutBrackets(tiles[1]);
-  for (auto c : split(concealed, ',')) r.concealed.emplace_back(c);
-  r.winTile = withoutBrackets(tiles[2]);
+  r.concealed.reserve(14);
+  for (Pieces codes(unbracketed(tiles[1], buffer), ','); codes.next(piece);) r.concealed.emplace_back(piece);
+  r.winTile = unbracketed(tiles[2], buffer);
 
   const std::string_view yf = f[2];
   if (yf.find('[') != std::string_view::npos) {
-    const std::string entries = withoutBrackets(replaced(yf, "],[", "@"));
-    for (auto e : split(entries, '@')) {
-      const auto pieces = split(e, ',');
-      if (pieces.size() >= 2 && pieces[1] == "0") continue;
-      if (pieces.size() < 2) {
+    const std::string entries = groupedWithoutBrackets(yf, "],[");
+    r.yaku.reserve(16);
+    Pieces entryPieces(entries, '@');
+    for (std::string_view e; entryPieces.next(e);) {
+      const auto pieces = firstPieces<2>(e, ',');
+      if (pieces.count >= 2 && pieces.at[1] == "0") continue;
+      if (pieces.count < 2) {
         error = "yaku entry without han";
         return std::nullopt;
       }
-      const auto n = toInt(pieces[0]), han = toInt(pieces[1]);
-      for (std::size_t k = 2; k < pieces.size(); ++k) {
-        if (!toInt(pieces[k])) {
-          error = "yaku entry holds a piece that is not an integer";
-          return std::nullopt;
+      const auto n = toInt(pieces.at[0]), han = toInt(pieces.at[1]);
+      if (pieces.count > 2) {
+        Pieces rest(e, ',');
+        for (std::size_t k = 0; rest.next(piece); ++k) {
+          if (k >= 2 && !toInt(piece)) {
+            error = "yaku entry holds a piece that is not an integer";
+            return std::nullopt;
+          }
         }
       }
       if (!n || !han || *n < 0 || *n > 54 || *n == 36) {
@@ -298,15 +353,19 @@ std::optional<BankRecord> parseRecord(std::string_view handLine, std::string_vie
     return std::nullopt;
   }
   r.grade = (*grade >= 1 && *grade <= 5) ? *grade : 0;
-  for (auto d : split(f[6], ',')) r.doraTiles.emplace_back(d);
+  r.doraTiles.reserve(10);
+  for (Pieces codes(f[6], ','); codes.next(piece);) r.doraTiles.emplace_back(piece);
 
-  for (auto item : split(answerLine, ',')) {
-    const auto kv = split(item, ':');
-    if (kv.size() < 2) {
+  r.groups.reserve(5);
+  for (Pieces items(answerLine, ','); items.next(piece);) {
+    const std::string_view item = piece;
+    const std::size_t colon = item.find(':');
+    if (colon == std::string_view::npos) {
       error = "answer item without ':': " + std::string(item);
       return std::nullopt;
     }
-    const std::string_view key = kv[0], value = kv[1];
+    const std::string_view key = item.substr(0, colon);
+    const std::string_view value = item.substr(colon + 1, item.find(':', colon + 1) - (colon + 1));
     // The app's bounds: what a hand can reach, so no arithmetic on a record can overflow. `also`
     // is one more accepted value (the yakuman marker, or 0 for no fu).
     auto number = [&](int& into, int lo, int hi, std::optional<int> also = std::nullopt) {
@@ -364,6 +423,18 @@ std::optional<BankRecord> parseRecord(std::string_view handLine, std::string_vie
 }
 
 std::optional<Deal> dealOfRecord(const BankRecord& r, std::string& error) {
+  if (r.melds.size() > 4) {
+    error = "more than four melds";
+    return std::nullopt;
+  }
+  if (const auto excess = tileExcess(r)) {
+    error = *excess;
+    return std::nullopt;
+  }
+  return dealOfCountedRecord(r, error);
+}
+
+std::optional<Deal> dealOfCountedRecord(const BankRecord& r, std::string& error) {
   Deal d;
   Hand& hand = d.hand;
   auto parse = [&](const std::string& code) -> std::optional<ParsedCode> {
@@ -375,16 +446,20 @@ std::optional<Deal> dealOfRecord(const BankRecord& r, std::string& error) {
     error = "more than four melds";
     return std::nullopt;
   }
-  if (const auto excess = tileExcess(r)) {
-    error = *excess;
-    return std::nullopt;
-  }
   for (const auto& codes : r.melds) {
-    std::vector<ParsedCode> ps;
+    // Only melds of three or four tiles are read; a longer one is refused below.
+    std::array<ParsedCode, 4> parsed{};
+    std::size_t count = 0;
     for (const auto& c : codes) {
       auto p = parse(c);
       if (!p) return std::nullopt;
-      ps.push_back(*p);
+      if (count < parsed.size()) parsed[count] = *p;
+      ++count;
+    }
+    const std::span<const ParsedCode> ps(parsed.data(), std::min(count, parsed.size()));
+    if (count > parsed.size()) {
+      error = "meld [" + joined(codes, ',') + "] is not a chow, pung or kong";
+      return std::nullopt;
     }
     Meld m;
     int roleAt[128] = {};
@@ -405,8 +480,7 @@ std::optional<Deal> dealOfRecord(const BankRecord& r, std::string& error) {
     if (ps.size() == 3 && roles == 1 && takenAt('C') >= 0) {
       Tile lo = 255;
       for (const auto& p : ps) lo = std::min(lo, p.tile);
-      std::vector<Tile> ts;
-      for (const auto& p : ps) ts.push_back(p.tile);
+      std::array<Tile, 3> ts{ps[0].tile, ps[1].tile, ps[2].tile};
       std::sort(ts.begin(), ts.end());
       if (isHonor(lo) || ts[1] != lo + 1 || ts[2] != lo + 2 || suitOf(ts[2]) != suitOf(lo)) {
         error = "chow is not three consecutive tiles of a suit";

@@ -30,6 +30,28 @@ struct QuizLines {
 
 // The pieces between separators: n separators give n + 1 pieces, empty ones included.
 [[nodiscard]] std::vector<std::string_view> split(std::string_view s, char sep);
+// The same pieces one at a time, without a vector: a record is read in a few microseconds, and
+// allocations were most of that.
+class Pieces {
+ public:
+  Pieces(std::string_view s, char sep) : s_(s), sep_(sep) {}
+  bool next(std::string_view& piece) {
+    if (done_) return false;
+    // A plain loop: the pieces are a few characters long, too short for memchr to pay.
+    std::size_t p = start_;
+    while (p < s_.size() && s_[p] != sep_) ++p;
+    piece = s_.substr(start_, p - start_);
+    if (p == s_.size()) done_ = true;
+    else start_ = p + 1;
+    return true;
+  }
+
+ private:
+  std::string_view s_;
+  char sep_;
+  std::size_t start_ = 0;
+  bool done_ = false;
+};
 
 // Tile codes of a meld in display order (called tile sideways on the side it came from).
 [[nodiscard]] std::vector<std::string> meldCodes(const Meld& meld);
@@ -71,6 +93,8 @@ struct BankRecord {
 // The deal a record describes, for re-scoring: tiles and winds from the tiles, situational yaku and
 // dora counts from the record's own yaku list, red fives from the tiles.
 [[nodiscard]] std::optional<Deal> dealOfRecord(const BankRecord& record, std::string& error);
+// The same for a record whose tile counts tileExcess has already passed.
+[[nodiscard]] std::optional<Deal> dealOfCountedRecord(const BankRecord& record, std::string& error);
 
 // What the app derives from a record under the house rules.
 struct AppAnswer {

@@ -1,7 +1,12 @@
 #include "quizgen/Check.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <sstream>
+
+#include "quizgen/Situation.h"
 
 namespace rsd::quizgen {
 
@@ -66,6 +71,61 @@ std::vector<std::string> normalisedGroups(const Scoring& s, bool tsumo) {
   return out;
 }
 
+// The same comparisons without building text, for the records that agree: yaku as a set, and
+// groups by their sorted tiles, whether the discard completed them, and their fu.
+bool sameYaku(const std::vector<YakuEntry>& file, const YakuList& analyser) {
+  if (file.size() != analyser.size) return false;
+  std::array<std::uint16_t, 24> a{}, b{};
+  for (std::size_t i = 0; i < file.size(); ++i) {
+    a[i] = static_cast<std::uint16_t>(file[i].num << 8 | file[i].han);
+    b[i] = static_cast<std::uint16_t>(analyser.items[i].num << 8 | analyser.items[i].han);
+  }
+  // Both hold as many entries, so the zeros past them pad both alike.
+  std::sort(a.begin(), a.end());
+  std::sort(b.begin(), b.end());
+  return a == b;
+}
+
+// Up to four tiles (6 bits each, 0 for none), the discard flag and the fu in one number.
+std::uint32_t groupKey(std::array<int, 4> tiles, int count, bool won, int fu) {
+  for (int k = count; k < 4; ++k) tiles[static_cast<std::size_t>(k)] = 99;  // sorted past the tiles
+  std::sort(tiles.begin(), tiles.end());
+  std::uint32_t key = 0;
+  for (int k = 0; k < 4; ++k) key = key << 6 | static_cast<std::uint32_t>(k < count ? tiles[static_cast<std::size_t>(k)] + 1 : 0);
+  return key << 7 | (won ? 64u : 0u) | static_cast<std::uint32_t>(fu & 63);
+}
+
+bool sameGroups(const BankRecord& r, const Scoring& s, bool tsumo) {
+  if (r.groups.size() != s.groupCount) return false;
+  std::array<std::uint32_t, 5> a{}, b{};
+  for (std::size_t i = 0; i < r.groups.size(); ++i) {
+    const auto& [key, fu] = r.groups[i];
+    std::array<int, 4> tiles{};
+    int count = 0;
+    bool won = false, readable = true;
+    Pieces pieces(key, '/');
+    for (std::string_view piece; pieces.next(piece);) {
+      const auto code = parseTileCode(piece);
+      if (!code || count == 4) {
+        readable = false;
+        break;
+      }
+      tiles[static_cast<std::size_t>(count++)] = code->tile;
+      won = won || code->role == 'L';
+    }
+    if (!readable || fu < 0 || fu > 63) return false;  // no reading has such a group
+    a[i] = groupKey(tiles, count, won, fu);
+  }
+  for (int i = 0; i < s.groupCount; ++i) {
+    const FuGroup& g = s.groups[static_cast<std::size_t>(i)];
+    const int n = g.kind == FuGroup::Kind::Pair ? 2 : (g.kind == FuGroup::Kind::Kong ? 4 : 3);
+    b[static_cast<std::size_t>(i)] = groupKey({g.tile, g.tile, g.tile, g.tile}, n, g.holdsWinTile && !tsumo, g.fu);
+  }
+  std::sort(a.begin(), a.end());
+  std::sort(b.begin(), b.end());
+  return a == b;
+}
+
 std::string list(const std::vector<std::string>& v) {
   std::string s;
   for (const auto& x : v) s += (s.empty() ? "" : " ") + x;
@@ -104,7 +164,7 @@ std::optional<Deal> scorableDeal(const BankRecord& r, std::vector<Disagreement>&
     return std::nullopt;
   }
   std::string error;
-  auto deal = dealOfRecord(r, error);
+  auto deal = dealOfCountedRecord(r, error);
   if (!deal) out.push_back({"tiles", error, "cannot score"});
   return deal;
 }
@@ -138,12 +198,21 @@ std::vector<Disagreement> checkFuTies(const Deal& deal) {
 }
 
 
-std::vector<Disagreement> checkRecord(const BankRecord& r) {
+std::vector<Disagreement> checkSituation(const BankRecord& r, const Deal& deal) {
+  std::vector<Disagreement> out;
+  for (const SituationFault& f : situationFaults(situationOfRecord(r, deal)))
+    out.push_back({kImpossibleSituation, f.situation, f.reason});
+  return out;
+}
+
+std::vector<Disagreement> checkRecord(const BankRecord& r, const CheckOptions& options) {
   std::vector<Disagreement> out;
   const auto deal = scorableDeal(r, out);
   if (!deal) return out;
   for (auto& d : checkTileCounts(*deal)) out.push_back(d);
-  for (auto& d : checkFuTies(*deal)) out.push_back(d);
+  for (auto& d : checkSituation(r, *deal)) out.push_back(d);
+  if (options.fuTies)
+    for (auto& d : checkFuTies(*deal)) out.push_back(d);
   const Scoring s = analyse(deal->hand, deal->ctx);
   if (!s.complete) {
     out.push_back({"hand", "a winning hand", "not a winning shape"});
@@ -153,24 +222,33 @@ std::vector<Disagreement> checkRecord(const BankRecord& r) {
     out.push_back({"yaku", yakuText(r.yaku), "no yaku"});
     return out;
   }
+  // Every field is compared as a number first; its text is made only for a line that is printed.
+  auto differNumber = [&](const char* field, int file, int analyser) {
+    if (file != analyser) out.push_back({field, std::to_string(file), std::to_string(analyser)});
+  };
+  auto differName = [&](const char* field, const char* file, const char* analyser) {
+    if (std::strcmp(file, analyser) != 0) out.push_back({field, file, analyser});
+  };
   const bool yakuman = s.yakumanCount > 0;
-  differ(out, "yaku", yakuText(sorted(r.yaku)), yakuText(toVector(s.yaku)));
+  if (!sameYaku(r.yaku, s.yaku)) out.push_back({"yaku", yakuText(sorted(r.yaku)), yakuText(toVector(s.yaku))});
   if (yakuman && s.yakumanCount > 1) out.push_back({"yaku", yakuText(r.yaku), "more than one yakuman"});
-  differ(out, "fan", std::to_string(r.fan), yakuman ? "999" : std::to_string(s.han));
-  differ(out, "grade", std::to_string(r.grade), std::to_string(static_cast<int>(s.grade)));
-  differ(out, "score", r.score ? std::to_string(*r.score) : "(none)", std::to_string(s.score));
+  differNumber("fan", r.fan, yakuman ? 999 : s.han);
+  differNumber("grade", r.grade, static_cast<int>(s.grade));
+  if (!r.score) out.push_back({"score", "(none)", std::to_string(s.score)});
+  else differNumber("score", *r.score, s.score);
   if (yakuman) {
-    differ(out, "yakuman field", r.yakumanField ? "plain number" : "list", "plain number");
+    differName("yakuman field", r.yakumanField ? "plain number" : "list", "plain number");
     return out;
   }
-  differ(out, "before", std::to_string(r.before), std::to_string(s.fuBefore));
-  differ(out, "after", std::to_string(r.after), std::to_string(s.fuFloor));
-  differ(out, "special", specialName(r.special), specialName(s.special));
+  differNumber("before", r.before, s.fuBefore);
+  differNumber("after", r.after, s.fuFloor);
+  differName("special", specialName(r.special), specialName(s.special));
   if (s.special != Special::Chiitoitsu) {
-    differ(out, "fuhtei_fu", std::to_string(r.futei), "20");
-    differ(out, "tsumo fu", mannerName(r.tsumoFu), mannerName(s.manner));
-    differ(out, "tenpai fu", waitName(r.tenpaiFu), waitName(s.wait));
-    differ(out, "groups", list(normalisedRecordGroups(r)), list(normalisedGroups(s, deal->ctx.tsumo)));
+    differNumber("fuhtei_fu", r.futei, 20);
+    differName("tsumo fu", mannerName(r.tsumoFu), mannerName(s.manner));
+    differName("tenpai fu", waitName(r.tenpaiFu), waitName(s.wait));
+    if (!sameGroups(r, s, deal->ctx.tsumo))
+      out.push_back({"groups", list(normalisedRecordGroups(r)), list(normalisedGroups(s, deal->ctx.tsumo))});
   }
   return out;
 }

@@ -14,8 +14,20 @@ struct Disagreement {
   std::string analyser;
 };
 
-// Bank rules: the record's own fields against the analyser's reading of its tiles.
-[[nodiscard]] std::vector<Disagreement> checkRecord(const BankRecord& record);
+struct CheckOptions {
+  // Also score every reading under all eight house-rule combinations and report two fu readings
+  // that tie on points and han (the fu convention). Not needed to decide whether a record agrees.
+  bool fuTies = false;
+};
+
+// Bank rules: the record's own fields against the analyser's reading of its tiles, and whether
+// its situation can happen at a table.
+[[nodiscard]] std::vector<Disagreement> checkRecord(const BankRecord& record, const CheckOptions& options = {});
+
+// A situation no table gives (ippatsu with houtei, ...): one disagreement per rule it breaks, its
+// field kImpossibleSituation.
+inline constexpr const char* kImpossibleSituation = "impossible situation";
+[[nodiscard]] std::vector<Disagreement> checkSituation(const BankRecord& record, const Deal& deal);
 
 // Every house-rule combination: what the app derives from the record against the analyser's best
 // reading under those rules. Names the combination in `field`.

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "quizgen/Check.h"
+#include "quizgen/Situation.h"
 
 namespace rsd::quizgen {
 
@@ -585,6 +586,23 @@ std::optional<Quiz> dealPlan(Rng& rng, const Plan& plan, const Options& o) {
   return q;
 }
 
+// The last discard never falls in the ippatsu turn, nor the last draw in a double riichi's; the
+// independent draws of ippatsu and of the last tile can still meet there. Settled without another
+// random number and re-scored: ippatsu gives way unless it is what the deal is for, else the last
+// tile; the first of the two that makes a fit quiz is kept.
+std::optional<Quiz> settledSituation(const Quiz& q, const Options& o) {
+  const WinContext& c = q.deal.ctx;
+  if (!(c.ippatsu && c.lastTile && (!c.tsumo || c.riichi == 2))) return q;
+  for (const bool dropIppatsu : {!o.ippatsu, o.ippatsu}) {
+    Quiz s = q;
+    (dropIppatsu ? s.deal.ctx.ippatsu : s.deal.ctx.lastTile) = false;
+    s.scoring = analyse(s.deal.hand, s.deal.ctx);
+    s.lines = formatQuiz(s.deal, s.scoring);
+    if (unfitReason(s).empty()) return s;
+  }
+  return std::nullopt;
+}
+
 Plan yakumanPlan(int num, Rng& rng, Options& o) {
   Plan p;
   switch (num) {
@@ -763,6 +781,11 @@ constexpr int kFu[] = {20, 25, 30, 40, 50, 60, 70, 80, 90, 100, 110};
 }  // namespace
 
 std::string unfitReason(const Quiz& q) {
+  for (const auto& f : situationFaults(situationOfDeal(q.deal))) return std::string("situation: ") + f.situation;
+  return unfitBesidesSituation(q);
+}
+
+std::string unfitBesidesSituation(const Quiz& q) {
   const Scoring& s = q.scoring;
   if (!s.hasYaku) return "no yaku";
   if (s.yakumanCount > 1) return "more than one yakuman";
@@ -775,7 +798,8 @@ std::string unfitReason(const Quiz& q) {
   std::string error;
   const auto record = parseRecord(q.lines.hand, q.lines.answer, error);
   if (!record) return "unreadable record: " + error;
-  for (const auto& d : checkRecord(*record)) return "record: " + d.field;
+  for (const auto& d : checkRecord(*record, CheckOptions{.fuTies = true}))
+    if (d.field != kImpossibleSituation) return "record: " + d.field;
   for (const auto& d : checkDisplay(*record)) return "display: " + d.field;
   for (const auto& d : checkHouseRules(*record)) return "house rules: " + d.field;
   return {};
@@ -812,9 +836,13 @@ std::vector<Quiz> generateBank(std::uint64_t seed, int count, BankStats* statsOu
       const Plan p = makePlan(o);
       ++st.dealt;
       auto q = dealPlan(rng, p, o);
-      if (!q || !wanted(*q) || !unfitReason(*q).empty()) continue;
+      // The choice and the targets see the deal as drawn, so settling its situation leaves the
+      // seed's stream, and with it every other quiz, as it was.
+      if (!q || !wanted(*q) || !unfitBesidesSituation(*q).empty()) continue;
+      auto kept = settledSituation(*q, o);
+      if (!kept) continue;
       addToStats(st, *q);
-      bank.push_back(std::move(*q));
+      bank.push_back(std::move(*kept));
     }
   };
   auto yakuCount = [&](int num) { return [&st, num] { return st.byYaku[num]; }; };
@@ -864,7 +892,12 @@ std::vector<Quiz> generateBank(std::uint64_t seed, int count, BankStats* statsOu
 
   // Spread the targeted hands through the bank.
   for (std::size_t i = bank.size(); i > 1; --i) std::swap(bank[i - 1], bank[static_cast<std::size_t>(rng.below(static_cast<int>(i)))]);
-  if (statsOut) *statsOut = st;
+  if (statsOut) {
+    // The spread of the bank as written.
+    *statsOut = BankStats{};
+    for (const Quiz& q : bank) addToStats(*statsOut, q);
+    statsOut->dealt = st.dealt;
+  }
   return bank;
 }
 

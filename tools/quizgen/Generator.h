@@ -48,6 +48,8 @@ struct BankStats {
 
 // Why a dealt hand was not kept, or empty when it is a fit quiz.
 [[nodiscard]] std::string unfitReason(const Quiz& quiz);
+// The same apart from whether its situation can happen at a table.
+[[nodiscard]] std::string unfitBesidesSituation(const Quiz& quiz);
 
 [[nodiscard]] std::vector<Quiz> generateBank(std::uint64_t seed, int count, BankStats* stats = nullptr);
 

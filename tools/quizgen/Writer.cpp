@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <ostream>
-#include <sstream>
 
 #include "quizgen/Check.h"
 
@@ -45,17 +44,19 @@ bool writeBank(const std::vector<Quiz>& bank, const std::string& dir, std::strin
 namespace {
 
 bool readAll(const std::string& path, std::string& into) {
-  std::ifstream f(path, std::ios::binary);
+  std::ifstream f(path, std::ios::binary | std::ios::ate);
   if (!f) return false;
-  std::ostringstream ss;
-  ss << f.rdbuf();
-  into = ss.str();
-  return true;
+  const std::streamoff size = f.tellg();
+  if (size < 0) return false;
+  into.resize(static_cast<std::size_t>(size));
+  f.seekg(0);
+  return static_cast<bool>(f.read(into.data(), size));
 }
 
 }  // namespace
 
-CheckReport checkTexts(const std::string& hands, const std::string& answers, std::ostream& out) {
+CheckReport checkTexts(const std::string& hands, const std::string& answers, std::ostream& out,
+                       const CheckOptions& options) {
   CheckReport r;
   auto lines = [](std::string_view text) {
     auto v = split(text, '\n');
@@ -79,7 +80,7 @@ CheckReport checkTexts(const std::string& hands, const std::string& answers, std
       ++r.disagreements;
       continue;
     }
-    for (const Disagreement& d : checkRecord(*record)) {
+    for (const Disagreement& d : checkRecord(*record, options)) {
       out << "quiz " << i << ": " << d.field << ": file says " << d.file << ", analyser says " << d.analyser << "\n";
       ++r.disagreements;
     }
@@ -89,7 +90,8 @@ CheckReport checkTexts(const std::string& hands, const std::string& answers, std
   return r;
 }
 
-CheckReport checkFiles(const std::string& handPath, const std::string& answerPath, std::ostream& out) {
+CheckReport checkFiles(const std::string& handPath, const std::string& answerPath, std::ostream& out,
+                       const CheckOptions& options) {
   std::string hands, answers;
   if (!readAll(handPath, hands) || !readAll(answerPath, answers)) {
     out << "cannot read " << (hands.empty() ? handPath : answerPath) << "\n";
@@ -97,7 +99,7 @@ CheckReport checkFiles(const std::string& handPath, const std::string& answerPat
     r.readable = false;
     return r;
   }
-  return checkTexts(hands, answers, out);
+  return checkTexts(hands, answers, out, options);
 }
 
 }  // namespace rsd::quizgen

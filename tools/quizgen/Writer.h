@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "quizgen/Check.h"
 #include "quizgen/Generator.h"
 
 namespace rsd::quizgen {
@@ -24,7 +25,9 @@ struct CheckReport {
   [[nodiscard]] bool ok() const { return readable && disagreements == 0; }
 };
 // Re-scores every quiz of the two texts; one line per disagreement on `out`, then a summary line.
-CheckReport checkTexts(const std::string& hands, const std::string& answers, std::ostream& out);
-CheckReport checkFiles(const std::string& handPath, const std::string& answerPath, std::ostream& out);
+CheckReport checkTexts(const std::string& hands, const std::string& answers, std::ostream& out,
+                       const CheckOptions& options = {});
+CheckReport checkFiles(const std::string& handPath, const std::string& answerPath, std::ostream& out,
+                       const CheckOptions& options = {});
 
 }  // namespace rsd::quizgen

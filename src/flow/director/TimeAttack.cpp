@@ -1,5 +1,6 @@
 // The director's handlers of the time attack: the rule screen, the run on the quiz screen with its
 // countdown, penalties and finish, the score table over an answer, leaving, and retrying.
+#include <algorithm>
 #include <string>
 
 #include "ads/AdMobFacade.h"
@@ -46,6 +47,30 @@ float AnimationValue(float AnimationConfig::*field, float fallback) {
   return config != nullptr ? config->*field : fallback;
 }
 
+// Said on the rule screen when a start cannot begin, and on the quiz screen when no quiz can be
+// asked after all (every hand's choices failed).
+constexpr const char* kNoBankNotice = "問題データを読み込めませんでした";
+constexpr const char* kEmptyPoolNotice = "今の設定で出題できる問題がありません";
+constexpr const char* kNoQuizMessage = "出題できる問題がありません";
+
+// Whether the ordinary pick has a quiz to ask under the current settings. The debug picks (a fixed
+// number, the review lists) are left to the pick itself, which says so when it fails.
+bool PoolHasAskableQuiz() {
+  CurrentQuizManager* current = CurrentQuizManager::Instance();
+  TargetQuizListManager* target = TargetQuizListManager::Instance();
+  const MahjongQuizDataManager* bank = MahjongQuizDataManager::Instance();
+  const DebugModeManager* debug = DebugModeManager::Instance();
+  if (current == nullptr || target == nullptr || bank == nullptr) return false;
+  if (current->debugFixedMode || current->fixedPool ||
+      (debug != nullptr && (debug->KuipinCheck || debug->KuitanCheck || debug->PinDumoCheck))) {
+    return true;
+  }
+  target->SetTargetQuizList();
+  const SelectionSettings settings = SelectionSettings::Current();
+  return std::any_of(target->TargetQuizIndexList.begin(), target->TargetQuizIndexList.end(),
+                     [&](int n) { return current->CanAsk(bank->quizDataList, n, settings); });
+}
+
 }  // namespace
 
 eng::Task GameDirectorFacade::EnterTimeAttackRule(GameEnum::TimeAttackRule rule) {
@@ -56,6 +81,7 @@ eng::Task GameDirectorFacade::EnterTimeAttackRule(GameEnum::TimeAttackRule rule)
   co_await eng::Wait(FadeDuration());
   CurrentScene() = Scene::TIME_ATTACK_RULE;
   timeAttackRuleCanvasFacade->SetTimeText();
+  timeAttackRuleCanvasFacade->HideStartNotice();
   timeAttackRuleCanvasFacade->FadeInCanvas();
   co_await eng::Wait(FadeDuration());
 }
@@ -93,8 +119,15 @@ eng::Task GameDirectorFacade::StartTimeAttack() {
     co_await WaitForBank();
     if (!BankHasQuizzes()) {
       eng::log::Write("問題データがないためタイムアタックを開始できません");
+      timeAttackRuleCanvasFacade->ShowStartNotice(kNoBankNotice);
       co_return;
     }
+    if (!PoolHasAskableQuiz()) {
+      eng::log::Write("出題できる問題がないためタイムアタックを開始できません");
+      timeAttackRuleCanvasFacade->ShowStartNotice(kEmptyPoolNotice);
+      co_return;
+    }
+    timeAttackRuleCanvasFacade->HideStartNotice();
     eng::log::Write("タイムアタック開始");
     PlaySE(GameEnum::GameSE::CURSOR);
     timeAttackRuleCanvasFacade->FadeOutCanvas();
@@ -113,13 +146,15 @@ eng::Task GameDirectorFacade::StartTimeAttack() {
 
 void GameDirectorFacade::RetryTimeAttack() {
   eng::log::Trace(kClass, "RetryTimeAttack");
-  // Not kept: a back press cannot stop it, and the first quiz checks the state instead.
-  scene().StartSequence(RetryTimeAttackSequence(), &gameObject(), "RetryTimeAttack");
+  // Kept so a back press within its first wait ends it before the countdown, as during it.
+  sequence_RetryTimeAttack.Stop();
+  sequence_RetryTimeAttack = scene().StartSequence(RetryTimeAttackSequence(), &gameObject(), "RetryTimeAttack");
 }
 
 eng::Task GameDirectorFacade::RetryTimeAttackSequence() {
   Run().AnswerQuizSum = 0;
-  if (CurrentScene() == Scene::QUIZ_SCORE_VIEW_TIME_ATTACK) quizScoreViewFacade->FadeOutCanvas();
+  // At once: the table would otherwise fade over the new run's countdown.
+  if (CurrentScene() == Scene::QUIZ_SCORE_VIEW_TIME_ATTACK) quizScoreViewFacade->HideCanvas();
   CurrentScene() = Scene::TIME_ATTACK_COUNTDOWN;
   PrepareTimeAttackRun();
   timeAttackQuizFacade->DeleteNextButtonText();
@@ -143,28 +178,53 @@ void GameDirectorFacade::PrepareTimeAttackRun() {
   timeAttackQuizFacade->ShowCountdownImages();
   timeAttackQuizFacade->SwitchButtons(GameEnum::TimeAttackButtonType::PLAYING);
   timeAttackQuizFacade->ResetAnswerButtons();
+  // Nothing of a run left earlier stays: a question's buttons and tried marks, a stopped digit or
+  // the start text. The first question shows its buttons again.
+  timeAttackQuizFacade->HideAnswerButtons();
+  timeAttackQuizFacade->ClearCountDown();
 }
 
 void GameDirectorFacade::ShowFirstTimeAttackQuiz() {
   // A back press during the countdown has left the screen: show nothing.
   if (CurrentScene() != Scene::TIME_ATTACK_COUNTDOWN) return;
+  if (!SetUpTimeAttackQuiz(true)) {
+    EndTimeAttackWithoutQuiz();
+    return;
+  }
   eng::log::Write("問題表示");
   timeAttackQuizFacade->DeletePlaceHolderImages();
   Timer().StartTimer();
-  SetUpTimeAttackQuiz(true);
   ResetAnswered();
   RouteTimeAttackQuestion();
   if (adMobFacade != nullptr) adMobFacade->RequestInterstitialAd();
   timeAttackQuizFacade->DeleteNextButtonText();
 }
 
-void GameDirectorFacade::SetUpTimeAttackQuiz(bool isFirstQuiz) {
-  CurrentQuizManager::Instance()->SetNextQuizWithChoices(*CurrentQuizChoicesManager::Instance());
+bool GameDirectorFacade::SetUpTimeAttackQuiz(bool isFirstQuiz) {
+  if (!CurrentQuizManager::Instance()->SetNextQuizWithChoices(*CurrentQuizChoicesManager::Instance())) return false;
   timeAttackQuizFacade->SetAndShowQuiz();
   commonQuizCanvasFacade->SetCurrentQuiz(isFirstQuiz);
   Answered().IsAnswered = false;
   Answered().IsCorrect = true;
   quizPresses_.clear();
+  return true;
+}
+
+// No quiz can be asked (every hand's choices failed): the run stops where it stands and says so,
+// with no hand on screen, in the countdown's state, so the answer, next-quiz and score-table
+// presses stay refused and 中断 leaves as from a countdown.
+void GameDirectorFacade::EndTimeAttackWithoutQuiz() {
+  Timer().PauseTimer();
+  timeAttackQuizFacade->StopAnimation();
+  timeAttackQuizFacade->ClearCountDown();
+  timeAttackQuizFacade->DeletePlaceHolderImages();
+  timeAttackQuizFacade->HideAnswerButtons();
+  timeAttackQuizFacade->ResetAnswerButtons();
+  timeAttackQuizFacade->DeleteNextButtonText();
+  if (CurrentScene() == Scene::QUIZ_SCORE_VIEW_TIME_ATTACK) quizScoreViewFacade->HideCanvas();
+  commonQuizCanvasFacade->Initialize(false);
+  timeAttackQuizFacade->SetMessage(kNoQuizMessage);
+  CurrentScene() = Scene::TIME_ATTACK_COUNTDOWN;
 }
 
 void GameDirectorFacade::RouteTimeAttackQuestion() {
@@ -346,9 +406,13 @@ void GameDirectorFacade::TimeAttackNextQuiz() {
   CurrentGameRecordManager::Instance()->LastAnswerQuizIndex = CurrentQuizManager::Instance()->currentQuizNumber;
   eng::log::Write("NextQuiz");
   PlaySE(GameEnum::GameSE::CURSOR);
-  SetUpTimeAttackQuiz(false);
+  if (!SetUpTimeAttackQuiz(false)) {
+    EndTimeAttackWithoutQuiz();
+    return;
+  }
   if (CurrentScene() == Scene::QUIZ_SCORE_VIEW_TIME_ATTACK) {
-    quizScoreViewFacade->FadeOutCanvas();
+    // At once: the clock runs again, and the new hand must not sit under a fading table.
+    quizScoreViewFacade->HideCanvas();
     Timer().StartTimer();
   }
   RouteTimeAttackQuestion();
@@ -372,22 +436,33 @@ eng::Task GameDirectorFacade::ToggleTimeAttackScoreView() {
     quizScoreViewFacade->FadeInCanvas();
     if (FanSum() < 5) timeAttackQuizFacade->ShowScoreViewButton();
   } else {
-    if (Timer().IsFinished) {
+    const bool finished = Timer().IsFinished;
+    if (finished) {
       CurrentScene() = Scene::SHOW_RECORD_TIME_ATTACK;
+      quizScoreViewFacade->FadeOutCanvas();
     } else {
+      // The clock runs again: the table goes at once and the next quiz can be pressed at once.
       Timer().StartTimer();
       CurrentScene() = Scene::SHOW_ANSWER_TIME_ATTACK;
+      quizScoreViewFacade->HideCanvas();
     }
-    quizScoreViewFacade->FadeOutCanvas();
     timeAttackQuizFacade->ShowScoreViewButton();
+    if (!finished) co_return;
   }
   co_await eng::Wait(FadeDuration());
 }
 
-eng::Task GameDirectorFacade::TimeAttackBackToSelectPractice() {
-  // A start still counting down is cancelled, and the countdown stops where it is.
+// Leaving a run: a start or retry still counting down is cancelled, the countdown stops where it
+// is, and so does the stopwatch, so nothing of the run ticks on behind the next screen.
+void GameDirectorFacade::LeaveTimeAttackRun() {
   sequence_OnClick_TimeAttackRuleButton.Stop();
+  sequence_RetryTimeAttack.Stop();
   timeAttackQuizFacade->StopAnimation();
+  Timer().PauseTimer();
+}
+
+eng::Task GameDirectorFacade::TimeAttackBackToSelectPractice() {
+  LeaveTimeAttackRun();
   PlaySE(GameEnum::GameSE::CURSOR);
   {
     LockHold hold(&AnimationStateManager::IsAnimating_StartPractice);
@@ -418,6 +493,7 @@ bool GameDirectorFacade::TimeAttackInterstitialDue(GameEnum::InterstitialTiming 
 eng::Task GameDirectorFacade::TimeAttackBackToTitle() {
   const bool showAd = TimeAttackInterstitialDue(GameEnum::InterstitialTiming::BACK_TO_TITLE_TIME_ATTACK);
   CurrentGameRecordManager::Instance()->LastAnswerQuizIndex = CurrentQuizManager::Instance()->currentQuizNumber;
+  LeaveTimeAttackRun();
   PlaySE(GameEnum::GameSE::CURSOR);
   LockHold hold(&AnimationStateManager::IsAnimating_StartPractice);
   timeAttackQuizFacade->FadeOutCanvas();

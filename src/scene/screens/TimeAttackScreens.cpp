@@ -66,9 +66,19 @@ void BuildTimeAttackRule(eng::Scene& scene, Built& b) {
   RuleBestTimeLabel& best = root.AddComponent<RuleBestTimeLabel>();
   best.label = &ui::MakeText(root, "RuleBestTimeText", "", {ui::kWidth / 2, 640}, {560, 44}, ty::kBody, pal::kTextMuted);
 
-  MenuButton<TimeAttackRuleEvent>(root, facade, B::START_TIMEATTACK, "スタート", {ui::kWidth / 2, 460}, {600, 130}, 44);
+  MenuButton<TimeAttackRuleEvent>(root, facade, B::START_TIMEATTACK, "スタート", {ui::kWidth / 2, 490}, {600, 130}, 44);
   MenuButton<TimeAttackRuleEvent>(root, facade, B::BACK_TO_SELECT_PRACTICE, "戻る", {ui::kWidth / 2, 200},
                                   {420, ui::kButtonHeight});
+
+  // Why a start press could not begin a run, between the two buttons; hidden until one fails.
+  GameObject& notice = ui::MakeGroup(root, "startNoticeObject");
+  ui::MakeRect(notice, "StartNoticeCard", {ui::kWidth / 2, 338}, {600, 104}, pal::kSurfaceRaised, 20);
+  ui::MakeText(notice, "StartNoticeTitle", "タイムアタックを開始できません", {ui::kWidth / 2, 358}, {560, 40}, ty::kBody,
+               pal::kAccent, eng::TextAlign::MiddleCenter, true);
+  facade.startNoticeText = &ui::MakeText(notice, "startNoticeText", "", {ui::kWidth / 2, 317}, {560, 34},
+                                         ty::kCaption, pal::kText);
+  notice.SetActive(false);
+  facade.startNoticeObject = &notice;
 }
 
 void BuildTimeAttackQuiz(eng::Scene& scene, Built& b) {

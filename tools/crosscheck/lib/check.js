@@ -76,6 +76,13 @@ function dealProblems(hand, flags, melds, Majiang, yakumanQuiz) {
   // rules out double riichi.
   if (flags.ippatsu && flags.rinshan) problems.push('ippatsu together with rinshan kaihou');
   if (flags.ippatsu && flags.riichi === 2 && kongs > 0) problems.push('ippatsu after double riichi with a kong');
+  // Riichi needs four tiles left in the wall, so the ippatsu turn never reaches the last discard;
+  // after a riichi on the first discard it is nowhere near the last draw.
+  if (flags.ippatsu && flags.houtei) problems.push('ippatsu together with houtei');
+  if (flags.ippatsu && flags.riichi === 2 && flags.haitei) problems.push('ippatsu after double riichi together with haitei');
+  // The robbed kong was added to a called pung: called before the first discard it rules out
+  // double riichi, after it the call ends the ippatsu turn.
+  if (flags.ippatsu && flags.riichi === 2 && flags.chankan) problems.push('ippatsu after double riichi together with chankan');
   if (flags.chankan) {
     if (tsumo) problems.push('chankan on a self-draw');
     const others = shown.filter((t) => kindOf(t) === kindOf(hand.win)).length - 1;
@@ -93,6 +100,9 @@ function dealProblems(hand, flags, melds, Majiang, yakumanQuiz) {
   if (flags.tenhou && hand.seatWind !== 0) problems.push('tenhou for a non-dealer');
   if (flags.chiihou && hand.seatWind === 0) problems.push('chiihou for the dealer');
   if ((flags.tenhou || flags.chiihou) && (!tsumo || melds.length > 0)) problems.push('tenhou or chiihou without a self-draw on an untouched hand');
+  if ((flags.tenhou || flags.chiihou) && (flags.riichi > 0 || flags.ippatsu || flags.chankan || flags.rinshan || flags.haitei || flags.houtei)) {
+    problems.push('tenhou or chiihou with a situation that needs a discard or a kong before it');
+  }
   const dora = hand.doraIndicators.length;
   if (dora < 1 + kongs || dora > 5) problems.push(`${dora} dora indicators with ${kongs} kong(s)`);
   if (!yakumanQuiz) {
