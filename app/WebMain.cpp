@@ -67,7 +67,9 @@ WebGame* gGame = nullptr;
 
 }  // namespace
 
-// For the page's tests, which press what a player would see.
+#ifdef RSD_WEB_TEST_HOOKS
+// For the page's tests, which press what a player would see, and only in the test build of the
+// site (scripts/web.sh --test): they tell a page script the right answer and everything stored.
 extern "C" {
 
 // "x y" in CSS pixels of the canvas: the centre of the button a finger could press now whose name
@@ -147,6 +149,17 @@ EMSCRIPTEN_KEEPALIVE const char* rsd_label(const char* name) {
   if (text != nullptr && text->enabled && eng::headless::IsVisible(*object)) answer = text->text;
   return answer.c_str();
 }
+
+// The frame figures the test prints.
+EMSCRIPTEN_KEEPALIVE double rsd_frame_ms_mean() { return eng::web::CurrentFrameFigures().meanMs; }
+EMSCRIPTEN_KEEPALIVE double rsd_frame_ms_p95() { return eng::web::CurrentFrameFigures().p95Ms; }
+EMSCRIPTEN_KEEPALIVE double rsd_frame_ms_worst() { return eng::web::CurrentFrameFigures().worstMs; }
+EMSCRIPTEN_KEEPALIVE long rsd_frames_drawn() { return eng::web::CurrentFrameFigures().drawn; }
+
+}  // extern "C"
+#endif  // RSD_WEB_TEST_HOOKS
+
+extern "C" {
 
 // The browser's answer to a write-back of the store to IndexedDB (pre.js calls it).
 EMSCRIPTEN_KEEPALIVE void rsd_store_persisted(int ok, int full) {

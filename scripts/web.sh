@@ -3,7 +3,8 @@
 #   scripts/web.sh           install what is missing, build the wasm libraries (once), the game, the site
 #   scripts/web.sh --serve   the same, then serve the site on 127.0.0.1 and print its address
 #   scripts/web.sh --libs    only the wasm libraries
-#   scripts/web.sh --test    the same as without, then the browser test (headless Chromium) and the
+#   scripts/web.sh --test    the same as without, then the browser test (headless Chromium, on a copy
+#                            of the site whose page has the test's hooks: build/web/test-site) and the
 #                            node-run headless game against the native one; output in build/web/test-output
 # Everything comes from Debian's archive: emscripten, and the libraries' Debian source packages at
 # the versions pinned below, built with emcc once into a cache outside the tree (keyed by the pins and
@@ -201,7 +202,9 @@ done
 
 # --- The game ------------------------------------------------------------------------------------
 cmake --preset web >/dev/null
-cmake --build --preset web -j $jobs --target riichi-score-drill-web riichi-score-drill
+pages=(riichi-score-drill-web riichi-score-drill)
+[ "$mode" = --test ] && pages+=(riichi-score-drill-web-test)
+cmake --build --preset web -j $jobs --target "${pages[@]}"
 
 # --- The site ------------------------------------------------------------------------------------
 site="$root/build/web/site"
@@ -228,6 +231,15 @@ if [ "$mode" = --test ]; then
   out="$root/build/web/test-output"
   rm -rf "$out" && mkdir -p "$out"
   start=$(date +%s)
+  # The shipped page answers no page script; the test's copy of the site has the hooks.
+  hooks=(rsd_locate rsd_answer_button rsd_quiz_cell rsd_label rsd_scene rsd_history rsd_dump_store rsd_frame_ms_mean rsd_frames_drawn)
+  for hook in "${hooks[@]}"; do
+    if grep -qa "$hook" "$site/game.js" "$site/game.wasm"; then echo "FAILED - the shipped page carries the test hook $hook"; fi
+  done | tee "$out/site-check.txt"
+  grep -q . "$out/site-check.txt" || echo "ok - the shipped page carries none of the test hooks (${hooks[*]})" | tee "$out/site-check.txt"
+  test_site="$root/build/web/test-site"
+  rm -rf "$test_site" && cp -r "$site" "$test_site"
+  cp build/web/app/test-hooks/game.js build/web/app/test-hooks/game.wasm "$test_site/"
   if ! command -v chromium >/dev/null; then
     echo "SKIPPED: the browser test needs Debian's chromium (apt-get install chromium)"
   else
@@ -243,7 +255,7 @@ if [ "$mode" = --test ]; then
     else
       cp tests/web/browser-test.mjs "$npmdir/"
       # Its exit status counts too: a browser that never started prints no failure line.
-      node "$npmdir/browser-test.mjs" "$site" "$out" "$(command -v chromium)" | tee "$out/browser-test.txt" ||
+      node "$npmdir/browser-test.mjs" "$test_site" "$out" "$(command -v chromium)" | tee "$out/browser-test.txt" ||
         echo "FAILED: the browser test stopped with an error" | tee -a "$out/browser-test.txt"
     fi
   fi

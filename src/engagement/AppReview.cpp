@@ -10,14 +10,14 @@ eng::Text* LabelOf(eng::Text* set, const eng::Behaviour& owner) {
   return set != nullptr ? set : owner.GetComponent<eng::Text>();
 }
 
-std::string VersionText(const eng::Ports& ports) { return std::string("Ver.") + (ports.version ? ports.version : ""); }
+std::string VersionText(const char* version) { return std::string("Ver.") + (version ? version : ""); }
 
 }  // namespace
 
 void AppReviewTransitter::Transit() {
   const GameConfig* config = GameConfig::Instance();
   if (ports().url == nullptr || config == nullptr) return;
-  ports().url->Open(std::string(kStoreUrlPrefix) + config->GamePackageID);
+  ports().url->Open(config->ProjectPageUrl);
 }
 
 void AppReviewFacade::TransitReview() {
@@ -40,17 +40,21 @@ void AppReviewFacade::OnBugReportButton() {
 }
 
 void VersionTextSetter::Start() {
-  if (eng::Text* label = LabelOf(text, *this)) label->text = VersionText(ports());
+  if (eng::Text* label = LabelOf(text, *this)) label->text = VersionText(ports().version);
 }
 
 void AppVersionSetter::SetText() {
   eng::log::Trace("AppVersionSetter", "SetText");
-  if (eng::Text* label = LabelOf(text, *this)) label->text = VersionText(ports());
+  if (eng::Text* label = LabelOf(text, *this)) label->text = VersionText(ports().version);
+}
+
+std::string UpdateNoteDisplayer::NoteText(const char* version) {
+  return VersionText(version) + "\u3000" + kUpdateNoteChange;
 }
 
 void UpdateNoteDisplayer::Start() {
   if (updateNoteObject != nullptr) updateNoteObject->SetActive(true);
-  if (updateNoteText != nullptr) updateNoteText->text = kUpdateNote;
+  if (updateNoteText != nullptr) updateNoteText->text = NoteText(ports().version);
 }
 
 }  // namespace rsd

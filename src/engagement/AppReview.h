@@ -1,6 +1,6 @@
 #pragma once
-// The store review link, the review-request screen's two actions, and the version and update-note
-// labels shown at start-up.
+// The review link, the review-request screen's two actions, and the version and update-note labels
+// shown at start-up.
 #include <string>
 
 #include "engine/Engine.h"
@@ -9,8 +9,8 @@ namespace rsd {
 
 class AppReviewTransitter : public eng::Behaviour {
  public:
-  static constexpr const char* kStoreUrlPrefix = "market://details?id=";
-  // Opens this app's page in the store.
+  // Opens the project's page, where the desktop and the web version are published and reviewed:
+  // there is no store listing a desktop or a browser could open.
   void Transit();
 };
 
@@ -18,7 +18,7 @@ class AppReviewFacade : public eng::Behaviour {
  public:
   void TransitReview();
   // The review-request screen's review button: the reviewed flag is stored and flushed before the
-  // store page opens.
+  // review page opens.
   void OnReviewButton();
   // The review-request screen's bug-report button.
   void OnBugReportButton();
@@ -40,7 +40,10 @@ class AppVersionSetter : public eng::Behaviour {
 
 class UpdateNoteDisplayer : public eng::Behaviour {
  public:
-  static constexpr const char* kUpdateNote = "Ver.1.27.0　アプリのアイコンをリニューアルしました";
+  // What this version changed; the note leads with the version the title shows beside it.
+  static constexpr const char* kUpdateNoteChange = "アプリのアイコンをリニューアルしました";
+  // "Ver.<version>", one ideographic space, and the change.
+  static std::string NoteText(const char* version);
   void Start() override;
   eng::GameObject* updateNoteObject = nullptr;
   eng::Text* updateNoteText = nullptr;

@@ -36,6 +36,15 @@ void TitleCanvasFacade::OnClick(GameEnum::TitleCanvasButton button) {
   if (gameDirectorFacade != nullptr) gameDirectorFacade->OnClick(button);
 }
 
+void TitleCanvasFacade::ShowPrivacyPolicy() {
+  eng::log::Trace(ClassName(), "ShowPrivacyPolicy");
+  if (privacyPolicyPanel != nullptr) privacyPolicyPanel->SetActive(true);
+}
+
+void TitleCanvasFacade::HidePrivacyPolicy() {
+  if (privacyPolicyPanel != nullptr) privacyPolicyPanel->SetActive(false);
+}
+
 void TimeAttackButtonActivator::Activate() {
   eng::log::Trace("TimeAttackButtonActivator", "Activate");
   const GameSettingManager* settings = GameSettingManager::Instance();

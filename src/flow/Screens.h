@@ -37,6 +37,11 @@ class CanvasFacade : public eng::Behaviour {
 class TitleCanvasFacade : public CanvasFacade {
  public:
   void OnClick(GameEnum::TitleCanvasButton button);
+  // The privacy note, laid over the title (its backdrop takes the presses meant for the title).
+  void ShowPrivacyPolicy();
+  void HidePrivacyPolicy();
+
+  eng::GameObject* privacyPolicyPanel = nullptr;
 
  protected:
   const char* ClassName() const override { return "TitleCanvasFacade"; }

@@ -9,18 +9,12 @@ namespace rsd::config {
 
 // ---- Addresses ----
 inline constexpr std::string_view kProjectPage = "https://github.com/riichi-score-drill/riichi-score-drill";
-inline constexpr std::string_view kPrivacyPolicyUrl =
-    "https://github.com/riichi-score-drill/riichi-score-drill/blob/main/PRIVACY.md";
 inline constexpr std::string_view kBugReportUrl = "https://github.com/riichi-score-drill/riichi-score-drill/issues";
 inline constexpr std::string_view kGamePackageId = "io.github.riichiscoredrill";
 inline constexpr std::string_view kShareUrlAndroid =
     "https://play.google.com/store/apps/details?id=io.github.riichiscoredrill";
 // No iOS store listing yet: the share text points iPhone users at the project page.
 inline constexpr std::string_view kShareUrlIos = kProjectPage;
-inline constexpr std::string_view kMarrowindUrlAndroid =
-    "https://play.google.com/store/apps/details?id=io.github.riichiscoredrill.marrowind";
-inline constexpr std::string_view kTallyforgeUrlAndroid =
-    "https://play.google.com/store/apps/details?id=io.github.riichiscoredrill.tallyforge";
 
 // Yaku explanation pages, in the order of GameConfig's yaku fields.
 inline constexpr std::string_view kYakuWiki = "https://riichi.wiki/";

@@ -72,13 +72,12 @@ class GameConfig : public eng::SingletonService<GameConfig> {
   std::string ScreenShotFileName = "sukusho.png";
 
   // ---- Links ----
-  std::string PrivacyPolicyUrl{config::kPrivacyPolicyUrl};
+  // The review button opens it: the desktop and web builds are published there, in no store.
+  std::string ProjectPageUrl{config::kProjectPage};
   std::string BugReportUrl{config::kBugReportUrl};
   std::string GamePackageID{config::kGamePackageId};
   std::string ShareUrl_Android{config::kShareUrlAndroid};
   std::string ShareUrl_iOS{config::kShareUrlIos};
-  std::string MarrowindUrl_Android{config::kMarrowindUrlAndroid};
-  std::string TallyforgeUrl_Android{config::kTallyforgeUrlAndroid};
 
   // ---- Yaku explanation pages: one han (11), two han (8), three han (3), four han (2), six han, yakuman ----
   std::string MenzentsumoUrl = YakuUrl(0);

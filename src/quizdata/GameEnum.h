@@ -69,7 +69,7 @@
 #define RSD_ENUM_LIST_TitleCanvasButton(X)                                                                      \
   X(START_PRACTICE, 0) X(SETTING, 1) X(RECORD, 2) X(SHARE_THIS_APP, 3) X(REVIEW_BUG_REPORT, 4) X(CREDIT, 5)     \
   X(PRIVACY_POLICY, 6) X(LINK_MARROWIND, 7) X(LINK_TALLYFORGE, 8) X(SCORE_VIEW, 9) X(YAKU_VIEW, 10)            \
-  X(VIEW_QUIZ, 11)
+  X(VIEW_QUIZ, 11) X(CLOSE_PRIVACY_POLICY, 12)
 #define RSD_ENUM_LIST_QuizCanvasButton(X)                                                                   \
   X(ANSWER1, 0) X(ANSWER2, 1) X(ANSWER3, 2) X(ANSWER4, 3) X(BACK_TO_TITLE, 4) X(NEXT_QUIZ, 5) X(SHOW_ANSWER, 6) \
   X(SHOW_SCORE_VIEW, 7) X(WEAK_POINT_DRILL, 8) X(BACK_TO_SELECT_PRACTICE, 9)

@@ -83,7 +83,7 @@ class CheckingOpener : public eng::UrlOpener {
   bool flagDurableAtOpen = false;
 };
 
-TEST(AppReview, ReviewButtonStoresTheFlagBeforeOpeningTheStorePage) {
+TEST(AppReview, ReviewButtonStoresTheFlagBeforeOpeningTheProjectPage) {
   auto store = NewStore();
   ReviewScene s(store);
   CheckingOpener opener(*store);
@@ -91,7 +91,7 @@ TEST(AppReview, ReviewButtonStoresTheFlagBeforeOpeningTheStorePage) {
   s.h.Start();
   s.facade->OnReviewButton();
   ASSERT_EQ(opener.opened.size(), 1u);
-  EXPECT_EQ(opener.opened[0], "market://details?id=" + GameConfig::Instance()->GamePackageID);
+  EXPECT_EQ(opener.opened[0], GameConfig::Instance()->ProjectPageUrl);
   EXPECT_TRUE(opener.flagDurableAtOpen);
   EXPECT_TRUE(s.reviewed->IsUserReviewed);
   EXPECT_TRUE(s.h.Logged("レビュー画面へ遷移なりなんなり"));
@@ -145,7 +145,7 @@ TEST(ReviewRecords, UnreadableDatesAreLoggedAndLeftInTheStore) {
 
 TEST(StartUpLabels, VersionAndUpdateNote) {
   eng::headless::Harness h;
-  h.ports().version = "1.27.0";
+  h.ports().version = "2.3.4";
   eng::GameObject& v = h.scene().CreateObject("VersionText");
   v.AddComponent<eng::Text>();
   v.AddComponent<VersionTextSetter>();
@@ -159,12 +159,13 @@ TEST(StartUpLabels, VersionAndUpdateNote) {
   displayer.updateNoteObject = &note;
   displayer.updateNoteText = &note.CreateChild("UpdateNoteText").AddComponent<eng::Text>();
   h.Start();
-  EXPECT_EQ(h.TextOf("VersionText"), "Ver.1.27.0");
+  EXPECT_EQ(h.TextOf("VersionText"), "Ver.2.3.4");
   appVersion.SetText();
-  EXPECT_EQ(h.TextOf("AppVersionText"), "Ver.1.27.0");
+  EXPECT_EQ(h.TextOf("AppVersionText"), "Ver.2.3.4");
   EXPECT_TRUE(h.Logged("AppVersionSetter - SetText"));
   EXPECT_TRUE(note.activeSelf());
-  EXPECT_EQ(h.TextOf("UpdateNoteText"), "Ver.1.27.0\u3000アプリのアイコンをリニューアルしました");
+  // The note names the version the platform reports, as the label beside it does.
+  EXPECT_EQ(h.TextOf("UpdateNoteText"), "Ver.2.3.4\u3000アプリのアイコンをリニューアルしました");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "flow/Screens.h"
 #include "persistence/GameConfig.h"
 #include "platform/headless/HeadlessPorts.h"
+#include "scene/Shortcuts.h"
 
 namespace rsd::testing {
 namespace {
@@ -16,30 +17,44 @@ namespace {
 using RB = GameEnum::ReviewRequestCanvasButton;
 using CB = GameEnum::CreditCanvasButton;
 
-TEST(Title, SilentButtonsOpenTheirAddressOrShareAndStayOnTheTitle) {
+TEST(Title, SilentButtonsShareOrShowThePrivacyNoteAndStayOnTheTitle) {
   Game g;
   g.ToTitle();
   g.settings().Setting_IsSEOn = true;
-  const GameConfig& config = *GameConfig::Instance();
-  ASSERT_TRUE(g.Press(TB::PRIVACY_POLICY));
-  ASSERT_TRUE(g.Press(TB::LINK_MARROWIND));
-  ASSERT_TRUE(g.Press(TB::LINK_TALLYFORGE));
+  // No sister app is published: neither link is offered.
+  EXPECT_FALSE(g.Press(TB::LINK_MARROWIND));
+  EXPECT_FALSE(g.Press(TB::LINK_TALLYFORGE));
   ASSERT_TRUE(g.Press(TB::SHARE_THIS_APP));
   g.Advance(0.2);
-  EXPECT_EQ(g.url.opened, (std::vector<std::string>{config.PrivacyPolicyUrl, config.MarrowindUrl_Android,
-                                                    config.TallyforgeUrl_Android}));
   EXPECT_EQ(g.capture.requested.size(), 1u);
   EXPECT_TRUE(g.Logged("SHARE"));
+
+  // The privacy note is the app's own text over the title, and the title waits under it.
+  ASSERT_TRUE(g.Press(TB::PRIVACY_POLICY));
+  EXPECT_TRUE(g.IsVisible("privacyPolicyPanel"));
+  EXPECT_NE(g.TextOf("PrivacyPolicyText").find("外部へ送られることはありません"), std::string::npos);
+  EXPECT_FALSE(g.PressableButton(ToQualifiedString(TB::START_PRACTICE)));
+  ASSERT_TRUE(g.Press(TB::CLOSE_PRIVACY_POLICY));
+  EXPECT_FALSE(g.IsVisible("privacyPolicyPanel"));
+  EXPECT_TRUE(g.PressableButton(ToQualifiedString(TB::START_PRACTICE)));
+  // Escape closes it too, and goes no further back.
+  ASSERT_TRUE(g.Press(TB::PRIVACY_POLICY));
+  eng::GameObject* escape = PressableButton(g.scene(), ShortcutTargets("Escape", g.scene()));
+  ASSERT_NE(escape, nullptr);
+  EXPECT_EQ(escape->name(), ToQualifiedString(TB::CLOSE_PRIVACY_POLICY));
+
+  EXPECT_TRUE(g.url.opened.empty());
   EXPECT_TRUE(g.audio.Effects().empty());
   EXPECT_EQ(g.CurrentScene(), Scene::TITLE);
   EXPECT_FALSE(g.InputLocked());
 }
 
-TEST(Title, TheUpdateNoteShowsFromTheFirstFrame) {
+TEST(Title, TheUpdateNoteShowsFromTheFirstFrameWithTheTitlesVersion) {
   Game g;
   g.Boot();
   EXPECT_TRUE(g.IsVisible("updateNoteObject"));
-  EXPECT_EQ(g.TextOf("updateNoteText"), "Ver.1.27.0\u3000アプリのアイコンをリニューアルしました");
+  EXPECT_EQ(g.TextOf("versionText"), std::string("Ver.") + RSD_VERSION);
+  EXPECT_EQ(g.TextOf("updateNoteText"), g.TextOf("versionText") + "\u3000アプリのアイコンをリニューアルしました");
 }
 
 TEST(SelectPractice, TheTimeAttackButtonsGiveWayToAWarningWhenNoQuestionIsAsked) {
@@ -106,8 +121,10 @@ TEST(ReviewRequest, ReviewStoresTheFlagBeforeOpeningTheStoreAndStays) {
   EXPECT_TRUE(UserReviewedManager::Instance()->IsUserReviewed);
   ASSERT_TRUE(store->durable().contains(GameConfig::Instance()->IsUserReviewedPrefsKey));
   EXPECT_EQ(std::get<std::int32_t>(store->durable().at(GameConfig::Instance()->IsUserReviewedPrefsKey)), 1);
+  // The project's page, an address a desktop and a browser open as it is.
   ASSERT_EQ(g.url.opened.size(), 1u);
-  EXPECT_EQ(g.url.opened[0], "market://details?id=" + GameConfig::Instance()->GamePackageID);
+  EXPECT_EQ(g.url.opened[0], GameConfig::Instance()->ProjectPageUrl);
+  EXPECT_TRUE(g.url.opened[0].starts_with("https://")) << g.url.opened[0];
   EXPECT_TRUE(g.Logged("レビュー画面へ遷移なりなんなり"));
 
   ASSERT_TRUE(g.Press(RB::BUG_REPORT));

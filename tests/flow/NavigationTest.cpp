@@ -224,6 +224,7 @@ TEST(ScreenChange, ASecondPressDuringTheChangeOpensNoUrlAndSharesNothing) {
   g.Advance(2 * kPastFade);
   EXPECT_TRUE(g.url.opened.empty());
   EXPECT_TRUE(g.capture.requested.empty());
+  EXPECT_FALSE(g.scene().FindByName("privacyPolicyPanel")->activeSelf()) << "the privacy note waits behind";
 }
 
 TEST(Handlers, AValueOutsideTheButtonEnumerationEndsAtOnceWithoutEffect) {

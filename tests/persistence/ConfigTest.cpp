@@ -30,12 +30,12 @@ TEST(GameConfig, LinksAreRealAddresses) {
     EXPECT_TRUE((config.*field).starts_with("https://riichi.wiki/")) << config.*field;
     EXPECT_TRUE(yaku.insert(config.*field).second) << "two yaku share " << config.*field;
   }
-  for (const std::string* url : {&config.PrivacyPolicyUrl, &config.BugReportUrl, &config.ShareUrl_Android,
-                                 &config.ShareUrl_iOS, &config.MarrowindUrl_Android, &config.TallyforgeUrl_Android}) {
+  for (const std::string* url : {&config.ProjectPageUrl, &config.BugReportUrl, &config.ShareUrl_Android,
+                                 &config.ShareUrl_iOS}) {
     EXPECT_TRUE(url->starts_with("https://")) << *url;
   }
   EXPECT_NE(config.ShareUrl_Android.find("id=" + config.GamePackageID), std::string::npos);
-  EXPECT_NE(config.PrivacyPolicyUrl, config.BugReportUrl);
+  EXPECT_NE(config.ProjectPageUrl, config.BugReportUrl);
 }
 
 TEST(DebugModeManager, FirstFrameSwitchesLogAndTestLabel) {

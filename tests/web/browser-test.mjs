@@ -140,14 +140,25 @@ try {
   const audioState = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
   const heldBefore = await audioState();
 
-  // An address opens in a new tab; the share button hands the text and a screenshot to the sheet.
-  const tab = browser.waitForTarget((t) => t.type() === 'page' && /^https?:/.test(t.url()) && !t.url().startsWith(url), { timeout: 10000 });
+  // The privacy policy is the page's own text; the review link opens the project's page in a new
+  // tab; the share button hands the text and a screenshot to the sheet.
   await press('TitleCanvasButton.PRIVACY_POLICY');
+  const note = await until('the privacy note', () => call('rsd_locate', 'TitleCanvasButton.CLOSE_PRIVACY_POLICY'), 5).catch(() => '');
+  const elsewhere = (await browser.pages()).map((p) => p.url()).filter((u) => /^https?:/.test(u) && !u.startsWith(url));
+  check(note !== '' && elsewhere.length === 0, `the privacy policy shows in the page, with no tab opened (${elsewhere})`);
+  await press('TitleCanvasButton.CLOSE_PRIVACY_POLICY');
+  await press('TitleCanvasButton.REVIEW_BUG_REPORT');
+  await settle();
+  const tab = browser.waitForTarget((t) => t.type() === 'page' && /^https?:/.test(t.url()) && !t.url().startsWith(url), { timeout: 10000 });
+  await press('ReviewRequestCanvasButton.REVIEW');
   const opened = await tab.then((t) => t.url(), () => '');
-  check(opened !== '', `the privacy policy opens in a new tab (${opened})`);
+  check(opened.replace(/\/$/, '') === 'https://github.com/riichi-score-drill/riichi-score-drill',
+    `the review link opens the project's page in a new tab (${opened})`);
 
   for (const p of await browser.pages()) if (p !== page) await p.close();
   await page.bringToFront();
+  await press('ReviewRequestCanvasButton.BACK_TO_TITLE');
+  await settle();
   await press('TitleCanvasButton.SHARE_THIS_APP');
   const shared = await until('the share sheet', () => page.evaluate(() => window.rsdShared[0]), 10).catch(() => null);
   check(shared && shared.text.length > 0 && shared.files.length === 1 && shared.files[0][1] === 'image/png' && shared.files[0][2] > 1000,

@@ -42,13 +42,14 @@ eng::Task GameDirectorFacade::TitleSequence(GameEnum::TitleCanvasButton button) 
       if (screenshotShareFacade != nullptr) screenshotShareFacade->ShareScreenshot();
       co_return;
     case B::PRIVACY_POLICY:
-      OpenUrl(GameConfig::Instance()->PrivacyPolicyUrl);
+      titleCanvasFacade->ShowPrivacyPolicy();
+      co_return;
+    case B::CLOSE_PRIVACY_POLICY:
+      titleCanvasFacade->HidePrivacyPolicy();
       co_return;
     case B::LINK_MARROWIND:
-      OpenUrl(GameConfig::Instance()->MarrowindUrl_Android);
-      co_return;
     case B::LINK_TALLYFORGE:
-      OpenUrl(GameConfig::Instance()->TallyforgeUrl_Android);
+      // No sister app is published: the title offers no such link, and there is nothing to open.
       co_return;
     case B::START_PRACTICE:
     case B::SETTING:

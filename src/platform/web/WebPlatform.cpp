@@ -201,28 +201,22 @@ std::string PagePoint(const GameObject& object) {
 
 }  // namespace eng::web
 
-// For the page and its tests: the frame figures.
-extern "C" {
+namespace eng::web {
 
-EMSCRIPTEN_KEEPALIVE double rsd_frame_ms_mean() {
-  const eng::web::Loop* l = eng::web::gLoop;
-  return l == nullptr || l->busyFrames == 0 ? 0.0 : 1000.0 * l->busySeconds / static_cast<double>(l->busyFrames);
+FrameFigures CurrentFrameFigures() {
+  FrameFigures f;
+  const Loop* l = gLoop;
+  if (l == nullptr) return f;
+  f.drawn = l->busyFrames;
+  f.meanMs = l->busyFrames == 0 ? 0.0 : 1000.0 * l->busySeconds / static_cast<double>(l->busyFrames);
+  f.worstMs = 1000.0 * l->worstSeconds;
+  if (!l->drawnMs.empty()) {
+    std::vector<float> ms = l->drawnMs;
+    const auto at = ms.begin() + static_cast<std::ptrdiff_t>((ms.size() - 1) * 95 / 100);
+    std::nth_element(ms.begin(), at, ms.end());
+    f.p95Ms = *at;
+  }
+  return f;
 }
 
-EMSCRIPTEN_KEEPALIVE double rsd_frame_ms_worst() {
-  return eng::web::gLoop == nullptr ? 0.0 : 1000.0 * eng::web::gLoop->worstSeconds;
-}
-
-// The drawn frames' 95th percentile: the worst alone is a screenshot's or the first frame's.
-EMSCRIPTEN_KEEPALIVE double rsd_frame_ms_p95() {
-  const eng::web::Loop* l = eng::web::gLoop;
-  if (l == nullptr || l->drawnMs.empty()) return 0.0;
-  std::vector<float> ms = l->drawnMs;
-  const auto at = ms.begin() + static_cast<std::ptrdiff_t>((ms.size() - 1) * 95 / 100);
-  std::nth_element(ms.begin(), at, ms.end());
-  return *at;
-}
-
-EMSCRIPTEN_KEEPALIVE long rsd_frames_drawn() { return eng::web::gLoop == nullptr ? 0 : eng::web::gLoop->busyFrames; }
-
-}  // extern "C"
+}  // namespace eng::web

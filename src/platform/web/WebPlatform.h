@@ -84,4 +84,12 @@ bool StartWebWindow(Scene& scene, const eng::sdl::WindowOptions& options);
 // "x y": the centre of `object` in CSS pixels of the canvas, as drawn last; "" before the window.
 std::string PagePoint(const GameObject& object);
 
+// The frames the page has drawn so far and their cost: the mean, the 95th percentile (the worst
+// alone is a screenshot's or the first frame's) and the worst; all zero before the window.
+struct FrameFigures {
+  long drawn = 0;
+  double meanMs = 0, p95Ms = 0, worstMs = 0;
+};
+FrameFigures CurrentFrameFigures();
+
 }  // namespace eng::web

@@ -114,7 +114,7 @@ void BuildReviewLayout(GameObject& root, Facade& facade, const std::string& head
   Heading(content, heading, 1130);
   ui::MakeRect(content, "ReviewCard", {ui::kWidth / 2, 900}, {640, 260}, pal::kSurface, 20);
   ui::MakeText(content, "ReviewText",
-               "いつもご利用ありがとうございます。\nよろしければストアでレビューをお願いします。\n"
+               "いつもご利用ありがとうございます。\nよろしければ公式ページで評価をお願いします。\n"
                "不具合やご要望もお気軽にお寄せください。",
                {ui::kWidth / 2, 900}, {624, 220}, ty::kBody, pal::kText);
   MenuButton<Event>(content, facade, review, "レビューを書く", {ui::kWidth / 2, 660}, {560, 110}, 36);

@@ -39,6 +39,36 @@ namespace rsd::screens {
 
 // ---- title ----
 
+namespace {
+
+// The privacy note, in the app itself: it holds for the desktop and the web page alike and needs
+// no connection to read.
+void BuildPrivacyPolicyPanel(GameObject& root, TitleCanvasFacade& facade) {
+  using B = GameEnum::TitleCanvasButton;
+  GameObject& panel = ui::MakeGroup(root, "privacyPolicyPanel");
+  ui::MakeRect(panel, "PrivacyPolicyBackdrop", {ui::kWidth / 2, ui::kHeight / 2}, {ui::kWidth, ui::kHeight},
+               pal::kBackground, 0, true);
+  Heading(panel, "プライバシーポリシー", 1130);
+  ui::MakeRect(panel, "PrivacyPolicyCard", {ui::kWidth / 2, 700}, {660, 620}, pal::kSurface, 20);
+  ui::MakeText(panel, "PrivacyPolicyText",
+               "このアプリは個人情報を集めません。\n\n"
+               "設定・成績・解答の記録は、この端末\n"
+               "（ウェブ版ではこのブラウザ）の中にだけ\n"
+               "保存され、外部へ送られることはありません。\n\n"
+               "広告は端末の中だけで表示するテスト広告で、\n"
+               "通信は行いません。\n\n"
+               "シェアやリンクのボタンは、押したときにだけ\n"
+               "共有先やブラウザを開きます。\n\n"
+               "記録は「成績」画面からいつでも削除できます。",
+               {ui::kWidth / 2, 700}, {620, 580}, ty::kBody, pal::kText);
+  MenuButton<TitleCanvasButtonEvent>(panel, facade, B::CLOSE_PRIVACY_POLICY, "閉じる", {ui::kWidth / 2, 200},
+                                     {420, ui::kButtonHeight});
+  facade.privacyPolicyPanel = &panel;
+  panel.SetActive(false);
+}
+
+}  // namespace
+
 void BuildTitle(eng::Scene& scene, Built& b) {
   using B = GameEnum::TitleCanvasButton;
   GameObject& root = ui::MakeScreenRoot(scene, "TitleCanvas", kMenuOrder, true);
@@ -67,17 +97,16 @@ void BuildTitle(eng::Scene& scene, Built& b) {
       {B::SCORE_VIEW, "点数表"},      {B::YAKU_VIEW, "役一覧"},
       {B::VIEW_QUIZ, "問題を見る"},   {B::CREDIT, "クレジット"},
       {B::REVIEW_BUG_REPORT, "レビュー・不具合報告"}, {B::SHARE_THIS_APP, "アプリをシェア"},
-      {B::LINK_MARROWIND, "姉妹アプリ Marrowind"},   {B::LINK_TALLYFORGE, "姉妹アプリ Tallyforge"},
   };
-  for (int i = 0; i < 10; ++i) {
+  for (std::size_t i = 0; i < std::size(grid); ++i) {
     const float x = i % 2 == 0 ? 195.0f : 525.0f;
-    const float y = 752.0f - 108.0f * static_cast<float>(i / 2);
+    const float y = 748.0f - 122.0f * static_cast<float>(i / 2);
     const int font = std::string(grid[i].label).size() > 24 ? 24 : 28;
     MenuButton<TitleCanvasButtonEvent>(root, facade, grid[i].value, grid[i].label, {x, y}, {310, ui::kButtonHeight},
                                        font);
   }
-  // Legal pages reachable but quiet: a small button in the caption size, with the same press look.
-  MenuButton<TitleCanvasButtonEvent>(root, facade, B::PRIVACY_POLICY, "プライバシーポリシー", {ui::kWidth / 2, 198},
+  // Legal notes reachable but quiet: a small button in the caption size, with the same press look.
+  MenuButton<TitleCanvasButtonEvent>(root, facade, B::PRIVACY_POLICY, "プライバシーポリシー", {ui::kWidth / 2, 232},
                                      {360, 88}, ty::kCaption);
 
   AddTitleLabels(root, *b.refs.debugModeManager, *b.noAdModeManager);
@@ -89,6 +118,8 @@ void BuildTitle(eng::Scene& scene, Built& b) {
   noteDisplayer.updateNoteText =
       &ui::MakeText(note, "updateNoteText", "", {0, 0}, {580, 36}, ty::kCaption, pal::kTextMuted);
   note.SetActive(false);
+
+  BuildPrivacyPolicyPanel(root, facade);
 }
 
 }  // namespace rsd::screens
