@@ -256,11 +256,16 @@ TEST(Check, MissingAnswerLineAndMissingFiles) {
   EXPECT_FALSE(r.ok());
   EXPECT_NE(out.find("quiz 1: answer line"), std::string::npos);
 
-  std::ostringstream os;
-  const CheckReport missing = checkFiles("/nonexistent/agari_app.txt", "/nonexistent/answer_app.txt", os);
-  EXPECT_FALSE(missing.readable);
-  EXPECT_FALSE(missing.ok());
-  EXPECT_NE(os.str().find("cannot read"), std::string::npos);
+  // A missing file, and a folder where a file belongs (its size is no byte count).
+  const std::string folder = std::string(RSD_SOURCE_DIR) + "/resources/QuestionData";
+  for (const std::string& path : {std::string("/nonexistent/agari_app.txt"), folder}) {
+    SCOPED_TRACE(path);
+    std::ostringstream os;
+    const CheckReport missing = checkFiles(path, path, os);
+    EXPECT_FALSE(missing.readable);
+    EXPECT_FALSE(missing.ok());
+    EXPECT_EQ(os.str(), "cannot read " + path + "\n");
+  }
 }
 
 TEST(Check, AnEmptyLineEndsTheBankAsItEndsLoading) {
