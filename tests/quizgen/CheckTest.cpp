@@ -153,6 +153,37 @@ TEST(Check, AnImpossibleSituationIsADisagreementOfItsOwnKind) {
             "checked 3 quizzes: 2 disagreements\n");
 }
 
+// The indicators beside the hand are tiles of the same wall: they count towards a tile's four
+// copies and towards the copies a chankan leaves for the added kong.
+TEST(Check, TheShownIndicatorsCountAsTilesOfTheDeal) {
+  struct Case {
+    const char* what;
+    std::string hand, answer, expected;
+  };
+  // Riichi, chankan and pinfu on 6s, which the hand holds once.
+  const std::string chankanHand = "1,2@/1m,2m,3m,4m,5m,6m,2p,3p,4p,7s,8s,9p,9p/6sL@[1,1],[3,1],[7,1]@0@";
+  const std::string chankanAnswer = "fan:3,before:30,after:30,score:3900,fuhtei_fu:20,menzenkafu_fu:10\n";
+  const Case cases[] = {
+      {"chankan on a tile that is also the dora indicator", chankanHand + "6s@4j@7s,5j\n", chankanAnswer,
+       "quiz 0: impossible situation: file says chankan on a tile shown twice, analyser says the other three "
+       "copies are in the added kong\n"},
+      {"chankan with the tile nowhere else", chankanHand + "1j@4j@2j,5j\n", chankanAnswer, ""},
+      {"a sixth copy among the indicators", "1,2@/1m,2m,3m,4m,5m,6m,2p,3p,4p,6s,7s,8s,9p/9pL@[1,1]@0@9p,9p@9p,9p@1p,1p,1p,1p\n",
+       kAnswer0, "quiz 0: tile count: file says 9p x6, analyser says at most 4\n"},
+      {"ura indicators a hand without riichi does not show", kHand1.substr(0, kHand1.find("@@")) + "@9m,9m,9m@4m\n",
+       kAnswer1, ""},
+      {"more indicators than a hand turns", "1,2@/1m,2m,3m,4m,5m,6m,2p,3p,4p,6s,7s,8s,9p/9pL@[1,1]@0@1j,1j,1j,2j,2j,2j@4j@2j\n",
+       kAnswer0, "quiz 0: tiles: file says 6 dora indicators, a hand turns at most 5, analyser says cannot score\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string out;
+    const CheckReport r = run(c.hand, c.answer, out);
+    EXPECT_EQ(out, c.expected + "checked 1 quizzes: " + (c.expected.empty() ? "0 disagreements\n" : "1 disagreement\n"));
+    EXPECT_EQ(r.ok(), c.expected.empty());
+  }
+}
+
 struct BadLine {
   const char* what;
   std::string hand;
@@ -225,11 +256,16 @@ TEST(Check, MissingAnswerLineAndMissingFiles) {
   EXPECT_FALSE(r.ok());
   EXPECT_NE(out.find("quiz 1: answer line"), std::string::npos);
 
-  std::ostringstream os;
-  const CheckReport missing = checkFiles("/nonexistent/agari_app.txt", "/nonexistent/answer_app.txt", os);
-  EXPECT_FALSE(missing.readable);
-  EXPECT_FALSE(missing.ok());
-  EXPECT_NE(os.str().find("cannot read"), std::string::npos);
+  // A missing file, and a folder where a file belongs (its size is no byte count).
+  const std::string folder = std::string(RSD_SOURCE_DIR) + "/resources/QuestionData";
+  for (const std::string& path : {std::string("/nonexistent/agari_app.txt"), folder}) {
+    SCOPED_TRACE(path);
+    std::ostringstream os;
+    const CheckReport missing = checkFiles(path, path, os);
+    EXPECT_FALSE(missing.readable);
+    EXPECT_FALSE(missing.ok());
+    EXPECT_EQ(os.str(), "cannot read " + path + "\n");
+  }
 }
 
 TEST(Check, AnEmptyLineEndsTheBankAsItEndsLoading) {

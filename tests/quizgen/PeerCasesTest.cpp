@@ -103,7 +103,12 @@ TEST(PeerCases, WrittenAsBankLinesTheyReScoreToWhatIsWritten) {
     Deal d;
     d.hand = deal->hand;
     d.ctx = deal->ctx;
-    d.doraIndicators = {0};  // the indicators themselves are not read back
+    // An indicator of a tile the hand does not hold: the peer data has none, and one the hand
+    // holds could make a fifth copy.
+    const TileCounts held = allTiles(d.hand);
+    Tile indicator = 0;
+    while (held[indicator] > 0) ++indicator;
+    d.doraIndicators = {indicator};
     const Scoring s = analyse(d.hand, d.ctx);
     if (!s.hasYaku || s.yakumanCount > 1) continue;
     const QuizLines lines = formatQuiz(d, s);

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "quizgen/Generator.h"
 #include "quizgen/Situation.h"
 
 namespace rsd::quizgen {
@@ -110,6 +111,51 @@ TEST(SituationOfRecord, ReadsTheYakuNumbersAndTheTiles) {
   for (const SituationFault& f : situationFaults(s)) broken.insert(f.situation);
   EXPECT_EQ(broken, (std::set<std::string>{"double riichi with ippatsu and haitei", "double riichi with ippatsu and a kong",
                                            "haitei on a discard"}));
+}
+
+
+// A dealer's closed hand with a concealed kong won on a discard, its situational yaku `yaku`.
+Quiz kongHandQuiz(const std::string& yaku) {
+  std::string error;
+  const auto record = parseRecord("1,1@[2m,2m,2m,2mA]/3m,4m,5m,6p,7p,8p,3s,4s,5s,9s/9sL@" + yaku + "@0@2p@@3p",
+                                  "fan:1,before:40,after:40,score:2000", error);
+  EXPECT_TRUE(record.has_value()) << error;
+  Quiz q;
+  if (!record) return q;
+  const auto deal = dealOfRecord(*record, error);
+  EXPECT_TRUE(deal.has_value()) << error;
+  if (deal) q.deal = *deal;
+  q.scoring = analyse(q.deal.hand, q.deal.ctx);
+  q.lines = formatQuiz(q.deal, q.scoring);
+  return q;
+}
+
+// The generator's last word on a fit deal: ippatsu and the last tile that cannot meet are settled
+// by dropping one, and any other impossible draw is not written at all.
+TEST(SettledSituation, KeepsPossibleDealsSettlesIppatsuWithTheLastTileAndDropsTheRest) {
+  struct Case {
+    const char* what;
+    const char* yaku;
+    bool forIppatsu;
+    bool kept;
+    bool ippatsu, lastTile;  // of the kept deal
+  };
+  const Case cases[] = {
+      {"riichi, ippatsu and a kong declared before it", "[1,1],[2,1]", false, true, true, false},
+      {"ippatsu with houtei, drawn by chance", "[1,1],[2,1],[6,1]", false, true, false, true},
+      {"ippatsu with houtei, dealt for ippatsu", "[1,1],[2,1],[6,1]", true, true, true, false},
+      {"double riichi with ippatsu and a kong", "[21,2],[2,1]", false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Quiz q = kongHandQuiz(c.yaku);
+    const auto settled = settledSituation(q, c.forIppatsu);
+    ASSERT_EQ(settled.has_value(), c.kept);
+    if (!settled) continue;
+    EXPECT_EQ(settled->deal.ctx.ippatsu, c.ippatsu);
+    EXPECT_EQ(settled->deal.ctx.lastTile, c.lastTile);
+    EXPECT_TRUE(situationFaults(situationOfDeal(settled->deal)).empty());
+  }
 }
 
 }  // namespace

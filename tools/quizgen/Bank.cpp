@@ -355,6 +355,10 @@ std::optional<BankRecord> parseRecord(std::string_view handLine, std::string_vie
   r.grade = (*grade >= 1 && *grade <= 5) ? *grade : 0;
   r.doraTiles.reserve(10);
   for (Pieces codes(f[6], ','); codes.next(piece);) r.doraTiles.emplace_back(piece);
+  for (Pieces codes(f[4], ','); codes.next(piece);)
+    if (parseTileCode(piece)) r.doraIndicators.emplace_back(piece);
+  for (Pieces codes(f[5], ','); codes.next(piece);)
+    if (parseTileCode(piece)) r.uraIndicators.emplace_back(piece);
 
   r.groups.reserve(5);
   for (Pieces items(answerLine, ','); items.next(piece);) {
@@ -551,6 +555,19 @@ std::optional<Deal> dealOfCountedRecord(const BankRecord& r, std::string& error)
       default: break;
     }
   }
+  // The indicators are tiles of the same 136: a chankan's tile among them, or a fifth copy, is a
+  // deal no table gives. The app shows the ura ones only for a riichi hand.
+  auto indicators = [&](const std::vector<std::string>& codes, std::vector<Tile>& into, const char* what) {
+    if (codes.size() > 5) {
+      error = std::to_string(codes.size()) + " " + what + ", a hand turns at most 5";
+      return false;
+    }
+    for (const std::string& code : codes)
+      if (const auto p = parseTileCode(code)) into.push_back(p->tile);
+    return true;
+  };
+  if (!indicators(r.doraIndicators, d.doraIndicators, "dora indicators")) return std::nullopt;
+  if (ctx.riichi > 0 && !indicators(r.uraIndicators, d.uraIndicators, "ura-dora indicators")) return std::nullopt;
   return d;
 }
 

@@ -71,6 +71,9 @@ struct BankRecord {
   bool yakumanField = false;  // field 2 was one plain number
   int grade = 0;
   std::vector<std::string> doraTiles;
+  // The indicator tiles the app shows beside the hand (codes it cannot read left out, as it does).
+  std::vector<std::string> doraIndicators;
+  std::vector<std::string> uraIndicators;
   int fan = 999;
   int before = 0;
   int after = 0;
@@ -91,7 +94,8 @@ struct BankRecord {
 [[nodiscard]] std::optional<std::string> tileExcess(const BankRecord& record);
 
 // The deal a record describes, for re-scoring: tiles and winds from the tiles, situational yaku and
-// dora counts from the record's own yaku list, red fives from the tiles.
+// dora counts from the record's own yaku list, red fives from the tiles, and the indicators the app
+// shows (the ura ones only for riichi).
 [[nodiscard]] std::optional<Deal> dealOfRecord(const BankRecord& record, std::string& error);
 // The same for a record whose tile counts tileExcess has already passed.
 [[nodiscard]] std::optional<Deal> dealOfCountedRecord(const BankRecord& record, std::string& error);

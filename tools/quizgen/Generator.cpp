@@ -586,23 +586,6 @@ std::optional<Quiz> dealPlan(Rng& rng, const Plan& plan, const Options& o) {
   return q;
 }
 
-// The last discard never falls in the ippatsu turn, nor the last draw in a double riichi's; the
-// independent draws of ippatsu and of the last tile can still meet there. Settled without another
-// random number and re-scored: ippatsu gives way unless it is what the deal is for, else the last
-// tile; the first of the two that makes a fit quiz is kept.
-std::optional<Quiz> settledSituation(const Quiz& q, const Options& o) {
-  const WinContext& c = q.deal.ctx;
-  if (!(c.ippatsu && c.lastTile && (!c.tsumo || c.riichi == 2))) return q;
-  for (const bool dropIppatsu : {!o.ippatsu, o.ippatsu}) {
-    Quiz s = q;
-    (dropIppatsu ? s.deal.ctx.ippatsu : s.deal.ctx.lastTile) = false;
-    s.scoring = analyse(s.deal.hand, s.deal.ctx);
-    s.lines = formatQuiz(s.deal, s.scoring);
-    if (unfitReason(s).empty()) return s;
-  }
-  return std::nullopt;
-}
-
 Plan yakumanPlan(int num, Rng& rng, Options& o) {
   Plan p;
   switch (num) {
@@ -823,6 +806,27 @@ void addToStats(BankStats& st, const Quiz& q) {
   if (s.special == Special::TsumoPinfu) ++st.tsumoPinfu;
 }
 
+// The last discard never falls in the ippatsu turn, nor the last draw in a double riichi's; the
+// independent draws of ippatsu and of the last tile can still meet there. Settled without another
+// random number and re-scored: ippatsu gives way unless it is what the deal is for, else the last
+// tile; the first of the two that makes a fit quiz is kept. The other draws can meet in a way no
+// table gives too (a double riichi's ippatsu with a kong in the hand): such a deal is not kept.
+std::optional<Quiz> settledSituation(const Quiz& q, bool forIppatsu) {
+  const WinContext& c = q.deal.ctx;
+  if (!(c.ippatsu && c.lastTile && (!c.tsumo || c.riichi == 2))) {
+    if (!situationFaults(situationOfDeal(q.deal)).empty()) return std::nullopt;
+    return q;
+  }
+  for (const bool dropIppatsu : {!forIppatsu, forIppatsu}) {
+    Quiz s = q;
+    (dropIppatsu ? s.deal.ctx.ippatsu : s.deal.ctx.lastTile) = false;
+    s.scoring = analyse(s.deal.hand, s.deal.ctx);
+    s.lines = formatQuiz(s.deal, s.scoring);
+    if (unfitReason(s).empty()) return s;
+  }
+  return std::nullopt;
+}
+
 std::vector<Quiz> generateBank(std::uint64_t seed, int count, BankStats* statsOut) {
   Rng rng(seed);
   std::vector<Quiz> bank;
@@ -839,7 +843,7 @@ std::vector<Quiz> generateBank(std::uint64_t seed, int count, BankStats* statsOu
       // The choice and the targets see the deal as drawn, so settling its situation leaves the
       // seed's stream, and with it every other quiz, as it was.
       if (!q || !wanted(*q) || !unfitBesidesSituation(*q).empty()) continue;
-      auto kept = settledSituation(*q, o);
+      auto kept = settledSituation(*q, o.ippatsu);
       if (!kept) continue;
       addToStats(st, *q);
       bank.push_back(std::move(*kept));

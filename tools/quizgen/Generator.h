@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ struct BankStats {
 [[nodiscard]] std::string unfitReason(const Quiz& quiz);
 // The same apart from whether its situation can happen at a table.
 [[nodiscard]] std::string unfitBesidesSituation(const Quiz& quiz);
+// A fit deal made to a situation a table gives, or nothing when it cannot be; `forIppatsu`: the
+// deal is for ippatsu, so that is what it keeps.
+[[nodiscard]] std::optional<Quiz> settledSituation(const Quiz& quiz, bool forIppatsu);
 
 [[nodiscard]] std::vector<Quiz> generateBank(std::uint64_t seed, int count, BankStats* stats = nullptr);
 

@@ -1,5 +1,6 @@
 #include "quizgen/Writer.h"
 
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 
@@ -44,6 +45,9 @@ bool writeBank(const std::vector<Quiz>& bank, const std::string& dir, std::strin
 namespace {
 
 bool readAll(const std::string& path, std::string& into) {
+  // A folder opens as a stream too, and its end offset is no byte count to allocate.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return false;
   std::ifstream f(path, std::ios::binary | std::ios::ate);
   if (!f) return false;
   const std::streamoff size = f.tellg();
