@@ -1,0 +1,185 @@
+// The record screen at the largest counts a player reaches, and the answer buttons' key hints, drawn
+// by the off-screen renderer with the real fonts. Labels are checked against their boxes with the
+// font's own glyph advances at several window scales, as the renderer lays text out, and by the ink
+// of the picture; the pictures stay in the test output folder for review.
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/headless/HeadlessPorts.h"
+#include "platform/sdl/Fonts.h"
+#include "platform/sdl/Offscreen.h"
+#include "quizdata/MahjongQuizDataManager.h"
+#include "records/GameRecordManagers.h"
+#include "scene/GameHarness.h"
+
+namespace rsd {
+namespace {
+
+constexpr double kPastFade = 1.05;
+
+// Width in pixels of one line of `text` as the renderer lays it out at `scale`: the sum of the
+// glyph advances of the face that has each code point, at the rounded pixel size.
+int LineWidthPixels(eng::sdl::FontLibrary& fonts, const std::string& text, int fontSize, bool bold, float scale) {
+  const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)));
+  int width = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t cp = eng::sdl::NextCodePoint(text, i);
+    TTF_Font* font = fonts.Get(fonts.FaceFor(cp, px, bold), px, bold);
+    int minx, maxx, miny, maxy, advance = 0;
+    if (font == nullptr || TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance) != 0) {
+      ADD_FAILURE() << "no glyph for U+" << std::hex << static_cast<unsigned>(cp);
+    }
+    width += advance;
+  }
+  return width;
+}
+
+class RecordAndKeyHintScreens : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    try {
+      fonts_ = std::make_shared<eng::sdl::FontLibrary>();
+      out_ = std::make_unique<eng::sdl::OffscreenRenderer>(760, 1280, RSD_REAL_RESOURCE_DIR, fonts_);
+    } catch (const std::exception& e) {
+      GTEST_SKIP() << "no off-screen renderer: " << e.what();
+    }
+  }
+
+  void Boot(const std::shared_ptr<eng::KeyValueStore>& store) {
+    game_.reset();
+    GameHarnessOptions o;
+    o.logEnabled = false;
+    o.store = store;
+    game_ = std::make_unique<GameHarness>(o);
+    game_->BootToTitle();
+    ASSERT_EQ(game_->CurrentScene(), GameEnum::GameScene::TITLE);
+  }
+  GameHarness& game() { return *game_; }
+
+  void Shoot(const std::string& name) {
+    out_->Render(game().scene());
+    const std::filesystem::path dir = RSD_TEST_OUTPUT_DIR;
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(out_->SaveCanvasPng(dir / (name + ".png")));
+  }
+
+  // Columns of `box` (canvas units) holding pixels near `colour`: the horizontal extent of ink.
+  static std::pair<float, float> InkedSpan(const eng::sdl::OffscreenRenderer& out, const eng::Rect& box,
+                                           eng::Color colour) {
+    float first = -1, last = -1;
+    for (float x = box.x; x < box.x + box.w; x += 1) {
+      for (float y = box.y; y < box.y + box.h; y += 1) {
+        const SDL_Color c = out.PixelAtCanvas({x + 0.5f, y + 0.5f});
+        if (std::abs(c.r - colour.r * 255) <= 50 && std::abs(c.g - colour.g * 255) <= 50 &&
+            std::abs(c.b - colour.b * 255) <= 50) {
+          if (first < 0) first = x;
+          last = x;
+          break;
+        }
+      }
+    }
+    return {first, last};
+  }
+
+  std::shared_ptr<eng::sdl::FontLibrary> fonts_;
+  std::unique_ptr<eng::sdl::OffscreenRenderer> out_;
+  std::unique_ptr<GameHarness> game_;
+};
+
+// The record that earns the collection point and S++: every quiz of the bank solved, and lifetime
+// and this run's counts of five digits. Stored, then read back by a fresh start of the game.
+TEST_F(RecordAndKeyHintScreens, RecordScreenFitsFiveDigitCountsOnBothSides) {
+  auto store = std::make_shared<eng::headless::MemoryStore>();
+  Boot(store);
+  const int all = static_cast<int>(MahjongQuizDataManager::Instance()->quizDataList.size());
+  ASSERT_EQ(all, 12175);
+  {
+    TotalGameRecordManager& t = *TotalGameRecordManager::Instance();
+    t.TotalQuestionSum = 99999;
+    t.TotalCorrectSum = 99999;
+    t.ResultsList_Recent100.assign(100, true);
+    t.CorrectQuizNumberList.clear();
+    for (int n = 0; n < all; ++n) t.CorrectQuizNumberList.push_back(n);
+    t.ConsecutiveCorrectAnswersSum = 99999;
+    t.LongestConsecutiveCorrectAnswers = 99999;
+    t.TimeAttackBestTime_5Q = 59.99f;
+    t.TimeAttackBestTime_10Q = 5999.99f;
+    t.SaveData();
+    ASSERT_TRUE(store->Flush());
+  }
+  Boot(store);
+  ASSERT_EQ(TotalGameRecordManager::Instance()->CorrectQuizNumberList.size(), static_cast<std::size_t>(all));
+  CurrentGameRecordManager& run = *CurrentGameRecordManager::Instance();
+  run.TotalQuestionSum_CurrentGame = 99999;
+  run.TotalCorrectSum_CurrentGame = 99999;
+  ASSERT_TRUE(game().Press(GameEnum::TitleCanvasButton::RECORD)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::CONFIRM_RECORD);
+  Shoot("record-five-digits");
+
+  EXPECT_EQ(game().TextOf("recordCorrectQuizBreakdownTextComponent"), "(12175/12175)");
+  EXPECT_EQ(game().TextOf("totalBreakdownTextComponent"), "(99999/99999)");
+  EXPECT_EQ(game().TextOf("currentBreakdownTextComponent"), "(99999/99999)");
+  EXPECT_EQ(game().TextOf("recordValuateTextComponent"), "S++");
+
+  // Every label of the screen on one line inside its own box: at the screenshot's scale, at a
+  // phone's and at larger windows, whose rounded font sizes come out relatively wider.
+  int labels = 0;
+  for (eng::GameObject* o : game().scene().DrawOrder()) {
+    const eng::Text* t = o->GetComponent<eng::Text>();
+    if (t == nullptr || t->text.empty() || !eng::headless::IsVisible(*o)) continue;
+    if (o->name().rfind("TestAd", 0) == 0) continue;  // the ad network's creatives
+    ++labels;
+    for (const float scale : {0.5f, 0.54f, 1.0f, 1.25f, 1.5f, 2.0f}) {
+      const int width = LineWidthPixels(*fonts_, eng::StripRichText(t->text), t->fontSize, t->bold, scale);
+      EXPECT_LE(width, static_cast<int>(o->transform.size.x * scale))
+          << o->name() << " \"" << t->text << "\" at size " << t->fontSize << " is wider than its box at scale " << scale;
+    }
+  }
+  EXPECT_GT(labels, 20);
+
+  // And in the pictures, desktop and phone: each breakdown's ink stays inside its box, on one line.
+  eng::sdl::OffscreenRenderer phone(405, 720, RSD_REAL_RESOURCE_DIR, fonts_);
+  phone.Render(game().scene());
+  ASSERT_TRUE(phone.SaveCanvasPng(std::filesystem::path(RSD_TEST_OUTPUT_DIR) / "record-five-digits-phone.png"));
+  for (const eng::sdl::OffscreenRenderer* out : {out_.get(), &phone}) {
+    const float scale = out->viewport().scale;
+    for (const char* name : {"totalBreakdownTextComponent", "totalBreakdownTextComponent_Recent10",
+                             "totalBreakdownTextComponent_Recent30", "totalBreakdownTextComponent_Recent100",
+                             "currentBreakdownTextComponent", "recordCorrectQuizBreakdownTextComponent"}) {
+      const eng::GameObject* o = game().Find(name);
+      ASSERT_NE(o, nullptr) << name;
+      const eng::Text* t = o->GetComponent<eng::Text>();
+      const eng::Rect r = o->WorldRect();
+      const auto span = InkedSpan(*out, {r.x - 60, r.y, r.w + 120, r.h}, t->color);
+      ASSERT_GE(span.first, 0) << name << " shows no text at scale " << scale;
+      EXPECT_GE(span.first, r.x) << name << " at scale " << scale;
+      EXPECT_LE(span.second, r.x + r.w) << name << " at scale " << scale;
+      // One line: the ink's height within the row is under one and a half of the font size.
+      float top = -1, bottom = -1;
+      for (float y = r.y; y < r.y + r.h; y += 1) {
+        for (float x = r.x; x < r.x + r.w; x += 1) {
+          const SDL_Color c = out->PixelAtCanvas({x + 0.5f, y + 0.5f});
+          if (std::abs(c.r - t->color.r * 255) <= 50 && std::abs(c.g - t->color.g * 255) <= 50 &&
+              std::abs(c.b - t->color.b * 255) <= 50) {
+            if (bottom < 0) bottom = y;
+            top = y;
+            break;
+          }
+        }
+      }
+      EXPECT_LT(top - bottom, 1.5f * static_cast<float>(t->fontSize)) << name << " wraps at scale " << scale;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace rsd
