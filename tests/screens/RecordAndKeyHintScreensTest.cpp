@@ -181,5 +181,38 @@ TEST_F(RecordAndKeyHintScreens, RecordScreenFitsFiveDigitCountsOnBothSides) {
   }
 }
 
+// A player who answers every question right has no weak point to be told of: the line says so in
+// its own words, on one line of its card.
+TEST_F(RecordAndKeyHintScreens, WeakPointsWithEveryRateAtTheTop) {
+  Boot(nullptr);
+  std::int64_t attempt = 0;
+  for (int quiz = 0; quiz < 122; ++quiz) {
+    ++attempt;
+    for (const auto q : {eng::AnsweredQuestion::Han, eng::AnsweredQuestion::Fu, eng::AnsweredQuestion::Score}) {
+      eng::AnswerEntry e;
+      e.attempt = attempt;
+      e.quizNumber = quiz;
+      e.question = q;
+      e.correct = true;
+      game().history().Add(e);
+    }
+  }
+  ASSERT_TRUE(game().Press(GameEnum::TitleCanvasButton::RECORD)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  ASSERT_TRUE(game().Press(GameEnum::RecordCanvasButton::SHOW_WEAK_POINTS)) << game().lastError;
+  game().Step();
+  Shoot("weak-points-none-below");
+  const eng::GameObject* o = game().Find("weakestLineText");
+  const eng::Text* t = o->GetComponent<eng::Text>();
+  EXPECT_EQ(t->text, "苦手な項目はありません（どれも正答率90%以上）");
+  for (const float scale : {0.54f, 1.0f, 1.5f}) {
+    EXPECT_LE(LineWidthPixels(*fonts_, t->text, t->fontSize, t->bold, scale),
+              static_cast<int>(o->transform.size.x * scale))
+        << "at scale " << scale;
+  }
+  const auto span = InkedSpan(*out_, o->WorldRect(), t->color);
+  EXPECT_GE(span.first, 0) << "the line shows no text";
+}
+
 }  // namespace
 }  // namespace rsd
