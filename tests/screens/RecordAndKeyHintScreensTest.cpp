@@ -19,6 +19,7 @@
 #include "quizdata/MahjongQuizDataManager.h"
 #include "records/GameRecordManagers.h"
 #include "scene/GameHarness.h"
+#include "selection/CurrentQuizManager.h"
 
 namespace rsd {
 namespace {
@@ -212,6 +213,50 @@ TEST_F(RecordAndKeyHintScreens, WeakPointsWithEveryRateAtTheTop) {
   }
   const auto span = InkedSpan(*out_, o->WorldRect(), t->color);
   EXPECT_GE(span.first, 0) << "the line shows no text";
+}
+
+// The quiz browser's number field over the whole bank: a shown number selected when the field takes
+// the focus (drawn with a wash behind it), then typed over with full-width digits.
+TEST_F(RecordAndKeyHintScreens, QuizNumberFieldTypedOverWithFullWidthDigits) {
+  Boot(nullptr);
+  ASSERT_TRUE(game().Press(GameEnum::TitleCanvasButton::VIEW_QUIZ)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::QUIZ_VIEW);
+  eng::GameObject* fieldObject = game().Find("inputField");
+  eng::InputField& field = *fieldObject->GetComponent<eng::InputField>();
+  field.Focus();
+  ASSERT_TRUE(field.Insert("２５"));
+  field.EndEdit();
+  game().Step();
+  ASSERT_EQ(CurrentQuizManager::Instance()->currentQuizNumber, 24);
+  EXPECT_EQ(game().TextOf("quizNumberText"), "No.25");
+
+  // The selection is a light blue wash over the number: pixels much bluer than the field's face.
+  const eng::Rect box = fieldObject->WorldRect();
+  const auto washed = [&] {
+    int n = 0;
+    for (float y = box.y; y < box.y + box.h; y += 1) {
+      for (float x = box.x; x < box.x + box.w; x += 1) {
+        const SDL_Color c = out_->PixelAtCanvas({x + 0.5f, y + 0.5f});
+        if (c.b > 200 && c.b > c.r + 40) ++n;
+      }
+    }
+    return n;
+  };
+  out_->Render(game().scene());
+  EXPECT_EQ(washed(), 0);
+  field.Focus();
+  ASSERT_TRUE(field.allSelected());
+  Shoot("quiz-view-number-selected");
+  EXPECT_GT(washed(), 500) << "the selected number shows no selection";
+
+  ASSERT_TRUE(field.Insert("１２１７５"));
+  field.EndEdit();
+  game().Step();
+  Shoot("quiz-view-12175");
+  EXPECT_EQ(CurrentQuizManager::Instance()->currentQuizNumber, 12174);
+  EXPECT_EQ(game().TextOf("quizNumberText"), "No.12175");
+  EXPECT_FALSE(game().IsVisible("outOfRangeMessageObject"));
 }
 
 }  // namespace
