@@ -150,7 +150,11 @@ int main() {
   scene.CreateObject("AdEventPump").AddComponent<AdEventPump>(game->adNetwork);
 
   eng::sdl::WindowOptions window = game->platform.Options();
+  // A fine pointer (a mouse or a trackpad) comes with a keyboard; a touch-only phone has none, and
+  // shows the keys once one is pressed.
+  rsd::ShowKeyHints(scene, EM_ASM_INT({ return window.matchMedia('(any-pointer: fine)').matches ? 1 : 0; }) != 0);
   window.onKey = [&scene](SDL_Keycode key) {
+    rsd::NoteKeyPress(scene);
     eng::GameObject* target = rsd::PressableButton(scene, rsd::ShortcutTargets(app::ShortcutKeyName(key), scene));
     return target != nullptr && eng::sdl::PressObject(scene, *target);
   };

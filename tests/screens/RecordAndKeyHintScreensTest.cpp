@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "quizdata/MahjongQuizDataManager.h"
 #include "records/GameRecordManagers.h"
 #include "scene/GameHarness.h"
+#include "scene/ScriptRunner.h"
+#include "scene/Shortcuts.h"
 #include "selection/CurrentQuizManager.h"
 
 namespace rsd {
@@ -257,6 +260,132 @@ TEST_F(RecordAndKeyHintScreens, QuizNumberFieldTypedOverWithFullWidthDigits) {
   EXPECT_EQ(CurrentQuizManager::Instance()->currentQuizNumber, 12174);
   EXPECT_EQ(game().TextOf("quizNumberText"), "No.12175");
   EXPECT_FALSE(game().IsVisible("outOfRangeMessageObject"));
+}
+
+// The four answer buttons of the open quiz screen, practice ("QuizCanvasButton") or time attack.
+std::vector<eng::GameObject*> AnswerButtons(GameHarness& game, const std::string& enumName) {
+  std::vector<eng::GameObject*> buttons;
+  for (int i = 1; i <= 4; ++i) buttons.push_back(game.Find(enumName + ".ANSWER" + std::to_string(i)));
+  return buttons;
+}
+
+// Each button shows its own key in a keycap in its upper-left corner, inside the button and clear
+// of its caption's ink, in the ink colour the cap's digit is drawn in.
+void ExpectKeysOn(eng::sdl::OffscreenRenderer& out, const std::vector<eng::GameObject*>& buttons) {
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    ASSERT_NE(buttons[i], nullptr);
+    const std::string index = "[" + std::to_string(i) + "]";
+    const eng::GameObject* cap = buttons[i]->Find("keyHint" + index);
+    const eng::GameObject* digit = buttons[i]->Find("keyHintDigit" + index);
+    ASSERT_NE(cap, nullptr);
+    ASSERT_NE(digit, nullptr);
+    EXPECT_TRUE(eng::headless::IsVisible(*cap)) << buttons[i]->name();
+    EXPECT_EQ(digit->GetComponent<eng::Text>()->text, std::to_string(i + 1));
+    const eng::Rect button = buttons[i]->WorldRect();
+    const eng::Rect r = cap->WorldRect();
+    EXPECT_TRUE(button.Contains({r.x, r.y}) && button.Contains({r.x + r.w, r.y + r.h})) << buttons[i]->name();
+    const eng::Color ink = digit->GetComponent<eng::Text>()->color;
+    int inked = 0;
+    for (float y = r.y; y < r.y + r.h; y += 1) {
+      for (float x = r.x; x < r.x + r.w; x += 1) {
+        const SDL_Color c = out.PixelAtCanvas({x + 0.5f, y + 0.5f});
+        if (std::abs(c.r - ink.r * 255) <= 40 && std::abs(c.g - ink.g * 255) <= 40 && std::abs(c.b - ink.b * 255) <= 40) ++inked;
+      }
+    }
+    EXPECT_GT(inked, 15) << buttons[i]->name() << " shows no key";
+    // The caption's ink keeps out of the cap.
+    const eng::GameObject* caption = buttons[i]->Find("buttonTextComponents" + index);
+    ASSERT_NE(caption, nullptr);
+    const eng::Color text = caption->GetComponent<eng::Text>()->color;
+    int overlap = 0;
+    for (float y = r.y - 2; y < r.y + r.h + 2; y += 1) {
+      for (float x = r.x - 2; x < r.x + r.w + 2; x += 1) {
+        const SDL_Color c = out.PixelAtCanvas({x + 0.5f, y + 0.5f});
+        if (std::abs(c.r - text.r * 255) <= 30 && std::abs(c.g - text.g * 255) <= 30 && std::abs(c.b - text.b * 255) <= 30) ++overlap;
+      }
+    }
+    EXPECT_EQ(overlap, 0) << buttons[i]->name() << " \"" << caption->GetComponent<eng::Text>()->text
+                          << "\" runs into its key";
+  }
+}
+
+// The keys on the answer buttons and the shortcuts line: not on a touch-only phone (the game's own
+// start), shown as the desktop window and a page with a mouse start, on the practice and the
+// time-attack quiz alike, and shown from the first key press on a phone.
+TEST_F(RecordAndKeyHintScreens, AnswerButtonsShowTheirKeysOnlyWhereAKeyboardIs) {
+  using TB = GameEnum::TitleCanvasButton;
+  using SB = GameEnum::SelectPracticeCanvasButton;
+  Boot(nullptr);
+  EXPECT_FALSE(KeyHintsShown(game().scene()));
+  ASSERT_TRUE(game().Press(TB::START_PRACTICE)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  EXPECT_FALSE(game().IsVisible("keyHintShortcutsLine"));
+  ASSERT_TRUE(game().Press(SB::NORMAL_PRACTICE)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::QUIZ_FAN);
+  Shoot("practice-touch-only");
+  for (eng::GameObject* b : AnswerButtons(game(), "QuizCanvasButton")) {
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(eng::headless::IsVisible(*b));
+    for (int i = 0; i < 4; ++i) {
+      const eng::GameObject* cap = b->Find("keyHint[" + std::to_string(i) + "]");
+      EXPECT_TRUE(cap == nullptr || !eng::headless::IsVisible(*cap)) << b->name();
+    }
+  }
+
+  // A keyboard at hand: every question of the quiz wears the keys.
+  ShowKeyHints(game().scene(), true);
+  game().Step();
+  Shoot("practice-keys");
+  ExpectKeysOn(*out_, AnswerButtons(game(), "QuizCanvasButton"));
+  for (int q = 0; q < 2; ++q) {
+    const auto right = game().AnswerButton(true);
+    ASSERT_TRUE(right);
+    ASSERT_TRUE(game().Press(*right)) << game().lastError;
+    game().Advance(kPastFade);
+    if (game().CurrentScene() == GameEnum::GameScene::SHOW_ANSWER) break;
+    out_->Render(game().scene());
+    ExpectKeysOn(*out_, AnswerButtons(game(), "QuizCanvasButton"));
+  }
+  Shoot("practice-keys-later-question");
+
+  // The shortcuts line on the mode screen, and the time attack's buttons.
+  ASSERT_TRUE(game().Press(GameEnum::QuizCanvasButton::BACK_TO_TITLE)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  ASSERT_TRUE(game().Press(TB::START_PRACTICE)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  ASSERT_TRUE(game().IsVisible("keyHintShortcutsLine"));
+  Shoot("select-practice-keys");
+  {
+    const eng::GameObject* o = game().Find("keyHintShortcutsLine");
+    const eng::Text* t = o->GetComponent<eng::Text>();
+    EXPECT_EQ(t->text, kShortcutsLineText);
+    for (const float scale : {0.54f, 1.0f, 1.5f}) {
+      EXPECT_LE(LineWidthPixels(*fonts_, t->text, t->fontSize, t->bold, scale), static_cast<int>(o->transform.size.x * scale))
+          << "at scale " << scale;
+    }
+    EXPECT_GE(InkedSpan(*out_, o->WorldRect(), t->color).first, 0) << "the shortcuts line shows no text";
+  }
+  ASSERT_TRUE(game().Press(SB::TIMEATTACK_5Q)) << game().lastError;
+  game().Advance(2 * kPastFade);
+  ASSERT_TRUE(game().Press(GameEnum::TimeAttackRuleButton::START_TIMEATTACK)) << game().lastError;
+  for (int i = 0; i < 2000 && game().CurrentScene() != GameEnum::GameScene::QUIZ_FAN_TIME_ATTACK; ++i) game().Step();
+  ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::QUIZ_FAN_TIME_ATTACK);
+  game().Advance(0.6);
+  Shoot("timeattack-keys");
+  ExpectKeysOn(*out_, AnswerButtons(game(), "TimeAttackQuizButton"));
+
+  // A phone: hidden until a key is pressed, then shown (a keyboard plugged in); a script's key
+  // press is one too.
+  ShowKeyHints(game().scene(), false);
+  game().Step();
+  const eng::GameObject* first = game().Find("TimeAttackQuizButton.ANSWER1")->Find("keyHint[0]");
+  EXPECT_FALSE(eng::headless::IsVisible(*first));
+  std::ostringstream log;
+  ScriptRunner script(game(), log);
+  std::string error;
+  ASSERT_TRUE(script.RunLine("key Enter", error)) << error;
+  EXPECT_TRUE(eng::headless::IsVisible(*first));
 }
 
 }  // namespace
