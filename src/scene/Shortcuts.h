@@ -24,8 +24,8 @@ const char* ShortcutKeyNames();
 // Where a keyboard is at hand, each answer button wears its key ("1" … "4") and the practice-mode
 // screen carries one line naming the shortcuts. A touch-only phone shows neither: the game starts
 // with them hidden, and each platform says at start-up whether a keyboard is to be expected (the
-// desktop window: yes; the page: when the browser reports a fine pointer, a mouse or trackpad, which
-// come with a keyboard). Any key press seen shows them from then on (a keyboard plugged into a phone).
+// desktop window: yes; the page: unless the browser reports a finger as its main pointer, as phones
+// and tablets do). Any key press seen shows them from then on (a keyboard plugged into a phone).
 
 // The one line naming the shortcuts.
 inline constexpr const char* kShortcutsLineText = "キーボード：1〜4 で解答　Enter で次の問題　Esc で戻る";

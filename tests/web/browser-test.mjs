@@ -109,6 +109,7 @@ try {
   console.log(`# figure download_bytes ${served}`);
   await new Promise((r) => setTimeout(r, 1200));  // the title's fade
   await shot('web-title.png');
+  const hintsWithAMouse = await call('rsd_key_hints');
 
   // Sound as a visitor gets it: the browser holds the audio until the first touch or click; after
   // the first presses their sounds must reach the speakers.
@@ -240,6 +241,12 @@ try {
   await shot('web-phone-title.png');
   await press('TitleCanvasButton.START_PRACTICE', 'touch');
   await until('the practice modes on the phone', async () => (await scene()) === 'SELECT_PRACTICE');
+  // A touch-only phone shows no keys until one is pressed (a keyboard plugged in).
+  const hintsOnThePhone = await call('rsd_key_hints');
+  await page.keyboard.press('Shift');
+  const hintsAfterAKey = await until('the keys after a key press', async () => (await call('rsd_key_hints')) === '1' ? '1' : '', 5).catch(() => '0');
+  check(hintsOnThePhone === '0' && hintsAfterAKey === '1',
+    `a touch-only phone shows the answer keys only after a key press (before ${hintsOnThePhone}, after ${hintsAfterAKey}; the touch-emulated first page: ${hintsWithAMouse})`);
 
   // A browser that refuses IndexedDB (a private window, blocked storage): the game still starts,
   // and the page says that this visit keeps nothing.
@@ -258,6 +265,9 @@ try {
   check(notice.includes('保存できません'), `without IndexedDB the game starts and the page says nothing is kept ("${notice}")`);
   await new Promise((r) => setTimeout(r, 500));  // the loading cover's fade
   await blocked.screenshot({ path: path.join(out, 'web-no-storage.png') });
+  // This page has no touch emulation, so no finger for a main pointer: the keys show from the start.
+  const hintsOnADesktop = await blocked.evaluate(() => Module.ccall('rsd_key_hints', 'string', [], []));
+  check(hintsOnADesktop === '1', `without a touch screen the answer buttons show their keys from the start (${hintsOnADesktop})`);
   await refused.close();
 } catch (e) {
   check(false, e.message);
