@@ -154,8 +154,10 @@ TEST_F(Input, ATypedTextReplacesTheSelectedOne) {
   const Viewport v = Viewport::Fit(720, 1280);
   router.SetViewport(v, 1);
   auto& field = *demo.input->GetComponent<eng::InputField>();
+  field.text.clear();
+  field.composition.clear();
+  ASSERT_TRUE(field.Insert("1"));  // a number shown before
   field.selectAllOnFocus = true;
-  field.text = "1";
   const eng::Vec2 c = demo.input->WorldRect().Center();
   const SDL_FRect px = v.ToPixels({c.x, c.y, 0, 0});
   router.Handle(Mouse(SDL_MOUSEBUTTONDOWN, px.x, px.y));
