@@ -83,6 +83,11 @@ EMSCRIPTEN_KEEPALIVE const char* rsd_locate(const char* name) {
   return answer.c_str();
 }
 
+// "1" when the answer buttons show their keys (a keyboard is at hand), else "0".
+EMSCRIPTEN_KEEPALIVE const char* rsd_key_hints() {
+  return gGame != nullptr && gGame->scene != nullptr && rsd::KeyHintsShown(*gGame->scene) ? "1" : "0";
+}
+
 // The name of a right (1) or a wrong (0) answer button of the open practice question; "" when no
 // question is open.
 EMSCRIPTEN_KEEPALIVE const char* rsd_answer_button(int right) {
@@ -201,7 +206,11 @@ int main() {
   scene.CreateObject("AdEventPump").AddComponent<AdEventPump>(game->adNetwork);
 
   eng::sdl::WindowOptions window = game->platform.Options();
+  // A browser whose main pointer is a finger is a phone's or a tablet's, with no keyboard until one
+  // is pressed; any other (a mouse, a trackpad) comes with a keyboard.
+  rsd::ShowKeyHints(scene, EM_ASM_INT({ return window.matchMedia('(pointer: coarse)').matches ? 0 : 1; }) != 0);
   window.onKey = [&scene](SDL_Keycode key) {
+    rsd::NoteKeyPress(scene);
     eng::GameObject* target = rsd::PressableButton(scene, rsd::ShortcutTargets(app::ShortcutKeyName(key), scene));
     return target != nullptr && eng::sdl::PressObject(scene, *target);
   };

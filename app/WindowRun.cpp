@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "platform/headless/Harness.h"
@@ -133,7 +134,12 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
     }
     window.maxFrames = hooks.maxFrames;
     window.rest = hooks.rest;
+    // A desktop window comes with a keyboard; SDL's phone platforms are touch-first, and show the
+    // keys once one is pressed.
+    const std::string_view platformName = SDL_GetPlatform();
+    rsd::ShowKeyHints(scene, platformName != "Android" && platformName != "iOS");
     window.onKey = [&scene](SDL_Keycode key) {
+      rsd::NoteKeyPress(scene);
       eng::GameObject* target = rsd::PressableButton(scene, rsd::ShortcutTargets(ShortcutKeyName(key), scene));
       return target != nullptr && eng::sdl::PressObject(scene, *target);
     };

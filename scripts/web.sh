@@ -232,7 +232,7 @@ if [ "$mode" = --test ]; then
   rm -rf "$out" && mkdir -p "$out"
   start=$(date +%s)
   # The shipped page answers no page script; the test's copy of the site has the hooks.
-  hooks=(rsd_locate rsd_answer_button rsd_quiz_cell rsd_label rsd_scene rsd_history rsd_dump_store rsd_frame_ms_mean rsd_frames_drawn)
+  hooks=(rsd_locate rsd_answer_button rsd_quiz_cell rsd_label rsd_key_hints rsd_scene rsd_history rsd_dump_store rsd_frame_ms_mean rsd_frames_drawn)
   for hook in "${hooks[@]}"; do
     if grep -qa "$hook" "$site/game.js" "$site/game.wasm"; then echo "FAILED - the shipped page carries the test hook $hook"; fi
   done | tee "$out/site-check.txt"

@@ -74,6 +74,11 @@ std::size_t Utf8Length(const std::string& s) {
 }
 
 bool InputField::Insert(const std::string& utf8) {
+  if (utf8.empty()) return true;
+  if (allSelected_) {
+    text.clear();
+    allSelected_ = false;
+  }
   bool refused = false;
   for (std::size_t i = 0; i < utf8.size();) {
     const unsigned char lead = static_cast<unsigned char>(utf8[i]);
@@ -95,6 +100,10 @@ bool InputField::Insert(const std::string& utf8) {
 }
 
 void InputField::Backspace() {
+  if (allSelected_) {
+    text.clear();
+    allSelected_ = false;
+  }
   if (text.empty()) return;
   std::size_t i = text.size() - 1;
   while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) --i;
@@ -103,6 +112,7 @@ void InputField::Backspace() {
 
 void InputField::EndEdit() {
   focused_ = false;
+  allSelected_ = false;
   composition.clear();
   if (onEndEdit) onEndEdit(text);
 }
@@ -168,6 +178,7 @@ std::size_t PictureHash(Scene& scene) {
     if (const auto* f = o.GetComponent<InputField>()) {
       mix(std::hash<std::string>{}(f->text + '\x1f' + f->composition));
       mix(f->focused() ? 1 : 0);
+      mix(f->allSelected() ? 1 : 0);
     }
     if (const auto* s = o.GetComponent<ScrollRect>()) mixFloat(s->verticalNormalizedPosition);
   });

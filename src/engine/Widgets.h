@@ -98,15 +98,26 @@ class InputField : public Behaviour {
   std::string composition;
   std::function<void(const std::string&)> onEndEdit;
 
+  // Focusing selects the whole text, so that typing replaces what the field shows (a number looked
+  // up before) instead of adding to it, as a browser's address bar does.
+  bool selectAllOnFocus = false;
+
   bool focused() const { return focused_; }
-  void Focus() { focused_ = true; }
-  // Appends typed text, honouring the limits; returns false when something was refused.
+  // The whole text is selected: the next typing or backspace replaces it.
+  bool allSelected() const { return allSelected_; }
+  void Focus() {
+    focused_ = true;
+    allSelected_ = selectAllOnFocus && !text.empty();
+  }
+  // Appends typed text (in place of a selected text), honouring the limits; returns false when
+  // something was refused.
   bool Insert(const std::string& utf8);
   void Backspace();
   void EndEdit();
 
  private:
   bool focused_ = false;
+  bool allSelected_ = false;
 };
 
 // Vertical scrolling of `content` inside this object's rect; 1 is the top, 0 the bottom.

@@ -136,7 +136,85 @@ void QuizViewNumInputFieldOnEditEndEvent::OnEndEdit() {
   if (quizViewFacade != nullptr) quizViewFacade->OnQuizeViewNumberInputFieldOnEndEdit(text);
 }
 
-std::optional<std::int32_t> ParseQuizNumber(std::string_view text) {
+namespace {
+
+// Runs of code points whose NFKC forms are consecutive numbers, from `value` at `first` on.
+struct NumberRun {
+  char32_t first, last;
+  int value;
+};
+constexpr NumberRun kNumberRuns[] = {
+    {0x00B2, 0x00B3, 2},  {0x00B9, 0x00B9, 1},  {0x2070, 0x2070, 0},   {0x2074, 0x2079, 4},   {0x2080, 0x2089, 0},
+    {0x2460, 0x2473, 1},  {0x24EA, 0x24EA, 0},  {0x3251, 0x325F, 21},  {0x32B1, 0x32BF, 36},  {0xFF10, 0xFF19, 0},
+    {0x1D7CE, 0x1D7D7, 0}, {0x1D7D8, 0x1D7E1, 0}, {0x1D7E2, 0x1D7EB, 0}, {0x1D7EC, 0x1D7F5, 0}, {0x1D7F6, 0x1D7FF, 0},
+    {0x1FBF0, 0x1FBF9, 0},
+};
+
+// The ASCII sign or blank a code point folds to, or 0.
+char FoldedSignOrBlank(char32_t cp) {
+  switch (cp) {
+    case 0x207A: case 0x208A: case 0xFB29: case 0xFE62: case 0xFF0B: return '+';
+    case 0xFE63: case 0xFF0D: return '-';
+    case 0x00A0: case 0x202F: case 0x205F: case 0x3000: return ' ';
+    default: return cp >= 0x2000 && cp <= 0x200A ? ' ' : '\0';
+  }
+}
+
+// One UTF-8 code point at `i` and its length; a malformed byte is returned as itself, length 1,
+// and then matches nothing.
+char32_t DecodeAt(std::string_view s, std::size_t i, std::size_t& length) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char lead = byte(i);
+  length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+  if (length == 0 || i + length > s.size()) {
+    length = 1;
+    return 0xFFFFFFFF;
+  }
+  if (length == 1) return lead;
+  char32_t cp = lead & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) {
+      length = 1;
+      return 0xFFFFFFFF;
+    }
+    cp = (cp << 6) | (byte(i + k) & 0x3F);
+  }
+  return cp;
+}
+
+}  // namespace
+
+std::string FoldNumberForms(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t length = 1;
+    const char32_t cp = DecodeAt(text, i, length);
+    bool folded = false;
+    if (cp >= 0x80 && cp != 0xFFFFFFFF) {
+      for (const NumberRun& run : kNumberRuns) {
+        if (cp >= run.first && cp <= run.last) {
+          out += std::to_string(run.value + static_cast<int>(cp - run.first));
+          folded = true;
+          break;
+        }
+      }
+      if (!folded) {
+        if (const char c = FoldedSignOrBlank(cp); c != '\0') {
+          out += c;
+          folded = true;
+        }
+      }
+    }
+    if (!folded) out.append(text.substr(i, length));
+    i += length;
+  }
+  return out;
+}
+
+std::optional<std::int32_t> ParseQuizNumber(std::string_view original) {
+  const std::string folded = FoldNumberForms(original);
+  std::string_view text = folded;
   const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);

@@ -100,8 +100,15 @@ class ScoreViewCanvasEvent : public CanvasButtonEvent<ScoreViewCanvasFacade, Gam
 class YakuViewCanvasEvent : public CanvasButtonEvent<YakuViewCanvasFacade, GameEnum::YakuViewCanvasButton> {};
 class QuizViewEvent : public CanvasButtonEvent<QuizViewFacade, GameEnum::QuizViewButton> {};
 
-// The quiz browser's number text read as a 32-bit signed decimal: blanks around it and one leading
-// sign allowed, nothing else. Empty when the text is not such a number or does not fit 32 bits.
+// Digits, signs and blanks of the other forms an input method types, folded to ASCII as NFKC folds
+// them: full-width "２５" and "＋", the ideographic space, superscripts, subscripts, circled
+// numbers ("⑫" is "12"), mathematical and segmented digits. Everything else is left as it is
+// (digits of other scripts too: NFKC keeps them).
+std::string FoldNumberForms(std::string_view text);
+
+// The quiz browser's number text, its number forms folded, read as a 32-bit signed decimal: blanks
+// around it and one leading sign allowed, nothing else. Empty when the text is not such a number or
+// does not fit 32 bits.
 std::optional<std::int32_t> ParseQuizNumber(std::string_view text);
 
 }  // namespace rsd

@@ -1,8 +1,10 @@
 #include "records/WeakPoints.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
+#include "persistence/GameConfig.h"
 #include "scoring/AnswerFanInfo.h"
 #include "scoring/AnswerFuInfo.h"
 #include "scoring/AnswerScoreInfo.h"
@@ -66,11 +68,18 @@ std::vector<WeakPoint> WeakPoints(const std::vector<eng::AnswerEntry>& history, 
   return out;
 }
 
-std::string WeakestLine(const std::vector<WeakPoint>& points) {
+int WeakBelowPercent() {
+  const GameConfig* config = GameConfig::Instance();
+  const float border = config != nullptr ? config->GoodRateBorder : 0.9f;  // the shipped border
+  return static_cast<int>(std::lround(border * 100.0f));
+}
+
+std::string WeakestLine(const std::vector<WeakPoint>& points, int weakBelowPercent) {
   std::string line;
   int named = 0;
   for (const WeakPoint& p : points) {
-    if (!p.Enough() || named == 3) break;
+    // Judged on the rounded rate the line shows, so a named "90%" never sits beside a 90 % border.
+    if (!p.Enough() || named == 3 || p.RatePercent() >= weakBelowPercent) break;
     if (named > 0) line += "、";
     line += p.label + " " + std::to_string(p.RatePercent()) + "%";
     ++named;

@@ -27,7 +27,13 @@ struct WeakPoint {
 // ones with too few follow in key order.
 std::vector<WeakPoint> WeakPoints(const std::vector<eng::AnswerEntry>& history, const std::vector<QuizData>& bank);
 
-// The three weakest with enough answers in one line ("暗刻・么九牌の符 58%、…"); empty when none has.
-std::string WeakestLine(const std::vector<WeakPoint>& points);
+// The rate, in whole percent, from which a concept is not weak: the record screen's good-rate border
+// (GameConfig.GoodRateBorder, 90 % as shipped). A rate the record itself shows in the good colour
+// is no weak point, and a player who answers everything right has none to be told of.
+int WeakBelowPercent();
+
+// Up to the three weakest with enough answers and a shown rate below `weakBelowPercent`, in one
+// line ("暗刻・么九牌の符 58%、…"); empty when none is.
+std::string WeakestLine(const std::vector<WeakPoint>& points, int weakBelowPercent);
 
 }  // namespace rsd

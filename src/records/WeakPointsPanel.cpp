@@ -7,6 +7,10 @@
 
 namespace rsd {
 
+std::string NoWeakPointsBelowText(int weakBelowPercent) {
+  return "苦手な項目はありません（どれも正答率" + std::to_string(weakBelowPercent) + "%以上）";
+}
+
 const std::vector<WeakPoint>& WeakPointsPanel::Set() {
   static const std::vector<QuizData> kNoBank;
   const MahjongQuizDataManager* bank = MahjongQuizDataManager::Instance();
@@ -14,8 +18,12 @@ const std::vector<WeakPoint>& WeakPointsPanel::Set() {
   static const std::vector<eng::AnswerEntry> kNoHistory;
   points_ = WeakPoints(history != nullptr ? history->Entries() : kNoHistory, bank != nullptr ? bank->quizDataList : kNoBank);
 
-  const std::string weakest = WeakestLine(points_);
-  if (weakestLineText != nullptr) weakestLineText->text = weakest.empty() ? kNoWeakPointsYet : weakest;
+  const int border = WeakBelowPercent();
+  const std::string weakest = WeakestLine(points_, border);
+  const bool anyRate = std::any_of(points_.begin(), points_.end(), [](const WeakPoint& p) { return p.Enough(); });
+  if (weakestLineText != nullptr) {
+    weakestLineText->text = !weakest.empty() ? weakest : anyRate ? NoWeakPointsBelowText(border) : kNoWeakPointsYet;
+  }
   ShowPage(0);
   return points_;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The weak-points (弱点) chart over the record screen: one bar per concept, worst first, with the
-// rate and the answer count beside it, concepts with too few answers marked as such, and the
-// three weakest named in one line above the chart.
+// rate and the answer count beside it, concepts with too few answers marked as such, and up to
+// three weak ones named in one line above the chart.
 #include <array>
 #include <string>
 #include <vector>
@@ -13,6 +13,8 @@ namespace rsd {
 
 inline constexpr const char* kTooFewAnswers = "まだ少ない";
 inline constexpr const char* kNoWeakPointsYet = "答えがたまると、ここに弱点が出ます";
+// The weak-points line when every concept with enough answers is at or above the border.
+std::string NoWeakPointsBelowText(int weakBelowPercent);
 
 class WeakPointsPanel : public eng::Behaviour {
  public:

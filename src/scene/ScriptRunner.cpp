@@ -107,7 +107,9 @@ bool ScriptRunner::RunLine(const std::string& rawLine, std::string& error) {
       error = "key needs one of " + std::string(ShortcutKeyNames()) + ", not '" + argument + "'";
       return false;
     }
-    // As in the window: a key with nothing to press on this screen does nothing.
+    // As in the window: a key press shows the key hints, and a key with nothing to press on this
+    // screen does nothing else.
+    NoteKeyPress(harness_.scene());
     eng::GameObject* target = PressableButton(harness_.scene(), targets);
     if (target == nullptr) {
       out_ << "# key " << argument << ": nothing to press here\n";

@@ -1,6 +1,7 @@
 #include "scene/Shortcuts.h"
 
 #include "platform/headless/Harness.h"
+#include "scene/Ui.h"
 
 namespace rsd {
 
@@ -39,5 +40,50 @@ eng::GameObject* PressableButton(eng::Scene& scene, const std::vector<std::strin
 }
 
 const char* ShortcutKeyNames() { return "1, 2, 3, 4, Enter or Escape"; }
+
+namespace {
+
+// Every object that shows a key carries this prefix; nothing else does.
+constexpr std::string_view kKeyHintPrefix = "keyHint";
+constexpr const char* kShortcutsLineName = "keyHintShortcutsLine";
+// A calm keycap: a shade darker than the answer button's face, its digit in a muted ink.
+constexpr eng::Color kKeycapColor = eng::Color::Rgb(0xE4, 0xE6, 0xDF);
+constexpr eng::Color kKeycapInk = eng::Color::Rgb(0x5A, 0x72, 0x70);
+
+}  // namespace
+
+void AddKeyHint(eng::GameObject& caption, int key, eng::Vec2 buttonSize) {
+  constexpr float kCap = 26;
+  constexpr float kInset = 9;
+  const eng::Vec2 centre{-buttonSize.x / 2 + kInset + kCap / 2, buttonSize.y / 2 - kInset - kCap / 2};
+  const std::string index = "[" + std::to_string(key - 1) + "]";
+  eng::GameObject& cap =
+      ui::MakeRect(caption, std::string(kKeyHintPrefix) + index, centre, {kCap, kCap}, kKeycapColor, 6);
+  ui::MakeText(cap, "keyHintDigit" + index, std::to_string(key), {0, 1}, {kCap, kCap}, 18, kKeycapInk,
+               eng::TextAlign::MiddleCenter, true);
+  cap.SetActive(false);
+}
+
+void AddShortcutsLine(eng::GameObject& parent, eng::Vec2 centre, float width) {
+  eng::Text& line = ui::MakeText(parent, kShortcutsLineName, kShortcutsLineText, centre, {width, 36},
+                                 ui::type::kCaption, ui::palette::kTextMuted);
+  line.gameObject().SetActive(false);
+}
+
+void ShowKeyHints(eng::Scene& scene, bool shown) {
+  scene.Visit([shown](eng::GameObject& o) {
+    // The caps and the line themselves; the digits inside a cap follow it.
+    if (o.name().starts_with(kKeyHintPrefix) && !o.name().starts_with("keyHintDigit")) o.SetActive(shown);
+  });
+}
+
+bool KeyHintsShown(eng::Scene& scene) {
+  const eng::GameObject* line = scene.FindByName(kShortcutsLineName);
+  return line != nullptr && line->activeSelf();
+}
+
+void NoteKeyPress(eng::Scene& scene) {
+  if (!KeyHintsShown(scene)) ShowKeyHints(scene, true);
+}
 
 }  // namespace rsd

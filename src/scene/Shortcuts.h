@@ -20,4 +20,24 @@ eng::GameObject* PressableButton(eng::Scene& scene, const std::vector<std::strin
 // The key names ShortcutTargets knows, for messages.
 const char* ShortcutKeyNames();
 
+// ---- Showing the keys ----
+// Where a keyboard is at hand, each answer button wears its key ("1" … "4") and the practice-mode
+// screen carries one line naming the shortcuts. A touch-only phone shows neither: the game starts
+// with them hidden, and each platform says at start-up whether a keyboard is to be expected (the
+// desktop window: yes; the page: unless the browser reports a finger as its main pointer, as phones
+// and tablets do). Any key press seen shows them from then on (a keyboard plugged into a phone).
+
+// The one line naming the shortcuts.
+inline constexpr const char* kShortcutsLineText = "キーボード：1〜4 で解答　Enter で次の問題　Esc で戻る";
+// A small keycap with the key's digit in the upper-left corner of an answer button, made in the
+// button's caption object (so it shows and hides with the caption); hidden until ShowKeyHints.
+void AddKeyHint(eng::GameObject& caption, int key, eng::Vec2 buttonSize);
+// The shortcuts line centred at `centre`; hidden until ShowKeyHints.
+void AddShortcutsLine(eng::GameObject& parent, eng::Vec2 centre, float width);
+// Shows or hides every key hint and the shortcuts line.
+void ShowKeyHints(eng::Scene& scene, bool shown);
+bool KeyHintsShown(eng::Scene& scene);
+// A key press seen: shows the hints if they are not shown yet.
+void NoteKeyPress(eng::Scene& scene);
+
 }  // namespace rsd

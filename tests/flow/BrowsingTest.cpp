@@ -374,8 +374,11 @@ TEST(QuizBrowserTest, NumberEntryFollowsTheParseRuleAndRefusalsKeepTheShownQuiz)
   const Case cases[] = {
       {"1", 0},           {"60", 59},   {" 25 ", 24},      {"+25", 24},        {"\t25\n", 24}, {"007", 6},
       {"61", -1},         {"0", -1},    {"-3", -1},        {"25a", -1},        {"2.5", -1},    {"", -1},
-      {" ", -1},          {"+", -1},    {"+-5", -1},       {"2 5", -1},        {"abc", -1},    {"２５", -1},
+      {" ", -1},          {"+", -1},    {"+-5", -1},       {"2 5", -1},        {"abc", -1},
       {"2147483648", -1}, {"99999999999999999999", -1},    {"-2147483649", -1},
+      // What a Japanese input method types: full-width digits, signs and spaces read as ASCII ones.
+      {"２５", 24},       {"　２５　", 24}, {"＋２５", 24},  {"⑥⓪", 59},        {"２５ａ", -1}, {"－３", -1},
+      {"６１", -1},       {"٢٥", -1},
   };
   QuizBrowser g;
   for (const Case& c : cases) {
@@ -400,6 +403,87 @@ TEST(QuizBrowserTest, NumberEntryFollowsTheParseRuleAndRefusalsKeepTheShownQuiz)
   EXPECT_TRUE(g.Logged("inputField.text = 25a"));
   // The entry makes no sound.
   EXPECT_EQ(g.Effects("se_cursor"), 1 + static_cast<int>(std::size(cases)));
+}
+
+// Typing starts over a number looked up before: the field's whole text is selected when it takes
+// the focus, so the first key replaces it, as it does a number the player has just read.
+TEST(QuizBrowserTest, TypingReplacesTheNumberShownInTheField) {
+  QuizBrowser g;
+  const auto typeKeys = [&](const std::string& keys) {
+    g.field().Focus();
+    for (std::size_t i = 0; i < keys.size();) {
+      // One code point at a time, as the window delivers them.
+      std::size_t length = 1;
+      while (i + length < keys.size() && (static_cast<unsigned char>(keys[i + length]) & 0xC0) == 0x80) ++length;
+      EXPECT_TRUE(g.field().Insert(keys.substr(i, length)));
+      i += length;
+    }
+    g.field().EndEdit();
+    g.Step();
+  };
+  typeKeys("1");
+  ASSERT_EQ(g.quizNumber(), 0);
+  ASSERT_EQ(g.field().text, "1");
+  typeKeys("25");
+  EXPECT_EQ(g.field().text, "25");
+  EXPECT_EQ(g.quizNumber(), 24);
+  typeKeys("５");
+  EXPECT_EQ(g.field().text, "５");
+  EXPECT_EQ(g.quizNumber(), 4);
+  EXPECT_FALSE(g.MessageShown());
+  // A backspace over the selection empties the field; the next digits start afresh.
+  g.field().Focus();
+  ASSERT_TRUE(g.field().allSelected());
+  g.field().Backspace();
+  EXPECT_EQ(g.field().text, "");
+  EXPECT_TRUE(g.field().Insert("3"));
+  EXPECT_TRUE(g.field().Insert("0"));
+  g.field().EndEdit();
+  g.Step();
+  EXPECT_EQ(g.quizNumber(), 29);
+  // Once the selection is typed over, later keys add to the new text.
+  g.field().Focus();
+  EXPECT_TRUE(g.field().Insert("7"));
+  EXPECT_FALSE(g.field().allSelected());
+  EXPECT_TRUE(g.field().Insert("1"));
+  g.field().EndEdit();
+  g.Step();
+  // 71 names no quiz of the 60: the clear range message, the shown quiz kept, the field emptied.
+  EXPECT_TRUE(g.MessageShown());
+  EXPECT_EQ(g.TextOf("outOfRangeMessageObject"), "1〜60の番号を入力してください");
+  EXPECT_EQ(g.quizNumber(), 29);
+  EXPECT_EQ(g.field().text, "");
+  // An empty field has nothing to select.
+  g.field().Focus();
+  EXPECT_FALSE(g.field().allSelected());
+  g.field().EndEdit();
+}
+
+// The number forms as NFKC folds them (checked against Python's unicodedata), and the parse over
+// the folded text up to the bank's last quiz.
+TEST(QuizNumberText, OtherDigitFormsFoldToAsciiAndParse) {
+  struct Case {
+    const char* text;
+    const char* folded;
+  };
+  const Case cases[] = {
+      {"０１２３４５６７８９", "0123456789"},
+      {"¹²³⁰⁴⁹", "123049"},
+      {"₀₉", "09"},
+      {"①⑳⓪㉑㊿", "12002150"},
+      {"𝟎𝟗𝟘𝟡𝟢𝟫𝟬𝟵𝟶𝟿", "0909090909"},
+      {"🯰🯹", "09"},
+      {"　＋－﹢﹣\u00a0", " +-+- "},
+      {"٢٥ ａ ２", "٢٥ ａ 2"},  // other scripts' digits and letters stay
+      {"12\xff３", "12\xff" "3"},  // a malformed byte stays, the rest still folds
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FoldNumberForms(c.text), c.folded) << c.text;
+  EXPECT_EQ(ParseQuizNumber("１２１７５"), 12175);
+  EXPECT_EQ(ParseQuizNumber("　２５"), 25);
+  EXPECT_EQ(ParseQuizNumber("－２５"), -25);
+  EXPECT_EQ(ParseQuizNumber("２５ａ"), std::nullopt);
+  EXPECT_EQ(ParseQuizNumber("１２\xff"), std::nullopt);
 }
 
 TEST(QuizBrowserTest, NextQuizWrapsAfterTheLastQuizAndHidesTheMessage) {

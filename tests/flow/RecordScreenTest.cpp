@@ -8,6 +8,7 @@
 #include "FlowTestSupport.h"
 #include "persistence/ConfigValues.h"
 #include "platform/headless/HeadlessPorts.h"
+#include "records/WeakPointsPanel.h"
 #include "uikit/sound/Sound.h"
 
 namespace rsd::testing {
@@ -176,6 +177,58 @@ TEST_F(RecordScreen, TotalsWithoutTheirRecentListShowNoRecentFigures) {
   EXPECT_EQ(g().TextOf("totalBreakdownTextComponent_Recent10"), "(40/40)");
   // Lifetime rate and the run of 40 only.
   EXPECT_EQ(g().TextOf("recordValuateTextComponent"), "D");
+}
+
+// The weak-points line above the chart: the first-answers text while no concept has enough answers,
+// its own text when every rate is good (122 quizzes all right once named three concepts at 100 %),
+// and only the concepts below the good rate when some are.
+TEST_F(RecordScreen, TheWeakPointsLineNamesOnlyConceptsBelowTheGoodRate) {
+  Enter();
+  const auto line = [&] {
+    EXPECT_TRUE(g().Press(RB::SHOW_WEAK_POINTS)) << g().lastError;
+    g().Step();
+    const std::string text = g().TextOf("weakestLineText");
+    EXPECT_TRUE(g().Press(RB::CLOSE_WEAK_POINTS)) << g().lastError;
+    g().Step();
+    return text;
+  };
+  EXPECT_EQ(line(), kNoWeakPointsYet);
+
+  std::int64_t attempt = 0;
+  const auto answer = [&](bool fuRight) {
+    for (int round = 0; round < 2; ++round) {
+      for (int quiz = 0; quiz < 60; ++quiz) {
+        ++attempt;
+        for (const auto q : {eng::AnsweredQuestion::Han, eng::AnsweredQuestion::Fu, eng::AnsweredQuestion::Score}) {
+          eng::AnswerEntry e;
+          e.attempt = attempt;
+          e.quizNumber = quiz;
+          e.question = q;
+          e.correct = q != eng::AnsweredQuestion::Fu || fuRight;
+          g().history().Add(e);
+        }
+      }
+    }
+  };
+  answer(true);
+  EXPECT_EQ(line(), "苦手な項目はありません（どれも正答率90%以上）");
+
+  // Every fu answered wrong since: the fu concepts fall, the han and score ones stay at 100 %.
+  answer(false);
+  const std::string mixed = line();
+  ASSERT_NE(mixed, NoWeakPointsBelowText(90));
+  EXPECT_EQ(mixed.find("100%"), std::string::npos) << mixed;
+  const WeakPointsPanel* panel = g().Find("weakPointsPanel")->GetComponent<WeakPointsPanel>();
+  int named = 0;
+  for (const WeakPoint& p : panel->shown()) {
+    const bool inLine = mixed.find(p.label + " " + std::to_string(p.RatePercent()) + "%") != std::string::npos;
+    if (!inLine) continue;
+    ++named;
+    EXPECT_TRUE(p.Enough()) << p.key;
+    EXPECT_LT(p.RatePercent(), 90) << p.key;
+    EXPECT_EQ(p.key.rfind("fu.", 0), 0u) << p.key << " was answered right every time";
+  }
+  EXPECT_GE(named, 1) << mixed;
 }
 
 TEST(RecordGrade, EachConditionEarnsOnePointUpToTheTopGrade) {

@@ -69,7 +69,7 @@ TEST(WeakPoints, OnlyClosedTerminalPungsMissedMakeThatTheWorstBarAtTheScriptedRa
   EXPECT_EQ(find("fu.tsumo").answers, 60);
   EXPECT_EQ(find("fu.tsumo").correct, 45);
   EXPECT_EQ(find("score.non_dealer").RatePercent(), 100);
-  EXPECT_EQ(WeakestLine(points).substr(0, std::string("暗刻・么九牌の符 25%、").size()), "暗刻・么九牌の符 25%、");
+  EXPECT_EQ(WeakestLine(points, 90).substr(0, std::string("暗刻・么九牌の符 25%、").size()), "暗刻・么九牌の符 25%、");
 }
 
 TEST(WeakPoints, RatesTakeTheLatestHundredAndFewAnswersAreTooFew) {
@@ -88,7 +88,7 @@ TEST(WeakPoints, RatesTakeTheLatestHundredAndFewAnswersAreTooFew) {
   EXPECT_EQ(open->answers, 4);
   EXPECT_FALSE(open->Enough());
   EXPECT_GT(open - points.begin(), pung - points.begin()) << "too few answers are listed after every rate";
-  EXPECT_EQ(WeakestLine(WeakPoints({}, bank)), "");
+  EXPECT_EQ(WeakestLine(WeakPoints({}, bank), 90), "");
 }
 
 // The chart's order is fixed whatever the tally's own order: equal rates list more answers first,
@@ -130,6 +130,40 @@ TEST(WeakPoints, EqualRatesListMoreAnswersFirstThenByKey) {
   EXPECT_EQ(points[0].key, "fu.closed_pung_simple") << listed;
   EXPECT_EQ(points[1].key, "fu.open_pung_terminal") << listed;
   EXPECT_EQ(points[2].key, "fu.wait_tanki") << listed;
+}
+
+// The line names only concepts whose shown rate is below the border, at most three, and never one
+// with too few answers; points are given in the chart's order, worst first.
+TEST(WeakPoints, TheLineNamesOnlyRatesBelowTheBorder) {
+  const auto point = [](const char* label, int correct, int answers) {
+    WeakPoint p;
+    p.key = label;
+    p.label = label;
+    p.correct = correct;
+    p.answers = answers;
+    return p;
+  };
+  struct Case {
+    const char* what;
+    std::vector<WeakPoint> points;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"every rate at 100 %", {point("赤ドラ", 122, 122), point("立直", 100, 100), point("門前清自摸和", 40, 40)}, ""},
+      {"a mixed record",
+       {point("暗刻・么九牌の符", 1, 5), point("嵌張待ちの符", 17, 20), point("ツモ符", 9, 10), point("立直", 10, 10)},
+       "暗刻・么九牌の符 20%、嵌張待ちの符 85%"},
+      // 8 of 9 shows as 89 %, 179 of 199 rounds to 90 %: the shown figure decides.
+      {"at the border", {point("A", 8, 9), point("B", 179, 199), point("C", 9, 10)}, "A 89%"},
+      {"more than three weak", {point("A", 0, 5), point("B", 1, 5), point("C", 2, 5), point("D", 3, 5)},
+       "A 0%、B 20%、C 40%"},
+      {"weak but too few answers", {point("A", 10, 10), point("B", 0, 4)}, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WeakestLine(c.points, 90), c.line) << c.what;
+  }
+  // A stricter border names more.
+  EXPECT_EQ(WeakestLine(cases[0].points, 101), "赤ドラ 100%、立直 100%、門前清自摸和 100%");
 }
 
 }  // namespace

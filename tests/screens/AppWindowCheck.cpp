@@ -63,6 +63,11 @@ int CorrectButton() {
   }
 }
 
+bool KeyShown(eng::Scene& scene, const char* name) {
+  const eng::GameObject* o = scene.FindByName(name);
+  return o != nullptr && eng::headless::IsVisible(*o);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -77,6 +82,8 @@ int main(int argc, char** argv) {
   // First start: play one quiz through and go back to the title.
   enum class Step { Widen, BarClick, Start, Mode, Answer, Next, Back, Done } step = Step::Widen;
   long lastAction = 0;
+  bool keysShown = false;
+  bool keyPressed = false;
   std::string log;
   int recorded = -1;
   app::WindowHooks first;
@@ -117,6 +124,9 @@ int main(int argc, char** argv) {
       }
       case Step::Mode:
         if (Current() != Scene::SELECT_PRACTICE) return;
+        // A desktop window shows the keys before any is pressed: the shortcuts line here, each
+        // answer button's key on the quiz.
+        keysShown = KeyShown(scene, "keyHintShortcutsLine");
         Click(scene, "SelectPracticeCanvasButton.NORMAL_PRACTICE");
         step = Step::Answer;
         break;
@@ -126,7 +136,17 @@ int main(int argc, char** argv) {
           return;
         }
         const int right = CorrectButton();
-        if (right >= 0) Key(SDLK_1 + right);
+        if (right >= 0 && !keyPressed) {
+          for (int i = 0; i < 4; ++i) {
+            eng::GameObject* button = scene.FindByName("QuizCanvasButton.ANSWER" + std::to_string(i + 1));
+            const eng::GameObject* hint = button != nullptr ? button->Find("keyHint[" + std::to_string(i) + "]") : nullptr;
+            keysShown = keysShown && hint != nullptr && eng::headless::IsVisible(*hint);
+          }
+        }
+        if (right >= 0) {
+          Key(SDLK_1 + right);
+          keyPressed = true;
+        }
         break;
       }
       case Step::Next:
@@ -151,9 +171,9 @@ int main(int argc, char** argv) {
     }
   };
   const int code1 = app::RunWindowed(options, first);
-  std::printf("first run: exit %d, %s%d quiz recorded, back on the title: %s\n", code1, log.c_str(), recorded,
-              step == Step::Done ? "yes" : "no");
-  if (code1 != 0 || step != Step::Done || recorded != 1) return 1;
+  std::printf("first run: exit %d, %s%d quiz recorded, back on the title: %s, keys shown: %s\n", code1, log.c_str(),
+              recorded, step == Step::Done ? "yes" : "no", keysShown ? "yes" : "no");
+  if (code1 != 0 || step != Step::Done || recorded != 1 || !keysShown) return 1;
 
   // Second start on the same folder: the record is there before anything is pressed.
   int seen = -1;

@@ -148,6 +148,38 @@ TEST_F(Input, TextFieldTakesTypingAndTheInputMethodsComposition) {
   EXPECT_FALSE(field.focused());
 }
 
+// A field that selects all on focus: a click on its text selects it, and the input method's
+// composition and the committed text replace it rather than join it.
+TEST_F(Input, ATypedTextReplacesTheSelectedOne) {
+  const Viewport v = Viewport::Fit(720, 1280);
+  router.SetViewport(v, 1);
+  auto& field = *demo.input->GetComponent<eng::InputField>();
+  field.text.clear();
+  field.composition.clear();
+  ASSERT_TRUE(field.Insert("1"));  // a number shown before
+  field.selectAllOnFocus = true;
+  const eng::Vec2 c = demo.input->WorldRect().Center();
+  const SDL_FRect px = v.ToPixels({c.x, c.y, 0, 0});
+  router.Handle(Mouse(SDL_MOUSEBUTTONDOWN, px.x, px.y));
+  router.Handle(Mouse(SDL_MOUSEBUTTONUP, px.x, px.y));
+  ASSERT_TRUE(field.focused());
+  EXPECT_TRUE(field.allSelected());
+  SDL_Event edit{};
+  edit.type = SDL_TEXTEDITING;
+  SDL_strlcpy(edit.edit.text, "１２１７５", sizeof(edit.edit.text));
+  router.Handle(edit);
+  EXPECT_EQ(field.text, "1");  // still there until the input method commits
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  SDL_strlcpy(text.text.text, "１２１７５", sizeof(text.text.text));
+  router.Handle(text);
+  EXPECT_EQ(field.text, "１２１７５");
+  EXPECT_FALSE(field.allSelected());
+  SDL_strlcpy(text.text.text, "0", sizeof(text.text.text));
+  router.Handle(text);
+  EXPECT_EQ(field.text, "１２１７５0");
+}
+
 // A finger that scrolls a list of buttons presses none of them; a tap, even a slightly shaky one,
 // still does.
 TEST_F(Input, ScrollingAListDoesNotClickTheButtonItStartedOn) {

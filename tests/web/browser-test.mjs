@@ -134,6 +134,7 @@ try {
   console.log(`# figure download_bytes ${served}`);
   await new Promise((r) => setTimeout(r, 1200));  // the title's fade
   await shot('web-title.png');
+  const hintsWithAMouse = await call('rsd_key_hints');
 
   // Sound as a visitor gets it: the browser holds the audio until the first touch or click; after
   // the first presses their sounds must reach the speakers.
@@ -287,6 +288,12 @@ try {
   check(barColour === pageColour, `on a phone the letterbox bars are the page's colour (${barColour}, page ${pageColour})`);
   await press('TitleCanvasButton.START_PRACTICE', 'touch');
   await until('the practice modes on the phone', async () => (await scene()) === 'SELECT_PRACTICE');
+  // A touch-only phone shows no keys until one is pressed (a keyboard plugged in).
+  const hintsOnThePhone = await call('rsd_key_hints');
+  await page.keyboard.press('Shift');
+  const hintsAfterAKey = await until('the keys after a key press', async () => (await call('rsd_key_hints')) === '1' ? '1' : '', 5).catch(() => '0');
+  check(hintsOnThePhone === '0' && hintsAfterAKey === '1',
+    `a touch-only phone shows the answer keys only after a key press (before ${hintsOnThePhone}, after ${hintsAfterAKey}; the touch-emulated first page: ${hintsWithAMouse})`);
 
   // A browser that refuses IndexedDB (a private window, blocked storage): the game still starts,
   // and the page says that this visit keeps nothing.
@@ -307,6 +314,9 @@ try {
   check(titleNotice === 'この回の成績と設定は保存されません', `without IndexedDB the title says so in the game's own notice ("${titleNotice}")`);
   await new Promise((r) => setTimeout(r, 500));  // the loading cover's fade
   await blocked.screenshot({ path: path.join(out, 'web-no-storage.png') });
+  // This page has no touch emulation, so no finger for a main pointer: the keys show from the start.
+  const hintsOnADesktop = await blocked.evaluate(() => Module.ccall('rsd_key_hints', 'string', [], []));
+  check(hintsOnADesktop === '1', `without a touch screen the answer buttons show their keys from the start (${hintsOnADesktop})`);
   await refused.close();
 } catch (e) {
   check(false, e.message);

@@ -372,7 +372,9 @@ void SceneRenderer::DrawInputField(const GameObject& o, const InputField& field,
     style.alignment = t->alignment;
     color = t->color;
   }
-  const std::string shown = field.text + field.composition;
+  // A selected text gives way to the input method's pending text, which will replace it.
+  const std::string committed = field.allSelected() && !field.composition.empty() ? std::string() : field.text;
+  const std::string shown = committed + field.composition;
   if (shown.empty()) {
     if (!field.placeholder.empty()) {
       Color faded = color;
@@ -388,11 +390,19 @@ void SceneRenderer::DrawInputField(const GameObject& o, const InputField& field,
   const SDL_Color c = ToSdl(color, alpha);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   float end = drawn.w > 0 ? drawn.x + drawn.w : box.x + box.w * AlignX(style.alignment);
+  if (field.focused() && field.allSelected() && field.composition.empty() && drawn.w > 0) {
+    // The selection: a light wash over the whole text, which typing will replace.
+    const SDL_Color wash = ToSdl(Color{0.2f, 0.55f, 1.0f, 0.3f}, alpha);
+    SDL_SetRenderDrawColor(renderer_, wash.r, wash.g, wash.b, wash.a);
+    const SDL_FRect selection{drawn.x - 2, midY - lineH * 0.6f, drawn.w + 4, lineH * 1.2f};
+    SDL_RenderFillRectF(renderer_, &selection);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  }
   if (!field.composition.empty() && drawn.w > 0) {
     // The input method's pending text is underlined, as desktop IMEs show it.
     float committedW = 0;
-    if (!field.text.empty()) {
-      if (TextTexture* t = TextFor(field.text, style, o.transform.size.x * viewport_.scale, color); t != nullptr) {
+    if (!committed.empty()) {
+      if (TextTexture* t = TextFor(committed, style, o.transform.size.x * viewport_.scale, color); t != nullptr) {
         committedW = static_cast<float>(t->width) * std::fabs(o.WorldScale().x);
       }
     }

@@ -181,6 +181,7 @@ void BuildQuizView(eng::Scene& scene, Built& b) {
   GameObject& field = ui::MakeRect(root, "inputField", {340, kEntryY}, {320, 88}, pal::kAnswerUp, 14, true);
   eng::InputField& input = field.AddComponent<eng::InputField>();
   input.placeholder = "1〜" + score::GroupThousands(b.refs.gameConfig->AllQuizSum);
+  input.selectAllOnFocus = true;  // a number looked up before is typed over, not added to
   eng::Text& style = field.AddComponent<eng::Text>();
   style.fontSize = ty::kButton;
   style.color = pal::kAnswerText;

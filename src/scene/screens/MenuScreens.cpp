@@ -66,6 +66,8 @@ void BuildSelectPractice(eng::Scene& scene, Built& b) {
   activator.warningMessage = &warning.gameObject();
   facade.timeAttackButtonActivator = &activator;
 
+  // Between the time-attack row and the way back, where a keyboard is at hand.
+  AddShortcutsLine(root, {ui::kWidth / 2, 326}, 640);
   MenuButton<SelectPracticeCanvasEvent>(root, facade, B::BACK_TO_TITLE, "タイトルへ戻る", {ui::kWidth / 2, 200},
                                         {420, ui::kButtonHeight});
 }

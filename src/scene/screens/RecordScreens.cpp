@@ -139,13 +139,15 @@ void BuildRecord(eng::Scene& scene, Built& b) {
     const float y = kTop - kRowHeight * static_cast<float>(i);
     const std::string index = std::to_string(i);
     if (i % 2 == 0) ui::MakeRect(content, "RecordRowBand" + index, {ui::kWidth / 2, y}, {640, kRowHeight}, pal::kSurface, 12);
-    ui::MakeText(content, "RecordRowLabel" + index, row.label, {205, y}, {300, kRowHeight}, ty::kBody, pal::kTextMuted,
+    ui::MakeText(content, "RecordRowLabel" + index, row.label, {190, y}, {270, kRowHeight}, ty::kBody, pal::kTextMuted,
                  eng::TextAlign::MiddleLeft);
-    // Figures without a breakdown line up with the others' figures at the same right edge.
-    *row.value = &ui::MakeText(content, row.valueName, "", {440, y}, {170, kRowHeight}, ty::kBody, pal::kText,
+    // Figures without a breakdown line up with the others' figures at the same right edge. The
+    // columns are sized for the widest contents: "タイムアタック 10問", "100.000%", and counts of
+    // five digits on both sides, "(99999/99999)", on one line at any window scale.
+    *row.value = &ui::MakeText(content, row.valueName, "", {408, y}, {160, kRowHeight}, ty::kBody, pal::kText,
                                eng::TextAlign::MiddleRight, true);
     if (row.breakdown != nullptr) {
-      *row.breakdown = &ui::MakeText(content, row.breakdownName, "", {607, y}, {130, kRowHeight}, ty::kCaption,
+      *row.breakdown = &ui::MakeText(content, row.breakdownName, "", {586, y}, {172, kRowHeight}, ty::kCaption,
                                      pal::kTextMuted, eng::TextAlign::MiddleLeft);
     }
   }

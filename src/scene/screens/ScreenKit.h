@@ -10,6 +10,7 @@
 #include "flow/Screens.h"
 #include "scene/GameBuilder.h"
 #include "scene/SceneExtras.h"
+#include "scene/Shortcuts.h"
 #include "scene/Ui.h"
 #include "uikit/CanvasFader.h"
 
@@ -114,6 +115,7 @@ AnswerArea MakeAnswerArea(GameObject& root, Facade& facade, const E (&values)[4]
     Wire<Event>(button, facade, values[i]);
     area.buttons.push_back(&button);
     area.captions.push_back(button.Find(caption));
+    AddKeyHint(*area.captions.back(), i + 1, {330, 96});
   }
   area.scoreViewButtons = &ui::MakeGroup(root, "scoreViewButtonsObject");
   GameObject& button = MenuButton<Event>(*area.scoreViewButtons, facade, scoreView, "点数表確認",
