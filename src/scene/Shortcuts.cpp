@@ -53,13 +53,14 @@ constexpr eng::Color kKeycapInk = eng::Color::Rgb(0x5A, 0x72, 0x70);
 }  // namespace
 
 void AddKeyHint(eng::GameObject& caption, int key, eng::Vec2 buttonSize) {
-  constexpr float kCap = 26;
-  constexpr float kInset = 9;
-  const eng::Vec2 centre{-buttonSize.x / 2 + kInset + kCap / 2, buttonSize.y / 2 - kInset - kCap / 2};
+  constexpr float kCap = 32;  // holds a digit at the smallest text size
+  constexpr float kInset = 12;
+  // At the left edge, level with the caption: the button is too short for a corner cap to clear it.
+  const eng::Vec2 centre{-buttonSize.x / 2 + kInset + kCap / 2, 0};
   const std::string index = "[" + std::to_string(key - 1) + "]";
   eng::GameObject& cap =
       ui::MakeRect(caption, std::string(kKeyHintPrefix) + index, centre, {kCap, kCap}, kKeycapColor, 6);
-  ui::MakeText(cap, "keyHintDigit" + index, std::to_string(key), {0, 1}, {kCap, kCap}, 18, kKeycapInk,
+  ui::MakeText(cap, "keyHintDigit" + index, std::to_string(key), {0, 1}, {kCap, kCap}, eng::kMinTextSize, kKeycapInk,
                eng::TextAlign::MiddleCenter, true);
   cap.SetActive(false);
 }
