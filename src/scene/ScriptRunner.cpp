@@ -1,7 +1,6 @@
 #include "scene/ScriptRunner.h"
 
 #include <cctype>
-#include <charconv>
 #include <cstdlib>
 #include <cmath>
 
@@ -19,6 +18,19 @@ std::string Trim(const std::string& s) {
   if (begin == std::string::npos) return {};
   const auto end = s.find_last_not_of(" \t\r");
   return s.substr(begin, end - begin + 1);
+}
+
+// One reading of a plain decimal for every build: the browser's libc++ has no floating-point
+// from_chars, so strtod reads it in the C locale (the program never sets another), and what
+// from_chars would refuse (blanks, a plus sign, hexadecimal, words) is refused before it.
+bool ReadDecimal(const std::string& text, double& value) {
+  const bool plain = !text.empty() &&
+                     (std::isdigit(static_cast<unsigned char>(text[0])) != 0 || text[0] == '.' || text[0] == '-') &&
+                     text.find_first_of("xX") == std::string::npos;
+  if (!plain) return false;
+  char* end = nullptr;
+  value = std::strtod(text.c_str(), &end);
+  return end == text.c_str() + text.size();
 }
 
 // True when `name` is "<Enum>.<VALUE>" of one of the button enumerations, or not qualified at all.
@@ -123,19 +135,7 @@ bool ScriptRunner::RunLine(const std::string& rawLine, std::string& error) {
   }
   if (command == "wait") {
     double seconds = -1;
-#ifdef __EMSCRIPTEN__
-    // The browser build's libc++ has no floating-point from_chars. strtod reads the same plain
-    // numbers in its C locale; what from_chars refuses (blanks, signs, hexadecimal) is refused first.
-    const std::string digits(argument);
-    char* end = nullptr;
-    const bool plain = !digits.empty() && (std::isdigit(static_cast<unsigned char>(digits[0])) != 0 || digits[0] == '.') &&
-                       digits.find_first_of("xX") == std::string::npos;
-    if (plain) seconds = std::strtod(digits.c_str(), &end);
-    const bool read = plain && end == digits.c_str() + digits.size();
-#else
-    const auto [ptr, ec] = std::from_chars(argument.data(), argument.data() + argument.size(), seconds);
-    const bool read = ec == std::errc() && ptr == argument.data() + argument.size();
-#endif
+    const bool read = ReadDecimal(argument, seconds);
     if (!read || !std::isfinite(seconds) || seconds < 0 ||
         seconds > kMaxWait) {
       error = "wait needs a number of seconds from 0 to " + std::to_string(static_cast<int>(kMaxWait)) + ", not '" +
