@@ -9,6 +9,7 @@
 #include "flow/FlowServices.h"
 #include "flow/GameDirectorFacade.h"
 #include "persistence/DebugModeManager.h"
+#include "records/GameSettingManager.h"
 #include "scene/Ui.h"
 #include "scoring/ScoreTable.h"
 #include "selection/CurrentQuizChoiceDisplayer.h"
@@ -38,7 +39,10 @@ void AddEngagementServices(eng::GameObject& services) {
 
 void AddDirectorServices(eng::GameObject& directorObject, GameDirectorFacade& director) {
   eng::GameObject& sound = directorObject.CreateChild("SEFacade");
-  director.seFacade = &AddSEFacadeWithPlayers(sound);
+  director.seFacade = &AddSEFacadeWithPlayers(sound, [] {
+    const GameSettingManager* settings = GameSettingManager::Instance();
+    return settings != nullptr && settings->Setting_IsSEOn;
+  });
 
   eng::GameObject& share = directorObject.CreateChild("ScreenshotShareFacade");
   ScreenshotShareFacade& shareFacade = share.AddComponent<ScreenshotShareFacade>();

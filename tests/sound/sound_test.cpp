@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/Harness.h"
-#include "records/GameSettingManager.h"
 #include "uikit/sound/Sound.h"
 
 namespace rsd {
@@ -11,14 +10,13 @@ using SE = GameEnum::GameSE;
 
 struct SoundFixture : ::testing::Test {
   eng::headless::Harness h;
-  GameSettingManager* settings = nullptr;
+  // Stands for the player's sound setting.
+  bool soundOn = false;
   SEFacade* se = nullptr;
   void SetUp() override {
-    eng::GameObject& services = h.scene().CreateObject("Services");
-    settings = &services.AddComponent<GameSettingManager>();
-    se = &AddSEFacadeWithPlayers(h.scene().CreateObject("SE"), 0.8f);
+    se = &AddSEFacadeWithPlayers(h.scene().CreateObject("SE"), [this] { return soundOn; }, 0.8f);
     h.Start();
-    settings->Setting_IsSEOn = true;
+    soundOn = true;
     h.audio.calls.clear();
   }
 };
@@ -47,10 +45,10 @@ TEST_F(SoundFixture, EachEffectPlaysItsOwnClip) {
 }
 
 TEST_F(SoundFixture, SoundSettingOffSilencesEveryEffectUntilSwitchedOn) {
-  settings->Setting_IsSEOn = false;
+  soundOn = false;
   for (int v = 0; v < 6; ++v) se->PlaySE(static_cast<SE>(v));
   EXPECT_TRUE(h.audio.calls.empty());
-  settings->Setting_IsSEOn = true;
+  soundOn = true;
   se->PlaySE(SE::CURSOR);
   se->PlaySE(SE::CURSOR);
   EXPECT_EQ(h.audio.Effects(), (std::vector<std::string>{"se_cursor", "se_cursor"})) << "a quick second press restarts it";

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <map>
-
-#include "records/GameSettingManager.h"
+#include <utility>
 
 namespace rsd {
 namespace {
@@ -39,13 +38,13 @@ SEPlayer* SEFacade::PlayerFor(GameEnum::GameSE gameSE) const {
 }
 
 void SEFacade::PlaySE(GameEnum::GameSE gameSE) {
-  auto* settings = GameSettingManager::Instance();
-  if (settings == nullptr || !settings->Setting_IsSEOn) return;
+  if (!soundOn || !soundOn()) return;
   if (SEPlayer* player = PlayerFor(gameSE)) player->Play();
 }
 
-SEFacade& AddSEFacadeWithPlayers(eng::GameObject& owner, float volume) {
+SEFacade& AddSEFacadeWithPlayers(eng::GameObject& owner, std::function<bool()> soundOn, float volume) {
   auto& facade = owner.AddComponent<SEFacade>();
+  facade.soundOn = std::move(soundOn);
   auto add = [&](const char* clip) -> SEPlayer* { return &owner.CreateChild(clip).AddComponent<SEPlayer>(clip, volume); };
   facade.cursorSEPlayer = add(SoundClips::kCursor);
   facade.correctSEPlayer = add(SoundClips::kCorrect);

@@ -4,6 +4,7 @@
 // The port has one music channel: a music source that starts playing takes it over, and only the
 // source holding it changes its volume or stops it. Cross-fades between several music players
 // therefore hand the channel to the track fading in.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@ class SEPlayer : public eng::Behaviour {
 
 class SEFacade : public eng::Behaviour {
  public:
-  // Plays the effect while the sound setting is on; a value outside GameSE does nothing.
+  // Plays the effect while the sound switch reads on; a value outside GameSE does nothing.
   void PlaySE(GameEnum::GameSE gameSE);
   // The player for a value, or none.
   SEPlayer* PlayerFor(GameEnum::GameSE gameSE) const;
@@ -48,11 +49,13 @@ class SEFacade : public eng::Behaviour {
   SEPlayer* changeSettingFollowingSEPlayer = nullptr;
   SEPlayer* changeSettingPreviousSEPlayer = nullptr;
   SEPlayer* deleteSEPlayer = nullptr;
+  // The player's sound setting, read at each effect; without one every effect is silent.
+  std::function<bool()> soundOn;
 };
 
 // Adds the six effect players (child objects named after their clips) and wires them to a facade
-// on `owner`.
-SEFacade& AddSEFacadeWithPlayers(eng::GameObject& owner, float volume = 1.0f);
+// on `owner` that plays while `soundOn` reads on.
+SEFacade& AddSEFacadeWithPlayers(eng::GameObject& owner, std::function<bool()> soundOn, float volume = 1.0f);
 
 // A music source on a music voice of its own, so sources fade in and out independently.
 class BgmAudioSource : public eng::Behaviour {
