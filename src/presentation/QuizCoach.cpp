@@ -79,21 +79,27 @@ bool QuestionOfScene(GameEnum::GameScene scene, QuizQuestion& out) {
   }
 }
 
+bool QuizAllRight(const std::array<bool, 3>& asked, const std::array<FirstPress, 3>& first) {
+  bool any = false;
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (!asked[i]) continue;
+    if (first[i] != FirstPress::Right) return false;
+    any = true;
+  }
+  return any;
+}
+
 std::string QuizVerdictText(const std::array<bool, 3>& asked, const std::array<FirstPress, 3>& first) {
   static const char* const kNames[3] = {"翻", "符", "点"};
-  bool any = false;
-  bool allRight = true;
   std::string marks;
   for (std::size_t i = 0; i < 3; ++i) {
     if (!asked[i]) continue;
-    any = true;
-    allRight = allRight && first[i] == FirstPress::Right;
     // A question the player never answered (the answer was shown instead) has no mark to give.
     const char* mark = first[i] == FirstPress::Right ? "○" : first[i] == FirstPress::Wrong ? "×" : "－";
     marks += std::string("　") + kNames[i] + " " + mark;
   }
-  if (!any) return {};
-  return (allRight ? "正解！" : "不正解") + marks;
+  if (marks.empty()) return {};
+  return (QuizAllRight(asked, first) ? "正解！" : "不正解") + marks;
 }
 
 void QuizCoach::HideTriedMarks() {
@@ -162,7 +168,7 @@ void QuizCoach::EndQuiz() {
   if (promptText != nullptr) Activate(&promptText->gameObject(), false);
   if (verdictText == nullptr) return;
   verdictText->text = QuizVerdictText(asked_, first_);
-  const bool right = verdictText->text.rfind("正解", 0) == 0;
+  const bool right = QuizAllRight(asked_, first_);
   verdictText->color = right ? eng::Color::Rgb(0xF0, 0xC0, 0x5A) : eng::Color::Rgb(0x8F, 0xB8, 0xF0);
   Activate(&verdictText->gameObject(), !verdictText->text.empty());
 }

@@ -37,6 +37,9 @@ bool QuestionOfScene(GameEnum::GameScene scene, QuizQuestion& out);
 
 enum class FirstPress { None, Right, Wrong };
 
+// True when at least one question was asked and each asked one was answered right at the first press.
+bool QuizAllRight(const std::array<bool, 3>& asked, const std::array<FirstPress, 3>& first);
+
 // "正解！　翻 ○　符 ○　点 ○" / "不正解　翻 ×　符 ○" over the asked questions; empty when none was asked.
 std::string QuizVerdictText(const std::array<bool, 3>& asked, const std::array<FirstPress, 3>& first);
 
