@@ -2,6 +2,7 @@
 
 #include "records/GameSettingManager.h"
 #include "selection/CurrentQuizChoicesManager.h"
+#include "uikit/Palette.h"
 
 namespace rsd {
 namespace {
@@ -169,7 +170,7 @@ void QuizCoach::EndQuiz() {
   if (verdictText == nullptr) return;
   verdictText->text = QuizVerdictText(asked_, first_);
   const bool right = QuizAllRight(asked_, first_);
-  verdictText->color = right ? eng::Color::Rgb(0xF0, 0xC0, 0x5A) : eng::Color::Rgb(0x8F, 0xB8, 0xF0);
+  verdictText->color = right ? ui::palette::kAccent : ui::palette::kWrongText;
   Activate(&verdictText->gameObject(), !verdictText->text.empty());
 }
 

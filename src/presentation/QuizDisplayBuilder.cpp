@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "uikit/Palette.h"
+
 namespace rsd {
 namespace {
 
@@ -30,7 +32,6 @@ constexpr eng::Color kCaptionColor = eng::Color::Rgb(200, 214, 205);
 
 constexpr eng::Color kCorrectMarkColor = eng::Color::Rgb(226, 64, 50);
 constexpr eng::Color kWrongMarkColor = eng::Color::Rgb(40, 110, 220);
-constexpr eng::Color kPromptColor = eng::Color::Rgb(0xF0, 0xC0, 0x5A);
 constexpr float kMarkGlyphSide = 72.0f;
 
 std::string Indexed(const char* field, int i) { return std::string(field) + "[" + std::to_string(i) + "]"; }
@@ -271,7 +272,7 @@ QuizDisplay BuildQuizDisplay(eng::GameObject& parent, eng::Rect area, QuizDispla
 
   // The open question, stated over the card whose answer it waits for; the coach moves it.
   auto& prompt = Place(root.CreateChild("quizPromptText"), kMargin, y(kFanCard.bottom), w - 2 * kMargin, kFanCard.h());
-  auto& promptText = AddLabel(prompt, 44, eng::TextAlign::MiddleCenter, kPromptColor);
+  auto& promptText = AddLabel(prompt, 44, eng::TextAlign::MiddleCenter, ui::palette::kAccent);
   promptText.bold = true;
   prompt.SetActive(false);
   setter.quizPromptObject = &prompt;
@@ -402,7 +403,7 @@ std::vector<eng::GameObject*> BuildTriedMarks(const std::vector<eng::GameObject*
     o.transform.size = bt.size;
     // Dims the whole button but lets the press through: it marks, it does not forbid.
     auto& veil = o.AddComponent<eng::Image>();
-    veil.color = eng::Color::Rgb(16, 42, 43, 0.55f);
+    veil.color = ui::WithAlpha(ui::palette::kBackground, 0.55f);
     veil.cornerRadius = 18.0f;
     veil.raycastTarget = false;
     auto& g = o.CreateChild("Glyph");

@@ -12,7 +12,7 @@ namespace pal = ui::palette;
 // Above every screen and the ad-free notice, below a full-screen test ad.
 constexpr int kNoticeOrder = 50;
 constexpr eng::Color kNoticeBackground = eng::Color::Rgb(0x5A, 0x2E, 0x22);
-constexpr eng::Color kSavedBackground = eng::Color::Rgb(0x1F, 0x5E, 0x4A);
+constexpr eng::Color kSavedBackground = pal::kFelt;
 
 const char* OpenCause(eng::StoreProblem problem) {
   switch (problem) {

@@ -1,33 +1,14 @@
 #pragma once
-// Building blocks of the screens: one palette and type scale, and makers for the recurring widgets
-// (screen roots, labels, panels, gradient buttons, answer buttons). Positions are canvas units with
-// y up; every maker places the object's centre unless it says otherwise.
+// Building blocks of the screens: one type scale (the palette is in uikit/Palette.h) and makers for
+// the recurring widgets (screen roots, labels, panels, gradient buttons, answer buttons). Positions
+// are canvas units with y up; every maker places the object's centre unless it says otherwise.
 #include <string>
 
 #include "engine/Engine.h"
 #include "persistence/ConfigValues.h"
+#include "uikit/Palette.h"
 
 namespace rsd::ui {
-
-namespace palette {
-inline constexpr eng::Color kBackground = eng::Color::Rgb(0x10, 0x2A, 0x2B);
-inline constexpr eng::Color kSurface = eng::Color::Rgb(0x1A, 0x3C, 0x3D);
-inline constexpr eng::Color kSurfaceRaised = eng::Color::Rgb(0x23, 0x4D, 0x4E);
-inline constexpr eng::Color kFelt = eng::Color::Rgb(0x1F, 0x5E, 0x4A);
-inline constexpr eng::Color kText = eng::Color::Rgb(0xF4, 0xF1, 0xE8);
-inline constexpr eng::Color kTextMuted = eng::Color::Rgb(0xA9, 0xBE, 0xBB);
-inline constexpr eng::Color kAccent = eng::Color::Rgb(0xF0, 0xC0, 0x5A);
-inline constexpr eng::Color kCorrect = eng::Color::Rgb(0xE5, 0x5B, 0x4E);
-inline constexpr eng::Color kWrong = eng::Color::Rgb(0x5B, 0x9B, 0xE5);
-// Released looks of the gradient and answer buttons. The press feedback restores the configured
-// released colours on every pointer-up, so the layout starts from the same values.
-inline constexpr eng::Color kGradTopUp = config::kGradationTopColorOnUp;
-inline constexpr eng::Color kGradBottomUp = config::kGradationBottomColorOnUp;
-inline constexpr eng::Color kUnderUp = config::kUnderGradationColorOnUp;
-inline constexpr float kGradOffsetUp = config::kGradationOffsetOnUp;
-inline constexpr eng::Color kAnswerUp = config::kAnswerButtonColorOnUp;
-inline constexpr eng::Color kAnswerText = eng::Color::Rgb(0x14, 0x2C, 0x2C);
-}  // namespace palette
 
 namespace type {
 inline constexpr int kDisplay = 60;
