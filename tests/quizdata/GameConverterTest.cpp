@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <type_traits>
 
 #include "engine/Log.h"
 #include "quizdata/GameConverter.h"
@@ -48,7 +49,9 @@ TEST(GameEnum, NamesRoundTripForScripts) {
   EXPECT_FALSE(Parse<E::QuizCanvasButton>("TimeAttackQuizButton.ANSWER1").has_value());
   EXPECT_FALSE(Parse<E::QuizCanvasButton>("answer1").has_value());
   EXPECT_EQ(ToString(static_cast<E::GameScene>(99)), "GameScene(99)");
-  EXPECT_TRUE(std::isnan(NAN));
+  EXPECT_EQ(ToString(static_cast<E::Kaze>(1)), "NAN");
+  // The enumeration header lends NAN to the enum list and gives <cmath> its macro back.
+  static_assert(std::is_same_v<decltype(NAN), float>);
 }
 
 TEST(TileCode, SubstringRules) {
