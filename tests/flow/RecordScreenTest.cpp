@@ -10,6 +10,7 @@
 #include "platform/headless/HeadlessPorts.h"
 #include "records/WeakPointsPanel.h"
 #include "uikit/sound/Sound.h"
+#include "AnswerRows.h"
 
 namespace rsd::testing {
 namespace {
@@ -200,12 +201,7 @@ TEST_F(RecordScreen, TheWeakPointsLineNamesOnlyConceptsBelowTheGoodRate) {
       for (int quiz = 0; quiz < 60; ++quiz) {
         ++attempt;
         for (const auto q : {eng::AnsweredQuestion::Han, eng::AnsweredQuestion::Fu, eng::AnsweredQuestion::Score}) {
-          eng::AnswerEntry e;
-          e.attempt = attempt;
-          e.quizNumber = quiz;
-          e.question = q;
-          e.correct = q != eng::AnsweredQuestion::Fu || fuRight;
-          g().history().Add(e);
+          g().history().Add(support::Answer(attempt, quiz, q, q != eng::AnsweredQuestion::Fu || fuRight));
         }
       }
     }

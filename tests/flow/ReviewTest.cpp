@@ -13,6 +13,7 @@
 #include "records/WeakPointDrill.h"
 #include "scene/Shortcuts.h"
 #include "scoring/QuizConcepts.h"
+#include "AnswerRows.h"
 
 namespace rsd::testing {
 namespace {
@@ -24,13 +25,7 @@ std::int64_t NowUtc(Game& g) { return g.clock.NowUtc().Ticks(); }
 
 // One recorded quiz of quiz `quiz` at `utcTicks`: its han question, right or missed.
 void Played(Game& g, int quiz, std::int64_t utcTicks, bool correct = false) {
-  eng::AnswerEntry e;
-  e.attempt = g.history().NextAttempt();
-  e.quizNumber = quiz;
-  e.question = eng::AnsweredQuestion::Han;
-  e.correct = correct;
-  e.answeredUtcTicks = utcTicks;
-  g.history().Add(e);
+  g.history().Add(support::Answer(g.history().NextAttempt(), quiz, eng::AnsweredQuestion::Han, correct).At(utcTicks));
 }
 
 ReviewButtonDisplayer& Button(Game& g) { return *g.game.director->reviewButtonDisplayer; }

@@ -32,6 +32,7 @@
 #include "scene/GameHarness.h"
 #include "selection/CurrentQuizChoicesManager.h"
 #include "selection/CurrentQuizManager.h"
+#include "AnswerRows.h"
 
 namespace rsd {
 namespace {
@@ -179,13 +180,8 @@ void SeedReviewHistory(eng::headless::MemoryStore& store, int segment) {
   const auto add = [&](int quiz, bool missed, std::int64_t daysBefore) {
     const std::int64_t attempt = store.history().NextAttempt();
     for (int q = 0; q < 3; ++q) {
-      eng::AnswerEntry e;
-      e.attempt = attempt;
-      e.quizNumber = quiz;
-      e.question = static_cast<eng::AnsweredQuestion>(q);
-      e.correct = !missed || q != 0;
-      e.answeredUtcTicks = start - daysBefore * eng::DateTime::kTicksPerDay;
-      store.history().Add(e);
+      store.history().Add(support::Answer(attempt, quiz, static_cast<eng::AnsweredQuestion>(q), !missed || q != 0)
+                              .At(start - daysBefore * eng::DateTime::kTicksPerDay));
     }
   };
   if (segment == 0) {

@@ -4,22 +4,19 @@
 
 #include "SqliteQuery.h"
 #include "TestSupport.h"
+#include "AnswerRows.h"
 
 namespace eng::sqlite {
 namespace {
 
 AnswerEntry Row(std::int64_t attempt, int quiz, AnsweredQuestion q, bool correct) {
-  AnswerEntry e;
-  e.attempt = attempt;
-  e.quizNumber = quiz;
-  e.question = q;
+  rsd::support::Answer e(attempt, quiz, q, correct);
   e.fuAnswerType = 1;
   e.scoreAnswerType = 2;
   e.kiriageMangan = true;
   e.kuitan = false;
   e.tsumoPinfu = true;
   e.timeAttack = quiz % 2 == 1;
-  e.correct = correct;
   e.chosen = correct ? "40符" : "";
   e.answer = "40符";
   e.answeredUtcTicks = 638700000000000000 + quiz;

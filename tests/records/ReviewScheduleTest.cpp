@@ -7,6 +7,7 @@
 
 #include "engine/DateTime.h"
 #include "platform/headless/HeadlessPorts.h"
+#include "AnswerRows.h"
 
 namespace rsd {
 namespace {
@@ -39,13 +40,7 @@ std::vector<eng::AnswerEntry> History(const std::vector<Played>& played) {
   for (const auto& p : played) {
     ++attempt;
     for (auto q : {eng::AnsweredQuestion::Han, eng::AnsweredQuestion::Fu, eng::AnsweredQuestion::Score}) {
-      eng::AnswerEntry e;
-      e.attempt = attempt;
-      e.quizNumber = p.quiz;
-      e.question = q;
-      e.correct = p.correct || q != eng::AnsweredQuestion::Score;
-      e.answeredUtcTicks = At(p.day);
-      rows.push_back(e);
+      rows.push_back(support::Answer(attempt, p.quiz, q, p.correct || q != eng::AnsweredQuestion::Score).At(At(p.day)));
     }
   }
   return rows;
@@ -131,19 +126,8 @@ TEST(ReviewScheduleTest, DueTodayFollowsTheLocalDay) {
                            c.offsetHours * DateTime::kTicksPerHour);
     const auto utcOf = [&](DateTime local) { return local.Ticks() - c.offsetHours * DateTime::kTicksPerHour; };
     std::vector<eng::AnswerEntry> rows;
-    eng::AnswerEntry miss;
-    miss.attempt = 1;
-    miss.quizNumber = 7;
-    miss.correct = false;
-    miss.answeredUtcTicks = utcOf(c.missed);
-    rows.push_back(miss);
-    if (c.right) {
-      eng::AnswerEntry right = miss;
-      right.attempt = 2;
-      right.correct = true;
-      right.answeredUtcTicks = utcOf(*c.right);
-      rows.push_back(right);
-    }
+    rows.push_back(support::Answer(1, 7, eng::AnsweredQuestion::Han, false).At(utcOf(c.missed)));
+    if (c.right) rows.push_back(support::Answer(2, 7, eng::AnsweredQuestion::Han, true).At(utcOf(*c.right)));
     clock.SetLocal(c.asked);
     const auto due = DueReviewQuizzes(rows, EndOfLocalTodayUtcTicks(clock), LocalDayEndOf(clock));
     EXPECT_EQ(due == std::vector<int>{7}, c.due) << c.name;

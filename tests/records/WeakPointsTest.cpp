@@ -1,5 +1,6 @@
 // Weak points from a scripted history over fixture hands.
 #include "records/WeakPoints.h"
+#include "AnswerRows.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +33,7 @@ std::vector<QuizData> Bank() {
           Hand({MentsuFu({"1j", "1j", "1jP"}, 4)}, E::TenpaiFu::TANKI, E::TsumoFu::TSUMO_FU, 28, "2pT")};
 }
 
-eng::AnswerEntry Answer(std::int64_t attempt, int quiz, eng::AnsweredQuestion q, bool correct) {
-  eng::AnswerEntry e;
-  e.attempt = attempt;
-  e.quizNumber = quiz;
-  e.question = q;
-  e.correct = correct;
-  return e;
-}
+using support::Answer;
 
 TEST(WeakPoints, OnlyClosedTerminalPungsMissedMakeThatTheWorstBarAtTheScriptedRate) {
   const std::vector<QuizData> bank = Bank();

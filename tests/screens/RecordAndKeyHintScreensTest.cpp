@@ -23,6 +23,7 @@
 #include "scene/ScriptRunner.h"
 #include "scene/Shortcuts.h"
 #include "selection/CurrentQuizManager.h"
+#include "AnswerRows.h"
 
 namespace rsd {
 namespace {
@@ -193,12 +194,7 @@ TEST_F(RecordAndKeyHintScreens, WeakPointsWithEveryRateAtTheTop) {
   for (int quiz = 0; quiz < 122; ++quiz) {
     ++attempt;
     for (const auto q : {eng::AnsweredQuestion::Han, eng::AnsweredQuestion::Fu, eng::AnsweredQuestion::Score}) {
-      eng::AnswerEntry e;
-      e.attempt = attempt;
-      e.quizNumber = quiz;
-      e.question = q;
-      e.correct = true;
-      game().history().Add(e);
+      game().history().Add(support::Answer(attempt, quiz, q, true));
     }
   }
   ASSERT_TRUE(game().Press(GameEnum::TitleCanvasButton::RECORD)) << game().lastError;
