@@ -20,30 +20,23 @@ namespace {
 
 const std::filesystem::path kApp = RSD_APP_BINARY;
 
-constexpr const char* kToPractice =
-    "wait 1.1\n"
-    "press TitleCanvasButton.START_PRACTICE\n"
-    "wait 2.1\n"
-    "press SelectPracticeCanvasButton.NORMAL_PRACTICE\n"
-    "wait 2.1\n";
-
 // Quiz q's wrong presses: on the han question when q % 3 == 1, on the score question when
 // q % 5 == 2.
 bool WrongOnHan(int q) { return q % 3 == 1; }
 bool WrongOnScore(int q) { return q % 5 == 2; }
 
 std::string Quizzes(int count) {
-  std::string s = kToPractice;
+  Script s = support::ToNormalPractice();
   for (int q = 0; q < count; ++q) {
-    if (WrongOnHan(q)) s += "answer wrong\nwait 1.1\n";
-    s += "answer right\nwait 1.1\nanswer right\nwait 1.1\n";
-    if (WrongOnScore(q)) s += "answer wrong\nwait 1.1\n";
-    s += "answer right\nwait 1.1\n";
-    if (q + 1 < count) s += "press QuizCanvasButton.NEXT_QUIZ\nwait 0.1\n";
+    if (WrongOnHan(q)) s.Wrong().Wait(1.1);
+    s.Right().Wait(1.1).Right().Wait(1.1);
+    if (WrongOnScore(q)) s.Wrong().Wait(1.1);
+    s.Right().Wait(1.1);
+    if (q + 1 < count) s.Press("QuizCanvasButton.NEXT_QUIZ").Wait(0.1);
     // The quiz after the tenth finished one opens behind an interstitial.
-    if (q == 9 && q + 1 < count) s += "press TestAdInterstitialClose\nwait 0.1\n";
+    if (q == 9 && q + 1 < count) s.Press("TestAdInterstitialClose").Wait(0.1);
   }
-  s += "press QuizCanvasButton.BACK_TO_TITLE\nwait 2.1\n";
+  s.Press("QuizCanvasButton.BACK_TO_TITLE").Wait(2.1);
   return s;
 }
 
@@ -65,10 +58,9 @@ std::map<std::int64_t, Attempt> Attempts(const std::vector<eng::AnswerEntry>& ro
 TEST(AnswerHistoryProcess, ThirtyQuizzesLeaveOneRowPerFirstPressWithTheirValues) {
   TempDir dir;
   const std::filesystem::path data = dir.path() / "data";
-  WriteFile(dir.path() / "thirty.txt", Quizzes(30));
-  const ProcessResult run = RunProcess(kApp, {"--headless", "--script", (dir.path() / "thirty.txt").string(),
-                                              "--data-dir", data.string(), "--now", "2026-12-23T09:00:00+09:00",
-                                              "--seed", "11"});
+  const ProcessResult run = RunScript(dir.path() / "thirty.txt", Quizzes(30),
+                                     {"--data-dir", data.string(), "--now", "2026-12-23T09:00:00+09:00",
+                                      "--seed", "11"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
 
   eng::sqlite::SqliteStore store(data / eng::sqlite::SqliteStore::kFileName);
@@ -103,13 +95,14 @@ TEST(AnswerHistoryProcess, ThirtyQuizzesLeaveOneRowPerFirstPressWithTheirValues)
 TEST(AnswerHistoryProcess, GivingUpIsKeptAsAMissAndDeletingTheRecordEmptiesTheHistory) {
   TempDir dir;
   const std::filesystem::path data = dir.path() / "data";
-  WriteFile(dir.path() / "giveup.txt", std::string(kToPractice) +
-                                           "answer right\nwait 1.1\npress QuizCanvasButton.SHOW_ANSWER\nwait 0.1\n"
-                                           "press QuizCanvasButton.BACK_TO_TITLE\nwait 2.1\n");
-  ASSERT_EQ(RunProcess(kApp, {"--headless", "--script", (dir.path() / "giveup.txt").string(), "--data-dir",
-                              data.string(), "--seed", "3"})
-                .exitCode,
-            0);
+  const Script giveUp = support::ToNormalPractice()
+                           .Right()
+                           .Wait(1.1)
+                           .Press("QuizCanvasButton.SHOW_ANSWER")
+                           .Wait(0.1)
+                           .Press("QuizCanvasButton.BACK_TO_TITLE")
+                           .Wait(2.1);
+  ASSERT_EQ(RunScript(dir.path() / "giveup.txt", giveUp, {"--data-dir", data.string(), "--seed", "3"}).exitCode, 0);
   {
     eng::sqlite::SqliteStore store(data / eng::sqlite::SqliteStore::kFileName);
     eng::sqlite::SqliteAnswerHistory history(store);
@@ -121,11 +114,16 @@ TEST(AnswerHistoryProcess, GivingUpIsKeptAsAMissAndDeletingTheRecordEmptiesTheHi
     EXPECT_EQ(store.GetInt("TotalQuestionSumPrefsKey"), 1);
     EXPECT_EQ(store.GetInt("TotalCorrectSumPrefsKey"), 0);
   }
-  WriteFile(dir.path() / "delete.txt",
-            "wait 1.1\npress TitleCanvasButton.RECORD\nwait 2.1\npress RecordCanvasButton.DELETE_RECORD\nwait 0.5\n"
-            "press RecordCanvasButton.DELETE_CONFIRM_OK\nwait 0.5\n");
-  const ProcessResult del =
-      RunProcess(kApp, {"--headless", "--script", (dir.path() / "delete.txt").string(), "--data-dir", data.string()});
+  const ProcessResult del = RunScript(dir.path() / "delete.txt",
+                                      Script()
+                                          .Wait(1.1)
+                                          .Press("TitleCanvasButton.RECORD")
+                                          .Wait(2.1)
+                                          .Press("RecordCanvasButton.DELETE_RECORD")
+                                          .Wait(0.5)
+                                          .Press("RecordCanvasButton.DELETE_CONFIRM_OK")
+                                          .Wait(0.5),
+                                      {"--data-dir", data.string()});
   ASSERT_EQ(del.exitCode, 0) << del.err;
   eng::sqlite::SqliteStore store(data / eng::sqlite::SqliteStore::kFileName);
   eng::sqlite::SqliteAnswerHistory history(store);

@@ -83,37 +83,31 @@ std::string DumpStore(const std::filesystem::path& dataDir) {
   return r.out;
 }
 
-constexpr const char* kToPractice =
-    "wait 1.1\n"
-    "press TitleCanvasButton.START_PRACTICE\n"
-    "wait 2.1\n"
-    "press SelectPracticeCanvasButton.NORMAL_PRACTICE\n"
-    "wait 2.1\n";
+using support::ToNormalPractice;
 
 // Twenty quizzes under the default settings (han, fu and score asked): every second one has a
 // wrong press first, on the han question or on the fu question; the quiz after the tenth finished
 // one opens behind an interstitial, which the script closes.
 std::string TwentyQuizzes() {
-  std::string s = std::string("# twenty quizzes, some with a wrong press\n") + kToPractice;
+  Script s;
+  s.Comment("twenty quizzes, some with a wrong press").Then(ToNormalPractice());
   for (int q = 0; q < 20; ++q) {
-    if (q % 4 == 1) s += "answer wrong\nwait 1.1\n";
-    s += "answer right\nwait 1.1\n";
-    if (q % 4 == 3) s += "answer wrong\nwait 1.1\n";
-    s += "answer right\nwait 1.1\nanswer right\nwait 1.1\n";
-    if (q < 19) s += "press QuizCanvasButton.NEXT_QUIZ\nwait 0.1\n";
-    if (q == 9) s += "press TestAdInterstitialClose\nwait 0.1\n";
+    if (q % 4 == 1) s.Wrong().Wait(1.1);
+    s.Right().Wait(1.1);
+    if (q % 4 == 3) s.Wrong().Wait(1.1);
+    s.Right().Wait(1.1).Right().Wait(1.1);
+    if (q < 19) s.Press("QuizCanvasButton.NEXT_QUIZ").Wait(0.1);
+    if (q == 9) s.Press("TestAdInterstitialClose").Wait(0.1);
   }
-  s += "press QuizCanvasButton.BACK_TO_TITLE\nwait 2.1\ndump\n";
-  return s;
+  return s.Press("QuizCanvasButton.BACK_TO_TITLE").Wait(2.1).Dump();
 }
 
 TEST(AppHeadless, TwentyPractisedQuizzesAreStoredAndSurviveTheNextStart) {
   TempDir dir;
   const std::filesystem::path data = dir.path() / "data";
-  WriteFile(dir.path() / "twenty.txt", TwentyQuizzes());
-  const ProcessResult run = RunProcess(kApp, {"--headless", "--script", (dir.path() / "twenty.txt").string(),
-                                              "--data-dir", data.string(), "--now", "2026-12-23T09:00:00+09:00",
-                                              "--seed", "5"});
+  const ProcessResult run = RunScript(dir.path() / "twenty.txt", TwentyQuizzes(),
+                                     {"--data-dir", data.string(), "--now", "2026-12-23T09:00:00+09:00",
+                                      "--seed", "5"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "currentGameScene\tTITLE");
@@ -130,9 +124,9 @@ TEST(AppHeadless, TwentyPractisedQuizzesAreStoredAndSurviveTheNextStart) {
   EXPECT_EQ(StoredValue(dump, "StartAppDateTimePrefsKey"), "2026-12-23T00:00:00.0000000Z (UTC)");
 
   // The next start reads the record and adds to it: a revealed answer counts as wrong.
-  WriteFile(dir.path() / "reveal.txt", std::string(kToPractice) + "press QuizCanvasButton.SHOW_ANSWER\nwait 0.1\n");
-  const ProcessResult again =
-      RunProcess(kApp, {"--headless", "--script", (dir.path() / "reveal.txt").string(), "--data-dir", data.string()});
+  const ProcessResult again = RunScript(dir.path() / "reveal.txt",
+                                        ToNormalPractice().Press("QuizCanvasButton.SHOW_ANSWER").Wait(0.1),
+                                        {"--data-dir", data.string()});
   ASSERT_EQ(again.exitCode, 0) << again.err;
   const std::string after = DumpStore(data);
   EXPECT_EQ(StoredValue(after, "TotalQuestionSumPrefsKey"), "21");
@@ -171,25 +165,20 @@ std::vector<std::string> Values(const std::string& dump, const std::string& pref
 TEST(AppHeadless, BrowsingTheTablesTheYakuAndAQuizLeavesTheRecordAsItWas) {
   TempDir dir;
   const std::filesystem::path data = dir.path() / "data";
-  const std::vector<std::string> common = {"--headless", "--data-dir", data.string(), "--now",
-                                           "2026-12-23T09:00:00+09:00", "--seed", "7"};
-  WriteFile(dir.path() / "idle.txt", "wait 1.1\n");
-  std::vector<std::string> idle = common;
-  idle.insert(idle.end(), {"--script", (dir.path() / "idle.txt").string()});
-  ASSERT_EQ(RunProcess(kApp, idle).exitCode, 0);
+  const std::vector<std::string> common = {"--data-dir", data.string(), "--now", "2026-12-23T09:00:00+09:00", "--seed",
+                                           "7"};
+  ASSERT_EQ(RunScript(dir.path() / "idle.txt", Script().Wait(1.1), common).exitCode, 0);
   const std::string before = DumpStore(data);
 
-  std::string script = "wait 1.1\npress TitleCanvasButton.SCORE_VIEW\nwait 2.1\n";
-  for (int i = 0; i < 8; ++i) script += "press ScoreViewCanvasButton.FOLLOWING_FU\n";
-  script += "dump\npress ScoreViewCanvasButton.BACK_TO_TITLE\nwait 2.1\n";
-  script += "press TitleCanvasButton.YAKU_VIEW\nwait 2.2\n";
-  for (int i = 0; i < 4; ++i) script += "press YakuViewCanvasButton.FOLLOWING_FAN\n";
-  script += "press YakuViewCanvasButton.SUHANKOH\ndump\npress YakuViewCanvasButton.BACK_TO_TITLE\nwait 2.1\n";
-  script += "press TitleCanvasButton.VIEW_QUIZ\nwait 2.1\ntype 173\ndump\npress QuizViewButton.BACK\nwait 2.1\n";
-  WriteFile(dir.path() / "browse.txt", script);
-  std::vector<std::string> browse = common;
-  browse.insert(browse.end(), {"--script", (dir.path() / "browse.txt").string()});
-  const ProcessResult r = RunProcess(kApp, browse);
+  Script script;
+  script.Wait(1.1).Press("TitleCanvasButton.SCORE_VIEW").Wait(2.1);
+  for (int i = 0; i < 8; ++i) script.Press("ScoreViewCanvasButton.FOLLOWING_FU");
+  script.Dump().Press("ScoreViewCanvasButton.BACK_TO_TITLE").Wait(2.1);
+  script.Press("TitleCanvasButton.YAKU_VIEW").Wait(2.2);
+  for (int i = 0; i < 4; ++i) script.Press("YakuViewCanvasButton.FOLLOWING_FAN");
+  script.Press("YakuViewCanvasButton.SUHANKOH").Dump().Press("YakuViewCanvasButton.BACK_TO_TITLE").Wait(2.1);
+  script.Press("TitleCanvasButton.VIEW_QUIZ").Wait(2.1).Type("173").Dump().Press("QuizViewButton.BACK").Wait(2.1);
+  const ProcessResult r = RunScript(dir.path() / "browse.txt", script, common);
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.err, "");
 
@@ -231,14 +220,9 @@ TEST(AppHeadless, AFailingLineStopsTheRunWithItsNumberAndKeepsWhatWasDoneBeforeI
   TempDir dir;
   const std::filesystem::path data = dir.path() / "data";
   // Line 9 is wrong: after a reveal no question is open. Line 10 never runs.
-  WriteFile(dir.path() / "s.txt", std::string(kToPractice) +
-                                      "answer wrong\n"
-                                      "wait 1.1\n"
-                                      "press QuizCanvasButton.SHOW_ANSWER\n"
-                                      "answer right\n"
-                                      "dump\n");
-  const ProcessResult r =
-      RunProcess(kApp, {"--headless", "--script", (dir.path() / "s.txt").string(), "--data-dir", data.string()});
+  const ProcessResult r = RunScript(
+      dir.path() / "s.txt", ToNormalPractice().Wrong().Wait(1.1).Press("QuizCanvasButton.SHOW_ANSWER").Right().Dump(),
+      {"--data-dir", data.string()});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err,
             "riichi-score-drill: script line 9: cannot answer: no question is open (currentGameScene SHOW_ANSWER)\n");
@@ -261,7 +245,7 @@ TEST(AppHeadless, WithoutAScriptFileTheCommandsComeFromStandardInput) {
 TEST(AppHeadless, MissingBankUnreadableScriptAndBrokenStoreAreReportedNotHidden) {
   TempDir dir;
   std::filesystem::create_directories(dir.path() / "empty");
-  WriteFile(dir.path() / "ok.txt", "wait 1.1\ndump\n");
+  WriteFile(dir.path() / "ok.txt", Script().Wait(1.1).Dump());
   const std::string script = (dir.path() / "ok.txt").string();
   const std::string data = (dir.path() / "data").string();
 
@@ -297,22 +281,17 @@ TEST(AppHeadless, MissingBankUnreadableScriptAndBrokenStoreAreReportedNotHidden)
 TEST(AppHeadless, SettingsChangedOnBothPagesSurviveARestartAndShapeThePractice) {
   TempDir dir;
   const std::filesystem::path data = dir.path() / "data";
-  WriteFile(dir.path() / "change.txt",
-            "wait 1.1\n"
-            "press TitleCanvasButton.SETTING\n"
-            "wait 2.1\n"
-            "press SettingCanvasButton.SETTING_QUIZ_SUM_FOLLOWING\n"          // 10 quizzes
-            "press SettingCanvasButton.SETTING_QUIZ_ORDER_PREVIOUS\n"         // random → in order
-            "press SettingCanvasButton.SWITCH_SETTING\n"
-            "wait 2.1\n"
-            "press SettingCanvasButton.SETTING_FU_ANSWER_TYPE_FOLLOWING\n"    // fu before rounding
-            "press SettingCanvasButton.SETTING_SCORE_ANSWER_TYPE_PREVIOUS\n"  // score as called
-            "press SettingCanvasButton.SETTING_KUITAN_FOLLOWING\n"            // no open all-simples
-            "press SettingCanvasButton.BACK_TO_TITLE\n"
-            "wait 2.1\n"
-            "dump\n");
-  const ProcessResult change = RunProcess(kApp, {"--headless", "--script", (dir.path() / "change.txt").string(),
-                                                 "--data-dir", data.string(), "--seed", "5"});
+  Script settings;
+  settings.Wait(1.1).Press("TitleCanvasButton.SETTING").Wait(2.1);
+  settings.Press("SettingCanvasButton.SETTING_QUIZ_SUM_FOLLOWING");         // 10 quizzes
+  settings.Press("SettingCanvasButton.SETTING_QUIZ_ORDER_PREVIOUS");        // random → in order
+  settings.Press("SettingCanvasButton.SWITCH_SETTING").Wait(2.1);
+  settings.Press("SettingCanvasButton.SETTING_FU_ANSWER_TYPE_FOLLOWING");   // fu before rounding
+  settings.Press("SettingCanvasButton.SETTING_SCORE_ANSWER_TYPE_PREVIOUS");  // score as called
+  settings.Press("SettingCanvasButton.SETTING_KUITAN_FOLLOWING");           // no open all-simples
+  settings.Press("SettingCanvasButton.BACK_TO_TITLE").Wait(2.1).Dump();
+  const ProcessResult change =
+      RunScript(dir.path() / "change.txt", settings, {"--data-dir", data.string(), "--seed", "5"});
   ASSERT_EQ(change.exitCode, 0) << change.err;
   EXPECT_EQ(change.out.substr(0, change.out.find('\n')), "currentGameScene\tTITLE");
   const std::string stored = DumpStore(data);
@@ -325,23 +304,13 @@ TEST(AppHeadless, SettingsChangedOnBothPagesSurviveARestartAndShapeThePractice) 
   EXPECT_EQ(StoredValue(stored, "Setting_QuizScope_PrefsKey"), "0");
   EXPECT_EQ(StoredValue(stored, "Setting_IsTsumoPinfuOn_PrefsKey"), "true");
 
-  WriteFile(dir.path() / "again.txt",
-            "wait 1.1\n"
-            "press TitleCanvasButton.SETTING\n"
-            "wait 2.1\n"
-            "dump\n"
-            "press SettingCanvasButton.SWITCH_SETTING\n"
-            "wait 2.1\n"
-            "dump\n"
-            "press SettingCanvasButton.BACK_TO_TITLE\n"
-            "wait 2.1\n" +
-                std::string(kToPractice).substr(std::string("wait 1.1\n").size()) +
-                "answer right\nwait 1.1\ndump\n"
-                "answer right\nwait 1.1\ndump\n"
-                "answer right\nwait 1.1\n"
-                "press QuizCanvasButton.NEXT_QUIZ\nwait 0.1\ndump\n");
-  const ProcessResult again = RunProcess(kApp, {"--headless", "--script", (dir.path() / "again.txt").string(),
-                                                "--data-dir", data.string(), "--seed", "6"});
+  Script look;
+  look.Wait(1.1).Press("TitleCanvasButton.SETTING").Wait(2.1).Dump();
+  look.Press("SettingCanvasButton.SWITCH_SETTING").Wait(2.1).Dump();
+  look.Press("SettingCanvasButton.BACK_TO_TITLE").Wait(2.1).Then(support::StartNormalPractice());
+  look.Right().Wait(1.1).Dump().Right().Wait(1.1).Dump().Right().Wait(1.1);
+  look.Press("QuizCanvasButton.NEXT_QUIZ").Wait(0.1).Dump();
+  const ProcessResult again = RunScript(dir.path() / "again.txt", look, {"--data-dir", data.string(), "--seed", "6"});
   ASSERT_EQ(again.exitCode, 0) << again.err;
   const std::string& out = again.out;
   for (const char* line : {"\nsettingTitleText\tアプリ設定 1\n", "\nsettingQuizSumTextComponent\t10問\n",
@@ -375,21 +344,21 @@ TEST(AppHeadless, SettingsChangedOnBothPagesSurviveARestartAndShapeThePractice) 
 TEST(AppHeadless, TheRewardedVideoHidesTheAdsUntilMidnightOfTheEighthDay) {
   TempDir dir;
   const std::filesystem::path data = dir.path() / "data";
-  WriteFile(dir.path() / "reward.txt",
-            "wait 1.1\n"
-            "press TitleCanvasButton.SETTING\n"
-            "wait 2.1\n"
-            "press SettingCanvasButton.NO_AD_REWARD\n"
-            "wait 0.5\n"
-            "dump\n"
-            "wait 5\n"
-            "key Escape\n"
-            "wait 0.2\n"
-            "press SettingCanvasButton.BACK_TO_TITLE\n"
-            "wait 2.1\n"
-            "dump\n");
-  const ProcessResult reward = RunProcess(kApp, {"--headless", "--script", (dir.path() / "reward.txt").string(),
-                                                 "--data-dir", data.string(), "--now", "2026-12-23T21:15:00+09:00"});
+  const ProcessResult reward = RunScript(dir.path() / "reward.txt",
+                                         Script()
+                                             .Wait(1.1)
+                                             .Press("TitleCanvasButton.SETTING")
+                                             .Wait(2.1)
+                                             .Press("SettingCanvasButton.NO_AD_REWARD")
+                                             .Wait(0.5)
+                                             .Dump()
+                                             .Wait(5)
+                                             .Key("Escape")
+                                             .Wait(0.2)
+                                             .Press("SettingCanvasButton.BACK_TO_TITLE")
+                                             .Wait(2.1)
+                                             .Dump(),
+                                         {"--data-dir", data.string(), "--now", "2026-12-23T21:15:00+09:00"});
   ASSERT_EQ(reward.exitCode, 0) << reward.err;
   const auto title = reward.out.rfind("currentGameScene\t");
   const std::string during = reward.out.substr(0, title);
@@ -404,9 +373,8 @@ TEST(AppHeadless, TheRewardedVideoHidesTheAdsUntilMidnightOfTheEighthDay) {
   EXPECT_EQ(StoredValue(stored, "NoAdTillDateTime_PrefsKey"), "2026-12-31T00:00:00.0000000 (unspecified)");
 
   // The day before the end the period still runs; a second past midnight the ads are back.
-  WriteFile(dir.path() / "look.txt", "wait 1.1\ndump\n");
-  const ProcessResult lastDay = RunProcess(kApp, {"--headless", "--script", (dir.path() / "look.txt").string(),
-                                                  "--data-dir", data.string(), "--now", "2026-12-30T23:59:00+09:00"});
+  const ProcessResult lastDay = RunScript(dir.path() / "look.txt", Script().Wait(1.1).Dump(),
+                                          {"--data-dir", data.string(), "--now", "2026-12-30T23:59:00+09:00"});
   ASSERT_EQ(lastDay.exitCode, 0) << lastDay.err;
   EXPECT_NE(lastDay.out.find("\nnoAdTillDateTimeTextComponent\t'26/12/30まで広告非表示\n"), std::string::npos)
       << lastDay.out;
@@ -425,23 +393,26 @@ TEST(AppHeadless, TheRewardedVideoHidesTheAdsUntilMidnightOfTheEighthDay) {
 TEST(AppHeadless, ADeletedRecordIsEmptyOnDisk) {
   TempDir dir;
   const std::filesystem::path data = dir.path() / "data";
-  WriteFile(dir.path() / "play.txt", std::string(kToPractice) +
-                                         "answer right\nwait 1.1\nanswer right\nwait 1.1\nanswer right\nwait 1.1\n"
-                                         "press QuizCanvasButton.BACK_TO_TITLE\nwait 2.1\n");
-  ASSERT_EQ(RunProcess(kApp, {"--headless", "--script", (dir.path() / "play.txt").string(), "--data-dir",
-                              data.string()})
-                .exitCode,
-            0);
+  const Script play = ToNormalPractice()
+                         .Right()
+                         .Wait(1.1)
+                         .Right()
+                         .Wait(1.1)
+                         .Right()
+                         .Wait(1.1)
+                         .Press("QuizCanvasButton.BACK_TO_TITLE")
+                         .Wait(2.1);
+  ASSERT_EQ(RunScript(dir.path() / "play.txt", play, {"--data-dir", data.string()}).exitCode, 0);
   ASSERT_EQ(StoredValue(DumpStore(data), "TotalQuestionSumPrefsKey"), "1");
-  WriteFile(dir.path() / "delete.txt",
-            "wait 1.1\n"
-            "press TitleCanvasButton.RECORD\n"
-            "wait 2.1\n"
-            "press RecordCanvasButton.DELETE_RECORD\n"
-            "press RecordCanvasButton.DELETE_CONFIRM_OK\n"
-            "dump\n");
-  const ProcessResult del = RunProcess(kApp, {"--headless", "--script", (dir.path() / "delete.txt").string(),
-                                              "--data-dir", data.string()});
+  const ProcessResult del = RunScript(dir.path() / "delete.txt",
+                                      Script()
+                                          .Wait(1.1)
+                                          .Press("TitleCanvasButton.RECORD")
+                                          .Wait(2.1)
+                                          .Press("RecordCanvasButton.DELETE_RECORD")
+                                          .Press("RecordCanvasButton.DELETE_CONFIRM_OK")
+                                          .Dump(),
+                                      {"--data-dir", data.string()});
   ASSERT_EQ(del.exitCode, 0) << del.err;
   EXPECT_NE(del.out.find("\ntotalBreakdownTextComponent\t(0/0)\n"), std::string::npos) << del.out;
   EXPECT_NE(del.out.find("\nrecordValuateTextComponent\tF\n"), std::string::npos) << del.out;

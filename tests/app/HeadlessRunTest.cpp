@@ -6,6 +6,7 @@
 
 #include "FixtureResources.h"
 #include "HeadlessRun.h"
+#include "Script.h"
 
 namespace rsd::testing {
 namespace {
@@ -54,7 +55,7 @@ class FakeRenderer : public app::HeadlessRenderer {
 };
 
 TEST_F(HeadlessRun, ScreenshotWithoutARendererFailsItsLineAndSaysWhy) {
-  const Outcome r = Run("wait 1.1\nscreenshot title.png\ndump\n");
+  const Outcome r = Run(support::Script().Wait(1.1).Screenshot("title.png").Dump());
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,
             "riichi-score-drill: script line 2: cannot take a screenshot: this build has no renderer for "
@@ -76,8 +77,13 @@ TEST_F(HeadlessRun, TheRendererIsMadeOnceBeforeStartUpAndTakesEveryScreenshot) {
     resourcesSeen = resources;
     return std::make_unique<FakeRenderer>(shots);
   };
-  const Outcome r = Run("wait 1.1\nscreenshot a.png\npress TitleCanvasButton.CREDIT\nwait 2.1\nscreenshot b.png\n"
-                        "screenshot c.bmp\n",
+  const Outcome r = Run(support::Script()
+                            .Wait(1.1)
+                            .Screenshot("a.png")
+                            .Press("TitleCanvasButton.CREDIT")
+                            .Wait(2.1)
+                            .Screenshot("b.png")
+                            .Screenshot("c.bmp"),
                         hooks);
   EXPECT_EQ(made, 1);
   EXPECT_FALSE(startedBeforeFactory);
@@ -94,9 +100,9 @@ TEST_F(HeadlessRun, ARendererThatCannotStartFailsOnlyTheScriptsThatAskForPicture
     whyNot = "no Japanese font is installed";
     return nullptr;
   };
-  const Outcome plain = Run("wait 1.1\ndump\n", hooks);
+  const Outcome plain = Run(support::Script().Wait(1.1).Dump(), hooks);
   EXPECT_EQ(plain.status, 0) << plain.err;
-  const Outcome pictures = Run("wait 1.1\nscreenshot a.png\n", hooks);
+  const Outcome pictures = Run(support::Script().Wait(1.1).Screenshot("a.png"), hooks);
   EXPECT_EQ(pictures.status, 1);
   EXPECT_EQ(pictures.err,
             "riichi-score-drill: script line 2: cannot take a screenshot: no Japanese font is installed\n");
@@ -109,7 +115,7 @@ TEST_F(HeadlessRun, ABankThatStopsLoadingIsReportedWithTheLineItStoppedAt) {
   answers = answers.substr(0, third) + "{\n" + answers.substr(answers.find('\n', third) + 1);
   WriteFile(dir.path() / "res" / "QuestionData" / "answer_app.txt", answers);
   WriteFile(dir.path() / "res" / "QuestionData" / "agari_app.txt", FirstLines("agari_app.txt", 5));
-  const Outcome r = Run("wait 1.1\ndump\n");
+  const Outcome r = Run(support::Script().Wait(1.1).Dump());
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("stopped loading"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("(2 quizzes read)"), std::string::npos) << r.err;

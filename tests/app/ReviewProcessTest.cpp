@@ -11,26 +11,29 @@ namespace {
 
 const std::filesystem::path kApp = RSD_APP_BINARY;
 
-constexpr const char* kToSelection =
-    "wait 1.1\n"
-    "press TitleCanvasButton.START_PRACTICE\n"
-    "wait 2.1\n"
-    "dump\n";
+// To the practice selection, shown in a dump.
+Script ToSelection() { return Script().Wait(1.1).Press("TitleCanvasButton.START_PRACTICE").Wait(2.1).Dump(); }
+Script Normal() { return ToSelection().Press("SelectPracticeCanvasButton.NORMAL_PRACTICE").Wait(2.1); }
+Script Review() { return ToSelection().Press("SelectPracticeCanvasButton.REVIEW").Wait(2.1); }
 // The han question missed once, then every question right.
-constexpr const char* kMissThenRight = "answer wrong\nwait 1.1\nanswer right\nwait 1.1\nanswer right\nwait 1.1\n"
-                                       "answer right\nwait 1.1\n";
-constexpr const char* kAllRight = "answer right\nwait 1.1\nanswer right\nwait 1.1\nanswer right\nwait 1.1\n";
+Script MissThenRight() { return Script().Wrong().Wait(1.1).Right().Wait(1.1).Right().Wait(1.1).Right().Wait(1.1); }
+Script AllRight() { return Script().Right().Wait(1.1).Right().Wait(1.1).Right().Wait(1.1); }
 // From the last due hand's answer to the done panel and back to the selection screen.
-constexpr const char* kDoneAndBack = "press QuizCanvasButton.NEXT_QUIZ\nwait 1.1\ndump\n"
-                                     "press QuizCanvasButton.BACK_TO_SELECT_PRACTICE\nwait 2.1\ndump\n";
+Script DoneAndBack() {
+  return Script()
+      .Press("QuizCanvasButton.NEXT_QUIZ")
+      .Wait(1.1)
+      .Dump()
+      .Press("QuizCanvasButton.BACK_TO_SELECT_PRACTICE")
+      .Wait(2.1)
+      .Dump();
+}
 
 class ReviewProcess : public ::testing::Test {
  protected:
   ProcessResult Run(const std::string& day, const std::string& script) {
     const std::filesystem::path file = dir_.path() / ("script-" + std::to_string(++runs_) + ".txt");
-    WriteFile(file, script);
-    return RunProcess(kApp, {"--headless", "--script", file.string(), "--data-dir", data().string(), "--now",
-                             day + "T09:00:00+09:00", "--seed", "5"});
+    return RunScript(file, script, {"--data-dir", data().string(), "--now", day + "T09:00:00+09:00", "--seed", "5"});
   }
   std::filesystem::path data() const { return dir_.path() / "data"; }
   std::vector<eng::AnswerEntry> History() const {
@@ -53,9 +56,8 @@ class ReviewProcess : public ::testing::Test {
 
 TEST_F(ReviewProcess, AMissedHandComesBackAfterOneThenThreeDaysAndAfterOneAgainWhenMissed) {
   // Day 0: normal practice, one hand missed.
-  const ProcessResult day0 = Run("2026-12-23", std::string(kToSelection) +
-                                                   "press SelectPracticeCanvasButton.NORMAL_PRACTICE\nwait 2.1\n" +
-                                                   kMissThenRight + "press QuizCanvasButton.BACK_TO_TITLE\nwait 2.1\n");
+  const ProcessResult day0 =
+      Run("2026-12-23", Normal().Then(MissThenRight()).Press("QuizCanvasButton.BACK_TO_TITLE").Wait(2.1));
   ASSERT_EQ(day0.exitCode, 0) << day0.err;
   EXPECT_TRUE(FirstShows(day0, "復習する問題なし")) << day0.out;
   auto rows = History();
@@ -64,9 +66,7 @@ TEST_F(ReviewProcess, AMissedHandComesBackAfterOneThenThreeDaysAndAfterOneAgainW
   ASSERT_FALSE(rows[0].correct);
 
   // Day 1: due; answered right in the review, nothing more today.
-  const ProcessResult day1 = Run("2026-12-24", std::string(kToSelection) +
-                                                   "press SelectPracticeCanvasButton.REVIEW\nwait 2.1\n" + kAllRight +
-                                                   kDoneAndBack);
+  const ProcessResult day1 = Run("2026-12-24", Review().Then(AllRight()).Then(DoneAndBack()));
   ASSERT_EQ(day1.exitCode, 0) << day1.err;
   EXPECT_TRUE(FirstShows(day1, "復習 1問")) << day1.out;
   EXPECT_NE(day1.out.find("currentGameScene\tREVIEW_DONE\n"), std::string::npos) << day1.out;
@@ -80,8 +80,7 @@ TEST_F(ReviewProcess, AMissedHandComesBackAfterOneThenThreeDaysAndAfterOneAgainW
   }
 
   // Day 3, two days on: not due; the button is disabled and a press is refused, changing nothing.
-  const ProcessResult day3 =
-      Run("2026-12-26", std::string(kToSelection) + "press SelectPracticeCanvasButton.REVIEW\nwait 2.1\n");
+  const ProcessResult day3 = Run("2026-12-26", Review());
   EXPECT_NE(day3.exitCode, 0);
   EXPECT_NE(day3.err.find("SelectPracticeCanvasButton.REVIEW is on screen but takes no presses"), std::string::npos)
       << day3.err;
@@ -89,9 +88,7 @@ TEST_F(ReviewProcess, AMissedHandComesBackAfterOneThenThreeDaysAndAfterOneAgainW
   EXPECT_EQ(History().size(), 6u);
 
   // Day 4, three days on: due again; missed this time.
-  const ProcessResult day4 = Run("2026-12-27", std::string(kToSelection) +
-                                                   "press SelectPracticeCanvasButton.REVIEW\nwait 2.1\n" +
-                                                   kMissThenRight + kDoneAndBack);
+  const ProcessResult day4 = Run("2026-12-27", Review().Then(MissThenRight()).Then(DoneAndBack()));
   ASSERT_EQ(day4.exitCode, 0) << day4.err;
   EXPECT_TRUE(FirstShows(day4, "復習 1問")) << day4.out;
   EXPECT_TRUE(LastShows(day4, "復習する問題なし")) << day4.out;
@@ -101,7 +98,7 @@ TEST_F(ReviewProcess, AMissedHandComesBackAfterOneThenThreeDaysAndAfterOneAgainW
   EXPECT_FALSE(rows[6].correct);
 
   // Day 5: missed again, so due again one day later.
-  const ProcessResult day5 = Run("2026-12-28", kToSelection);
+  const ProcessResult day5 = Run("2026-12-28", ToSelection());
   ASSERT_EQ(day5.exitCode, 0) << day5.err;
   EXPECT_TRUE(FirstShows(day5, "復習 1問")) << day5.out;
 

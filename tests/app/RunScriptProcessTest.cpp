@@ -195,7 +195,7 @@ TEST_F(RunScript, WithoutADisplayItSaysSoBeforeInstallingOrBuilding) {
 
 TEST_F(RunScript, RelativePathsAreReadFromTheCallersFolder) {
   const fs::path here = dir_.path() / "elsewhere";
-  Write(here / "mine/play.txt", "wait 1.1\npress TitleCanvasButton.START_PRACTICE\nwait 2.1\ndump\n");
+  Write(here / "mine/play.txt", Script().Wait(1.1).Press("TitleCanvasButton.START_PRACTICE").Wait(2.1).Dump());
   // Started by a relative path too, from a folder outside the tree.
   const ProcessResult r =
       Run(here, "../clone/scripts/run.sh", {"--headless", "--script", "mine/play.txt", "--data-dir", "store"});

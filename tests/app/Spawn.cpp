@@ -65,4 +65,12 @@ std::string DumpedLabel(const std::string& dump, const std::string& name) {
   return dump.substr(begin, dump.find('\n', begin) - begin);
 }
 
+ProcessResult RunScript(const std::filesystem::path& scriptFile, const std::string& script,
+                        const std::vector<std::string>& args) {
+  WriteFile(scriptFile, script);
+  std::vector<std::string> all{"--headless", "--script", scriptFile.string()};
+  all.insert(all.end(), args.begin(), args.end());
+  return RunProcess(RSD_APP_BINARY, all);
+}
+
 }  // namespace rsd::testing

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Script.h"
 #include "Support.h"
 
 namespace rsd::testing {
@@ -19,7 +20,12 @@ struct ProcessResult {
 ProcessResult RunProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
                          const std::optional<std::filesystem::path>& stdinFile = std::nullopt);
 
+// Writes `script` to `scriptFile` and runs it in the headless app, with `args` after the script's.
+ProcessResult RunScript(const std::filesystem::path& scriptFile, const std::string& script,
+                        const std::vector<std::string>& args);
+
 using support::ReadFile;
+using support::Script;
 using support::TempDir;
 using support::WriteFile;
 

@@ -25,22 +25,19 @@ namespace {
 
 const std::filesystem::path kApp = RSD_APP_BINARY;
 
-constexpr const char* kToPractice =
-    "wait 1.1\n"
-    "press TitleCanvasButton.START_PRACTICE\n"
-    "wait 2.1\n"
-    "press SelectPracticeCanvasButton.NORMAL_PRACTICE\n"
-    "wait 2.1\n";
+using support::StartNormalPractice;
+using support::ToNormalPractice;
 
 // `count` quizzes answered right on the practice screen, each followed by the next one.
-std::string RightQuizzes(int count) {
-  std::string s;
-  for (int q = 0; q < count; ++q) s += "answer right\nwait 1.1\nanswer right\nwait 1.1\nanswer right\nwait 1.1\n"
-                                       "press QuizCanvasButton.NEXT_QUIZ\nwait 0.1\n";
+Script RightQuizzes(int count) {
+  Script s;
+  for (int q = 0; q < count; ++q) {
+    s.Right().Wait(1.1).Right().Wait(1.1).Right().Wait(1.1).Press("QuizCanvasButton.NEXT_QUIZ").Wait(0.1);
+  }
   return s;
 }
 
-constexpr const char* kBackToTitle = "press QuizCanvasButton.BACK_TO_TITLE\nwait 2.1\n";
+Script BackToTitle() { return Script().Press("QuizCanvasButton.BACK_TO_TITLE").Wait(2.1); }
 
 // The headless game fed a line at a time, so the test can change the world between lines.
 class LiveGame {
@@ -160,7 +157,7 @@ Kept ReadKept(const std::filesystem::path& data) {
 // Plays `quizzes` right quizzes in a fresh run and leaves it.
 void PlayRun(const std::filesystem::path& data, int quizzes) {
   LiveGame game(data);
-  game.Play(kToPractice + RightQuizzes(quizzes) + kBackToTitle);
+  game.Play(ToNormalPractice().Then(RightQuizzes(quizzes)).Then(BackToTitle()));
   ASSERT_EQ(game.Finish(), 0) << game.err;
 }
 
@@ -178,12 +175,12 @@ TEST(StoreFaultProcess, AStoreFromANewerVersionIsToldOnTheTitleAndLeftUntouched)
     sqlite3_close(db);
   }
   LiveGame game(data);
-  const std::string title = game.Play("wait 1.1\n");
+  const std::string title = game.Play(Script().Wait(1.1));
   EXPECT_NE(Notice(title).find("新しい版のアプリのデータです"), std::string::npos) << title;
   EXPECT_EQ(DumpedLabel(title, "StoreNoticeDetail"), "この回の成績と設定は保存されません");
-  const std::string played = game.Play(std::string(kToPractice).substr(9) + RightQuizzes(1));
+  const std::string played = game.Play(StartNormalPractice().Then(RightQuizzes(1)));
   EXPECT_EQ(Notice(played), "<absent>") << "the notice stays on the title";
-  game.Play(kBackToTitle);
+  game.Play(BackToTitle());
   EXPECT_EQ(game.Finish(), 1);
   EXPECT_NE(game.err.find("newer version"), std::string::npos) << game.err;
   const std::string dump = RunProcess(kApp, {"--dump-store", "--data-dir", data.string()}).out;
@@ -210,11 +207,11 @@ TEST(StoreFaultProcess, AReadOnlyFolderIsNamedAsSuchAndPlayGoesOn) {
   for (const auto& entry : std::filesystem::directory_iterator(data)) chmod(entry.path().c_str(), 0444);
   chmod(data.c_str(), 0555);
   LiveGame game(data, AsOrdinaryUser());
-  const std::string title = game.Play("wait 1.1\n");
+  const std::string title = game.Play(Script().Wait(1.1));
   EXPECT_NE(Notice(title).find("保存先が読み取り専用です"), std::string::npos) << title << game.err;
-  const std::string played = game.Play(std::string(kToPractice).substr(9) + RightQuizzes(2));
+  const std::string played = game.Play(StartNormalPractice().Then(RightQuizzes(2)));
   EXPECT_NE(played.find("currentGameScene\tQUIZ_FAN"), std::string::npos) << played;
-  game.Play(kBackToTitle);
+  game.Play(BackToTitle());
   EXPECT_EQ(game.Finish(), 1);
   EXPECT_NE(game.err.find("read-only"), std::string::npos) << game.err;
   EXPECT_EQ(game.err.find("not a readable SQLite database"), std::string::npos) << game.err;
@@ -233,7 +230,7 @@ TEST(StoreFaultProcess, NoRoomToOpenTheStoreIsToldAsAFullDisk) {
     const rlimit limit{4096, RLIM_INFINITY};
     setrlimit(RLIMIT_FSIZE, &limit);
   });
-  const std::string title = game.Play("wait 1.1\n");
+  const std::string title = game.Play(Script().Wait(1.1));
   EXPECT_NE(Notice(title).find("ディスクの空きがありません"), std::string::npos) << title << game.err;
   EXPECT_EQ(game.Finish(), 1);
   EXPECT_NE(game.err.find("the disk is full"), std::string::npos) << game.err;
@@ -254,14 +251,14 @@ TEST(StoreFaultProcess, AFullDiskFailsSavesAloudAndTheRetriesKeepEverythingOnceI
     const rlimit limit{room, RLIM_INFINITY};
     setrlimit(RLIMIT_FSIZE, &limit);
   });
-  const std::string failed = game.Play(kToPractice + RightQuizzes(5));
+  const std::string failed = game.Play(ToNormalPractice().Then(RightQuizzes(5)));
   EXPECT_NE(Notice(failed).find("ディスクの空きがありません"), std::string::npos) << failed << game.err;
   EXPECT_NE(failed.find("currentGameScene\tQUIZ_FAN"), std::string::npos) << "play goes on";
   const rlimit lifted{RLIM_INFINITY, RLIM_INFINITY};
   ASSERT_EQ(prlimit(game.pid(), RLIMIT_FSIZE, &lifted, nullptr), 0);
-  const std::string saved = game.Play("wait 3.5\n");
+  const std::string saved = game.Play(Script().Wait(3.5));
   EXPECT_EQ(Notice(saved), "記録を保存しました") << saved;
-  game.Play(kBackToTitle);
+  game.Play(BackToTitle());
   ASSERT_EQ(game.Finish(), 0) << game.err;
   const Kept kept = ReadKept(data);
   EXPECT_EQ(kept.total, 6);
@@ -305,7 +302,7 @@ TEST(StoreFaultProcess, AHeldLockNeitherSlowsPlayNorLosesItsQuizzes) {
   const std::filesystem::path file = data / eng::sqlite::SqliteStore::kFileName;
   PlayRun(data, 1);
   LiveGame game(data);
-  game.Play(kToPractice);
+  game.Play(ToNormalPractice());
   // Four, so that the session's ten quizzes stop short of the interstitial.
   std::string free;
   const double unlocked = SecondsOf([&] { free = game.Play(RightQuizzes(4)); });
@@ -318,8 +315,8 @@ TEST(StoreFaultProcess, AHeldLockNeitherSlowsPlayNorLosesItsQuizzes) {
   EXPECT_LT(locked, unlocked * 5 / 4 + 1.0) << "four unlocked " << unlocked << " s, five locked " << locked << " s";
   EXPECT_NE(Notice(held).find("ほかのアプリが使用中です"), std::string::npos) << held;
   lock.Release();
-  EXPECT_EQ(Notice(game.Play("wait 3.5\n")), "記録を保存しました");
-  game.Play(kBackToTitle);
+  EXPECT_EQ(Notice(game.Play(Script().Wait(3.5))), "記録を保存しました");
+  game.Play(BackToTitle());
   ASSERT_EQ(game.Finish(), 0) << game.err;
   const Kept kept = ReadKept(data);
   EXPECT_EQ(kept.total, 10);
@@ -334,7 +331,7 @@ TEST(StoreFaultProcess, AtExitTheWritesThatCouldNotBeKeptAreNamed) {
   HeldWriteLock lock(data / eng::sqlite::SqliteStore::kFileName);
   ASSERT_TRUE(lock.ok());
   LiveGame game(data);
-  game.Play(kToPractice + RightQuizzes(2));
+  game.Play(ToNormalPractice().Then(RightQuizzes(2)));
   EXPECT_EQ(game.Finish(), 1);
   EXPECT_NE(game.err.find("another process holds a lock"), std::string::npos) << game.err;
   EXPECT_NE(game.err.find("TotalQuestionSumPrefsKey"), std::string::npos) << game.err;
@@ -348,13 +345,13 @@ TEST(StoreFaultProcess, ASecondStartOnTheSameFolderIsRefusedAndTheFirstKeepsItsR
   const std::filesystem::path data = dir.path() / "data";
   PlayRun(data, 2);
   LiveGame first(data);
-  first.Play(kToPractice + RightQuizzes(3));
-  WriteFile(dir.path() / "second.txt", kToPractice + RightQuizzes(2) + kBackToTitle);
-  const ProcessResult second =
-      RunProcess(kApp, {"--headless", "--script", (dir.path() / "second.txt").string(), "--data-dir", data.string()});
+  first.Play(ToNormalPractice().Then(RightQuizzes(3)));
+  const ProcessResult second = RunScript(dir.path() / "second.txt",
+                                         ToNormalPractice().Then(RightQuizzes(2)).Then(BackToTitle()),
+                                         {"--data-dir", data.string()});
   EXPECT_EQ(second.exitCode, 1);
   EXPECT_NE(second.err.find("the data folder " + data.string() + " is in use"), std::string::npos) << second.err;
-  first.Play(RightQuizzes(1) + kBackToTitle);
+  first.Play(RightQuizzes(1).Then(BackToTitle()));
   ASSERT_EQ(first.Finish(), 0) << first.err;
   const Kept kept = ReadKept(data);
   EXPECT_EQ(kept.total, 6);

@@ -21,14 +21,15 @@ double Seconds(const std::string& time) {
 // A run of `quizzes` with every question asked; `wrongOn` gets one wrong han press first, and
 // `dawdle` seconds pass before each next-quiz press.
 std::string TimeAttackScript(const char* lengthButton, int quizzes, int wrongOn, double dawdle) {
-  std::string s = std::string("wait 1.1\npress TitleCanvasButton.START_PRACTICE\nwait 2.1\npress ") + lengthButton +
-                  "\nwait 2.1\npress TimeAttackRuleButton.START_TIMEATTACK\nwait 5.4\n";
+  Script s;
+  s.Wait(1.1).Press("TitleCanvasButton.START_PRACTICE").Wait(2.1).Press(lengthButton).Wait(2.1);
+  s.Press("TimeAttackRuleButton.START_TIMEATTACK").Wait(5.4);
   for (int q = 0; q < quizzes; ++q) {
-    if (q == wrongOn) s += "answer wrong\nwait 1.1\n";
-    s += "answer right\nwait 1.1\nanswer right\nwait 1.1\nanswer right\nwait 1.1\n";
-    if (q + 1 < quizzes) s += "wait " + std::to_string(dawdle) + "\npress TimeAttackQuizButton.NEXT_QUIZ\nwait 0.1\n";
+    if (q == wrongOn) s.Wrong().Wait(1.1);
+    s.Right().Wait(1.1).Right().Wait(1.1).Right().Wait(1.1);
+    if (q + 1 < quizzes) s.Wait(dawdle).Press("TimeAttackQuizButton.NEXT_QUIZ").Wait(0.1);
   }
-  return s + "dump\n";
+  return s.Dump();
 }
 
 struct Outcome {
@@ -36,11 +37,9 @@ struct Outcome {
   std::string store;  // --dump-store afterwards
 };
 
-Outcome RunScript(const TempDir& dir, const std::filesystem::path& data, const std::string& name,
-                  const std::string& script) {
-  WriteFile(dir.path() / name, script);
-  const ProcessResult r =
-      RunProcess(kApp, {"--headless", "--script", (dir.path() / name).string(), "--data-dir", data.string()});
+Outcome RunTimeAttack(const TempDir& dir, const std::filesystem::path& data, const std::string& name,
+                      const std::string& script) {
+  const ProcessResult r = RunScript(dir.path() / name, script, {"--data-dir", data.string()});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const ProcessResult store = RunProcess(kApp, {"--dump-store", "--data-dir", data.string()});
@@ -52,7 +51,7 @@ TEST(AppTimeAttack, BestTimesAreSetOnlyByFasterRunsAndKeptPerLength) {
   TempDir dir;
   const std::filesystem::path data = dir.path() / "data";
 
-  const Outcome first = RunScript(dir, data, "first.txt", TimeAttackScript("SelectPracticeCanvasButton.TIMEATTACK_5Q", 5, 1, 0));
+  const Outcome first = RunTimeAttack(dir, data, "first.txt", TimeAttackScript("SelectPracticeCanvasButton.TIMEATTACK_5Q", 5, 1, 0));
   ASSERT_EQ(first.dump.substr(0, first.dump.find('\n')), "currentGameScene\tSHOW_RECORD_TIME_ATTACK");
   EXPECT_EQ(DumpedLabel(first.dump, "messageText"), "自己ベスト更新！");
   EXPECT_EQ(DumpedLabel(first.dump, "correctQuizSumTextComponent"), "5/5問");
@@ -68,7 +67,7 @@ TEST(AppTimeAttack, BestTimesAreSetOnlyByFasterRunsAndKeptPerLength) {
   EXPECT_EQ(StoredValue(first.store, "TimeAttackBestTime_10Q_PrefsKey"), "3.40282347e+38");
 
   // A slower run on the next start: it ends as finished, and the best stays.
-  const Outcome slower = RunScript(dir, data, "slower.txt", TimeAttackScript("SelectPracticeCanvasButton.TIMEATTACK_5Q", 5, -1, 3));
+  const Outcome slower = RunTimeAttack(dir, data, "slower.txt", TimeAttackScript("SelectPracticeCanvasButton.TIMEATTACK_5Q", 5, -1, 3));
   EXPECT_EQ(DumpedLabel(slower.dump, "messageText"), "終了！");
   EXPECT_GT(Seconds(DumpedLabel(slower.dump, "timerText")), Seconds(shown));
   EXPECT_EQ(DumpedLabel(slower.dump, "bestTimeTextComponent"), shown);
@@ -76,7 +75,7 @@ TEST(AppTimeAttack, BestTimesAreSetOnlyByFasterRunsAndKeptPerLength) {
   EXPECT_EQ(StoredValue(slower.store, "TotalQuestionSumPrefsKey"), "10");
 
   // Ten questions have a best of their own.
-  const Outcome ten = RunScript(dir, data, "ten.txt", TimeAttackScript("SelectPracticeCanvasButton.TIMEATTACK_10Q", 10, -1, 0));
+  const Outcome ten = RunTimeAttack(dir, data, "ten.txt", TimeAttackScript("SelectPracticeCanvasButton.TIMEATTACK_10Q", 10, -1, 0));
   EXPECT_EQ(DumpedLabel(ten.dump, "messageText"), "自己ベスト更新！");
   EXPECT_EQ(DumpedLabel(ten.dump, "correctQuizSumTextComponent"), "10/10問");
   EXPECT_NEAR(std::atof(StoredValue(ten.store, "TimeAttackBestTime_10Q_PrefsKey").c_str()),
