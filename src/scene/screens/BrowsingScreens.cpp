@@ -5,11 +5,8 @@
 #include <vector>
 
 #include "flow/BrowsingScreens.h"
-#include "flow/QuizScreens.h"
 #include "flow/YakuCatalog.h"
 #include "persistence/GameConfig.h"
-#include "presentation/QuizDisplayBuilder.h"
-#include "scene/SceneExtras.h"
 #include "scoring/ScoreTable.h"
 
 namespace rsd::screens {

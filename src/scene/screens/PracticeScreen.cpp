@@ -5,35 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "ads/AdFlags.h"
-#include "ads/AdMobAdapters.h"
-#include "ads/AdMobConfig.h"
-#include "ads/AdMobFacade.h"
-#include "ads/AttAuthorizationManager.h"
-#include "ads/NoAdModeManager.h"
-#include "ads/ShowAdTimeManager.h"
-#include "flow/FlowServices.h"
-#include "flow/GameDirectorFacade.h"
-#include "flow/QuizScreens.h"
-#include "flow/Screens.h"
-#include "persistence/AnimationConfig.h"
-#include "persistence/DebugModeManager.h"
-#include "persistence/FixedSettingManager.h"
-#include "persistence/GameColor.h"
-#include "persistence/GameConfig.h"
-#include "persistence/GameText.h"
-#include "platform/testads/TestAdCreatives.h"
 #include "presentation/QuizDisplayBuilder.h"
-#include "quizdata/GameSprite.h"
-#include "quizdata/KuipinListManager.h"
-#include "quizdata/MahjongQuizDataManager.h"
-#include "records/GameRecordManagers.h"
-#include "records/GameSettingManager.h"
-#include "scene/SceneExtras.h"
-#include "selection/QuizScoreViewSetter.h"
-#include "scene/Ui.h"
-#include "scoring/ScoreTable.h"
-#include "uikit/CanvasFader.h"
 
 namespace rsd::screens {
 

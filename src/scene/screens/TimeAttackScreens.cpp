@@ -4,19 +4,14 @@
 #include <utility>
 #include <vector>
 
-#include "flow/QuizScreens.h"
 #include "flow/TimeAttackScreens.h"
-#include "persistence/GameText.h"
-#include "presentation/AnswerPanels.h"
 #include "presentation/QuizDisplayBuilder.h"
 #include "quizdata/GameSprite.h"
 #include "records/GameRecordManagers.h"
 #include "records/TimeText.h"
 #include "scene/screens/ScreenKit.h"
-#include "selection/CurrentQuizChoiceDisplayer.h"
 #include "timeattack/TimeAttackScreenParts.h"
 #include "timeattack/TimeAttackTimer.h"
-#include "uikit/sound/Sound.h"
 
 namespace rsd::screens {
 
