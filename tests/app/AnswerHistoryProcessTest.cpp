@@ -114,16 +114,12 @@ TEST(AnswerHistoryProcess, GivingUpIsKeptAsAMissAndDeletingTheRecordEmptiesTheHi
     EXPECT_EQ(store.GetInt("TotalQuestionSumPrefsKey"), 1);
     EXPECT_EQ(store.GetInt("TotalCorrectSumPrefsKey"), 0);
   }
-  const ProcessResult del = RunScript(dir.path() / "delete.txt",
-                                      Script()
-                                          .Wait(1.1)
-                                          .Press("TitleCanvasButton.RECORD")
-                                          .Wait(2.1)
-                                          .Press("RecordCanvasButton.DELETE_RECORD")
-                                          .Wait(0.5)
-                                          .Press("RecordCanvasButton.DELETE_CONFIRM_OK")
-                                          .Wait(0.5),
-                                      {"--data-dir", data.string()});
+  const Script deleteRecord = support::ToRecord()
+                                 .Press("RecordCanvasButton.DELETE_RECORD")
+                                 .Wait(0.5)
+                                 .Press("RecordCanvasButton.DELETE_CONFIRM_OK")
+                                 .Wait(0.5);
+  const ProcessResult del = RunScript(dir.path() / "delete.txt", deleteRecord, {"--data-dir", data.string()});
   ASSERT_EQ(del.exitCode, 0) << del.err;
   eng::sqlite::SqliteStore store(data / eng::sqlite::SqliteStore::kFileName);
   eng::sqlite::SqliteAnswerHistory history(store);

@@ -404,15 +404,11 @@ TEST(AppHeadless, ADeletedRecordIsEmptyOnDisk) {
                          .Wait(2.1);
   ASSERT_EQ(RunScript(dir.path() / "play.txt", play, {"--data-dir", data.string()}).exitCode, 0);
   ASSERT_EQ(StoredValue(DumpStore(data), "TotalQuestionSumPrefsKey"), "1");
-  const ProcessResult del = RunScript(dir.path() / "delete.txt",
-                                      Script()
-                                          .Wait(1.1)
-                                          .Press("TitleCanvasButton.RECORD")
-                                          .Wait(2.1)
-                                          .Press("RecordCanvasButton.DELETE_RECORD")
-                                          .Press("RecordCanvasButton.DELETE_CONFIRM_OK")
-                                          .Dump(),
-                                      {"--data-dir", data.string()});
+  const Script deleteRecord = support::ToRecord()
+                                 .Press("RecordCanvasButton.DELETE_RECORD")
+                                 .Press("RecordCanvasButton.DELETE_CONFIRM_OK")
+                                 .Dump();
+  const ProcessResult del = RunScript(dir.path() / "delete.txt", deleteRecord, {"--data-dir", data.string()});
   ASSERT_EQ(del.exitCode, 0) << del.err;
   EXPECT_NE(del.out.find("\ntotalBreakdownTextComponent\t(0/0)\n"), std::string::npos) << del.out;
   EXPECT_NE(del.out.find("\nrecordValuateTextComponent\tF\n"), std::string::npos) << del.out;

@@ -53,4 +53,7 @@ inline Script StartNormalPractice() {
 // The same from the app's start, the title's fade-in waited out first.
 inline Script ToNormalPractice() { return Script().Wait(1.1).Then(StartNormalPractice()); }
 
+// From the app's start to the record screen.
+inline Script ToRecord() { return Script().Wait(1.1).Press("TitleCanvasButton.RECORD").Wait(2.1); }
+
 }  // namespace rsd::support
