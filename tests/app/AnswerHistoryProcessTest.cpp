@@ -20,20 +20,13 @@ namespace {
 
 const std::filesystem::path kApp = RSD_APP_BINARY;
 
-constexpr const char* kToPractice =
-    "wait 1.1\n"
-    "press TitleCanvasButton.START_PRACTICE\n"
-    "wait 2.1\n"
-    "press SelectPracticeCanvasButton.NORMAL_PRACTICE\n"
-    "wait 2.1\n";
-
 // Quiz q's wrong presses: on the han question when q % 3 == 1, on the score question when
 // q % 5 == 2.
 bool WrongOnHan(int q) { return q % 3 == 1; }
 bool WrongOnScore(int q) { return q % 5 == 2; }
 
 std::string Quizzes(int count) {
-  std::string s = kToPractice;
+  std::string s = kTitleToPractice;
   for (int q = 0; q < count; ++q) {
     if (WrongOnHan(q)) s += "answer wrong\nwait 1.1\n";
     s += "answer right\nwait 1.1\nanswer right\nwait 1.1\n";
@@ -103,7 +96,7 @@ TEST(AnswerHistoryProcess, ThirtyQuizzesLeaveOneRowPerFirstPressWithTheirValues)
 TEST(AnswerHistoryProcess, GivingUpIsKeptAsAMissAndDeletingTheRecordEmptiesTheHistory) {
   TempDir dir;
   const std::filesystem::path data = dir.path() / "data";
-  WriteFile(dir.path() / "giveup.txt", std::string(kToPractice) +
+  WriteFile(dir.path() / "giveup.txt", std::string(kTitleToPractice) +
                                            "answer right\nwait 1.1\npress QuizCanvasButton.SHOW_ANSWER\nwait 0.1\n"
                                            "press QuizCanvasButton.BACK_TO_TITLE\nwait 2.1\n");
   ASSERT_EQ(RunProcess(kApp, {"--headless", "--script", (dir.path() / "giveup.txt").string(), "--data-dir",

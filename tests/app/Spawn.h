@@ -23,6 +23,14 @@ using support::ReadFile;
 using support::TempDir;
 using support::WriteFile;
 
+// Script lines from the title to the first quiz of a normal practice.
+inline constexpr const char* kTitleToPractice =
+    "wait 1.1\n"
+    "press TitleCanvasButton.START_PRACTICE\n"
+    "wait 2.1\n"
+    "press SelectPracticeCanvasButton.NORMAL_PRACTICE\n"
+    "wait 2.1\n";
+
 // The value printed for `key` by --dump-store ("key (kind): value"), or "<absent>".
 std::string StoredValue(const std::string& storeDump, const std::string& key);
 // The text of the label `name` in a script's `dump` ("name<TAB>text"), or "<absent>".

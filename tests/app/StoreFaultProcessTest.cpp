@@ -25,13 +25,6 @@ namespace {
 
 const std::filesystem::path kApp = RSD_APP_BINARY;
 
-constexpr const char* kToPractice =
-    "wait 1.1\n"
-    "press TitleCanvasButton.START_PRACTICE\n"
-    "wait 2.1\n"
-    "press SelectPracticeCanvasButton.NORMAL_PRACTICE\n"
-    "wait 2.1\n";
-
 // `count` quizzes answered right on the practice screen, each followed by the next one.
 std::string RightQuizzes(int count) {
   std::string s;
@@ -160,7 +153,7 @@ Kept ReadKept(const std::filesystem::path& data) {
 // Plays `quizzes` right quizzes in a fresh run and leaves it.
 void PlayRun(const std::filesystem::path& data, int quizzes) {
   LiveGame game(data);
-  game.Play(kToPractice + RightQuizzes(quizzes) + kBackToTitle);
+  game.Play(kTitleToPractice + RightQuizzes(quizzes) + kBackToTitle);
   ASSERT_EQ(game.Finish(), 0) << game.err;
 }
 
@@ -181,7 +174,7 @@ TEST(StoreFaultProcess, AStoreFromANewerVersionIsToldOnTheTitleAndLeftUntouched)
   const std::string title = game.Play("wait 1.1\n");
   EXPECT_NE(Notice(title).find("新しい版のアプリのデータです"), std::string::npos) << title;
   EXPECT_EQ(DumpedLabel(title, "StoreNoticeDetail"), "この回の成績と設定は保存されません");
-  const std::string played = game.Play(std::string(kToPractice).substr(9) + RightQuizzes(1));
+  const std::string played = game.Play(std::string(kTitleToPractice).substr(9) + RightQuizzes(1));
   EXPECT_EQ(Notice(played), "<absent>") << "the notice stays on the title";
   game.Play(kBackToTitle);
   EXPECT_EQ(game.Finish(), 1);
@@ -212,7 +205,7 @@ TEST(StoreFaultProcess, AReadOnlyFolderIsNamedAsSuchAndPlayGoesOn) {
   LiveGame game(data, AsOrdinaryUser());
   const std::string title = game.Play("wait 1.1\n");
   EXPECT_NE(Notice(title).find("保存先が読み取り専用です"), std::string::npos) << title << game.err;
-  const std::string played = game.Play(std::string(kToPractice).substr(9) + RightQuizzes(2));
+  const std::string played = game.Play(std::string(kTitleToPractice).substr(9) + RightQuizzes(2));
   EXPECT_NE(played.find("currentGameScene\tQUIZ_FAN"), std::string::npos) << played;
   game.Play(kBackToTitle);
   EXPECT_EQ(game.Finish(), 1);
@@ -254,7 +247,7 @@ TEST(StoreFaultProcess, AFullDiskFailsSavesAloudAndTheRetriesKeepEverythingOnceI
     const rlimit limit{room, RLIM_INFINITY};
     setrlimit(RLIMIT_FSIZE, &limit);
   });
-  const std::string failed = game.Play(kToPractice + RightQuizzes(5));
+  const std::string failed = game.Play(kTitleToPractice + RightQuizzes(5));
   EXPECT_NE(Notice(failed).find("ディスクの空きがありません"), std::string::npos) << failed << game.err;
   EXPECT_NE(failed.find("currentGameScene\tQUIZ_FAN"), std::string::npos) << "play goes on";
   const rlimit lifted{RLIM_INFINITY, RLIM_INFINITY};
@@ -305,7 +298,7 @@ TEST(StoreFaultProcess, AHeldLockNeitherSlowsPlayNorLosesItsQuizzes) {
   const std::filesystem::path file = data / eng::sqlite::SqliteStore::kFileName;
   PlayRun(data, 1);
   LiveGame game(data);
-  game.Play(kToPractice);
+  game.Play(kTitleToPractice);
   // Four, so that the session's ten quizzes stop short of the interstitial.
   std::string free;
   const double unlocked = SecondsOf([&] { free = game.Play(RightQuizzes(4)); });
@@ -334,7 +327,7 @@ TEST(StoreFaultProcess, AtExitTheWritesThatCouldNotBeKeptAreNamed) {
   HeldWriteLock lock(data / eng::sqlite::SqliteStore::kFileName);
   ASSERT_TRUE(lock.ok());
   LiveGame game(data);
-  game.Play(kToPractice + RightQuizzes(2));
+  game.Play(kTitleToPractice + RightQuizzes(2));
   EXPECT_EQ(game.Finish(), 1);
   EXPECT_NE(game.err.find("another process holds a lock"), std::string::npos) << game.err;
   EXPECT_NE(game.err.find("TotalQuestionSumPrefsKey"), std::string::npos) << game.err;
@@ -348,8 +341,8 @@ TEST(StoreFaultProcess, ASecondStartOnTheSameFolderIsRefusedAndTheFirstKeepsItsR
   const std::filesystem::path data = dir.path() / "data";
   PlayRun(data, 2);
   LiveGame first(data);
-  first.Play(kToPractice + RightQuizzes(3));
-  WriteFile(dir.path() / "second.txt", kToPractice + RightQuizzes(2) + kBackToTitle);
+  first.Play(kTitleToPractice + RightQuizzes(3));
+  WriteFile(dir.path() / "second.txt", kTitleToPractice + RightQuizzes(2) + kBackToTitle);
   const ProcessResult second =
       RunProcess(kApp, {"--headless", "--script", (dir.path() / "second.txt").string(), "--data-dir", data.string()});
   EXPECT_EQ(second.exitCode, 1);
@@ -365,6 +358,29 @@ TEST(StoreFaultProcess, ASecondStartOnTheSameFolderIsRefusedAndTheFirstKeepsItsR
     EXPECT_EQ(attempt, expected++);
     EXPECT_EQ(rows, 3);
   }
+}
+
+
+// The lock dies with its process however it ends: a start killed mid-session leaves nothing behind
+// that would refuse the next one, which goes on from what the killed one saved.
+TEST(StoreFaultProcess, AKilledStartLeavesNoLockBehind) {
+  TempDir dir;
+  const std::filesystem::path data = dir.path() / "data";
+  {
+    LiveGame killed(data);
+    killed.Play(kTitleToPractice + RightQuizzes(2));
+    ASSERT_EQ(kill(killed.pid(), SIGKILL), 0);
+    killed.Finish();
+  }
+  LiveGame next(data);
+  const std::string title = next.Play("wait 1.1\n");
+  EXPECT_EQ(Notice(title), "<absent>") << title << next.err;
+  next.Play(std::string(kTitleToPractice).substr(9) + RightQuizzes(1) + kBackToTitle);
+  ASSERT_EQ(next.Finish(), 0) << next.err;
+  const Kept kept = ReadKept(data);
+  EXPECT_EQ(kept.total, 3);
+  ASSERT_EQ(kept.rowsByAttempt.size(), 3u);
+  EXPECT_EQ(kept.rowsByAttempt.rbegin()->first, 3) << "the next start numbers on from the killed one";
 }
 
 }  // namespace

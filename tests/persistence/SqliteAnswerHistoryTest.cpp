@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "SqliteQuery.h"
 #include "TestSupport.h"
 
@@ -120,19 +123,44 @@ TEST_F(SqliteAnswerHistoryTest, AFailedFlushKeepsRowsAndSettingsPendingTogether)
   EXPECT_EQ(Query("SELECT value FROM prefs"), "1\n");
 }
 
+// A newer build's file, however it changed the file: told as newer (not as damaged), run on memory,
+// and not a byte of it written.
 TEST_F(SqliteAnswerHistoryTest, AStoreFromANewerBuildRunsInMemoryAndIsLeftAsItWas) {
-  {
-    SqliteStore store(File());
-    SqliteAnswerHistory history(store);
-    store.SetInt("TotalQuestionSumPrefsKey", 3);
-    ASSERT_TRUE(store.Flush());
+  struct Case {
+    const char* name;
+    const char* edit;
+  };
+  const Case cases[] = {
+      {"a newer history", "PRAGMA user_version=2"},
+      {"newer settings too", "PRAGMA user_version=2; ALTER TABLE prefs ADD COLUMN changed INTEGER"},
+      {"another journal", "PRAGMA journal_mode=DELETE; PRAGMA user_version=2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rsd::test::TempDir here;
+    const std::filesystem::path file = here.path() / SqliteStore::kFileName;
+    {
+      SqliteStore store(file);
+      SqliteAnswerHistory history(store);
+      store.SetInt("TotalQuestionSumPrefsKey", 3);
+      ASSERT_TRUE(store.Flush());
+    }
+    test::Query(file, c.edit);
+    const auto bytes = [&file] {
+      std::ifstream in(file, std::ios::binary);
+      return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+    {
+      const OpenedStore opened = OpenStoreOrFallback(here.path());
+      EXPECT_NE(opened.error.find("newer version"), std::string::npos) << opened.error;
+      EXPECT_EQ(opened.problem, StoreProblem::NewerVersion);
+      ASSERT_NE(opened.history, nullptr);
+      EXPECT_FALSE(opened.store->HasKey("TotalQuestionSumPrefsKey"));
+    }
+    EXPECT_TRUE(bytes() == before) << "the file was written";
+    EXPECT_EQ(test::Query(file, "SELECT value FROM prefs"), "3\n");
   }
-  ASSERT_EQ(Query("PRAGMA user_version=2"), "");
-  const OpenedStore opened = OpenStoreOrFallback(dir.path());
-  EXPECT_NE(opened.error.find("newer version"), std::string::npos) << opened.error;
-  ASSERT_NE(opened.history, nullptr);
-  EXPECT_FALSE(opened.store->HasKey("TotalQuestionSumPrefsKey"));
-  EXPECT_EQ(Query("SELECT value FROM prefs"), "3\n");
 }
 
 // Rows an outside edit left undecodable: each is left out of what the app reads (never quiz 0 or a
@@ -140,17 +168,24 @@ TEST_F(SqliteAnswerHistoryTest, AStoreFromANewerBuildRunsInMemoryAndIsLeftAsItWa
 TEST_F(SqliteAnswerHistoryTest, ARowThatDoesNotDecodeIsLeftOutCountedAndKept) {
   struct Case {
     const char* name;
-    const char* edit;  // applied to the second of three rows, attempt 2 of 1, 2, 3
+    const char* edit;  // applied to the second of three rows, attempt 2 of 1, 2, 3, made 9 first
+    std::int64_t next = 10;  // the attempt number the next quiz takes
   };
   const Case cases[] = {
       {"quiz as text", "quiz = 'abc'"},
       {"quiz NULL", "quiz = NULL"},
       {"question out of range", "question = 7"},
-      {"attempt as text", "attempt = 'x'"},
+      {"attempt as text", "attempt = 'x'", 4},
       {"correct as a real", "correct = 0.5"},
       {"chosen NULL", "chosen = NULL"},
       {"answer as a blob", "answer = x'00ff'"},
       {"quiz past 32 bits", "quiz = 4294967296"},
+      // No session could count that far: the next number would pass the largest integer.
+      {"attempt at the largest integer", "attempt = 9223372036854775807", 4},
+      {"attempt far past any count", "attempt = 9000000000000000000", 4},
+      {"attempt zero", "attempt = 0", 4},
+      {"answered before year 1", "answered_utc_ticks = -1"},
+      {"answered past year 9999", "answered_utc_ticks = 9223372036854775807"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -178,10 +213,33 @@ TEST_F(SqliteAnswerHistoryTest, ARowThatDoesNotDecodeIsLeftOutCountedAndKept) {
     EXPECT_EQ(rows[0].quizNumber, 4);
     EXPECT_EQ(rows[1].quizNumber, 6);
     EXPECT_EQ(opened.store->Health().refusedRows, 1);
-    const std::int64_t next = std::string(c.name) == "attempt as text" ? 4 : 10;
-    EXPECT_EQ(opened.history->NextAttempt(), next) << "an attempt number the file holds is never given again";
+    EXPECT_EQ(opened.history->NextAttempt(), c.next) << "an attempt number the file holds is never given again";
     EXPECT_EQ(test::Query(file, "SELECT count(*) FROM answer_history"), "3\n");
   }
+}
+
+// Deleting the record deletes the rows that could not be read with the rest: from then on the
+// notice has no left-out rows to count.
+TEST_F(SqliteAnswerHistoryTest, DeletingTheHistoryEndsTheCountOfRefusedRows) {
+  {
+    SqliteStore store(File());
+    SqliteAnswerHistory history(store);
+    history.Add(Row(1, 4, AnsweredQuestion::Han, true));
+    history.Add(Row(2, 5, AnsweredQuestion::Han, true));
+    ASSERT_TRUE(store.Flush());
+  }
+  ASSERT_EQ(Query("CREATE TABLE loose AS SELECT * FROM answer_history; DROP TABLE answer_history; "
+                  "ALTER TABLE loose RENAME TO answer_history; UPDATE answer_history SET quiz = 'x' WHERE quiz = 5"),
+            "");
+  const OpenedStore opened = OpenStoreOrFallback(dir.path());
+  ASSERT_EQ(opened.store->Health().refusedRows, 1);
+  const std::uint64_t version = opened.store->Health().version;
+  opened.history->Clear();
+  EXPECT_EQ(opened.store->Health().refusedRows, 1) << "nothing is deleted before the flush";
+  ASSERT_TRUE(opened.store->Save());
+  EXPECT_EQ(Query("SELECT count(*) FROM answer_history"), "0\n");
+  EXPECT_EQ(opened.store->Health().refusedRows, 0);
+  EXPECT_NE(opened.store->Health().version, version) << "the notice redraws";
 }
 
 // The table gone from a store that had one: an empty table would sit beside a record that still

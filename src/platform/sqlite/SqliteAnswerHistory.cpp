@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/DateTime.h"
 #include "engine/Log.h"
 
 namespace eng::sqlite {
@@ -105,9 +106,11 @@ void SqliteAnswerHistory::Load() {
   std::int64_t firstRefusedId = 0;
   int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    if (sqlite3_column_type(stmt, 0) == SQLITE_INTEGER) {
-      largestStoredAttempt_ = std::max<std::int64_t>(largestStoredAttempt_, sqlite3_column_int64(stmt, 0));
-    }
+    const sqlite3_int64 attempt = sqlite3_column_int64(stmt, 0);
+    // No session counts that far: a larger number is an outside edit, and the next number after
+    // it would pass the largest integer.
+    const bool attemptFits = sqlite3_column_type(stmt, 0) == SQLITE_INTEGER && attempt >= 1 && attempt <= kMaxAttempt;
+    if (attemptFits) largestStoredAttempt_ = std::max<std::int64_t>(largestStoredAttempt_, attempt);
     // The table's NOT NULL and CHECK rules hold only for what this app wrote; an outside edit can
     // leave text or NULL where a number belongs, which must not read as quiz 0.
     bool decodes = sqlite3_column_type(stmt, 10) == SQLITE_TEXT && sqlite3_column_type(stmt, 11) == SQLITE_TEXT;
@@ -116,13 +119,15 @@ void SqliteAnswerHistory::Load() {
     }
     const sqlite3_int64 question = sqlite3_column_int64(stmt, 2);
     const sqlite3_int64 quiz = sqlite3_column_int64(stmt, 1);
-    decodes = decodes && question >= 0 && question <= 2 && quiz >= 0 && quiz <= INT32_MAX;
+    const sqlite3_int64 ticks = sqlite3_column_int64(stmt, 12);
+    decodes = decodes && attemptFits && question >= 0 && question <= 2 && quiz >= 0 && quiz <= INT32_MAX &&
+              ticks >= 0 && ticks <= DateTime::kMaxTicks;
     if (!decodes) {
       if (refusedRows_++ == 0) firstRefusedId = sqlite3_column_int64(stmt, 13);
       continue;
     }
     AnswerEntry e;
-    e.attempt = sqlite3_column_int64(stmt, 0);
+    e.attempt = attempt;
     e.quizNumber = static_cast<int>(quiz);
     e.question = static_cast<AnsweredQuestion>(question);
     e.fuAnswerType = sqlite3_column_int(stmt, 3);
@@ -134,7 +139,7 @@ void SqliteAnswerHistory::Load() {
     e.correct = sqlite3_column_int(stmt, 9) != 0;
     e.chosen = ColumnText(stmt, 10);
     e.answer = ColumnText(stmt, 11);
-    e.answeredUtcTicks = sqlite3_column_int64(stmt, 12);
+    e.answeredUtcTicks = ticks;
     rows_.push_back(std::move(e));
   }
   sqlite3_finalize(stmt);
@@ -188,6 +193,12 @@ bool SqliteAnswerHistory::WritePending(sqlite3* db) {
 
 void SqliteAnswerHistory::Committed() {
   firstPending_ = rows_.size();
+  if (clearPending_ && refusedRows_ > 0) {
+    // The rows that could not be read went with the rest.
+    refusedRows_ = 0;
+    store_.Health().refusedRows = 0;
+    ++store_.Health().version;
+  }
   clearPending_ = false;
 }
 

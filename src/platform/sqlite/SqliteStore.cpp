@@ -5,7 +5,9 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <stdexcept>
 
 #include "engine/Log.h"
@@ -62,7 +64,9 @@ StoreProblem ProblemOf(sqlite3* db) {
   if (db == nullptr) return StoreProblem::Unreadable;
   const int extended = sqlite3_extended_errcode(db);
   const int code = extended & 0xff;
-  const int error = sqlite3_system_errno(db);
+  // SQLite sets the errno only when a file could not be opened or read or written; after any other
+  // error it still holds an earlier fault's, which must not name this one.
+  const int error = code == SQLITE_IOERR || code == SQLITE_CANTOPEN || code == SQLITE_FULL ? sqlite3_system_errno(db) : 0;
   if (code == SQLITE_FULL || error == ENOSPC || error == EFBIG || error == EDQUOT) return StoreProblem::DiskFull;
   if ((extended == SQLITE_IOERR_WRITE || extended == SQLITE_IOERR_TRUNCATE || extended == SQLITE_IOERR_SHMSIZE ||
        extended == SQLITE_IOERR_SHMMAP || extended == SQLITE_IOERR) &&
@@ -97,7 +101,7 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) : path_(file.string(
       throw StoreOpenError("settings store " + path_ + ": " + CauseText(StoreProblem::ReadOnly),
                            StoreProblem::ReadOnly);
     }
-    Open(path_);
+    Open(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   } catch (...) {
     sqlite3_finalize(upsert_);
     sqlite3_finalize(delete_);
@@ -107,7 +111,51 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) : path_(file.string(
 }
 
 SqliteStore::SqliteStore(InMemoryTag) {
-  Open(":memory:");
+  Open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+namespace {
+
+// `file` as an SQLite URI that reads it as it lies, without the locks and the shared-memory index
+// a read-only folder cannot hold.
+std::string ImmutableUri(const std::string& file) {
+  std::string uri = "file:";
+  for (const char ch : file) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (std::isalnum(c) != 0 || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri.push_back(ch);
+    } else {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", c);
+      uri += buf;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(const std::filesystem::path& file, ReadingTag) : path_(file.string()), reading_(true) {
+  try {
+    if (!std::filesystem::is_regular_file(file)) {
+      throw StoreOpenError("settings store " + path_ + ": no such file", StoreProblem::Unreadable);
+    }
+    // Reading a store in WAL mode takes its shared-memory index, which only a writable folder can
+    // make; without one the file is read as it lies (a store closed cleanly keeps everything there).
+    const std::string shm = path_ + "-shm";
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const bool asItLies = access(folder.c_str(), W_OK) != 0 && access(shm.c_str(), R_OK) != 0;
+    Open(asItLies ? ImmutableUri(path_) : path_, SQLITE_OPEN_READONLY | (asItLies ? SQLITE_OPEN_URI : 0));
+  } catch (...) {
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(delete_);
+    sqlite3_close(db_);
+    throw;
+  }
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::ForReading(const std::filesystem::path& file) {
+  return std::unique_ptr<SqliteStore>(new SqliteStore(file, ReadingTag{}));
 }
 
 std::unique_ptr<SqliteStore> SqliteStore::InMemory() { return std::unique_ptr<SqliteStore>(new SqliteStore(InMemoryTag{})); }
@@ -130,9 +178,8 @@ void SqliteStore::Fail(const std::string& what, bool withSqliteMessage) const {
   throw StoreOpenError(message, problem);
 }
 
-void SqliteStore::Open(const std::string& target) {
-  if (sqlite3_open_v2(target.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-      SQLITE_OK) {
+void SqliteStore::Open(const std::string& target, int flags) {
+  if (sqlite3_open_v2(target.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
     Fail("cannot open");
   }
   sqlite3_extended_result_codes(db_, 1);
@@ -163,7 +210,7 @@ void SqliteStore::PrepareSchema() {
   const int objects = readInt("SELECT count(*) FROM sqlite_master");
 
   if (id != kApplicationId) {
-    if (id != 0 || objects != 0) Fail("not a settings store of this app (a foreign SQLite database)", false);
+    if (id != 0 || objects != 0 || reading_) Fail("not a settings store of this app (a foreign SQLite database)", false);
     // A new file: WAL must be chosen before the first table is written.
     if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) Fail("cannot set WAL");
     const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateTable + "; PRAGMA application_id=" +
@@ -173,12 +220,20 @@ void SqliteStore::PrepareSchema() {
       Fail("cannot create the prefs table");
     }
   } else {
+    // Before anything is checked or changed: a newer version may have reshaped the file as it
+    // likes, and switching its journal would already be a write.
+    if (const int version = readInt("PRAGMA user_version"); version > kFileVersion && !reading_) {
+      throw StoreOpenError("settings store " + path_ + ": written by a newer version of the app (schema " +
+                               std::to_string(version) + ")",
+                           StoreProblem::NewerVersion);
+    }
     {
       Statement columns(db_, "SELECT group_concat(name, ',') FROM pragma_table_info('prefs')");
       if (!columns || sqlite3_step(columns.get()) != SQLITE_ROW) Fail("cannot read the prefs table");
       const auto* names = reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 0));
       if (names == nullptr || std::string(names) != "key,kind,value") Fail("the prefs table has an unexpected shape", false);
     }
+    if (reading_) return;
     if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) Fail("cannot set WAL");
   }
   // WAL commits survive a killed process; NORMAL only risks the last commits on power loss.

@@ -44,12 +44,19 @@ class FlushParticipant {
 class SqliteStore final : public KeyValueStore {
  public:
   static constexpr const char* kFileName = "prefs.sqlite3";
+  // The newest layout of the file this build knows, kept in its user_version; a file with a larger
+  // one was written by a newer version of the app and is never written by this one.
+  static constexpr int kFileVersion = 1;
 
   // Opens or creates the store file. Throws StoreOpenError naming the path, the cause and SQLite's
   // message when it cannot be opened or is not a store of this app (corrupt or foreign file).
   explicit SqliteStore(const std::filesystem::path& file);
   // A store that lives only as long as the object (the fallback when the file cannot be used).
   static std::unique_ptr<SqliteStore> InMemory();
+  // An existing store file opened only to be read (--dump-store): nothing in its folder is created
+  // or changed, so a newer version's file or a read-only folder can be looked at too. Throws
+  // StoreOpenError when it cannot be read or is not a store of this app; its flushes fail.
+  static std::unique_ptr<SqliteStore> ForReading(const std::filesystem::path& file);
   ~SqliteStore() override;
   SqliteStore(const SqliteStore&) = delete;
   SqliteStore& operator=(const SqliteStore&) = delete;
@@ -83,7 +90,9 @@ class SqliteStore final : public KeyValueStore {
  private:
   struct InMemoryTag {};
   explicit SqliteStore(InMemoryTag);
-  void Open(const std::string& target);
+  struct ReadingTag {};
+  SqliteStore(const std::filesystem::path& file, ReadingTag);
+  void Open(const std::string& target, int flags);
   void PrepareSchema();
   void LoadCommitted();
   [[noreturn]] void Fail(const std::string& what, bool withSqliteMessage = true) const;
@@ -91,6 +100,7 @@ class SqliteStore final : public KeyValueStore {
   void Set(std::string_view key, Value value);
 
   std::string path_;
+  bool reading_ = false;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
