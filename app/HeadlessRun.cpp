@@ -80,6 +80,10 @@ int RunHeadless(const Options& options, std::istream& script, std::ostream& out,
     err << kName << ": " << opened.error << "\n"
         << kName << ": running on an empty in-memory store; settings and records of this run will not be kept\n";
   }
+  if (!opened.notWritable.empty()) {
+    err << kName << ": " << opened.notWritable << "\n"
+        << kName << ": the store is read as it is; saves wait and are retried until it can be written\n";
+  }
   const std::shared_ptr<eng::KeyValueStore> store(std::move(opened.store));
   const std::shared_ptr<eng::AnswerHistory> history(std::move(opened.history));
 

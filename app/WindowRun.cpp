@@ -103,6 +103,10 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
     std::cerr << "riichi-score-drill: " << opened.error << "\n"
               << "riichi-score-drill: settings and records of this run will not be kept\n";
   }
+  if (!opened.notWritable.empty()) {
+    std::cerr << "riichi-score-drill: " << opened.notWritable << "\n"
+              << "riichi-score-drill: the store is read as it is; saves wait and are retried until it can be written\n";
+  }
   const std::filesystem::path resources = HeadlessResourceDir(options);
   if (!HasBank(resources)) {
     std::cerr << "riichi-score-drill: no quiz bank under " << resources.string()

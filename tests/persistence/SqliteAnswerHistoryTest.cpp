@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "SqliteQuery.h"
@@ -260,6 +268,134 @@ TEST_F(SqliteAnswerHistoryTest, AMissingTableUnderItsVersionIsReportedNotRecreat
   EXPECT_FALSE(opened.store->HasKey("TotalQuestionSumPrefsKey"));
   EXPECT_EQ(Query("SELECT count(*) FROM sqlite_master WHERE name = 'answer_history'"), "0\n");
   EXPECT_EQ(Query("SELECT value FROM prefs WHERE key = 'TotalQuestionSumPrefsKey'"), "75\n");
+}
+
+// What a store in a folder nobody may write opens as, seen by a user the folder's modes apply to
+// (root's writes ignore them): "<problem> <notWritable?> <failing?> <total or ->".
+std::string OpenedInAReadOnlyFolder(const std::filesystem::path& dir) {
+  chmod(dir.c_str(), 0555);
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) chmod(entry.path().c_str(), 0444);
+  int out[2];
+  if (pipe(out) != 0) return "<pipe>";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(out[0]);
+    if (geteuid() == 0) {
+      const passwd* nobody = getpwnam("nobody");
+      if (setgid(nobody != nullptr ? nobody->pw_gid : 65534) != 0 || setuid(nobody != nullptr ? nobody->pw_uid : 65534) != 0) {
+        _exit(3);
+      }
+    }
+    const OpenedStore opened = OpenStoreOrFallback(dir);
+    const auto total = opened.store->GetInt("TotalQuestionSumPrefsKey");
+    const std::string seen = std::to_string(static_cast<int>(opened.problem)) + (opened.notWritable.empty() ? " -" : " w") +
+                             (opened.store->Health().failing ? " f " : " - ") + (total ? std::to_string(*total) : "-");
+    _exit(write(out[1], seen.data(), seen.size()) == static_cast<ssize_t>(seen.size()) ? 0 : 4);
+  }
+  close(out[1]);
+  std::string seen;
+  char buf[256];
+  for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) seen.append(buf, static_cast<std::size_t>(n));
+  close(out[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  chmod(dir.c_str(), 0755);
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) chmod(entry.path().c_str(), 0644);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seen : "<child " + std::to_string(status) + ">";
+}
+
+// A read-only folder is read, not written, and only when this build could later write the file as
+// it is: a newer version's file and a damaged one stay refused by their own cause, and a store that
+// would need its history table made runs on memory (a record with no history to match it).
+TEST_F(SqliteAnswerHistoryTest, AReadOnlyFolderIsReadOnlyWhenTheFileCouldBeWrittenAsItIs) {
+  const auto store = [this](const char* extra) {
+    {
+      SqliteStore s(File());
+      SqliteAnswerHistory history(s);
+      history.Add(Row(1, 4, AnsweredQuestion::Han, true));
+      s.SetInt("TotalQuestionSumPrefsKey", 75);
+      ASSERT_TRUE(s.Flush());
+    }
+    if (*extra != '\0') {
+      ASSERT_EQ(Query(extra), "");
+    }
+  };
+  const auto n = [](StoreProblem p) { return std::to_string(static_cast<int>(p)); };
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::string seen;
+  };
+  const Case cases[] = {
+      {"a store of this version", [&] { store(""); }, n(StoreProblem::None) + " w f 75"},
+      {"a store from a newer version", [&] { store("PRAGMA user_version=2"); }, n(StoreProblem::NewerVersion) + " - - -"},
+      {"a damaged file", [&] { std::ofstream(File()) << std::string(4096, 'z'); }, n(StoreProblem::Damaged) + " - - -"},
+      {"a store from before the history",
+       [&] {
+         SqliteStore before(File());
+         before.SetInt("TotalQuestionSumPrefsKey", 7);
+         ASSERT_TRUE(before.Flush());
+       },
+       n(StoreProblem::ReadOnly) + " - - -"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir.path());
+    std::filesystem::create_directories(dir.path());
+    c.make();
+    const auto bytes = [this] {
+      std::ifstream in(File(), std::ios::binary);
+      return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+    EXPECT_EQ(OpenedInAReadOnlyFolder(dir.path()), c.seen);
+    EXPECT_TRUE(bytes() == before) << "the file was written";
+  }
+}
+
+// No room to open the store for writing: its record and history are read, the saves fail and stay
+// queued, and the first flush after room comes back opens the file for writing and commits the
+// record and the history together.
+TEST_F(SqliteAnswerHistoryTest, AStoreWithNoRoomIsReadAndWrittenOnceThereIsRoom) {
+  {
+    SqliteStore store(File());
+    SqliteAnswerHistory history(store);
+    history.Add(Row(1, 4, AnsweredQuestion::Han, true));
+    store.SetInt("TotalQuestionSumPrefsKey", 1);
+    ASSERT_TRUE(store.Flush());
+  }
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit small{4096, before.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  OpenedStore opened = OpenStoreOrFallback(dir.path());
+  opened.history->Add(Row(2, 5, AnsweredQuestion::Fu, false));
+  opened.store->SetInt("TotalQuestionSumPrefsKey", 2);
+  const bool flushedWithoutRoom = opened.store->Flush();
+  const StoreProblem problem = opened.store->LastFlushProblem();
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_EQ(opened.error, "");
+  EXPECT_NE(opened.notWritable.find("the disk is full"), std::string::npos) << opened.notWritable;
+  EXPECT_EQ(opened.store->Health().saveProblem, StoreProblem::DiskFull);
+  ASSERT_EQ(opened.history->Entries().size(), 2u);
+  EXPECT_EQ(opened.history->Entries()[0].quizNumber, 4) << "the history was read";
+  EXPECT_FALSE(flushedWithoutRoom);
+  EXPECT_EQ(problem, StoreProblem::DiskFull);
+  EXPECT_EQ(Query("SELECT count(*) FROM answer_history"), "1\n");
+
+  ASSERT_TRUE(opened.store->Save());
+  EXPECT_FALSE(opened.store->Health().failing);
+  EXPECT_EQ(Query("SELECT quiz FROM answer_history ORDER BY id"), "4\n5\n");
+  EXPECT_EQ(Query("SELECT value FROM prefs WHERE key = 'TotalQuestionSumPrefsKey'"), "2\n");
+  opened.history->Add(Row(3, 6, AnsweredQuestion::Score, true));
+  ASSERT_TRUE(opened.store->Flush()) << "later saves go through the new connection";
+  EXPECT_EQ(Query("SELECT count(*) FROM answer_history"), "3\n");
+  opened.history.reset();
+  opened.store.reset();
+  EXPECT_EQ(Query("PRAGMA journal_mode"), "wal\n");
 }
 
 }  // namespace

@@ -42,6 +42,14 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
   return text == nullptr ? std::string() : std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)));
 }
 
+bool PrepareInsert(sqlite3* db, sqlite3_stmt*& insert) {
+  return sqlite3_prepare_v2(db,
+                            "INSERT INTO answer_history(attempt, quiz, question, fu_answer_type, score_answer_type, "
+                            "kiriage_mangan, kuitan, tsumo_pinfu, time_attack, correct, chosen, answer, "
+                            "answered_utc_ticks) VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13)",
+                            -1, &insert, nullptr) == SQLITE_OK;
+}
+
 }  // namespace
 
 SqliteAnswerHistory::SqliteAnswerHistory(SqliteStore& store) : store_(store) {
@@ -73,11 +81,7 @@ SqliteAnswerHistory::SqliteAnswerHistory(SqliteStore& store) : store_(store) {
     throw StoreOpenError("answer history in " + Where(store) + ": the table has no schema version",
                          StoreProblem::Damaged);
   }
-  if (sqlite3_prepare_v2(db,
-                         "INSERT INTO answer_history(attempt, quiz, question, fu_answer_type, score_answer_type, "
-                         "kiriage_mangan, kuitan, tsumo_pinfu, time_attack, correct, chosen, answer, "
-                         "answered_utc_ticks) VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13)",
-                         -1, &insert_, nullptr) != SQLITE_OK) {
+  if (!PrepareInsert(db, insert_)) {
     Fail(store, "cannot prepare statements");
   }
   try {
@@ -188,6 +192,14 @@ bool SqliteAnswerHistory::WritePending(sqlite3* db) {
     sqlite3_reset(insert_);
     if (rc != SQLITE_DONE) return false;
   }
+  return true;
+}
+
+bool SqliteAnswerHistory::Reconnected(sqlite3* db) {
+  sqlite3_stmt* insert = nullptr;
+  if (!PrepareInsert(db, insert)) return false;
+  sqlite3_finalize(insert_);
+  insert_ = insert;
   return true;
 }
 

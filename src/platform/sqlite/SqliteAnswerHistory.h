@@ -36,6 +36,7 @@ class SqliteAnswerHistory final : public AnswerHistory, private FlushParticipant
  private:
   bool WritePending(sqlite3* db) override;
   void Committed() override;
+  bool Reconnected(sqlite3* db) override;
   void Load();
 
   SqliteStore& store_;

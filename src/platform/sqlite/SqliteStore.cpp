@@ -145,7 +145,23 @@ SqliteStore::SqliteStore(const std::filesystem::path& file, ReadingTag) : path_(
     const std::string shm = path_ + "-shm";
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     const bool asItLies = access(folder.c_str(), W_OK) != 0 && access(shm.c_str(), R_OK) != 0;
-    Open(asItLies ? ImmutableUri(path_) : path_, SQLITE_OPEN_READONLY | (asItLies ? SQLITE_OPEN_URI : 0));
+    try {
+      Open(asItLies ? ImmutableUri(path_) : path_, SQLITE_OPEN_READONLY | (asItLies ? SQLITE_OPEN_URI : 0));
+    } catch (const StoreOpenError& e) {
+      // A full disk leaves no room for the index either; the file alone is the whole store when
+      // no log of later commits lies beside it.
+      std::error_code ec;
+      const std::filesystem::path wal = path_ + "-wal";
+      const bool walEmpty = !std::filesystem::exists(wal, ec) || std::filesystem::file_size(wal, ec) == 0;
+      if (asItLies || e.problem != StoreProblem::DiskFull || !walEmpty) throw;
+      sqlite3_finalize(upsert_);
+      sqlite3_finalize(delete_);
+      sqlite3_close(db_);
+      upsert_ = delete_ = nullptr;
+      db_ = nullptr;
+      committed_.clear();
+      Open(ImmutableUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    }
   } catch (...) {
     sqlite3_finalize(upsert_);
     sqlite3_finalize(delete_);
@@ -156,6 +172,40 @@ SqliteStore::SqliteStore(const std::filesystem::path& file, ReadingTag) : path_(
 
 std::unique_ptr<SqliteStore> SqliteStore::ForReading(const std::filesystem::path& file) {
   return std::unique_ptr<SqliteStore>(new SqliteStore(file, ReadingTag{}));
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::WritableLater(const std::filesystem::path& file, StoreProblem cause) {
+  std::unique_ptr<SqliteStore> store(new SqliteStore(file, ReadingTag{}));
+  store->waitingToWrite_ = true;
+  store->lastProblem_ = cause;
+  return store;
+}
+
+bool SqliteStore::OpenForWriting() {
+  try {
+    SqliteStore writable{std::filesystem::path(path_)};
+    if (participant_ != nullptr && !participant_->Reconnected(writable.db_)) {
+      lastProblem_ = ProblemOf(writable.db_);
+      log::Write("SqliteStore - " + path_ + ": open for writing, but the answer history cannot use it: " +
+                 sqlite3_errmsg(writable.db_) + "; writes kept pending");
+      return false;
+    }
+    // The reading connection and its statements go with `writable`.
+    std::swap(db_, writable.db_);
+    std::swap(upsert_, writable.upsert_);
+    std::swap(delete_, writable.delete_);
+    reading_ = false;
+    waitingToWrite_ = false;
+    log::Write("SqliteStore - " + path_ + ": open for writing now");
+    return true;
+  } catch (const StoreOpenError& e) {
+    lastProblem_ = e.problem;
+    log::Write(std::string("SqliteStore - still cannot write: ") + e.what() + "; writes kept pending");
+  } catch (const std::exception& e) {
+    lastProblem_ = StoreProblem::Unreadable;
+    log::Write(std::string("SqliteStore - still cannot write: ") + e.what() + "; writes kept pending");
+  }
+  return false;
 }
 
 std::unique_ptr<SqliteStore> SqliteStore::InMemory() { return std::unique_ptr<SqliteStore>(new SqliteStore(InMemoryTag{})); }
@@ -310,6 +360,7 @@ void SqliteStore::DeleteKey(std::string_view key) {
 }
 
 bool SqliteStore::Flush() {
+  if (waitingToWrite_ && !OpenForWriting()) return false;
   const bool rows = participant_ != nullptr && participant_->HasPending();
   if (pending_.empty() && !rows) return true;
   auto fail = [this](const char* what) {
@@ -392,12 +443,56 @@ std::vector<KeyValueStore::Entry> SqliteStore::Entries() const {
   return out;
 }
 
+namespace {
+
+// The store file read until it can be written, with its history; null (and `error` says why)
+// when it cannot even be read, is not one this build may write, or lacks a table it would have to
+// create.
+std::unique_ptr<SqliteStore> ReadUntilWritable(const std::filesystem::path& file, StoreProblem cause,
+                                               std::unique_ptr<AnswerHistory>& history, StoreProblem& problem,
+                                               std::string& error) {
+  std::unique_ptr<SqliteStore> store;
+  try {
+    store = SqliteStore::WritableLater(file, cause);
+    history = std::make_unique<SqliteAnswerHistory>(*store);
+    return store;
+  } catch (const std::exception& e) {
+    history.reset();
+    const auto* refused = dynamic_cast<const StoreOpenError*>(&e);
+    // A cause that stays (a newer version, a damaged file) is the one to tell; one from writing
+    // to a read-only connection is the first cause again.
+    if (refused != nullptr && (refused->problem == StoreProblem::NewerVersion || refused->problem == StoreProblem::Damaged)) {
+      problem = refused->problem;
+      error = e.what();
+    }
+    return nullptr;
+  }
+}
+
+}  // namespace
+
 OpenedStore OpenStoreOrFallback(const std::filesystem::path& dataDir) {
   OpenedStore opened;
   std::unique_ptr<SqliteStore> store;
+  const std::filesystem::path file = dataDir / SqliteStore::kFileName;
   try {
-    store = std::make_unique<SqliteStore>(dataDir / SqliteStore::kFileName);
-    opened.history = std::make_unique<SqliteAnswerHistory>(*store);
+    try {
+      store = std::make_unique<SqliteStore>(file);
+      opened.history = std::make_unique<SqliteAnswerHistory>(*store);
+    } catch (const StoreOpenError& e) {
+      if (e.problem != StoreProblem::ReadOnly && e.problem != StoreProblem::DiskFull) throw;
+      opened.history.reset();
+      store.reset();
+      StoreProblem problem = e.problem;
+      std::string error = e.what();
+      store = ReadUntilWritable(file, e.problem, opened.history, problem, error);
+      if (store == nullptr) throw StoreOpenError(error, problem);
+      opened.notWritable = e.what();
+      // Nothing is unsaved yet, but the retries must run and the title must say saves wait.
+      store->Health().failing = true;
+      store->Health().saveProblem = e.problem;
+      ++store->Health().version;
+    }
   } catch (const std::exception& e) {
     // A history that cannot be used takes the settings with it to memory: writing the record to the
     // file without its history would let the two disagree.

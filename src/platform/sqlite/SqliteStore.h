@@ -39,6 +39,10 @@ class FlushParticipant {
   virtual bool WritePending(sqlite3* db) = 0;
   // The transaction committed: the pending rows are now durable.
   virtual void Committed() = 0;
+  // The store moved to a new connection to the same file (read-only until now): prepares what
+  // WritePending needs on `db` and lets go of the old connection's statements; false (the old ones
+  // kept) when it cannot.
+  virtual bool Reconnected(sqlite3* db) = 0;
 };
 
 class SqliteStore final : public KeyValueStore {
@@ -57,6 +61,10 @@ class SqliteStore final : public KeyValueStore {
   // or changed, so a newer version's file or a read-only folder can be looked at too. Throws
   // StoreOpenError when it cannot be read or is not a store of this app; its flushes fail.
   static std::unique_ptr<SqliteStore> ForReading(const std::filesystem::path& file);
+  // A store file that cannot be written yet (`cause`: a read-only folder or file, a full disk),
+  // opened for reading so its records show. Each flush first tries to open it for writing as the
+  // constructor does, and fails (the writes kept pending) until that succeeds.
+  static std::unique_ptr<SqliteStore> WritableLater(const std::filesystem::path& file, StoreProblem cause);
   ~SqliteStore() override;
   SqliteStore(const SqliteStore&) = delete;
   SqliteStore& operator=(const SqliteStore&) = delete;
@@ -80,6 +88,8 @@ class SqliteStore final : public KeyValueStore {
 
   // "" for an in-memory store.
   const std::string& Path() const { return path_; }
+  // Opened by WritableLater and not yet open for writing.
+  bool WaitingToWrite() const { return waitingToWrite_; }
   bool HasPendingWrites() const { return !pending_.empty(); }
 
   // The connection other tables of the file share, and the one participant whose pending rows each
@@ -93,6 +103,7 @@ class SqliteStore final : public KeyValueStore {
   struct ReadingTag {};
   SqliteStore(const std::filesystem::path& file, ReadingTag);
   void Open(const std::string& target, int flags);
+  bool OpenForWriting();
   void PrepareSchema();
   void LoadCommitted();
   [[noreturn]] void Fail(const std::string& what, bool withSqliteMessage = true) const;
@@ -101,6 +112,7 @@ class SqliteStore final : public KeyValueStore {
 
   std::string path_;
   bool reading_ = false;
+  bool waitingToWrite_ = false;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
@@ -116,12 +128,16 @@ struct OpenedStore {
   std::unique_ptr<AnswerHistory> history;
   // Empty when the file store opened; otherwise why the app runs on an in-memory store.
   std::string error;
+  // Empty unless the file could be read but not written (a read-only folder or file, a full disk):
+  // why. The record shows, the saves wait, and each retry tries to open the file for writing.
+  std::string notWritable;
   // What the player is told (also in the store's Health()).
   StoreProblem problem = StoreProblem::None;
 };
 
-// The store file in `dataDir`; when it cannot be used, an in-memory store and the reason, so the
-// app can report the problem and still start. The store's Health() carries the cause and the
+// The store file in `dataDir`; when it can only be read, the file read and its saves failing until
+// it can be written; when it cannot be used, an in-memory store and the reason, so the app can
+// report the problem and still start. The store's Health() carries the cause and the
 // history rows that were refused.
 OpenedStore OpenStoreOrFallback(const std::filesystem::path& dataDir);
 
