@@ -153,9 +153,12 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
   }
   if (!opened.store->Save()) {
     const auto* file = dynamic_cast<const eng::sqlite::SqliteStore*>(opened.store.get());
-    std::cerr << "riichi-score-drill: the last changes could not be saved ("
-              << eng::sqlite::CauseText(opened.store->LastFlushProblem()) << "); lost: "
-              << (file != nullptr ? file->UnsavedSummary() : std::string("the last changes")) << "\n";
+    const std::string lost = file != nullptr ? file->UnsavedSummary() : std::string("the last changes");
+    // A store that could only be read fails every save, but a run that changed nothing lost nothing.
+    if (!lost.empty()) {
+      std::cerr << "riichi-score-drill: the last changes could not be saved ("
+                << eng::sqlite::CauseText(opened.store->LastFlushProblem()) << "); lost: " << lost << "\n";
+    }
   }
   return code;
 }

@@ -273,7 +273,7 @@ TEST(StoreFaultProcess, AStoreThatCannotBeWrittenYetShowsItsRecordAndKeepsThePla
 }
 
 // A fault that is never cleared: the session plays on the record it read, and at exit what could
-// not be written is named; the file is as it was.
+// not be written is named (and nothing when nothing changed); the file is as it was.
 TEST(StoreFaultProcess, AReadOnlyFolderThatStaysSoNamesWhatWasNotKept) {
   TempDir dir;
   const std::filesystem::path data = dir.path() / "data";
@@ -282,6 +282,13 @@ TEST(StoreFaultProcess, AReadOnlyFolderThatStaysSoNamesWhatWasNotKept) {
   chmod(dir.path().c_str(), 0755);
   for (const auto& entry : std::filesystem::directory_iterator(data)) chmod(entry.path().c_str(), 0444);
   chmod(data.c_str(), 0555);
+  {
+    LiveGame looked(data, AsOrdinaryUser());
+    looked.Play("wait 1.1\n");
+    EXPECT_EQ(RecordShown(looked), "(1/1)");
+    EXPECT_EQ(looked.Finish(), 0) << "a look that changed nothing lost nothing: " << looked.err;
+    EXPECT_EQ(looked.err.find("could not be saved"), std::string::npos) << looked.err;
+  }
   LiveGame game(data, AsOrdinaryUser());
   game.Play("wait 1.1\n" + std::string(kTitleToPractice).substr(9) + RightQuizzes(2) + kBackToTitle);
   EXPECT_EQ(game.Finish(), 1);
