@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <future>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <string>
 
 #include "engine/Engine.h"
 #include "platform/headless/Harness.h"
@@ -16,6 +19,7 @@
 #include "platform/sqlite/DataDir.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "platform/testads/TestAdNetwork.h"
+#include "quizdata/MahjongQuizDataManager.h"
 #include "scene/GameBuilder.h"
 #include "scene/GameHarness.h"
 #include "scene/Shortcuts.h"
@@ -50,6 +54,38 @@ class OffscreenPictures : public HeadlessRenderer {
  private:
   rsd::GameHarness& game_;
   eng::sdl::OffscreenRenderer out_;
+};
+
+// The resource folder's texts, with the quiz bank's two files (2 MB, read as the scene starts,
+// before the first frame) already being read on a thread from the moment it is made: the reading
+// then overlaps the scene's build and SDL's start. Each prefetched file is handed out once; any
+// later load reads the folder again, as without the prefetch.
+class PrefetchedTexts : public eng::TextResources {
+ public:
+  explicit PrefetchedTexts(const std::filesystem::path& root) : folder_(root) {
+    for (Prefetch& p : bank_) {
+      p.text = std::async(std::launch::async, [this, name = p.name] { return folder_.Load(name); });
+    }
+  }
+
+  std::optional<std::string> Load(std::string_view name) const override {
+    {
+      const std::lock_guard<std::mutex> hold(mutex_);
+      for (Prefetch& p : bank_) {
+        if (p.name == name && p.text.valid()) return p.text.get();
+      }
+    }
+    return folder_.Load(name);
+  }
+
+ private:
+  struct Prefetch {
+    std::string_view name;
+    std::future<std::optional<std::string>> text;
+  };
+  eng::headless::FolderTextResources folder_;
+  mutable std::mutex mutex_;
+  mutable Prefetch bank_[2] = {{rsd::MahjongQuizDataManager::kHandResource, {}}, {rsd::MahjongQuizDataManager::kAnswerResource, {}}};
 };
 
 }  // namespace
@@ -108,12 +144,15 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
               << " (expected QuestionData/agari_app.txt and QuestionData/answer_app.txt); the app starts with no quizzes\n";
   }
 
+  // The fonts and SDL's environment first (before any other thread), then the bank's reading: both
+  // proceed while the scene is built.
+  eng::sdl::WindowStart start;
   // Everything the scene's objects use lives longer than the scene.
   eng::testads::TestAdNetwork adNetwork;
   eng::headless::SystemClock clock;
   std::unique_ptr<eng::headless::SeededRandom> random =
       options.seed ? std::make_unique<eng::headless::SeededRandom>(*options.seed) : std::make_unique<eng::headless::SeededRandom>();
-  eng::headless::FolderTextResources texts(resources);
+  PrefetchedTexts texts(resources);
   eng::sdl::DesktopPlatform platform(resources, dataDir);
 
   const eng::Ports ports = eng::MakePorts(opened.store.get(), &clock, random.get(), &texts, platform.platformPorts(),
@@ -131,6 +170,7 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
       window.width = hooks.width;
       window.height = hooks.height;
     }
+    window.start = &start;
     window.maxFrames = hooks.maxFrames;
     window.rest = hooks.rest;
     window.onKey = [&scene](SDL_Keycode key) {

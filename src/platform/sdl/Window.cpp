@@ -289,6 +289,15 @@ class QuickSdlStart {
   bool compose_ = false;
 };
 
+// Touches every page of the window's framebuffer (a fresh shared-memory segment under X) so the
+// first frame does not take a page fault per 4 KB as it clears it; its contents are cleared
+// before they are shown, so what is written does not matter.
+void TouchPages(void* pixels, std::size_t bytes) {
+  auto* p = static_cast<volatile unsigned char*>(pixels);
+  for (std::size_t i = 0; i < bytes; i += 4096) p[i] = 0;
+  if (bytes > 0) p[bytes - 1] = 0;
+}
+
 struct SdlVideo {
   bool ok = false;
   SdlVideo() { ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
@@ -299,16 +308,41 @@ struct SdlVideo {
 
 }  // namespace
 
-int RunWindow(Scene& scene, const WindowOptions& options) {
+struct WindowStart::State {
   QuickSdlStart quickStart;  // declared before the font thread: restored after it has ended
-  // The fonts are looked up and the first face opened (regular and bold) while SDL connects to the
-  // display and opens the window; the renderer takes them when it is made.
+  // The first face in regular and bold (what the title draws first); the renderer takes the
+  // library when it is made.
   std::future<std::shared_ptr<FontLibrary>> fonts = std::async(std::launch::async, [] {
     auto library = std::make_shared<FontLibrary>();
     library->Get(0, 28, false);
     library->Get(0, 28, true);
     return library;
   });
+};
+
+WindowStart::WindowStart() : state_(std::make_unique<State>()) {}
+
+WindowStart::~WindowStart() = default;
+
+std::shared_ptr<FontLibrary> WindowStart::TakeFonts() {
+  std::shared_ptr<FontLibrary> library;
+  try {
+    library = state_->fonts.get();
+  } catch (...) {
+    state_->quickStart.Restore();
+    throw;
+  }
+  state_->quickStart.Restore();
+  return library;
+}
+
+int RunWindow(Scene& scene, const WindowOptions& options) {
+  std::unique_ptr<WindowStart> ownStart;
+  WindowStart* start = options.start;
+  if (start == nullptr) {
+    ownStart = std::make_unique<WindowStart>();
+    start = ownStart.get();
+  }
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -380,13 +414,25 @@ int RunWindow(Scene& scene, const WindowOptions& options) {
   // SDL's software renderer may report vsync that its present does not wait for.
   const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
 
+  // The framebuffer's pages are faulted in on a thread while the fonts are awaited and the scene
+  // starts. Nothing replaces the surface before the first events are polled, which waits for it.
+  std::future<void> touched;
+  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    if (SDL_Surface* surface = SDL_GetWindowSurface(window); surface != nullptr && surface->pixels != nullptr) {
+      const std::size_t bytes = static_cast<std::size_t>(surface->h) * static_cast<std::size_t>(surface->pitch);
+      touched = std::async(std::launch::async, TouchPages, surface->pixels, bytes);
+    }
+  }
+  const auto awaitTouched = [&touched] {
+    if (touched.valid()) touched.wait();
+  };
+
   std::unique_ptr<SceneRenderer> core;
   try {
-    std::shared_ptr<FontLibrary> library = fonts.get();
-    quickStart.Restore();
-    core = std::make_unique<SceneRenderer>(renderer, options.resourceDir, std::move(library));
+    core = std::make_unique<SceneRenderer>(renderer, options.resourceDir, start->TakeFonts());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
+    awaitTouched();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     return kExitNoFont;
@@ -394,6 +440,7 @@ int RunWindow(Scene& scene, const WindowOptions& options) {
 
   InputRouter input(scene, options.onKey);
   if (!scene.started()) scene.Start();
+  awaitTouched();
 
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
