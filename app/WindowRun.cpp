@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <fstream>
 #include <future>
 #include <iostream>
 #include <memory>
@@ -64,7 +65,7 @@ class PrefetchedTexts : public eng::TextResources {
  public:
   explicit PrefetchedTexts(const std::filesystem::path& root) : folder_(root) {
     for (Prefetch& p : bank_) {
-      p.text = std::async(std::launch::async, [this, name = p.name] { return folder_.Load(name); });
+      p.text = std::async(std::launch::async, [this, name = p.name] { return Read(name); });
     }
   }
 
@@ -79,6 +80,19 @@ class PrefetchedTexts : public eng::TextResources {
   }
 
  private:
+  // The whole file in one read into a string of its size (a stream copy grows and copies it
+  // several times over); anything unexpected is left to the folder's own reading.
+  std::optional<std::string> Read(std::string_view name) const {
+    std::ifstream in(folder_.root() / (std::string(name) + ".txt"), std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size >= 0) {
+      std::string text(static_cast<std::size_t>(size), '\0');
+      in.seekg(0);
+      if (in.read(text.data(), size) && in.peek() == std::char_traits<char>::eof()) return text;
+    }
+    return folder_.Load(name);
+  }
+
   struct Prefetch {
     std::string_view name;
     std::future<std::optional<std::string>> text;

@@ -411,6 +411,9 @@ void BM_WindowStartToFirstPresent(benchmark::State& state) {
   for (auto _ : state) {
     const WindowStart w = SpawnToFirstPresent(app, dataDir);
     if (!w.ok) {
+      // Said here too: a repetition that stops with an error can abort the benchmark library's
+      // summary before its report is written.
+      std::fprintf(stderr, "BM_WindowStartToFirstPresent: %s\n", w.error.c_str());
       state.SkipWithError(w.error.c_str());
       return;
     }
