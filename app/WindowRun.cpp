@@ -138,6 +138,9 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
     std::cerr << "riichi-score-drill: " << e.what() << "\n";
     return 1;
   }
+  // The fonts and SDL's environment next, before any other thread and everything else: the fonts'
+  // thread is the longest part of the start.
+  eng::sdl::WindowStart start(dataDir / "remembered-font.txt");
   std::optional<eng::sqlite::DataDirLock> lock;
   try {
     lock.emplace(dataDir);
@@ -158,9 +161,7 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
               << " (expected QuestionData/agari_app.txt and QuestionData/answer_app.txt); the app starts with no quizzes\n";
   }
 
-  // The fonts and SDL's environment first (before any other thread), then the bank's reading: both
-  // proceed while the scene is built.
-  eng::sdl::WindowStart start;
+  // The bank's reading proceeds on threads of its own while the scene is built.
   // Everything the scene's objects use lives longer than the scene.
   eng::testads::TestAdNetwork adNetwork;
   eng::headless::SystemClock clock;

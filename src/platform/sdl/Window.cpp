@@ -8,7 +8,9 @@
 #include <future>
 #include <string>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
+#include <utility>
 
 #include "engine/FramePacer.h"
 #include "platform/sdl/SdlPorts.h"
@@ -308,19 +310,44 @@ struct SdlVideo {
 
 }  // namespace
 
+// The fonts' library with the first face open in regular and bold (what the title draws first).
+// Fontconfig looks on a thread of its own while the face remembered from the last start, if any,
+// is opened here; that is kept only when fontconfig finds the same face first.
+std::shared_ptr<FontLibrary> OpenFirstFace(const std::filesystem::path& remembered) {
+  constexpr int kSize = 28;
+  std::future<std::vector<FontFace>> found = std::async(std::launch::async, [] { return FindFontFaces(DefaultFontFamilies()); });
+  const std::optional<FontFace> guess = remembered.empty() ? std::nullopt : ReadRememberedFace(remembered);
+  struct Early {
+    TTF_Font* font = nullptr;
+    ~Early() {
+      if (font != nullptr) TTF_CloseFont(font);
+    }
+  } regular, bold;
+  if (guess && (TTF_WasInit() != 0 || TTF_Init() == 0)) {
+    regular.font = OpenFace(*guess, false, kSize);
+    bold.font = OpenFace(*guess, true, kSize);
+  }
+  auto library = std::make_shared<FontLibrary>(found.get(), DefaultFontFamilies());
+  const bool same = guess && library->faces().front() == *guess;
+  if (same && regular.font != nullptr && bold.font != nullptr) {
+    library->Adopt(0, false, std::exchange(regular.font, nullptr), kSize);
+    library->Adopt(0, true, std::exchange(bold.font, nullptr), kSize);
+  }
+  library->Get(0, kSize, false);
+  library->Get(0, kSize, true);
+  if (!remembered.empty() && !same) RememberFace(remembered, library->faces().front());
+  return library;
+}
+
 struct WindowStart::State {
+  explicit State(std::filesystem::path remembered)
+      : fonts(std::async(std::launch::async, [remembered = std::move(remembered)] { return OpenFirstFace(remembered); })) {}
   QuickSdlStart quickStart;  // declared before the font thread: restored after it has ended
-  // The first face in regular and bold (what the title draws first); the renderer takes the
-  // library when it is made.
-  std::future<std::shared_ptr<FontLibrary>> fonts = std::async(std::launch::async, [] {
-    auto library = std::make_shared<FontLibrary>();
-    library->Get(0, 28, false);
-    library->Get(0, 28, true);
-    return library;
-  });
+  // The renderer takes the library when it is made.
+  std::future<std::shared_ptr<FontLibrary>> fonts;
 };
 
-WindowStart::WindowStart() : state_(std::make_unique<State>()) {}
+WindowStart::WindowStart(std::filesystem::path rememberedFace) : state_(std::make_unique<State>(std::move(rememberedFace))) {}
 
 WindowStart::~WindowStart() = default;
 

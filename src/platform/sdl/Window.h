@@ -56,9 +56,11 @@ struct WindowOptions {
 // and SDL connects to the display, with the environment SDL's start reads made cheaper meanwhile
 // (no session bus to launch, no compose table to parse). Made on the main thread before any other
 // thread of the app starts; the environment is restored once the fonts are taken (or on destruction).
+// With `rememberedFace` (a file of the user's data folder), the first face found last time is
+// opened while fontconfig looks, and kept when fontconfig finds the same (see RememberFace).
 class WindowStart {
  public:
-  WindowStart();
+  explicit WindowStart(std::filesystem::path rememberedFace = {});
   ~WindowStart();
   WindowStart(const WindowStart&) = delete;
   WindowStart& operator=(const WindowStart&) = delete;
