@@ -341,7 +341,14 @@ std::shared_ptr<FontLibrary> OpenFirstFace(const std::filesystem::path& remember
 
 struct WindowStart::State {
   explicit State(std::filesystem::path remembered)
-      : fonts(std::async(std::launch::async, [remembered = std::move(remembered)] { return OpenFirstFace(remembered); })) {}
+      : fonts(std::async(std::launch::async, [remembered = std::move(remembered)] {
+          // SDL keeps an error message per thread (a font that failed to open), freed on its own
+          // threads' exit only.
+          struct ThreadEnd {
+            ~ThreadEnd() { SDL_TLSCleanup(); }
+          } end;
+          return OpenFirstFace(remembered);
+        })) {}
   QuickSdlStart quickStart;  // declared before the font thread: restored after it has ended
   // The renderer takes the library when it is made.
   std::future<std::shared_ptr<FontLibrary>> fonts;
