@@ -43,7 +43,7 @@ std::string HistoryDump(const std::filesystem::path& data) {
   std::ostringstream out;
   for (const eng::AnswerEntry& e : history.Entries()) {
     out << e.attempt << '\t' << e.quizNumber << '\t' << static_cast<int>(e.question) << '\t' << e.fuAnswerType
-        << '\t' << e.scoreAnswerType << '\t' << e.kiriageMangan << '\t' << e.kuitan << '\t' << e.tsumoPinfu << '\t'
+        << '\t' << e.scoreAnswerType << '\t' << e.rules.kiriageMangan << '\t' << e.rules.kuitan << '\t' << e.rules.tsumoPinfu << '\t'
         << e.timeAttack << '\t' << e.correct << '\t' << e.chosen << '\t' << e.answer << '\t' << e.answeredUtcTicks
         << '\n';
   }

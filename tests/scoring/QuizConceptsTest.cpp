@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "quizdata/QuizParser.h"
+#include "scoring/QuizAnswers.h"
 
 namespace rsd {
 namespace {
@@ -135,11 +136,8 @@ TEST(QuizConcepts, EveryFuAndScoreConceptOccursInTheShippedBank) {
     const QuizData& q = parsed.quiz;
     // Both settings of the limit rule, so the rounded-up mangan shows where the bank has one.
     for (const bool kiriage : {false, true}) {
-      const AnswerFanInfo fan(q.orgFanSum, q.orgYakuList, q.furoHaiList, true, true);
-      const AnswerFuInfo fu(fan.fanSum, q.orgBeforeFu, q.orgFloorFu, q.orgTokushuAgari, q.orgFuteiFu, q.orgTsumoFu,
-                            q.orgTenpaiFu, q.orgMentsuFuList, kiriage, true);
-      const AnswerScoreInfo score(q.jikaze, q.agariHai, fan.fanSum, fu.floorFu, kiriage);
-      const ConceptInputs in{&fan, &fu, &score, q.jikaze, E::Setting_FuAnswerType::FLOOR_FU};
+      const QuizAnswers a = Derive(q, HouseRules{.kiriageMangan = kiriage});
+      const ConceptInputs in{&a.fan, &a.fu, &a.score, q.jikaze, E::Setting_FuAnswerType::FLOOR_FU};
       for (const auto question : {ConceptQuestion::Han, ConceptQuestion::Fu, ConceptQuestion::Score}) {
         for (const std::string& key : QuizConcepts(question, in)) {
           if (kiriage == (key == "score.kiriage")) seen[key] += 1;

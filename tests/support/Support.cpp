@@ -92,4 +92,21 @@ LogCapture::LogCapture() {
 
 LogCapture::~LogCapture() { eng::log::ResetSink(); }
 
+const std::array<eng::HouseRules, 8>& EveryHouseRules() {
+  static const std::array<eng::HouseRules, 8> all = [] {
+    std::array<eng::HouseRules, 8> r{};
+    for (int combo = 0; combo < 8; ++combo) {
+      r[static_cast<std::size_t>(combo)] = {.kiriageMangan = (combo & 4) != 0, .kuitan = (combo & 1) != 0,
+                                            .tsumoPinfu = (combo & 2) != 0};
+    }
+    return r;
+  }();
+  return all;
+}
+
+std::string Describe(const eng::HouseRules& rules) {
+  return std::string("喰いタン ") + (rules.kuitan ? "on" : "off") + ", ツモ平和 " + (rules.tsumoPinfu ? "on" : "off") +
+         ", 切り上げ満貫 " + (rules.kiriageMangan ? "on" : "off");
+}
+
 }  // namespace rsd::support

@@ -1,11 +1,13 @@
 #pragma once
 // What tests and benchmarks share: scratch folders, whole files, the shipped quiz bank, and the
 // log lines written while a test runs.
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/ports/HouseRules.h"
 #include "quizdata/QuizData.h"
 
 namespace rsd::support {
@@ -44,6 +46,12 @@ std::optional<ShippedBankLines> ReadShippedBankLines();
 const std::vector<QuizData>& ShippedBankQuizzes();
 // A resources folder under `resources` holding the bank's first `count` quizzes.
 void WriteBankFixture(const std::filesystem::path& resources, int count);
+
+// The eight combinations of the three house rules, the strictest first: what a test over every
+// rule set derives answers under (scoring's Derive).
+const std::array<eng::HouseRules, 8>& EveryHouseRules();
+// "喰いタン on, ツモ平和 off, 切り上げ満貫 on": which rules a failure was under.
+std::string Describe(const eng::HouseRules& rules);
 
 // Collects the log lines written while it lives (logging switched on).
 class LogCapture {
