@@ -10,6 +10,7 @@
 
 #include "Fixture.h"
 #include "presentation/TeachingTexts.h"
+#include "scoring/FuGroup.h"
 #include "scoring/QuizAnswers.h"
 #include "quizdata/QuizParser.h"
 
@@ -40,7 +41,7 @@ TEST(FuGroupReason, EveryKindOfGroup) {
       {MentsuFu({"2m", "2m", "2m"}, 6), ""},
       {MentsuFu({"2m"}, 2), ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(FuGroupReason(c.group), c.reason) << c.group.haiList[0];
+  for (const Case& c : cases) EXPECT_EQ(FuGroupOf(c.group).reason, c.reason) << c.group.haiList[0];
 }
 
 TEST(WaitShapeOf, EachWaitWithItsTiles) {
