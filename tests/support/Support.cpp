@@ -109,4 +109,21 @@ std::string Describe(const eng::HouseRules& rules) {
          ", 切り上げ満貫 " + (rules.kiriageMangan ? "on" : "off");
 }
 
+QuizData QuizWithAnswers(const AnswerParts& parts) {
+  QuizData q;
+  q.orgYakuList = parts.yaku;
+  q.orgFanSum = parts.fan;
+  q.orgBeforeFu = parts.beforeFu;
+  q.orgFloorFu = parts.floorFu;
+  q.orgTokushuAgari = parts.tokushu;
+  q.orgFuteiFu = parts.futeiFu;
+  q.orgTsumoFu = parts.tsumo;
+  q.orgTenpaiFu = parts.wait;
+  q.orgMentsuFuList = parts.groups;
+  q.furoHaiList = parts.melds;
+  q.jikaze = parts.jikaze;
+  q.agariHai = parts.agariHai;
+  return q;
+}
+
 }  // namespace rsd::support

@@ -53,6 +53,24 @@ const std::array<eng::HouseRules, 8>& EveryHouseRules();
 // "喰いタン on, ツモ平和 off, 切り上げ満貫 on": which rules a failure was under.
 std::string Describe(const eng::HouseRules& rules);
 
+// What a quiz's answers are derived from, named, for a test that states a hand's answers itself
+// rather than reading one from the bank; QuizWithAnswers makes the quiz for scoring's Derive.
+struct AnswerParts {
+  std::vector<YakuEntry> yaku{};
+  int fan = 0;
+  int beforeFu = 0;
+  int floorFu = 0;
+  GameEnum::TokushuAgari tokushu = GameEnum::TokushuAgari::NONE;
+  int futeiFu = 20;
+  GameEnum::TsumoFu tsumo = GameEnum::TsumoFu::NONE;
+  GameEnum::TenpaiFu wait = GameEnum::TenpaiFu::NONE;
+  std::vector<MentsuFu> groups{};
+  std::vector<TileList> melds{};
+  GameEnum::Kaze jikaze = GameEnum::Kaze::SHAH;  // a non-dealer
+  TileCode agariHai = "1mL";
+};
+QuizData QuizWithAnswers(const AnswerParts& parts);
+
 // Collects the log lines written while it lives (logging switched on).
 class LogCapture {
  public:
