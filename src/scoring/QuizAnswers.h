@@ -20,8 +20,9 @@ struct QuizAnswers {
 // The answers share the quiz's lists (yaku, fu rows): `quiz` must outlive them.
 [[nodiscard]] QuizAnswers Derive(const QuizData& quiz, const HouseRules& rules);
 
-// The han alone, which allocates nothing: for scans over the whole bank that only ask whether a
-// hand has yaku or how many han it has. Derive's fan is the same.
+// Derive's first steps alone, which allocate nothing, for scans over the whole bank: the han (has
+// the hand a yaku, how many han), then the fu and limit from that han.
 [[nodiscard]] AnswerFanInfo DeriveFan(const QuizData& quiz, const HouseRules& rules);
+[[nodiscard]] AnswerFuInfo DeriveFu(const QuizData& quiz, const AnswerFanInfo& fan, const HouseRules& rules);
 
 }  // namespace rsd

@@ -60,7 +60,7 @@ bool TargetQuizListManager::CheckScopeSetting(const QuizData& quiz, const Select
     case S::UNDER_4FAN_ONLY: return fan.fanSum <= 4;
     case S::OVER_5FAN_ONLY: return fan.fanSum >= 5;
     case S::OVER_50FU_ONLY: {
-      const AnswerFuInfo fu = Derive(quiz, settings.houseRules).fu;
+      const AnswerFuInfo fu = DeriveFu(quiz, fan, settings.houseRules);
       return fu.floorFu >= 50 && fu.manganInfo == GameEnum::ManganInfo::NONE;
     }
     case S::PARENT_ONLY: return quiz.jikaze == GameEnum::Kaze::TON;
