@@ -1,6 +1,7 @@
 #pragma once
 // The twelve user settings, read once at the first frame and written back whole on every change.
 #include "engine/Singleton.h"
+#include "engine/ports/HouseRules.h"
 #include "quizdata/GameEnum.h"
 
 namespace rsd {
@@ -29,6 +30,8 @@ class GameSettingManager : public eng::SingletonService<GameSettingManager> {
   bool Setting_IsKiriageManganOn = false;
   bool Setting_IsKuitanOn = true;
   bool Setting_IsTsumoPinfuOn = true;
+  // The three house rules above as one value.
+  eng::HouseRules HouseRules() const { return {Setting_IsKiriageManganOn, Setting_IsKuitanOn, Setting_IsTsumoPinfuOn}; }
 };
 
 }  // namespace rsd

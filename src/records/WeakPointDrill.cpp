@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "scoring/AnswerFanInfo.h"
-#include "scoring/AnswerFuInfo.h"
-#include "scoring/AnswerScoreInfo.h"
+#include "scoring/QuizAnswers.h"
 #include "scoring/QuizConcepts.h"
 
 namespace rsd {
@@ -22,12 +20,9 @@ bool Asked(ConceptQuestion q, const DrillRules& rules) {
 }
 
 bool Tests(const QuizData& q, ConceptQuestion question, const std::string& key, const DrillRules& rules) {
-  const AnswerFanInfo fan(q.orgFanSum, q.orgYakuList, q.furoHaiList, rules.kuitan, rules.tsumoPinfu);
-  if (fan.fanSum <= 0) return false;  // never asked under these rules
-  const AnswerFuInfo fu(fan.fanSum, q.orgBeforeFu, q.orgFloorFu, q.orgTokushuAgari, q.orgFuteiFu, q.orgTsumoFu,
-                        q.orgTenpaiFu, q.orgMentsuFuList, rules.kiriageMangan, rules.tsumoPinfu);
-  const AnswerScoreInfo score(q.jikaze, q.agariHai, fan.fanSum, fu.floorFu, rules.kiriageMangan);
-  const ConceptInputs in{&fan, &fu, &score, q.jikaze, rules.fuAnswerType};
+  if (DeriveFan(q, rules.houseRules).fanSum <= 0) return false;  // never asked under these rules
+  const QuizAnswers a = Derive(q, rules.houseRules);
+  const ConceptInputs in{&a.fan, &a.fu, &a.score, q.jikaze, rules.fuAnswerType};
   const std::vector<std::string> keys = QuizConcepts(question, in);
   return std::find(keys.begin(), keys.end(), key) != keys.end();
 }

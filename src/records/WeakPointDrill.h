@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ports/AnswerHistory.h"
+#include "engine/ports/HouseRules.h"
 #include "engine/ports/Random.h"
 #include "quizdata/GameEnum.h"
 #include "quizdata/QuizData.h"
@@ -18,9 +19,7 @@ struct DrillRules {
   bool hanAsked = true;
   bool fuAsked = true;
   bool scoreAsked = true;
-  bool kuitan = true;
-  bool tsumoPinfu = true;
-  bool kiriageMangan = false;
+  eng::HouseRules houseRules;
   GameEnum::Setting_FuAnswerType fuAnswerType = GameEnum::Setting_FuAnswerType::FLOOR_FU;
 };
 

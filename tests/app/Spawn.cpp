@@ -65,4 +65,23 @@ std::string DumpedLabel(const std::string& dump, const std::string& name) {
   return dump.substr(begin, dump.find('\n', begin) - begin);
 }
 
+std::string ReadmeExampleScript() {
+  std::ifstream in(std::filesystem::path(RSD_SOURCE_DIR) / "README.md");
+  std::string line, script;
+  bool inBlock = false, seen = false;
+  while (std::getline(in, line)) {
+    if (!seen) {
+      seen = line == "<!-- example script -->";
+      continue;
+    }
+    if (line.rfind("    ", 0) == 0) {
+      inBlock = true;
+      script += line.substr(4) + "\n";
+    } else if (inBlock && !line.empty()) {
+      break;
+    }
+  }
+  return script;
+}
+
 }  // namespace rsd::testing

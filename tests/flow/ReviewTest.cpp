@@ -12,6 +12,7 @@
 #include "quizdata/MahjongQuizDataManager.h"
 #include "records/WeakPointDrill.h"
 #include "scene/Shortcuts.h"
+#include "scoring/QuizAnswers.h"
 #include "scoring/QuizConcepts.h"
 
 namespace rsd::testing {
@@ -226,7 +227,7 @@ TEST(ReviewDone, WithoutEnoughAnswersNothingMoreIsOfferedAndEscapeGoesBack) {
 std::string CommonYakuKey(const std::vector<QuizData>& bank) {
   std::map<std::string, int> count;
   for (const QuizData& q : bank) {
-    const AnswerFanInfo fan(q.orgFanSum, q.orgYakuList, q.furoHaiList, true, true);
+    const AnswerFanInfo fan = DeriveFan(q, HouseRules{});
     const ConceptInputs in{&fan, nullptr, nullptr, q.jikaze};
     for (const auto& k : QuizConcepts(ConceptQuestion::Han, in)) ++count[k];
   }
@@ -234,7 +235,7 @@ std::string CommonYakuKey(const std::vector<QuizData>& bank) {
 }
 
 bool HanTests(const QuizData& q, const std::string& key) {
-  const AnswerFanInfo fan(q.orgFanSum, q.orgYakuList, q.furoHaiList, true, true);
+  const AnswerFanInfo fan = DeriveFan(q, HouseRules{});
   const ConceptInputs in{&fan, nullptr, nullptr, q.jikaze};
   const auto keys = QuizConcepts(ConceptQuestion::Han, in);
   return std::find(keys.begin(), keys.end(), key) != keys.end();

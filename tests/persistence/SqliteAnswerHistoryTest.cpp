@@ -26,9 +26,7 @@ AnswerEntry Row(std::int64_t attempt, int quiz, AnsweredQuestion q, bool correct
   e.question = q;
   e.fuAnswerType = 1;
   e.scoreAnswerType = 2;
-  e.kiriageMangan = true;
-  e.kuitan = false;
-  e.tsumoPinfu = true;
+  e.rules = {.kiriageMangan = true, .kuitan = false, .tsumoPinfu = true};
   e.timeAttack = quiz % 2 == 1;
   e.correct = correct;
   e.chosen = correct ? "40符" : "";

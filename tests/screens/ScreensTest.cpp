@@ -32,9 +32,7 @@
 #include "quizdata/GameSprite.h"
 #include "quizdata/MahjongQuizDataManager.h"
 #include "selection/CurrentQuizManager.h"
-#include "scoring/AnswerFanInfo.h"
-#include "scoring/AnswerFuInfo.h"
-#include "scoring/AnswerScoreInfo.h"
+#include "scoring/QuizAnswers.h"
 #include "scoring/ScoreTable.h"
 #include "selection/QuizScoreViewSetter.h"
 
@@ -54,10 +52,8 @@ constexpr int kFrameHeight = 1280;
 // Whether the hand's fu question (rounded, the house rules these tests play) tests a closed pung of
 // terminals or honours: the concept the weak-point histories below miss.
 bool FuTestsClosedTerminalPung(const QuizData& q) {
-  const AnswerFanInfo fan(q.orgFanSum, q.orgYakuList, q.furoHaiList, true, true);
-  const AnswerFuInfo fu(fan.fanSum, q.orgBeforeFu, q.orgFloorFu, q.orgTokushuAgari, q.orgFuteiFu, q.orgTsumoFu,
-                        q.orgTenpaiFu, q.orgMentsuFuList, false, true);
-  const ConceptInputs in{&fan, &fu, nullptr, q.jikaze, GameEnum::Setting_FuAnswerType::FLOOR_FU};
+  const QuizAnswers a = Derive(q, HouseRules{});
+  const ConceptInputs in{&a.fan, &a.fu, nullptr, q.jikaze, GameEnum::Setting_FuAnswerType::FLOOR_FU};
   const auto concepts = QuizConcepts(ConceptQuestion::Fu, in);
   return std::find(concepts.begin(), concepts.end(), "fu.closed_pung_terminal") != concepts.end();
 }
@@ -480,12 +476,10 @@ TEST_F(GameScreens, ScoreTableOverlay) {
 TEST_F(GameScreens, ScoreTableOverAKiriageHandMarksItsCellAndSaysItIsAMangan) {
   const QuizData* kiriage = nullptr;
   for (const QuizData& q : MahjongQuizDataManager::Instance()->quizDataList) {
-    const AnswerFanInfo fan(q.orgFanSum, q.orgYakuList, q.furoHaiList, true, true);
-    const AnswerFuInfo fu(fan.fanSum, q.orgBeforeFu, q.orgFloorFu, q.orgTokushuAgari, q.orgFuteiFu, q.orgTsumoFu,
-                          q.orgTenpaiFu, q.orgMentsuFuList, true, true);
+    const QuizAnswers a = Derive(q, HouseRules{.kiriageMangan = true});
     // A non-dealer's win on a discard: the cell that reads 7,700.
-    if (q.jikaze != GameEnum::Kaze::TON && q.agariHai.find('L') != std::string::npos &&
-        AnswerScoreInfo(q.jikaze, q.agariHai, fan.fanSum, fu.floorFu, true).isKiriageMangan && fan.fanSum == 4) {
+    if (q.jikaze != GameEnum::Kaze::TON && q.agariHai.find('L') != std::string::npos && a.score.isKiriageMangan &&
+        a.fan.fanSum == 4) {
       kiriage = &q;
       break;
     }
@@ -1185,7 +1179,7 @@ TEST_F(GameScreens, YakuListEveryPage) {
 TEST_F(GameScreens, QuizBrowserShowsAHandLeftWithoutYakuAsSuch) {
   const QuizData* yakuless = nullptr;
   for (const QuizData& q : MahjongQuizDataManager::Instance()->quizDataList) {
-    if (AnswerFanInfo(q.orgFanSum, q.orgYakuList, q.furoHaiList, false, true).fanSum == 0) {
+    if (DeriveFan(q, HouseRules{.kuitan = false}).fanSum == 0) {
       yakuless = &q;
       break;
     }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ports/HouseRules.h"
+
 namespace eng {
 
 // Which question of a quiz an answer is to; the stored numbers never change meaning.
@@ -19,9 +21,7 @@ struct AnswerEntry {
   // The settings that shaped the question, as their enumeration values.
   int fuAnswerType = 0;
   int scoreAnswerType = 0;
-  bool kiriageMangan = false;
-  bool kuitan = true;
-  bool tsumoPinfu = true;
+  HouseRules rules;
   bool timeAttack = false;
   bool correct = false;
   // The labels of the pressed and the correct answer; `chosen` is empty when the player gave up or

@@ -58,9 +58,7 @@ eng::AnswerEntry EntryFor(Scene scene, bool timeAttack, const eng::Clock* clock)
   if (const GameSettingManager* s = GameSettingManager::Instance()) {
     e.fuAnswerType = static_cast<int>(s->setting_FuAnswerType);
     e.scoreAnswerType = static_cast<int>(s->setting_ScoreAnswerType);
-    e.kiriageMangan = s->Setting_IsKiriageManganOn;
-    e.kuitan = s->Setting_IsKuitanOn;
-    e.tsumoPinfu = s->Setting_IsTsumoPinfuOn;
+    e.rules = s->HouseRules();
   }
   e.timeAttack = timeAttack;
   const int right = CorrectButton(QuestionOf(scene));

@@ -136,9 +136,9 @@ void SqliteAnswerHistory::Load() {
     e.question = static_cast<AnsweredQuestion>(question);
     e.fuAnswerType = sqlite3_column_int(stmt, 3);
     e.scoreAnswerType = sqlite3_column_int(stmt, 4);
-    e.kiriageMangan = sqlite3_column_int(stmt, 5) != 0;
-    e.kuitan = sqlite3_column_int(stmt, 6) != 0;
-    e.tsumoPinfu = sqlite3_column_int(stmt, 7) != 0;
+    e.rules.kiriageMangan = sqlite3_column_int(stmt, 5) != 0;
+    e.rules.kuitan = sqlite3_column_int(stmt, 6) != 0;
+    e.rules.tsumoPinfu = sqlite3_column_int(stmt, 7) != 0;
     e.timeAttack = sqlite3_column_int(stmt, 8) != 0;
     e.correct = sqlite3_column_int(stmt, 9) != 0;
     e.chosen = ColumnText(stmt, 10);
@@ -180,9 +180,9 @@ bool SqliteAnswerHistory::WritePending(sqlite3* db) {
     sqlite3_bind_int(insert_, 3, static_cast<int>(e.question));
     sqlite3_bind_int(insert_, 4, e.fuAnswerType);
     sqlite3_bind_int(insert_, 5, e.scoreAnswerType);
-    sqlite3_bind_int(insert_, 6, e.kiriageMangan ? 1 : 0);
-    sqlite3_bind_int(insert_, 7, e.kuitan ? 1 : 0);
-    sqlite3_bind_int(insert_, 8, e.tsumoPinfu ? 1 : 0);
+    sqlite3_bind_int(insert_, 6, e.rules.kiriageMangan ? 1 : 0);
+    sqlite3_bind_int(insert_, 7, e.rules.kuitan ? 1 : 0);
+    sqlite3_bind_int(insert_, 8, e.rules.tsumoPinfu ? 1 : 0);
     sqlite3_bind_int(insert_, 9, e.timeAttack ? 1 : 0);
     sqlite3_bind_int(insert_, 10, e.correct ? 1 : 0);
     sqlite3_bind_text(insert_, 11, e.chosen.data(), static_cast<int>(e.chosen.size()), SQLITE_STATIC);
