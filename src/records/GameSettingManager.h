@@ -2,6 +2,7 @@
 // The twelve user settings, read once at the first frame and written back whole on every change.
 #include "engine/Singleton.h"
 #include "quizdata/GameEnum.h"
+#include "quizdata/Questions.h"
 
 namespace rsd {
 
@@ -16,6 +17,13 @@ class GameSettingManager : public eng::SingletonService<GameSettingManager> {
   // All twelve, then one flush.
   void SaveData();
   void ResetSetting();
+
+  // The questions the three practice switches ask ("On"; an off switch only decides whether the
+  // panel shows).
+  AskedQuestions Asked() const {
+    return {Setting_FanPractice == GameEnum::Setting_FanPractice::On, Setting_FuPractice == GameEnum::Setting_FuPractice::On,
+            Setting_ScorePractice == GameEnum::Setting_ScorePractice::On};
+  }
 
   GameEnum::Setting_FanPractice Setting_FanPractice = GameEnum::Setting_FanPractice::On;
   GameEnum::Setting_FuPractice Setting_FuPractice = GameEnum::Setting_FuPractice::On;

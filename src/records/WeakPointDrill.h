@@ -8,6 +8,7 @@
 #include "engine/ports/AnswerHistory.h"
 #include "engine/ports/Random.h"
 #include "quizdata/GameEnum.h"
+#include "quizdata/Questions.h"
 #include "quizdata/QuizData.h"
 #include "records/WeakPoints.h"
 
@@ -15,9 +16,7 @@ namespace rsd {
 
 // The settings a drill's hands are asked under: which questions, and the house rules.
 struct DrillRules {
-  bool hanAsked = true;
-  bool fuAsked = true;
-  bool scoreAsked = true;
+  AskedQuestions asked = AskedQuestions::All();
   bool kuitan = true;
   bool tsumoPinfu = true;
   bool kiriageMangan = false;

@@ -8,7 +8,7 @@
 namespace eng::sqlite {
 namespace {
 
-AnswerEntry Row(std::int64_t attempt, int quiz, AnsweredQuestion q, bool correct) {
+AnswerEntry Row(std::int64_t attempt, int quiz, Question q, bool correct) {
   AnswerEntry e;
   e.attempt = attempt;
   e.quizNumber = quiz;
@@ -54,8 +54,8 @@ TEST_F(SqliteAnswerHistoryTest, StoreOfAnEarlierBuildGainsTheTableAndKeepsItsSet
 }
 
 TEST_F(SqliteAnswerHistoryTest, RowsCommitWithTheSettingsFlushAndReadBackWhole) {
-  const std::vector<AnswerEntry> rows = {Row(1, 4, AnsweredQuestion::Han, true), Row(1, 4, AnsweredQuestion::Fu, false),
-                                         Row(2, 9, AnsweredQuestion::Score, true)};
+  const std::vector<AnswerEntry> rows = {Row(1, 4, Question::Fan, true), Row(1, 4, Question::Fu, false),
+                                         Row(2, 9, Question::Score, true)};
   {
     SqliteStore store(File());
     SqliteAnswerHistory history(store);
@@ -66,14 +66,14 @@ TEST_F(SqliteAnswerHistoryTest, RowsCommitWithTheSettingsFlushAndReadBackWhole) 
     ASSERT_TRUE(store.Flush());
     EXPECT_FALSE(history.HasPending());
     // A flush with nothing else pending still carries new rows.
-    history.Add(Row(3, 2, AnsweredQuestion::Han, false));
+    history.Add(Row(3, 2, Question::Fan, false));
     ASSERT_TRUE(store.Flush());
-    history.Add(Row(4, 5, AnsweredQuestion::Han, true));  // never flushed: a killed process loses it
+    history.Add(Row(4, 5, Question::Fan, true));  // never flushed: a killed process loses it
   }
   SqliteStore store(File());
   SqliteAnswerHistory history(store);
   std::vector<AnswerEntry> expected = rows;
-  expected.push_back(Row(3, 2, AnsweredQuestion::Han, false));
+  expected.push_back(Row(3, 2, Question::Fan, false));
   EXPECT_EQ(history.Entries(), expected);
   EXPECT_EQ(history.NextAttempt(), 4);
 }
@@ -82,7 +82,7 @@ TEST_F(SqliteAnswerHistoryTest, ClearTakesEffectWithTheNextFlushOnly) {
   {
     SqliteStore store(File());
     SqliteAnswerHistory history(store);
-    history.Add(Row(1, 4, AnsweredQuestion::Han, true));
+    history.Add(Row(1, 4, Question::Fan, true));
     ASSERT_TRUE(store.Flush());
     history.Clear();
     EXPECT_TRUE(history.Entries().empty());
@@ -93,7 +93,7 @@ TEST_F(SqliteAnswerHistoryTest, ClearTakesEffectWithTheNextFlushOnly) {
     SqliteAnswerHistory history(store);
     ASSERT_EQ(history.Entries().size(), 1u) << "an unflushed clear is lost like any unflushed write";
     history.Clear();
-    history.Add(Row(1, 8, AnsweredQuestion::Fu, false));
+    history.Add(Row(1, 8, Question::Fu, false));
     store.SetInt("TotalQuestionSumPrefsKey", 0);
     ASSERT_TRUE(store.Flush());
   }
@@ -103,7 +103,7 @@ TEST_F(SqliteAnswerHistoryTest, ClearTakesEffectWithTheNextFlushOnly) {
 TEST_F(SqliteAnswerHistoryTest, AFailedFlushKeepsRowsAndSettingsPendingTogether) {
   SqliteStore store(File());
   SqliteAnswerHistory history(store);
-  history.Add(Row(1, 4, AnsweredQuestion::Han, true));
+  history.Add(Row(1, 4, Question::Fan, true));
   store.SetInt("TotalQuestionSumPrefsKey", 1);
   // Another connection holds the write lock: the flush cannot begin.
   sqlite3* other = nullptr;
@@ -159,9 +159,9 @@ TEST_F(SqliteAnswerHistoryTest, ARowThatDoesNotDecodeIsLeftOutCountedAndKept) {
     {
       SqliteStore store(file);
       SqliteAnswerHistory history(store);
-      history.Add(Row(1, 4, AnsweredQuestion::Han, true));
-      history.Add(Row(2, 5, AnsweredQuestion::Fu, true));
-      history.Add(Row(3, 6, AnsweredQuestion::Score, false));
+      history.Add(Row(1, 4, Question::Fan, true));
+      history.Add(Row(2, 5, Question::Fu, true));
+      history.Add(Row(3, 6, Question::Score, false));
       ASSERT_TRUE(store.Flush());
     }
     // The table's own rules would refuse these edits: an outside tool rebuilt it without them.
@@ -190,7 +190,7 @@ TEST_F(SqliteAnswerHistoryTest, AMissingTableUnderItsVersionIsReportedNotRecreat
   {
     SqliteStore store(File());
     SqliteAnswerHistory history(store);
-    history.Add(Row(1, 4, AnsweredQuestion::Han, true));
+    history.Add(Row(1, 4, Question::Fan, true));
     store.SetInt("TotalQuestionSumPrefsKey", 75);
     ASSERT_TRUE(store.Flush());
   }

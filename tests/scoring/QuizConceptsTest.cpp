@@ -79,9 +79,9 @@ TEST(QuizConcepts, EachQuestionListsWhatItTests) {
     const AnswerFuInfo fu(fan.fanSum, c.beforeFu, c.floorFu, c.tokushu, 20, c.tsumo, c.wait, c.groups, c.kiriage, true);
     const AnswerScoreInfo score(c.jikaze, c.agariHai, fan.fanSum, fu.floorFu, c.kiriage);
     const ConceptInputs in{&fan, &fu, &score, c.jikaze, E::Setting_FuAnswerType::FLOOR_FU};
-    EXPECT_EQ(QuizConcepts(ConceptQuestion::Han, in), c.han);
-    EXPECT_EQ(QuizConcepts(ConceptQuestion::Fu, in), c.fu);
-    EXPECT_EQ(QuizConcepts(ConceptQuestion::Score, in), c.score);
+    EXPECT_EQ(QuizConcepts(Question::Fan, in), c.han);
+    EXPECT_EQ(QuizConcepts(Question::Fu, in), c.fu);
+    EXPECT_EQ(QuizConcepts(Question::Score, in), c.score);
   }
 }
 
@@ -92,7 +92,7 @@ TEST(QuizConcepts, RoundingIsNotTestedWhenTheFuBeforeRoundingIsAsked) {
   const AnswerFuInfo fu(1, 38, 40, E::TokushuAgari::NONE, 20, E::TsumoFu::TSUMO_FU, E::TenpaiFu::KANCHAN, groups, false,
                         true);
   const ConceptInputs in{&fan, &fu, nullptr, E::Kaze::SHAH, E::Setting_FuAnswerType::BEFORE_FU};
-  EXPECT_EQ(QuizConcepts(ConceptQuestion::Fu, in), (Strings{"fu.closed_pung_terminal", "fu.wait_kanchan", "fu.tsumo"}));
+  EXPECT_EQ(QuizConcepts(Question::Fu, in), (Strings{"fu.closed_pung_terminal", "fu.wait_kanchan", "fu.tsumo"}));
 }
 
 TEST(QuizConcepts, EveryConceptHasALabel) {
@@ -140,7 +140,7 @@ TEST(QuizConcepts, EveryFuAndScoreConceptOccursInTheShippedBank) {
                             q.orgTenpaiFu, q.orgMentsuFuList, kiriage, true);
       const AnswerScoreInfo score(q.jikaze, q.agariHai, fan.fanSum, fu.floorFu, kiriage);
       const ConceptInputs in{&fan, &fu, &score, q.jikaze, E::Setting_FuAnswerType::FLOOR_FU};
-      for (const auto question : {ConceptQuestion::Han, ConceptQuestion::Fu, ConceptQuestion::Score}) {
+      for (const auto question : {Question::Fan, Question::Fu, Question::Score}) {
         for (const std::string& key : QuizConcepts(question, in)) {
           if (kiriage == (key == "score.kiriage")) seen[key] += 1;
         }

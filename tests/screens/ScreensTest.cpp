@@ -58,7 +58,7 @@ bool FuTestsClosedTerminalPung(const QuizData& q) {
   const AnswerFuInfo fu(fan.fanSum, q.orgBeforeFu, q.orgFloorFu, q.orgTokushuAgari, q.orgFuteiFu, q.orgTsumoFu,
                         q.orgTenpaiFu, q.orgMentsuFuList, false, true);
   const ConceptInputs in{&fan, &fu, nullptr, q.jikaze, GameEnum::Setting_FuAnswerType::FLOOR_FU};
-  const auto concepts = QuizConcepts(ConceptQuestion::Fu, in);
+  const auto concepts = QuizConcepts(Question::Fu, in);
   return std::find(concepts.begin(), concepts.end(), "fu.closed_pung_terminal") != concepts.end();
 }
 
@@ -831,7 +831,7 @@ TEST_F(GameScreens, WeakPointsChartPutsTheMissedConceptFirst) {
     eng::AnswerEntry e;
     e.attempt = ++attempt;
     e.quizNumber = n;
-    e.question = eng::AnsweredQuestion::Fu;
+    e.question = eng::Question::Fu;
     e.correct = !pung;
     game().history().Add(e);
   }
@@ -875,7 +875,7 @@ TEST_F(GameScreens, WeakPointsChartPagesToItsLastConcept) {
   const auto& bank = MahjongQuizDataManager::Instance()->quizDataList;
   std::int64_t attempt = 0;
   for (int n = 0; n < 2000 && n < static_cast<int>(bank.size()); ++n) {
-    for (const auto question : {eng::AnsweredQuestion::Han, eng::AnsweredQuestion::Fu, eng::AnsweredQuestion::Score}) {
+    for (const auto question : {eng::Question::Fan, eng::Question::Fu, eng::Question::Score}) {
       eng::AnswerEntry e;
       e.attempt = ++attempt;
       e.quizNumber = n;
@@ -965,7 +965,7 @@ TEST_F(GameScreens, ReviewButtonDisabledThenLiveAndTheDonePanel) {
   }
   ASSERT_GE(asked, 0);
   std::int64_t attempt = 0;
-  const auto add = [&](int quiz, eng::AnsweredQuestion question, bool correct, std::int64_t utc) {
+  const auto add = [&](int quiz, eng::Question question, bool correct, std::int64_t utc) {
     eng::AnswerEntry e;
     e.attempt = ++attempt;
     e.quizNumber = quiz;
@@ -975,13 +975,13 @@ TEST_F(GameScreens, ReviewButtonDisabledThenLiveAndTheDonePanel) {
     game().history().Add(e);
   };
   const std::int64_t now = game().clock.NowUtc().Ticks();
-  add(asked, eng::AnsweredQuestion::Han, false, now - eng::DateTime::kTicksPerDay);
+  add(asked, eng::Question::Fan, false, now - eng::DateTime::kTicksPerDay);
   // This morning's fu answers, the closed terminal pungs missed: enough for a weakest concept.
   for (int n = 0; n < 300; ++n) {
     if (n == asked) continue;
     const QuizData& q = bank[static_cast<std::size_t>(n)];
     const bool pung = FuTestsClosedTerminalPung(q);
-    add(n, eng::AnsweredQuestion::Fu, !pung, now - eng::DateTime::kTicksPerHour);
+    add(n, eng::Question::Fu, !pung, now - eng::DateTime::kTicksPerHour);
   }
   ASSERT_TRUE(game().Press(SB::BACK_TO_TITLE)) << game().lastError;
   game().Advance(2 * kPastFade);

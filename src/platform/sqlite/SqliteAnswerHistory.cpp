@@ -124,7 +124,7 @@ void SqliteAnswerHistory::Load() {
     AnswerEntry e;
     e.attempt = sqlite3_column_int64(stmt, 0);
     e.quizNumber = static_cast<int>(quiz);
-    e.question = static_cast<AnsweredQuestion>(question);
+    e.question = static_cast<Question>(question);
     e.fuAnswerType = sqlite3_column_int(stmt, 3);
     e.scoreAnswerType = sqlite3_column_int(stmt, 4);
     e.kiriageMangan = sqlite3_column_int(stmt, 5) != 0;
