@@ -111,7 +111,7 @@ eng::Task GameDirectorFacade::StartPractice() {
       }
       quizCanvasFacade->SetAndShowQuiz();
       commonQuizCanvasFacade->SetCurrentQuiz(false);
-      CurrentScene() = Scene::QUIZ_SCORE;
+      CurrentScene() = SceneOf(Question::Score, QuizMode::Practice);
       commonQuizCanvasFacade->ShowCorrectFanInfo(true);
       commonQuizCanvasFacade->ShowCorrectFuInfo(true);
       quizCanvasFacade->ShowChoices();
@@ -192,14 +192,14 @@ void GameDirectorFacade::RecordWrong() {
 eng::Task GameDirectorFacade::AnswerPress(int buttonNumber) {
   const Scene state = CurrentScene();
   if (!IsQuestionOpen(state)) co_return;
-  const int correct = CorrectButton(QuestionOf(state));
+  const Question question = QuestionOf(state);
+  const int correct = CorrectButton(question);
   NoteFirstPress(state, buttonNumber);
   const GameConfig* config = GameConfig::Instance();
-  const Question question = QuestionOf(state);
   const std::optional<Question> next = GameSettingManager::Instance()->Asked().After(question);
 
   if (buttonNumber == correct) {
-    eng::log::Write(state == Scene::QUIZ_FAN ? "せいかい" : state == Scene::QUIZ_FU ? "せいかい２" : "せいかい３");
+    eng::log::Write(question == Question::Fan ? "せいかい" : question == Question::Fu ? "せいかい２" : "せいかい３");
     PlaySE(GameEnum::GameSE::CORRECT);
     ShowAnsweredPanel(*commonQuizCanvasFacade, question);
     LockHold hold(&AnimationStateManager::isAnimating_FlashMark);
@@ -216,7 +216,7 @@ eng::Task GameDirectorFacade::AnswerPress(int buttonNumber) {
       FinishQuiz();
     }
   } else {
-    eng::log::Write(state == Scene::QUIZ_FAN ? "不正解" : "不正解２");
+    eng::log::Write(question == Question::Fan ? "不正解" : "不正解２");
     PlaySE(GameEnum::GameSE::WRONG);
     LockHold hold(&AnimationStateManager::isAnimating_FlashMark);
     quizCanvasFacade->FlashQuizResultMark(buttonNumber, GameEnum::QuizResult::WRONG);

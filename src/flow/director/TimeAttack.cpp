@@ -288,7 +288,7 @@ eng::Task GameDirectorFacade::TimeAttackAnswerPress(int buttonNumber) {
   const float markSeconds = GameConfig::Instance()->QuizMarkFlashingDuration;
 
   if (buttonNumber != correct) {
-    eng::log::Write(state == Scene::QUIZ_FAN_TIME_ATTACK ? "不正解" : "不正解２");
+    eng::log::Write(question == Question::Fan ? "不正解" : "不正解２");
     PlaySE(GameEnum::GameSE::WRONG);
     {
       LockHold hold(&AnimationStateManager::isAnimating_FlashMark);
@@ -304,8 +304,8 @@ eng::Task GameDirectorFacade::TimeAttackAnswerPress(int buttonNumber) {
   }
 
   const std::optional<Question> next = Asked().After(question);
-  if (state == Scene::QUIZ_FU_TIME_ATTACK) eng::log::Write("せいかい２");
-  if (state == Scene::QUIZ_SCORE_TIME_ATTACK) eng::log::Write("せいかい３");
+  if (question == Question::Fu) eng::log::Write("せいかい２");
+  if (question == Question::Score) eng::log::Write("せいかい３");
   PlaySE(GameEnum::GameSE::CORRECT);
   ShowAnsweredPanel(*commonQuizCanvasFacade, question);
   {
