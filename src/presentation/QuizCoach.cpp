@@ -8,7 +8,6 @@ namespace {
 void Activate(eng::GameObject* o, bool on) {
   if (o != nullptr) o->SetActive(on);
 }
-std::size_t Index(Question q) { return IndexOf(q); }
 }  // namespace
 
 std::string QuizPromptText(Question question, const QuizPromptInputs& in) {
@@ -81,8 +80,8 @@ void QuizCoach::BeginQuiz() {
 void QuizCoach::OpenQuestion(Question question, const QuizPromptInputs& in) {
   // The first asked question starts a quiz, also where no one called BeginQuiz.
   if (in.asked.StepOf(question).number == 1) BeginQuiz();
-  for (const Question q : kQuestions) asked_[Index(q)] = in.asked.Asks(q);
-  asked_[Index(question)] = true;
+  for (const Question q : kQuestions) asked_[IndexOf(q)] = in.asked.Asks(q);
+  asked_[IndexOf(question)] = true;
   current_ = question;
   open_ = true;
   HideTriedMarks();
@@ -90,11 +89,11 @@ void QuizCoach::OpenQuestion(Question question, const QuizPromptInputs& in) {
   if (verdictText != nullptr) Activate(&verdictText->gameObject(), false);
   if (promptText == nullptr) return;
   eng::GameObject& o = promptText->gameObject();
-  const eng::Rect& r = promptAreas[Index(question)];
+  const eng::Rect& r = promptAreas[IndexOf(question)];
   o.transform.pivot = {0, 0};
   o.transform.size = {r.w, r.h};
   o.transform.localPosition = {r.x, r.y};
-  promptText->fontSize = promptFontSizes[Index(question)];
+  promptText->fontSize = promptFontSizes[IndexOf(question)];
   promptText->text = QuizPromptText(question, in);
   o.SetActive(true);
 }
@@ -105,7 +104,7 @@ void QuizCoach::OpenQuestionOf(GameEnum::GameScene scene) {
 
 void QuizCoach::Press(int buttonNumber, GameEnum::QuizResult result) {
   if (!open_) return;
-  FirstPress& first = first_[Index(current_)];
+  FirstPress& first = first_[IndexOf(current_)];
   const bool right = result == GameEnum::QuizResult::CORRECT;
   if (first == FirstPress::None) first = right ? FirstPress::Right : FirstPress::Wrong;
   if (right) {
