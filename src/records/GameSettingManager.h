@@ -3,6 +3,7 @@
 #include "engine/Singleton.h"
 #include "engine/ports/HouseRules.h"
 #include "quizdata/GameEnum.h"
+#include "quizdata/Questions.h"
 
 namespace rsd {
 
@@ -17,6 +18,13 @@ class GameSettingManager : public eng::SingletonService<GameSettingManager> {
   // All twelve, then one flush.
   void SaveData();
   void ResetSetting();
+
+  // The questions the three practice switches ask ("On"; an off switch only decides whether the
+  // panel shows).
+  AskedQuestions Asked() const {
+    return {Setting_FanPractice == GameEnum::Setting_FanPractice::On, Setting_FuPractice == GameEnum::Setting_FuPractice::On,
+            Setting_ScorePractice == GameEnum::Setting_ScorePractice::On};
+  }
 
   GameEnum::Setting_FanPractice Setting_FanPractice = GameEnum::Setting_FanPractice::On;
   GameEnum::Setting_FuPractice Setting_FuPractice = GameEnum::Setting_FuPractice::On;

@@ -8,18 +8,14 @@
 namespace rsd {
 namespace {
 
-std::optional<ConceptQuestion> QuestionOfKey(const std::string& key) {
-  if (key.starts_with("yaku.")) return ConceptQuestion::Han;
-  if (key.starts_with("fu.")) return ConceptQuestion::Fu;
-  if (key.starts_with("score.")) return ConceptQuestion::Score;
+std::optional<Question> QuestionOfKey(const std::string& key) {
+  if (key.starts_with("yaku.")) return Question::Fan;
+  if (key.starts_with("fu.")) return Question::Fu;
+  if (key.starts_with("score.")) return Question::Score;
   return std::nullopt;
 }
 
-bool Asked(ConceptQuestion q, const DrillRules& rules) {
-  return q == ConceptQuestion::Han ? rules.hanAsked : q == ConceptQuestion::Fu ? rules.fuAsked : rules.scoreAsked;
-}
-
-bool Tests(const QuizData& q, ConceptQuestion question, const std::string& key, const DrillRules& rules) {
+bool Tests(const QuizData& q, Question question, const std::string& key, const DrillRules& rules) {
   if (DeriveFan(q, rules.houseRules).fanSum <= 0) return false;  // never asked under these rules
   const QuizAnswers a = Derive(q, rules.houseRules);
   const ConceptInputs in{&a.fan, &a.fu, &a.score, q.jikaze, rules.fuAnswerType};
@@ -34,7 +30,7 @@ std::optional<WeakPoint> WeakestAskedConcept(const std::vector<WeakPoint>& point
   for (const WeakPoint& p : points) {
     if (!p.Enough()) break;
     const auto question = QuestionOfKey(p.key);
-    if (question && Asked(*question, rules)) return p;
+    if (question && rules.asked.Asks(*question)) return p;
   }
   return std::nullopt;
 }

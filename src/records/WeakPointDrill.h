@@ -9,6 +9,7 @@
 #include "engine/ports/HouseRules.h"
 #include "engine/ports/Random.h"
 #include "quizdata/GameEnum.h"
+#include "quizdata/Questions.h"
 #include "quizdata/QuizData.h"
 #include "records/WeakPoints.h"
 
@@ -16,9 +17,7 @@ namespace rsd {
 
 // The settings a drill's hands are asked under: which questions, and the house rules.
 struct DrillRules {
-  bool hanAsked = true;
-  bool fuAsked = true;
-  bool scoreAsked = true;
+  AskedQuestions asked = AskedQuestions::All();
   eng::HouseRules houseRules;
   GameEnum::Setting_FuAnswerType fuAnswerType = GameEnum::Setting_FuAnswerType::FLOOR_FU;
 };

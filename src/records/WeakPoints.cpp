@@ -29,10 +29,7 @@ std::vector<WeakPoint> WeakPoints(const std::vector<eng::AnswerEntry>& history, 
       derivedFor = &row;
     }
     ConceptInputs in{&answers.fan, &answers.fu, &answers.score, q.jikaze, static_cast<GameEnum::Setting_FuAnswerType>(row.fuAnswerType)};
-    const ConceptQuestion question = row.question == eng::AnsweredQuestion::Han  ? ConceptQuestion::Han
-                                     : row.question == eng::AnsweredQuestion::Fu ? ConceptQuestion::Fu
-                                                                                 : ConceptQuestion::Score;
-    for (const std::string& key : QuizConcepts(question, in)) {
+    for (const std::string& key : QuizConcepts(row.question, in)) {
       WeakPoint& p = tally[key];
       if (p.answers >= WeakPoint::kWindow) continue;
       p.answers += 1;

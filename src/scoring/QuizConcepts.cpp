@@ -55,17 +55,17 @@ void AddOnce(std::vector<std::string>& out, std::string_view key) {
 
 }  // namespace
 
-std::vector<std::string> QuizConcepts(ConceptQuestion question, const ConceptInputs& in) {
+std::vector<std::string> QuizConcepts(Question question, const ConceptInputs& in) {
   std::vector<std::string> out;
   using T = GameEnum::TokushuAgari;
-  if (question == ConceptQuestion::Han) {
+  if (question == Question::Fan) {
     if (in.fan == nullptr) return out;
     for (const YakuEntry& yaku : in.fan->yakuList) {
       if (!yaku.empty()) AddOnce(out, "yaku." + std::to_string(yaku[0]));
     }
     return out;
   }
-  if (question == ConceptQuestion::Fu) {
+  if (question == Question::Fu) {
     if (in.fu == nullptr) return out;
     const AnswerFuInfo& fu = *in.fu;
     if (fu.tokushuAgari == T::KOKUSHIMUSOU) return out;

@@ -199,12 +199,12 @@ TEST_F(RecordScreen, TheWeakPointsLineNamesOnlyConceptsBelowTheGoodRate) {
     for (int round = 0; round < 2; ++round) {
       for (int quiz = 0; quiz < 60; ++quiz) {
         ++attempt;
-        for (const auto q : {eng::AnsweredQuestion::Han, eng::AnsweredQuestion::Fu, eng::AnsweredQuestion::Score}) {
+        for (const auto q : {eng::Question::Fan, eng::Question::Fu, eng::Question::Score}) {
           eng::AnswerEntry e;
           e.attempt = attempt;
           e.quizNumber = quiz;
           e.question = q;
-          e.correct = q != eng::AnsweredQuestion::Fu || fuRight;
+          e.correct = q != eng::Question::Fu || fuRight;
           g().history().Add(e);
         }
       }

@@ -28,7 +28,7 @@ void Played(Game& g, int quiz, std::int64_t utcTicks, bool correct = false) {
   eng::AnswerEntry e;
   e.attempt = g.history().NextAttempt();
   e.quizNumber = quiz;
-  e.question = eng::AnsweredQuestion::Han;
+  e.question = eng::Question::Fan;
   e.correct = correct;
   e.answeredUtcTicks = utcTicks;
   g.history().Add(e);
@@ -229,7 +229,7 @@ std::string CommonYakuKey(const std::vector<QuizData>& bank) {
   for (const QuizData& q : bank) {
     const AnswerFanInfo fan = DeriveFan(q, HouseRules{});
     const ConceptInputs in{&fan, nullptr, nullptr, q.jikaze};
-    for (const auto& k : QuizConcepts(ConceptQuestion::Han, in)) ++count[k];
+    for (const auto& k : QuizConcepts(Question::Fan, in)) ++count[k];
   }
   return std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
 }
@@ -237,7 +237,7 @@ std::string CommonYakuKey(const std::vector<QuizData>& bank) {
 bool HanTests(const QuizData& q, const std::string& key) {
   const AnswerFanInfo fan = DeriveFan(q, HouseRules{});
   const ConceptInputs in{&fan, nullptr, nullptr, q.jikaze};
-  const auto keys = QuizConcepts(ConceptQuestion::Han, in);
+  const auto keys = QuizConcepts(Question::Fan, in);
   return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
@@ -319,7 +319,7 @@ TEST(WeakPointDrill, DrawsFreshHandsOfTheConceptReproducibly) {
   eng::headless::SeededRandom random(1);
   EXPECT_TRUE(WeakPointDrill(bank, "nonsense", rules, recent, random).empty());
   DrillRules noHan;
-  noHan.hanAsked = false;
+  noHan.asked = AskedQuestions(false, true, true);
   std::vector<WeakPoint> points{{weak, "x", 10, 0}};
   EXPECT_FALSE(WeakestAskedConcept(points, noHan).has_value());
   EXPECT_TRUE(WeakestAskedConcept(points, rules).has_value());

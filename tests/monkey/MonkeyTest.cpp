@@ -27,6 +27,7 @@
 #include "persistence/DebugModeManager.h"
 #include "platform/headless/HeadlessPorts.h"
 #include "quizdata/MahjongQuizDataManager.h"
+#include "quizdata/Questions.h"
 #include "records/GameRecordManagers.h"
 #include "records/GameSettingManager.h"
 #include "scene/GameHarness.h"
@@ -182,7 +183,7 @@ void SeedReviewHistory(eng::headless::MemoryStore& store, int segment) {
       eng::AnswerEntry e;
       e.attempt = attempt;
       e.quizNumber = quiz;
-      e.question = static_cast<eng::AnsweredQuestion>(q);
+      e.question = static_cast<eng::Question>(q);
       e.correct = !missed || q != 0;
       e.answeredUtcTicks = start - daysBefore * eng::DateTime::kTicksPerDay;
       store.history().Add(e);
@@ -201,10 +202,6 @@ const std::vector<std::string> kScreenRoots = {
     "CreditCanvas", "ReviewRequestCanvas",  "SubReviewRequestCanvas", "NoAdCanvas", "TimeAttackRuleCanvas",
     "TimeAttackQuizCanvas", "SettingCanvas", "RecordCanvas", "ScoreViewCanvas", "YakuViewCanvas",
     "QuizViewCanvas"};
-
-bool IsTimeAttackQuestion(Scene s) {
-  return s == Scene::QUIZ_FAN_TIME_ATTACK || s == Scene::QUIZ_FU_TIME_ATTACK || s == Scene::QUIZ_SCORE_TIME_ATTACK;
-}
 
 // The answer button `b` (0-3) of the quiz screen of state `s`.
 std::string AnswerButtonName(Scene s, int b) {
@@ -571,11 +568,8 @@ class Monkey {
 
   std::optional<std::string> RightAnswer(GameHarness& game) {
     const Scene s = game.CurrentScene();
-    const CurrentQuizChoicesManager* c = CurrentQuizChoicesManager::Instance();
-    int n = -1;
-    if (s == Scene::QUIZ_FAN || s == Scene::QUIZ_FAN_TIME_ATTACK) n = c->q1CorrectButtonNumber;
-    if (s == Scene::QUIZ_FU || s == Scene::QUIZ_FU_TIME_ATTACK) n = c->q2CorrectButtonNumber;
-    if (s == Scene::QUIZ_SCORE || s == Scene::QUIZ_SCORE_TIME_ATTACK) n = c->q3CorrectButtonNumber;
+    const std::optional<Question> q = QuestionOfScene(s);
+    const int n = q ? CurrentQuizChoicesManager::Instance()->CorrectButton(*q) : -1;
     if (n < 0 || n > 3) return std::nullopt;
     return AnswerButtonName(s, n);
   }
@@ -668,7 +662,7 @@ class Monkey {
       if (!game.PressableButton("TestAdRewardedClose")) Fail(game, "a rewarded video is up but " + game.lastError);
       return;
     }
-    if (s == Scene::QUIZ_FAN || s == Scene::QUIZ_FU || s == Scene::QUIZ_SCORE || IsTimeAttackQuestion(s)) {
+    if (QuestionOfScene(s)) {
       // Four answers to choose from, each labelled, no two alike.
       std::set<std::string> labels;
       for (int b = 0; b < 4; ++b) {

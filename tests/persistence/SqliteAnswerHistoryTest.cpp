@@ -19,7 +19,7 @@
 namespace eng::sqlite {
 namespace {
 
-AnswerEntry Row(std::int64_t attempt, int quiz, AnsweredQuestion q, bool correct) {
+AnswerEntry Row(std::int64_t attempt, int quiz, Question q, bool correct) {
   AnswerEntry e;
   e.attempt = attempt;
   e.quizNumber = quiz;
@@ -63,8 +63,8 @@ TEST_F(SqliteAnswerHistoryTest, StoreOfAnEarlierBuildGainsTheTableAndKeepsItsSet
 }
 
 TEST_F(SqliteAnswerHistoryTest, RowsCommitWithTheSettingsFlushAndReadBackWhole) {
-  const std::vector<AnswerEntry> rows = {Row(1, 4, AnsweredQuestion::Han, true), Row(1, 4, AnsweredQuestion::Fu, false),
-                                         Row(2, 9, AnsweredQuestion::Score, true)};
+  const std::vector<AnswerEntry> rows = {Row(1, 4, Question::Fan, true), Row(1, 4, Question::Fu, false),
+                                         Row(2, 9, Question::Score, true)};
   {
     SqliteStore store(File());
     SqliteAnswerHistory history(store);
@@ -75,14 +75,14 @@ TEST_F(SqliteAnswerHistoryTest, RowsCommitWithTheSettingsFlushAndReadBackWhole) 
     ASSERT_TRUE(store.Flush());
     EXPECT_FALSE(history.HasPending());
     // A flush with nothing else pending still carries new rows.
-    history.Add(Row(3, 2, AnsweredQuestion::Han, false));
+    history.Add(Row(3, 2, Question::Fan, false));
     ASSERT_TRUE(store.Flush());
-    history.Add(Row(4, 5, AnsweredQuestion::Han, true));  // never flushed: a killed process loses it
+    history.Add(Row(4, 5, Question::Fan, true));  // never flushed: a killed process loses it
   }
   SqliteStore store(File());
   SqliteAnswerHistory history(store);
   std::vector<AnswerEntry> expected = rows;
-  expected.push_back(Row(3, 2, AnsweredQuestion::Han, false));
+  expected.push_back(Row(3, 2, Question::Fan, false));
   EXPECT_EQ(history.Entries(), expected);
   EXPECT_EQ(history.NextAttempt(), 4);
 }
@@ -91,7 +91,7 @@ TEST_F(SqliteAnswerHistoryTest, ClearTakesEffectWithTheNextFlushOnly) {
   {
     SqliteStore store(File());
     SqliteAnswerHistory history(store);
-    history.Add(Row(1, 4, AnsweredQuestion::Han, true));
+    history.Add(Row(1, 4, Question::Fan, true));
     ASSERT_TRUE(store.Flush());
     history.Clear();
     EXPECT_TRUE(history.Entries().empty());
@@ -102,7 +102,7 @@ TEST_F(SqliteAnswerHistoryTest, ClearTakesEffectWithTheNextFlushOnly) {
     SqliteAnswerHistory history(store);
     ASSERT_EQ(history.Entries().size(), 1u) << "an unflushed clear is lost like any unflushed write";
     history.Clear();
-    history.Add(Row(1, 8, AnsweredQuestion::Fu, false));
+    history.Add(Row(1, 8, Question::Fu, false));
     store.SetInt("TotalQuestionSumPrefsKey", 0);
     ASSERT_TRUE(store.Flush());
   }
@@ -112,7 +112,7 @@ TEST_F(SqliteAnswerHistoryTest, ClearTakesEffectWithTheNextFlushOnly) {
 TEST_F(SqliteAnswerHistoryTest, AFailedFlushKeepsRowsAndSettingsPendingTogether) {
   SqliteStore store(File());
   SqliteAnswerHistory history(store);
-  history.Add(Row(1, 4, AnsweredQuestion::Han, true));
+  history.Add(Row(1, 4, Question::Fan, true));
   store.SetInt("TotalQuestionSumPrefsKey", 1);
   // Another connection holds the write lock: the flush cannot begin.
   sqlite3* other = nullptr;
@@ -200,9 +200,9 @@ TEST_F(SqliteAnswerHistoryTest, ARowThatDoesNotDecodeIsLeftOutCountedAndKept) {
     {
       SqliteStore store(file);
       SqliteAnswerHistory history(store);
-      history.Add(Row(1, 4, AnsweredQuestion::Han, true));
-      history.Add(Row(2, 5, AnsweredQuestion::Fu, true));
-      history.Add(Row(3, 6, AnsweredQuestion::Score, false));
+      history.Add(Row(1, 4, Question::Fan, true));
+      history.Add(Row(2, 5, Question::Fu, true));
+      history.Add(Row(3, 6, Question::Score, false));
       ASSERT_TRUE(store.Flush());
     }
     // The table's own rules would refuse these edits: an outside tool rebuilt it without them.
@@ -230,8 +230,8 @@ TEST_F(SqliteAnswerHistoryTest, DeletingTheHistoryEndsTheCountOfRefusedRows) {
   {
     SqliteStore store(File());
     SqliteAnswerHistory history(store);
-    history.Add(Row(1, 4, AnsweredQuestion::Han, true));
-    history.Add(Row(2, 5, AnsweredQuestion::Han, true));
+    history.Add(Row(1, 4, Question::Fan, true));
+    history.Add(Row(2, 5, Question::Fan, true));
     ASSERT_TRUE(store.Flush());
   }
   ASSERT_EQ(Query("CREATE TABLE loose AS SELECT * FROM answer_history; DROP TABLE answer_history; "
@@ -254,7 +254,7 @@ TEST_F(SqliteAnswerHistoryTest, AMissingTableUnderItsVersionIsReportedNotRecreat
   {
     SqliteStore store(File());
     SqliteAnswerHistory history(store);
-    history.Add(Row(1, 4, AnsweredQuestion::Han, true));
+    history.Add(Row(1, 4, Question::Fan, true));
     store.SetInt("TotalQuestionSumPrefsKey", 75);
     ASSERT_TRUE(store.Flush());
   }
@@ -310,7 +310,7 @@ TEST_F(SqliteAnswerHistoryTest, AReadOnlyFolderIsReadOnlyWhenTheFileCouldBeWritt
     {
       SqliteStore s(File());
       SqliteAnswerHistory history(s);
-      history.Add(Row(1, 4, AnsweredQuestion::Han, true));
+      history.Add(Row(1, 4, Question::Fan, true));
       s.SetInt("TotalQuestionSumPrefsKey", 75);
       ASSERT_TRUE(s.Flush());
     }
@@ -358,7 +358,7 @@ TEST_F(SqliteAnswerHistoryTest, AStoreWithNoRoomIsReadAndWrittenOnceThereIsRoom)
   {
     SqliteStore store(File());
     SqliteAnswerHistory history(store);
-    history.Add(Row(1, 4, AnsweredQuestion::Han, true));
+    history.Add(Row(1, 4, Question::Fan, true));
     store.SetInt("TotalQuestionSumPrefsKey", 1);
     ASSERT_TRUE(store.Flush());
   }
@@ -368,7 +368,7 @@ TEST_F(SqliteAnswerHistoryTest, AStoreWithNoRoomIsReadAndWrittenOnceThereIsRoom)
   const rlimit small{4096, before.rlim_max};
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   OpenedStore opened = OpenStoreOrFallback(dir.path());
-  opened.history->Add(Row(2, 5, AnsweredQuestion::Fu, false));
+  opened.history->Add(Row(2, 5, Question::Fu, false));
   opened.store->SetInt("TotalQuestionSumPrefsKey", 2);
   const bool flushedWithoutRoom = opened.store->Flush();
   const StoreProblem problem = opened.store->LastFlushProblem();
@@ -388,7 +388,7 @@ TEST_F(SqliteAnswerHistoryTest, AStoreWithNoRoomIsReadAndWrittenOnceThereIsRoom)
   EXPECT_FALSE(opened.store->Health().failing);
   EXPECT_EQ(Query("SELECT quiz FROM answer_history ORDER BY id"), "4\n5\n");
   EXPECT_EQ(Query("SELECT value FROM prefs WHERE key = 'TotalQuestionSumPrefsKey'"), "2\n");
-  opened.history->Add(Row(3, 6, AnsweredQuestion::Score, true));
+  opened.history->Add(Row(3, 6, Question::Score, true));
   ASSERT_TRUE(opened.store->Flush()) << "later saves go through the new connection";
   EXPECT_EQ(Query("SELECT count(*) FROM answer_history"), "3\n");
   opened.history.reset();

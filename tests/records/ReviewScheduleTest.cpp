@@ -38,12 +38,12 @@ std::vector<eng::AnswerEntry> History(const std::vector<Played>& played) {
   std::int64_t attempt = 0;
   for (const auto& p : played) {
     ++attempt;
-    for (auto q : {eng::AnsweredQuestion::Han, eng::AnsweredQuestion::Fu, eng::AnsweredQuestion::Score}) {
+    for (auto q : {eng::Question::Fan, eng::Question::Fu, eng::Question::Score}) {
       eng::AnswerEntry e;
       e.attempt = attempt;
       e.quizNumber = p.quiz;
       e.question = q;
-      e.correct = p.correct || q != eng::AnsweredQuestion::Score;
+      e.correct = p.correct || q != eng::Question::Score;
       e.answeredUtcTicks = At(p.day);
       rows.push_back(e);
     }

@@ -89,9 +89,9 @@ TEST(QuizConcepts, EachQuestionListsWhatItTests) {
                                                     .agariHai = c.agariHai});
     const QuizAnswers a = Derive(quiz, HouseRules{.kiriageMangan = c.kiriage});
     const ConceptInputs in{&a.fan, &a.fu, &a.score, c.jikaze, E::Setting_FuAnswerType::FLOOR_FU};
-    EXPECT_EQ(QuizConcepts(ConceptQuestion::Han, in), c.han);
-    EXPECT_EQ(QuizConcepts(ConceptQuestion::Fu, in), c.fu);
-    EXPECT_EQ(QuizConcepts(ConceptQuestion::Score, in), c.score);
+    EXPECT_EQ(QuizConcepts(Question::Fan, in), c.han);
+    EXPECT_EQ(QuizConcepts(Question::Fu, in), c.fu);
+    EXPECT_EQ(QuizConcepts(Question::Score, in), c.score);
   }
 }
 
@@ -106,7 +106,7 @@ TEST(QuizConcepts, RoundingIsNotTestedWhenTheFuBeforeRoundingIsAsked) {
                                                   .jikaze = E::Kaze::SHAH});
   const QuizAnswers a = Derive(quiz, HouseRules{});
   const ConceptInputs in{&a.fan, &a.fu, nullptr, E::Kaze::SHAH, E::Setting_FuAnswerType::BEFORE_FU};
-  EXPECT_EQ(QuizConcepts(ConceptQuestion::Fu, in), (Strings{"fu.closed_pung_terminal", "fu.wait_kanchan", "fu.tsumo"}));
+  EXPECT_EQ(QuizConcepts(Question::Fu, in), (Strings{"fu.closed_pung_terminal", "fu.wait_kanchan", "fu.tsumo"}));
 }
 
 TEST(QuizConcepts, EveryConceptHasALabel) {
@@ -151,7 +151,7 @@ TEST(QuizConcepts, EveryFuAndScoreConceptOccursInTheShippedBank) {
     for (const bool kiriage : {false, true}) {
       const QuizAnswers a = Derive(q, HouseRules{.kiriageMangan = kiriage});
       const ConceptInputs in{&a.fan, &a.fu, &a.score, q.jikaze, E::Setting_FuAnswerType::FLOOR_FU};
-      for (const auto question : {ConceptQuestion::Han, ConceptQuestion::Fu, ConceptQuestion::Score}) {
+      for (const auto question : {Question::Fan, Question::Fu, Question::Score}) {
         for (const std::string& key : QuizConcepts(question, in)) {
           if (kiriage == (key == "score.kiriage")) seen[key] += 1;
         }

@@ -192,7 +192,7 @@ TEST_F(RecordAndKeyHintScreens, WeakPointsWithEveryRateAtTheTop) {
   std::int64_t attempt = 0;
   for (int quiz = 0; quiz < 122; ++quiz) {
     ++attempt;
-    for (const auto q : {eng::AnsweredQuestion::Han, eng::AnsweredQuestion::Fu, eng::AnsweredQuestion::Score}) {
+    for (const auto q : {eng::Question::Fan, eng::Question::Fu, eng::Question::Score}) {
       eng::AnswerEntry e;
       e.attempt = attempt;
       e.quizNumber = quiz;

@@ -54,7 +54,7 @@ constexpr int kFrameHeight = 1280;
 bool FuTestsClosedTerminalPung(const QuizData& q) {
   const QuizAnswers a = Derive(q, HouseRules{});
   const ConceptInputs in{&a.fan, &a.fu, nullptr, q.jikaze, GameEnum::Setting_FuAnswerType::FLOOR_FU};
-  const auto concepts = QuizConcepts(ConceptQuestion::Fu, in);
+  const auto concepts = QuizConcepts(Question::Fu, in);
   return std::find(concepts.begin(), concepts.end(), "fu.closed_pung_terminal") != concepts.end();
 }
 
@@ -825,7 +825,7 @@ TEST_F(GameScreens, WeakPointsChartPutsTheMissedConceptFirst) {
     eng::AnswerEntry e;
     e.attempt = ++attempt;
     e.quizNumber = n;
-    e.question = eng::AnsweredQuestion::Fu;
+    e.question = eng::Question::Fu;
     e.correct = !pung;
     game().history().Add(e);
   }
@@ -869,7 +869,7 @@ TEST_F(GameScreens, WeakPointsChartPagesToItsLastConcept) {
   const auto& bank = MahjongQuizDataManager::Instance()->quizDataList;
   std::int64_t attempt = 0;
   for (int n = 0; n < 2000 && n < static_cast<int>(bank.size()); ++n) {
-    for (const auto question : {eng::AnsweredQuestion::Han, eng::AnsweredQuestion::Fu, eng::AnsweredQuestion::Score}) {
+    for (const auto question : {eng::Question::Fan, eng::Question::Fu, eng::Question::Score}) {
       eng::AnswerEntry e;
       e.attempt = ++attempt;
       e.quizNumber = n;
@@ -959,7 +959,7 @@ TEST_F(GameScreens, ReviewButtonDisabledThenLiveAndTheDonePanel) {
   }
   ASSERT_GE(asked, 0);
   std::int64_t attempt = 0;
-  const auto add = [&](int quiz, eng::AnsweredQuestion question, bool correct, std::int64_t utc) {
+  const auto add = [&](int quiz, eng::Question question, bool correct, std::int64_t utc) {
     eng::AnswerEntry e;
     e.attempt = ++attempt;
     e.quizNumber = quiz;
@@ -969,13 +969,13 @@ TEST_F(GameScreens, ReviewButtonDisabledThenLiveAndTheDonePanel) {
     game().history().Add(e);
   };
   const std::int64_t now = game().clock.NowUtc().Ticks();
-  add(asked, eng::AnsweredQuestion::Han, false, now - eng::DateTime::kTicksPerDay);
+  add(asked, eng::Question::Fan, false, now - eng::DateTime::kTicksPerDay);
   // This morning's fu answers, the closed terminal pungs missed: enough for a weakest concept.
   for (int n = 0; n < 300; ++n) {
     if (n == asked) continue;
     const QuizData& q = bank[static_cast<std::size_t>(n)];
     const bool pung = FuTestsClosedTerminalPung(q);
-    add(n, eng::AnsweredQuestion::Fu, !pung, now - eng::DateTime::kTicksPerHour);
+    add(n, eng::Question::Fu, !pung, now - eng::DateTime::kTicksPerHour);
   }
   ASSERT_TRUE(game().Press(SB::BACK_TO_TITLE)) << game().lastError;
   game().Advance(2 * kPastFade);

@@ -7,17 +7,15 @@
 #include <vector>
 
 #include "engine/ports/HouseRules.h"
+#include "engine/ports/Question.h"
 
 namespace eng {
-
-// Which question of a quiz an answer is to; the stored numbers never change meaning.
-enum class AnsweredQuestion : std::uint8_t { Han = 0, Fu = 1, Score = 2 };
 
 struct AnswerEntry {
   // One number per recorded quiz (ascending): the rows of one quiz share it.
   std::int64_t attempt = 0;
   int quizNumber = 0;
-  AnsweredQuestion question = AnsweredQuestion::Han;
+  Question question = Question::Fan;
   // The settings that shaped the question, as their enumeration values.
   int fuAnswerType = 0;
   int scoreAnswerType = 0;

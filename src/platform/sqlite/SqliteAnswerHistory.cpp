@@ -133,7 +133,7 @@ void SqliteAnswerHistory::Load() {
     AnswerEntry e;
     e.attempt = attempt;
     e.quizNumber = static_cast<int>(quiz);
-    e.question = static_cast<AnsweredQuestion>(question);
+    e.question = static_cast<Question>(question);
     e.fuAnswerType = sqlite3_column_int(stmt, 3);
     e.scoreAnswerType = sqlite3_column_int(stmt, 4);
     e.rules.kiriageMangan = sqlite3_column_int(stmt, 5) != 0;
