@@ -80,6 +80,10 @@ int RunHeadless(const Options& options, std::istream& script, std::ostream& out,
     err << kName << ": " << opened.error << "\n"
         << kName << ": running on an empty in-memory store; settings and records of this run will not be kept\n";
   }
+  if (!opened.notWritable.empty()) {
+    err << kName << ": " << opened.notWritable << "\n"
+        << kName << ": the store is read as it is; saves wait and are retried until it can be written\n";
+  }
   const std::shared_ptr<eng::KeyValueStore> store(std::move(opened.store));
   const std::shared_ptr<eng::AnswerHistory> history(std::move(opened.history));
 
@@ -145,10 +149,13 @@ int RunHeadless(const Options& options, std::istream& script, std::ostream& out,
   // store that could not take the writes.
   if (!store->Save()) {
     const auto* file = dynamic_cast<const eng::sqlite::SqliteStore*>(store.get());
-    err << kName << ": the stored settings in " << dataDir.string() << " could not be saved ("
-        << eng::sqlite::CauseText(store->LastFlushProblem()) << "); lost: "
-        << (file != nullptr ? file->UnsavedSummary() : std::string("the last changes")) << "\n";
-    status = 1;
+    const std::string lost = file != nullptr ? file->UnsavedSummary() : std::string("the last changes");
+    // A store that could only be read fails every save, but a run that changed nothing lost nothing.
+    if (!lost.empty()) {
+      err << kName << ": the stored settings in " << dataDir.string() << " could not be saved ("
+          << eng::sqlite::CauseText(store->LastFlushProblem()) << "); lost: " << lost << "\n";
+      status = 1;
+    }
   }
   if (storeFellBack) status = 1;
   return status;

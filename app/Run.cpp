@@ -25,9 +25,10 @@ int DumpStoreCommand(const Options& options, std::ostream& out, std::ostream& er
     return 0;
   }
   try {
-    eng::sqlite::SqliteStore store(file);
+    // Only read: a look at the store changes nothing in it, whichever version wrote it.
+    const auto store = eng::sqlite::SqliteStore::ForReading(file);
     eng::headless::SystemClock clock;
-    out << "# " << file.string() << "\n" << rsd::DumpStore(store, clock);
+    out << "# " << file.string() << "\n" << rsd::DumpStore(*store, clock);
     return 0;
   } catch (const std::exception& e) {
     err << "riichi-score-drill: cannot read the store: " << e.what() << "\n";

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "WindowRun.h"
@@ -20,6 +21,7 @@
 #include "flow/FlowServices.h"
 #include "persistence/DumpStore.h"
 #include "quizdata/GameEnum.h"
+#include "quizdata/Questions.h"
 #include "scene/GameBuilder.h"
 #include "selection/CurrentQuizChoicesManager.h"
 #include "selection/QuizScoreViewSetter.h"
@@ -93,13 +95,10 @@ EMSCRIPTEN_KEEPALIVE const char* rsd_key_hints() {
 EMSCRIPTEN_KEEPALIVE const char* rsd_answer_button(int right) {
   static std::string answer;
   answer.clear();
-  using S = rsd::GameEnum::GameScene;
-  const S s = rsd::CurrentSceneManager::Instance()->currentGameScene;
-  const rsd::CurrentQuizChoicesManager* choices = rsd::CurrentQuizChoicesManager::Instance();
-  int correct = -1;
-  if (s == S::QUIZ_FAN) correct = choices->q1CorrectButtonNumber;
-  if (s == S::QUIZ_FU) correct = choices->q2CorrectButtonNumber;
-  if (s == S::QUIZ_SCORE) correct = choices->q3CorrectButtonNumber;
+  const rsd::GameEnum::GameScene s = rsd::CurrentSceneManager::Instance()->currentGameScene;
+  const std::optional<rsd::Question> question = rsd::QuestionOfScene(s);
+  if (!question || rsd::IsTimeAttackQuestion(s)) return answer.c_str();
+  const int correct = rsd::CurrentQuizChoicesManager::Instance()->CorrectButton(*question);
   if (correct < 0 || correct > 3) return answer.c_str();
   const int n = right != 0 ? correct : (correct + 1) % 4;
   answer = rsd::ToQualifiedString(static_cast<rsd::GameEnum::QuizCanvasButton>(n));

@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 
+#include <fstream>
+#include <future>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/Engine.h"
@@ -17,6 +21,7 @@
 #include "platform/sqlite/DataDir.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "platform/testads/TestAdNetwork.h"
+#include "quizdata/MahjongQuizDataManager.h"
 #include "scene/GameBuilder.h"
 #include "scene/GameHarness.h"
 #include "scene/Shortcuts.h"
@@ -51,6 +56,51 @@ class OffscreenPictures : public HeadlessRenderer {
  private:
   rsd::GameHarness& game_;
   eng::sdl::OffscreenRenderer out_;
+};
+
+// The resource folder's texts, with the quiz bank's two files (2 MB, read as the scene starts,
+// before the first frame) already being read on a thread from the moment it is made: the reading
+// then overlaps the scene's build and SDL's start. Each prefetched file is handed out once; any
+// later load reads the folder again, as without the prefetch.
+class PrefetchedTexts : public eng::TextResources {
+ public:
+  explicit PrefetchedTexts(const std::filesystem::path& root) : folder_(root) {
+    for (Prefetch& p : bank_) {
+      p.text = std::async(std::launch::async, [this, name = p.name] { return Read(name); });
+    }
+  }
+
+  std::optional<std::string> Load(std::string_view name) const override {
+    {
+      const std::lock_guard<std::mutex> hold(mutex_);
+      for (Prefetch& p : bank_) {
+        if (p.name == name && p.text.valid()) return p.text.get();
+      }
+    }
+    return folder_.Load(name);
+  }
+
+ private:
+  // The whole file in one read into a string of its size (a stream copy grows and copies it
+  // several times over); anything unexpected is left to the folder's own reading.
+  std::optional<std::string> Read(std::string_view name) const {
+    std::ifstream in(folder_.root() / (std::string(name) + ".txt"), std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size >= 0) {
+      std::string text(static_cast<std::size_t>(size), '\0');
+      in.seekg(0);
+      if (in.read(text.data(), size) && in.peek() == std::char_traits<char>::eof()) return text;
+    }
+    return folder_.Load(name);
+  }
+
+  struct Prefetch {
+    std::string_view name;
+    std::future<std::optional<std::string>> text;
+  };
+  eng::headless::FolderTextResources folder_;
+  mutable std::mutex mutex_;
+  mutable Prefetch bank_[2] = {{rsd::MahjongQuizDataManager::kHandResource, {}}, {rsd::MahjongQuizDataManager::kAnswerResource, {}}};
 };
 
 }  // namespace
@@ -89,6 +139,9 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
     std::cerr << "riichi-score-drill: " << e.what() << "\n";
     return 1;
   }
+  // The fonts and SDL's environment next, before any other thread and everything else: the fonts'
+  // thread is the longest part of the start.
+  eng::sdl::WindowStart start(dataDir / "remembered-font.txt");
   std::optional<eng::sqlite::DataDirLock> lock;
   try {
     lock.emplace(dataDir);
@@ -103,18 +156,23 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
     std::cerr << "riichi-score-drill: " << opened.error << "\n"
               << "riichi-score-drill: settings and records of this run will not be kept\n";
   }
+  if (!opened.notWritable.empty()) {
+    std::cerr << "riichi-score-drill: " << opened.notWritable << "\n"
+              << "riichi-score-drill: the store is read as it is; saves wait and are retried until it can be written\n";
+  }
   const std::filesystem::path resources = HeadlessResourceDir(options);
   if (!HasBank(resources)) {
     std::cerr << "riichi-score-drill: no quiz bank under " << resources.string()
               << " (expected QuestionData/agari_app.txt and QuestionData/answer_app.txt); the app starts with no quizzes\n";
   }
 
+  // The bank's reading proceeds on threads of its own while the scene is built.
   // Everything the scene's objects use lives longer than the scene.
   eng::testads::TestAdNetwork adNetwork;
   eng::headless::SystemClock clock;
   std::unique_ptr<eng::headless::SeededRandom> random =
       options.seed ? std::make_unique<eng::headless::SeededRandom>(*options.seed) : std::make_unique<eng::headless::SeededRandom>();
-  eng::headless::FolderTextResources texts(resources);
+  PrefetchedTexts texts(resources);
   eng::sdl::DesktopPlatform platform(resources, dataDir);
 
   const eng::Ports ports = eng::MakePorts(opened.store.get(), &clock, random.get(), &texts, platform.platformPorts(),
@@ -132,6 +190,7 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
       window.width = hooks.width;
       window.height = hooks.height;
     }
+    window.start = &start;
     window.maxFrames = hooks.maxFrames;
     window.rest = hooks.rest;
     // A desktop window comes with a keyboard; SDL's phone platforms are touch-first, and show the
@@ -149,9 +208,12 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
   }
   if (!opened.store->Save()) {
     const auto* file = dynamic_cast<const eng::sqlite::SqliteStore*>(opened.store.get());
-    std::cerr << "riichi-score-drill: the last changes could not be saved ("
-              << eng::sqlite::CauseText(opened.store->LastFlushProblem()) << "); lost: "
-              << (file != nullptr ? file->UnsavedSummary() : std::string("the last changes")) << "\n";
+    const std::string lost = file != nullptr ? file->UnsavedSummary() : std::string("the last changes");
+    // A store that could only be read fails every save, but a run that changed nothing lost nothing.
+    if (!lost.empty()) {
+      std::cerr << "riichi-score-drill: the last changes could not be saved ("
+                << eng::sqlite::CauseText(opened.store->LastFlushProblem()) << "); lost: " << lost << "\n";
+    }
   }
   return code;
 }

@@ -27,7 +27,7 @@ eng::AnswerEntry Row(std::int64_t attempt, int k) {
   eng::AnswerEntry e;
   e.attempt = attempt;
   e.quizNumber = static_cast<int>(attempt % 12000);
-  e.question = static_cast<eng::AnsweredQuestion>(k % 3);
+  e.question = static_cast<eng::Question>(k % 3);
   e.correct = attempt % 4 != 0;
   e.chosen = "7700点";
   e.answer = "7700点";

@@ -24,7 +24,7 @@ std::vector<eng::AnswerEntry> History(std::size_t bankSize) {
     eng::AnswerEntry e;
     e.attempt = i / 3 + 1;
     e.quizNumber = static_cast<int>((static_cast<std::size_t>(i / 3) * 7919) % bankSize);
-    e.question = static_cast<eng::AnsweredQuestion>(i % 3);
+    e.question = static_cast<eng::Question>(i % 3);
     e.correct = i % 5 != 0;
     e.answeredUtcTicks = 638700000000000000 + (i / 3) * eng::DateTime::kTicksPerMinute;
     history.push_back(e);

@@ -6,14 +6,17 @@
 //     (target under 64 MB);
 //   - start-up to the first drawn title frame, with the bank still loading (target under 35 ms);
 //   - the same for the real app in a real window (run under a display, e.g. xvfb-run): from the
-//     spawn of the process to its first SDL_RenderPresent (target under 60 ms, median of 10). The
-//     app is this build's unless RSD_APP names another (an older build to compare with);
+//     spawn of the process to its first SDL_RenderPresent (target under 60 ms, median of 10), with
+//     the display shared with another client as on a desktop, and with the app its only client
+//     (each start then waits for the X server's reset after the last). The app is this build's
+//     unless RSD_APP names another (an older build to compare with);
 //   - one frame of the practice screen (target under 4 ms), on a question and on the answer;
 //   - one frame of the time-attack quiz screen with the stopwatch running (the same budget): its
 //     label changes every frame, and a penalty effect may be rising.
 //   RSD_RESOURCE_DIR overrides where the tile pictures are read from.
 #include <benchmark/benchmark.h>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -346,14 +349,54 @@ WindowStart SpawnToFirstPresent(const std::string& app, const std::filesystem::p
   return out;
 }
 
+// A connection to the display held open for the length of a benchmark, as a desktop's window
+// manager and panels hold theirs. An X server whose last client leaves resets itself, and the next
+// client to connect waits for that reset (30-40 ms under Xvfb): without a client of its own, each
+// start measured would pay for the previous one's exit. Opened through libX11 at run time, so the
+// benchmark links nothing more; null where there is no X display or library.
+class HeldDisplay {
+ public:
+  HeldDisplay() {
+    if (std::getenv("DISPLAY") == nullptr) return;
+    library_ = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+    if (library_ == nullptr) return;
+    auto open = reinterpret_cast<void* (*)(const char*)>(dlsym(library_, "XOpenDisplay"));
+    close_ = reinterpret_cast<int (*)(void*)>(dlsym(library_, "XCloseDisplay"));
+    if (open != nullptr && close_ != nullptr) display_ = open(nullptr);
+  }
+  ~HeldDisplay() {
+    if (display_ != nullptr) close_(display_);
+    if (library_ != nullptr) dlclose(library_);
+  }
+  HeldDisplay(const HeldDisplay&) = delete;
+  HeldDisplay& operator=(const HeldDisplay&) = delete;
+  bool held() const { return display_ != nullptr; }
+
+ private:
+  void* library_ = nullptr;
+  void* display_ = nullptr;
+  int (*close_)(void*) = nullptr;
+};
+
 // The app as a player starts it, in a window of its own: from the spawn of the process to its
 // first frame on the screen. One start per iteration; run it with its 10 repetitions and read the
 // median. init_ms is the time inside SDL_Init, window_ms when the window exists, cpu_ms the
 // processor time of all the app's threads up to its first frame (what a busy machine disturbs least).
+// Argument 1: the display has another client (a desktop, the usual case); 0: the app is the
+// display's only client, so each start waits for the server to reset after the one before.
 void BM_WindowStartToFirstPresent(benchmark::State& state) {
   if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
     state.SkipWithError("needs a display: run under xvfb-run");
     return;
+  }
+  const bool shared = state.range(0) != 0;
+  std::unique_ptr<HeldDisplay> held;
+  if (shared) {
+    held = std::make_unique<HeldDisplay>();
+    if (!held->held() && std::getenv("DISPLAY") != nullptr) {
+      state.SkipWithError("cannot hold a connection to the X display (libX11.so.6)");
+      return;
+    }
   }
   const std::string app = std::getenv("RSD_APP") != nullptr ? std::getenv("RSD_APP") : RSD_BENCH_APP;
   const auto dataDir = ScratchDataDir() / "window";
@@ -368,6 +411,9 @@ void BM_WindowStartToFirstPresent(benchmark::State& state) {
   for (auto _ : state) {
     const WindowStart w = SpawnToFirstPresent(app, dataDir);
     if (!w.ok) {
+      // Said here too: a repetition that stops with an error can abort the benchmark library's
+      // summary before its report is written.
+      std::fprintf(stderr, "BM_WindowStartToFirstPresent: %s\n", w.error.c_str());
       state.SkipWithError(w.error.c_str());
       return;
     }
@@ -379,9 +425,9 @@ void BM_WindowStartToFirstPresent(benchmark::State& state) {
   state.counters["init_ms"] = benchmark::Counter(init, benchmark::Counter::kAvgIterations);
   state.counters["window_ms"] = benchmark::Counter(window, benchmark::Counter::kAvgIterations);
   state.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
-  state.SetLabel(app);
+  state.SetLabel((shared ? "shared display: " : "sole client: ") + app);
 }
-BENCHMARK(BM_WindowStartToFirstPresent)->UseManualTime()->Iterations(1)->Repetitions(10)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowStartToFirstPresent)->ArgName("shared_display")->Arg(1)->Arg(0)->UseManualTime()->Iterations(1)->Repetitions(10)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 // The practice screen on the quiz with an added and a concealed kong.
 // The headless game on the mode selection, its quizzes fixed to the one with an added and a

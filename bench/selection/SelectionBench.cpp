@@ -29,9 +29,7 @@ void BM_SetTargetQuizList(benchmark::State& state) {
   rsd::SelectionSettings settings;
   settings.scope = static_cast<rsd::GameEnum::Setting_QuizScope>(state.range(0));
   settings.order = static_cast<rsd::GameEnum::Setting_QuizOrder>(state.range(1));
-  settings.isKuitanOn = false;
-  settings.isTsumoPinfuOn = false;
-  settings.isKiriageManganOn = true;
+  settings.houseRules = {.kiriageMangan = true, .kuitan = false, .tsumoPinfu = false};
   std::vector<std::int32_t> correct;
   for (int i = 0; i < static_cast<int>(bank.size()); i += 3) correct.push_back(i);
   rsd::TargetQuizListManager manager;

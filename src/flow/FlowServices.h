@@ -4,6 +4,7 @@
 #include "engine/DateTime.h"
 #include "engine/Singleton.h"
 #include "quizdata/GameEnum.h"
+#include "quizdata/Questions.h"
 
 namespace rsd {
 
@@ -14,10 +15,7 @@ class CurrentSceneManager : public eng::SingletonService<CurrentSceneManager> {
 };
 
 // A practice question waits for an answer press.
-inline bool IsQuestionOpen(GameEnum::GameScene s) {
-  using Scene = GameEnum::GameScene;
-  return s == Scene::QUIZ_FAN || s == Scene::QUIZ_FU || s == Scene::QUIZ_SCORE;
-}
+inline bool IsQuestionOpen(GameEnum::GameScene s) { return QuestionOfScene(s).has_value() && !IsTimeAttackQuestion(s); }
 
 class AnimationStateManager : public eng::SingletonService<AnimationStateManager> {
  public:

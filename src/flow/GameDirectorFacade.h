@@ -1,6 +1,7 @@
 #pragma once
 // The director: every button press of every screen ends in one of its handlers, which drop the
 // press while a lock is held and otherwise start that button's sequence of timed steps.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/ports/AnswerHistory.h"
 #include "quizdata/GameEnum.h"
+#include "quizdata/Questions.h"
 
 namespace rsd {
 
@@ -103,6 +105,11 @@ class GameDirectorFacade : public eng::Behaviour, public IAdMobDirector {
   void ShowAnswerPress();
   void NextQuizPress();
   void RouteQuestion(bool isNextQuiz);
+  // Opens `q` on the mode's quiz screen, the one way practice, review and the time attack ask a
+  // question: the panels of the questions before it that are not shown yet (all of them, or those
+  // after the one just `answered`) show first, then its choices.
+  void OpenQuestion(Question q, QuizMode mode, std::optional<Question> answered);
+  QuizMode PracticeMode() const;
   void FinishQuiz();
   void ShowFullAnswer();
   // False when nothing could be picked (the last quiz stays shown).

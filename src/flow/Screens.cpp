@@ -48,9 +48,7 @@ void TitleCanvasFacade::HidePrivacyPolicy() {
 void TimeAttackButtonActivator::Activate() {
   eng::log::Trace("TimeAttackButtonActivator", "Activate");
   const GameSettingManager* settings = GameSettingManager::Instance();
-  const bool anyAsked = settings != nullptr && (settings->Setting_FanPractice == GameEnum::Setting_FanPractice::On ||
-                                                settings->Setting_FuPractice == GameEnum::Setting_FuPractice::On ||
-                                                settings->Setting_ScorePractice == GameEnum::Setting_ScorePractice::On);
+  const bool anyAsked = settings != nullptr && settings->Asked().Any();
   for (eng::GameObject* button : timeAttackButtons) {
     if (button != nullptr) button->SetActive(anyAsked);
   }

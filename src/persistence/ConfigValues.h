@@ -11,9 +11,9 @@ namespace rsd::config {
 inline constexpr std::string_view kProjectPage = "https://github.com/riichi-score-drill/riichi-score-drill";
 inline constexpr std::string_view kBugReportUrl = "https://github.com/riichi-score-drill/riichi-score-drill/issues";
 inline constexpr std::string_view kGamePackageId = "io.github.riichiscoredrill";
-inline constexpr std::string_view kShareUrlAndroid =
-    "https://play.google.com/store/apps/details?id=io.github.riichiscoredrill";
-// No iOS store listing yet: the share text points iPhone users at the project page.
+// No store listing yet on either system: the share text points everyone at the project page
+// rather than at a store page that does not exist.
+inline constexpr std::string_view kShareUrlAndroid = kProjectPage;
 inline constexpr std::string_view kShareUrlIos = kProjectPage;
 
 // Yaku explanation pages, in the order of GameConfig's yaku fields.

@@ -81,6 +81,33 @@ std::string Decoded(const eng::KeyValueStore& store, const eng::Clock& clock, co
   return {};
 }
 
+// The length of the well-formed UTF-8 character `text` starts with (no over-long form, no
+// surrogate, nothing past U+10FFFF); 0 when it starts with none.
+std::size_t Utf8Length(std::string_view text) {
+  const auto at = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = at(0);
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the second byte's range
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (text.size() < length || at(1) < low || at(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (at(i) < 0x80 || at(i) > 0xBF) return 0;
+  }
+  return length;
+}
+
 // Stored texts come from outside the app as often as from it: a control character (an escape
 // sequence, a newline forging a line) is shown as an escape, never sent to the terminal.
 std::string Escaped(std::string_view line) {
@@ -100,14 +127,20 @@ std::string Escaped(std::string_view line) {
     } else if (c < 0x20 || c == 0x7F) {
       std::snprintf(buf, sizeof buf, "\\x%02X", c);
       out += buf;
-    } else if (c == 0xC2 && i + 1 < line.size() && static_cast<unsigned char>(line[i + 1]) >= 0x80 &&
-               static_cast<unsigned char>(line[i + 1]) <= 0x9F) {
+    } else if (c < 0x80) {
+      out.push_back(static_cast<char>(c));
+    } else if (const std::size_t length = Utf8Length(line.substr(i)); length == 0) {
+      // Not UTF-8: an 8-bit terminal would take such a byte for a C1 control.
+      std::snprintf(buf, sizeof buf, "\\x%02X", c);
+      out += buf;
+    } else if (c == 0xC2 && static_cast<unsigned char>(line[i + 1]) <= 0x9F) {
       // The C1 controls (U+0080 to U+009F), which some terminals obey like ESC sequences.
       std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned char>(line[i + 1]));
       out += buf;
       ++i;
     } else {
-      out.push_back(static_cast<char>(c));
+      out.append(line.substr(i, length));
+      i += length - 1;
     }
   }
   return out;

@@ -6,6 +6,7 @@
 #include "persistence/GameConfig.h"
 #include "presentation/CommonQuizSetter.h"
 #include "presentation/PresentationConfig.h"
+#include "scoring/ScoreTable.h"
 
 namespace rsd {
 namespace {
@@ -65,7 +66,7 @@ void QuizSumCountDisplayer::Start() {
 
 void QuizSumCountDisplayer::FixedUpdate() {
   displayCounter = std::min(displayCounter + 100, std::max(QuizSumLimit(), 0));
-  if (textComponent != nullptr) textComponent->text = "【" + FormatThousands(displayCounter) + "問】";
+  if (textComponent != nullptr) textComponent->text = "【" + score::GroupThousands(displayCounter) + "問】";
 }
 
 }  // namespace rsd

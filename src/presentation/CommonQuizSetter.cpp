@@ -10,6 +10,8 @@
 #include "scoring/AnswerFanInfo.h"
 #include "scoring/AnswerFuInfo.h"
 #include "scoring/AnswerScoreInfo.h"
+#include "scoring/FuGroup.h"
+#include "scoring/ScoreTable.h"
 
 namespace rsd {
 namespace {
@@ -84,17 +86,6 @@ std::string NoYakuReason(const QuizDisplaySnapshot& s) {
 }
 
 }  // namespace
-
-std::string FormatThousands(long long value) {
-  const bool negative = value < 0;
-  std::string digits = std::to_string(negative ? -value : value);
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return negative ? "-" + out : out;
-}
 
 QuizDisplaySnapshot MakeQuizDisplaySnapshot(int currentQuizNumber, const QuizData& quiz, const AnswerFanInfo& fan,
                                             const AnswerFuInfo& fu, const AnswerScoreInfo& score,
@@ -511,7 +502,7 @@ void CommonQuizSetter::DrawFuPanel(const QuizDisplaySnapshot& s, const QuizDispl
       break;
     }
     DrawFuRow(static_cast<int>(r), s.mentsuFuList[r], c);
-    if (r < mentsuFuReasonTexts.size()) SetText(mentsuFuReasonTexts[r], FuGroupReason(s.mentsuFuList[r]));
+    if (r < mentsuFuReasonTexts.size()) SetText(mentsuFuReasonTexts[r], FuGroupOf(s.mentsuFuList[r]).reason);
   }
   DrawWaitRow(s, s.mentsuFuList.size(), c);
   SetText(beforeFuText, "(切り上げ前" + std::to_string(s.beforeFu) + "符)");
@@ -626,7 +617,7 @@ void CommonQuizSetter::DrawScoreLine(const QuizDisplaySnapshot& s) {
   SetText(basePointsText, BasePointsLine(in));
 
   const int score = s.actualScore;
-  std::string line = FormatThousands(score) + "点";
+  std::string line = score::GroupThousands(score) + "点";
   if (Has(s.quiz.agariHai, "L")) {
     line += " (放銃者：" + std::to_string(score) + "点)";
   } else if (s.quiz.jikaze != GameEnum::Kaze::TON) {

@@ -178,7 +178,4 @@ QuizDisplaySnapshot MakeQuizDisplaySnapshot(int currentQuizNumber, const QuizDat
                                             const AnswerFuInfo& fu, const AnswerScoreInfo& score,
                                             GameEnum::Setting_ScoreAnswerType scoreAnswerType);
 
-// Texts of the score line, shared with tests and other screens that print a score.
-std::string FormatThousands(long long value);
-
 }  // namespace rsd

@@ -9,29 +9,19 @@ namespace {
 void Activate(eng::GameObject* o, bool on) {
   if (o != nullptr) o->SetActive(on);
 }
-std::size_t Index(QuizQuestion q) { return static_cast<std::size_t>(q); }
 }  // namespace
 
-std::string QuizPromptText(QuizQuestion question, const QuizPromptInputs& in) {
-  const std::array<bool, 3> asked{in.fanAsked, in.fuAsked, in.scoreAsked};
-  int step = 1;
-  int total = 0;
-  for (std::size_t i = 0; i < asked.size(); ++i) {
-    if (!asked[i]) continue;
-    ++total;
-    if (i < Index(question)) ++step;
-  }
-  // A question opened although its switch is off still gets a counter that makes sense.
-  if (!asked[Index(question)]) ++total;
-  std::string text = "問 " + std::to_string(step) + "/" + std::to_string(total) + "　";
+std::string QuizPromptText(Question question, const QuizPromptInputs& in) {
+  const QuestionStep step = in.asked.StepOf(question);
+  std::string text = "問 " + std::to_string(step.number) + "/" + std::to_string(step.total) + "　";
   switch (question) {
-    case QuizQuestion::Fan:
+    case Question::Fan:
       return text + (in.fanQuizType == GameEnum::FanQuizType::YAKUMAN ? "役満は？" : "何翻？");
-    case QuizQuestion::Fu:
+    case Question::Fu:
       if (in.fuQuizType == GameEnum::FuQuizType::MANGAN_INFO) return text + "満貫以上のどれ？";
       return text + (in.fuAnswerType == GameEnum::Setting_FuAnswerType::BEFORE_FU ? "何符？（切り上げ前）"
                                                                                    : "何符？（切り上げ後）");
-    case QuizQuestion::Score:
+    case Question::Score:
       switch (in.scoreAnswerType) {
         case GameEnum::Setting_ScoreAnswerType::SCORE_VIEW:
           return text + "何点？（早見表）";
@@ -47,9 +37,7 @@ std::string QuizPromptText(QuizQuestion question, const QuizPromptInputs& in) {
 QuizPromptInputs PromptInputsFromServices() {
   QuizPromptInputs in;
   if (const GameSettingManager* s = GameSettingManager::Instance()) {
-    in.fanAsked = s->Setting_FanPractice == GameEnum::Setting_FanPractice::On;
-    in.fuAsked = s->Setting_FuPractice == GameEnum::Setting_FuPractice::On;
-    in.scoreAsked = s->Setting_ScorePractice == GameEnum::Setting_ScorePractice::On;
+    in.asked = s->Asked();
     in.fuAnswerType = s->setting_FuAnswerType;
     in.scoreAnswerType = s->setting_ScoreAnswerType;
   }
@@ -58,26 +46,6 @@ QuizPromptInputs PromptInputsFromServices() {
     in.fuQuizType = c->fuQuizType;
   }
   return in;
-}
-
-bool QuestionOfScene(GameEnum::GameScene scene, QuizQuestion& out) {
-  using S = GameEnum::GameScene;
-  switch (scene) {
-    case S::QUIZ_FAN:
-    case S::QUIZ_FAN_TIME_ATTACK:
-      out = QuizQuestion::Fan;
-      return true;
-    case S::QUIZ_FU:
-    case S::QUIZ_FU_TIME_ATTACK:
-      out = QuizQuestion::Fu;
-      return true;
-    case S::QUIZ_SCORE:
-    case S::QUIZ_SCORE_TIME_ATTACK:
-      out = QuizQuestion::Score;
-      return true;
-    default:
-      return false;
-  }
 }
 
 bool QuizAllRight(const std::array<bool, 3>& asked, const std::array<FirstPress, 3>& first) {
@@ -116,14 +84,11 @@ void QuizCoach::BeginQuiz() {
   if (verdictText != nullptr) Activate(&verdictText->gameObject(), false);
 }
 
-void QuizCoach::OpenQuestion(QuizQuestion question, const QuizPromptInputs& in) {
-  const std::array<bool, 3> asked{in.fanAsked, in.fuAsked, in.scoreAsked};
+void QuizCoach::OpenQuestion(Question question, const QuizPromptInputs& in) {
   // The first asked question starts a quiz, also where no one called BeginQuiz.
-  bool first = true;
-  for (std::size_t i = 0; i < Index(question); ++i) first = first && !asked[i];
-  if (first) BeginQuiz();
-  asked_ = asked;
-  asked_[Index(question)] = true;
+  if (in.asked.StepOf(question).number == 1) BeginQuiz();
+  for (const Question q : kQuestions) asked_[IndexOf(q)] = in.asked.Asks(q);
+  asked_[IndexOf(question)] = true;
   current_ = question;
   open_ = true;
   HideTriedMarks();
@@ -131,23 +96,22 @@ void QuizCoach::OpenQuestion(QuizQuestion question, const QuizPromptInputs& in) 
   if (verdictText != nullptr) Activate(&verdictText->gameObject(), false);
   if (promptText == nullptr) return;
   eng::GameObject& o = promptText->gameObject();
-  const eng::Rect& r = promptAreas[Index(question)];
+  const eng::Rect& r = promptAreas[IndexOf(question)];
   o.transform.pivot = {0, 0};
   o.transform.size = {r.w, r.h};
   o.transform.localPosition = {r.x, r.y};
-  promptText->fontSize = promptFontSizes[Index(question)];
+  promptText->fontSize = promptFontSizes[IndexOf(question)];
   promptText->text = QuizPromptText(question, in);
   o.SetActive(true);
 }
 
 void QuizCoach::OpenQuestionOf(GameEnum::GameScene scene) {
-  QuizQuestion q;
-  if (QuestionOfScene(scene, q)) OpenQuestion(q, PromptInputsFromServices());
+  if (const std::optional<Question> q = QuestionOfScene(scene)) OpenQuestion(*q, PromptInputsFromServices());
 }
 
 void QuizCoach::Press(int buttonNumber, GameEnum::QuizResult result) {
   if (!open_) return;
-  FirstPress& first = first_[Index(current_)];
+  FirstPress& first = first_[IndexOf(current_)];
   const bool right = result == GameEnum::QuizResult::CORRECT;
   if (first == FirstPress::None) first = right ? FirstPress::Right : FirstPress::Wrong;
   if (right) {

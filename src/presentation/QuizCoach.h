@@ -9,17 +9,14 @@
 
 #include "engine/Engine.h"
 #include "quizdata/GameEnum.h"
+#include "quizdata/Questions.h"
 
 namespace rsd {
-
-enum class QuizQuestion { Fan = 0, Fu = 1, Score = 2 };
 
 // What shapes a question's wording: which questions the practice switches ask, the kind of
 // choices (han or yakuman, fu or limit names) and the answer settings.
 struct QuizPromptInputs {
-  bool fanAsked = true;
-  bool fuAsked = true;
-  bool scoreAsked = true;
+  AskedQuestions asked = AskedQuestions::All();
   GameEnum::FanQuizType fanQuizType = GameEnum::FanQuizType::FAN;
   GameEnum::FuQuizType fuQuizType = GameEnum::FuQuizType::FU;
   GameEnum::Setting_FuAnswerType fuAnswerType = GameEnum::Setting_FuAnswerType::FLOOR_FU;
@@ -27,13 +24,10 @@ struct QuizPromptInputs {
 };
 
 // "問 2/3　何符？（切り上げ後）" and its kin. The counter counts only the asked questions.
-std::string QuizPromptText(QuizQuestion question, const QuizPromptInputs& in);
+std::string QuizPromptText(Question question, const QuizPromptInputs& in);
 
 // The inputs as the services hold them now (settings and the current quiz's choices).
 QuizPromptInputs PromptInputsFromServices();
-
-// The question a quiz screen's state asks, or false for a state with no open question.
-bool QuestionOfScene(GameEnum::GameScene scene, QuizQuestion& out);
 
 enum class FirstPress { None, Right, Wrong };
 
@@ -59,7 +53,7 @@ class QuizCoach : public eng::Behaviour {
 
   // A new quiz: forget the presses of the last one.
   void BeginQuiz();
-  void OpenQuestion(QuizQuestion question, const QuizPromptInputs& in);
+  void OpenQuestion(Question question, const QuizPromptInputs& in);
   // Opens the question of a quiz screen's state, with the inputs of the services.
   void OpenQuestionOf(GameEnum::GameScene scene);
   void Press(int buttonNumber, GameEnum::QuizResult result);
@@ -72,7 +66,7 @@ class QuizCoach : public eng::Behaviour {
   std::array<bool, 3> asked_{};
   std::array<FirstPress, 3> first_{FirstPress::None, FirstPress::None, FirstPress::None};
   bool open_ = false;
-  QuizQuestion current_ = QuizQuestion::Fan;
+  Question current_ = Question::Fan;
 };
 
 }  // namespace rsd

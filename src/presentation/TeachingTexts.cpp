@@ -4,39 +4,6 @@
 #include "scoring/ScoreTable.h"
 
 namespace rsd {
-namespace {
-
-
-// 1 and 9 of a suit and every honour.
-bool IsTerminalOrHonour(std::string_view code) {
-  if (code.size() < 2) return false;
-  return code[1] == 'j' || code[0] == '1' || code[0] == '9';
-}
-
-}  // namespace
-
-std::string FuGroupReason(const MentsuFu& group) {
-  const auto& tiles = group.haiList;
-  if (tiles.size() == 0) return {};
-  const std::string_view first = tiles[0];
-  if (tiles.size() == 2) {
-    // A pair earns fu only as a value tile: 2 for one value, 4 when it is both round and seat wind.
-    if (group.fu == 4) return "雀頭（連風牌）";
-    if (group.fu == 2) return "雀頭（役牌）";
-    return "雀頭";
-  }
-  if (tiles.size() != 3 && tiles.size() != 4) return {};
-  const bool kong = tiles.size() == 4;
-  const bool yaochu = IsTerminalOrHonour(first);
-  // 2 fu for an open pung of simples, doubled for terminals or honours, for a concealed set, and
-  // four times for a kong: the fu tells which it was.
-  const int open = 2 * (yaochu ? 2 : 1) * (kong ? 4 : 1);
-  const char* kind = nullptr;
-  if (group.fu == open) kind = kong ? "明槓" : "明刻";
-  if (group.fu == 2 * open) kind = kong ? "暗槓" : "暗刻";
-  if (kind == nullptr) return {};
-  return std::string(kind) + "・" + (yaochu ? "么九牌" : "中張牌");
-}
 
 std::optional<WaitShape> WaitShapeOf(GameEnum::TenpaiFu tenpaiFu, std::string_view agariHai) {
   if (agariHai.size() < 2) return std::nullopt;
@@ -73,7 +40,7 @@ std::optional<WaitShape> WaitShapeOf(GameEnum::TenpaiFu tenpaiFu, std::string_vi
 
 namespace {
 
-std::string Points(long long value) { return score::GroupThousands(static_cast<int>(value)); }
+std::string Points(long long value) { return score::GroupThousands(value); }
 
 // "640 × 4 = 2,560 → 2,600": the product, then what is paid when the product is not a round hundred.
 std::string Step(long long base, int times, int paid) {

@@ -9,9 +9,7 @@
 
 namespace rsd {
 
-// "暗刻・么九牌", "明槓・中張牌", "雀頭（役牌）" ... read from the group's tiles and its fu, so the reason
-// always agrees with the figure beside it. Empty for a group it cannot explain.
-std::string FuGroupReason(const MentsuFu& group);
+// Each fu group's reason comes from scoring's FuGroupOf (scoring/FuGroup.h), with its concept.
 
 struct WaitShape {
   std::string name;  // "嵌張待ち", "辺張待ち", "単騎待ち"

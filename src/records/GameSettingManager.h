@@ -1,7 +1,9 @@
 #pragma once
 // The twelve user settings, read once at the first frame and written back whole on every change.
 #include "engine/Singleton.h"
+#include "engine/ports/HouseRules.h"
 #include "quizdata/GameEnum.h"
+#include "quizdata/Questions.h"
 
 namespace rsd {
 
@@ -17,6 +19,13 @@ class GameSettingManager : public eng::SingletonService<GameSettingManager> {
   void SaveData();
   void ResetSetting();
 
+  // The questions the three practice switches ask ("On"; an off switch only decides whether the
+  // panel shows).
+  AskedQuestions Asked() const {
+    return {Setting_FanPractice == GameEnum::Setting_FanPractice::On, Setting_FuPractice == GameEnum::Setting_FuPractice::On,
+            Setting_ScorePractice == GameEnum::Setting_ScorePractice::On};
+  }
+
   GameEnum::Setting_FanPractice Setting_FanPractice = GameEnum::Setting_FanPractice::On;
   GameEnum::Setting_FuPractice Setting_FuPractice = GameEnum::Setting_FuPractice::On;
   GameEnum::Setting_ScorePractice Setting_ScorePractice = GameEnum::Setting_ScorePractice::On;
@@ -29,6 +38,8 @@ class GameSettingManager : public eng::SingletonService<GameSettingManager> {
   bool Setting_IsKiriageManganOn = false;
   bool Setting_IsKuitanOn = true;
   bool Setting_IsTsumoPinfuOn = true;
+  // The three house rules above as one value.
+  eng::HouseRules HouseRules() const { return {Setting_IsKiriageManganOn, Setting_IsKuitanOn, Setting_IsTsumoPinfuOn}; }
 };
 
 }  // namespace rsd

@@ -2,32 +2,23 @@
 
 #include <algorithm>
 
-#include "scoring/AnswerFanInfo.h"
-#include "scoring/AnswerFuInfo.h"
-#include "scoring/AnswerScoreInfo.h"
+#include "scoring/QuizAnswers.h"
 #include "scoring/QuizConcepts.h"
 
 namespace rsd {
 namespace {
 
-std::optional<ConceptQuestion> QuestionOfKey(const std::string& key) {
-  if (key.starts_with("yaku.")) return ConceptQuestion::Han;
-  if (key.starts_with("fu.")) return ConceptQuestion::Fu;
-  if (key.starts_with("score.")) return ConceptQuestion::Score;
+std::optional<Question> QuestionOfKey(const std::string& key) {
+  if (key.starts_with("yaku.")) return Question::Fan;
+  if (key.starts_with("fu.")) return Question::Fu;
+  if (key.starts_with("score.")) return Question::Score;
   return std::nullopt;
 }
 
-bool Asked(ConceptQuestion q, const DrillRules& rules) {
-  return q == ConceptQuestion::Han ? rules.hanAsked : q == ConceptQuestion::Fu ? rules.fuAsked : rules.scoreAsked;
-}
-
-bool Tests(const QuizData& q, ConceptQuestion question, const std::string& key, const DrillRules& rules) {
-  const AnswerFanInfo fan(q.orgFanSum, q.orgYakuList, q.furoHaiList, rules.kuitan, rules.tsumoPinfu);
-  if (fan.fanSum <= 0) return false;  // never asked under these rules
-  const AnswerFuInfo fu(fan.fanSum, q.orgBeforeFu, q.orgFloorFu, q.orgTokushuAgari, q.orgFuteiFu, q.orgTsumoFu,
-                        q.orgTenpaiFu, q.orgMentsuFuList, rules.kiriageMangan, rules.tsumoPinfu);
-  const AnswerScoreInfo score(q.jikaze, q.agariHai, fan.fanSum, fu.floorFu, rules.kiriageMangan);
-  const ConceptInputs in{&fan, &fu, &score, q.jikaze, rules.fuAnswerType};
+bool Tests(const QuizData& q, Question question, const std::string& key, const DrillRules& rules) {
+  if (DeriveFan(q, rules.houseRules).fanSum <= 0) return false;  // never asked under these rules
+  const QuizAnswers a = Derive(q, rules.houseRules);
+  const ConceptInputs in{&a.fan, &a.fu, &a.score, q.jikaze, rules.fuAnswerType};
   const std::vector<std::string> keys = QuizConcepts(question, in);
   return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
@@ -39,7 +30,7 @@ std::optional<WeakPoint> WeakestAskedConcept(const std::vector<WeakPoint>& point
   for (const WeakPoint& p : points) {
     if (!p.Enough()) break;
     const auto question = QuestionOfKey(p.key);
-    if (question && Asked(*question, rules)) return p;
+    if (question && rules.asked.Asks(*question)) return p;
   }
   return std::nullopt;
 }

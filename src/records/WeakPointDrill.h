@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/ports/AnswerHistory.h"
+#include "engine/ports/HouseRules.h"
 #include "engine/ports/Random.h"
 #include "quizdata/GameEnum.h"
+#include "quizdata/Questions.h"
 #include "quizdata/QuizData.h"
 #include "records/WeakPoints.h"
 
@@ -15,12 +17,8 @@ namespace rsd {
 
 // The settings a drill's hands are asked under: which questions, and the house rules.
 struct DrillRules {
-  bool hanAsked = true;
-  bool fuAsked = true;
-  bool scoreAsked = true;
-  bool kuitan = true;
-  bool tsumoPinfu = true;
-  bool kiriageMangan = false;
+  AskedQuestions asked = AskedQuestions::All();
+  eng::HouseRules houseRules;
   GameEnum::Setting_FuAnswerType fuAnswerType = GameEnum::Setting_FuAnswerType::FLOOR_FU;
 };
 

@@ -5,9 +5,7 @@
 #include <unordered_map>
 
 #include "persistence/GameConfig.h"
-#include "scoring/AnswerFanInfo.h"
-#include "scoring/AnswerFuInfo.h"
-#include "scoring/AnswerScoreInfo.h"
+#include "scoring/QuizAnswers.h"
 #include "scoring/QuizConcepts.h"
 
 namespace rsd {
@@ -16,12 +14,9 @@ std::vector<WeakPoint> WeakPoints(const std::vector<eng::AnswerEntry>& history, 
   std::unordered_map<std::string, WeakPoint> tally;  // a few dozen concepts; sorted below
   // The rows of one quiz sit together and share their settings: their answers are derived once.
   const eng::AnswerEntry* derivedFor = nullptr;
-  AnswerFanInfo fan;
-  AnswerFuInfo fu;
-  AnswerScoreInfo score;
+  QuizAnswers answers;
   const auto sameQuiz = [](const eng::AnswerEntry& a, const eng::AnswerEntry& b) {
-    return a.quizNumber == b.quizNumber && a.kuitan == b.kuitan && a.tsumoPinfu == b.tsumoPinfu &&
-           a.kiriageMangan == b.kiriageMangan;
+    return a.quizNumber == b.quizNumber && a.rules == b.rules;
   };
   // Newest first, so each concept's window holds its latest answers.
   for (auto it = history.rbegin(); it != history.rend(); ++it) {
@@ -30,17 +25,11 @@ std::vector<WeakPoint> WeakPoints(const std::vector<eng::AnswerEntry>& history, 
     const QuizData& q = bank[static_cast<std::size_t>(row.quizNumber)];
     if (derivedFor == nullptr || !sameQuiz(*derivedFor, row)) {
       // The answers as the row's own settings made them.
-      fan = AnswerFanInfo(q.orgFanSum, q.orgYakuList, q.furoHaiList, row.kuitan, row.tsumoPinfu);
-      fu = AnswerFuInfo(fan.fanSum, q.orgBeforeFu, q.orgFloorFu, q.orgTokushuAgari, q.orgFuteiFu, q.orgTsumoFu,
-                        q.orgTenpaiFu, q.orgMentsuFuList, row.kiriageMangan, row.tsumoPinfu);
-      score = AnswerScoreInfo(q.jikaze, q.agariHai, fan.fanSum, fu.floorFu, row.kiriageMangan);
+      answers = Derive(q, row.rules);
       derivedFor = &row;
     }
-    ConceptInputs in{&fan, &fu, &score, q.jikaze, static_cast<GameEnum::Setting_FuAnswerType>(row.fuAnswerType)};
-    const ConceptQuestion question = row.question == eng::AnsweredQuestion::Han  ? ConceptQuestion::Han
-                                     : row.question == eng::AnsweredQuestion::Fu ? ConceptQuestion::Fu
-                                                                                 : ConceptQuestion::Score;
-    for (const std::string& key : QuizConcepts(question, in)) {
+    ConceptInputs in{&answers.fan, &answers.fu, &answers.score, q.jikaze, static_cast<GameEnum::Setting_FuAnswerType>(row.fuAnswerType)};
+    for (const std::string& key : QuizConcepts(row.question, in)) {
       WeakPoint& p = tally[key];
       if (p.answers >= WeakPoint::kWindow) continue;
       p.answers += 1;

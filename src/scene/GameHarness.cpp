@@ -5,6 +5,7 @@
 
 #include "flow/FlowServices.h"
 #include "quizdata/MahjongQuizDataManager.h"
+#include "quizdata/Questions.h"
 #include "selection/CurrentQuizChoicesManager.h"
 
 namespace rsd {
@@ -146,13 +147,9 @@ bool GameHarness::PressButton(std::string_view name) {
 }
 
 std::optional<int> GameHarness::AnswerButtonNumber(bool right) {
-  using S = GameEnum::GameScene;
-  const S s = CurrentScene();
-  const CurrentQuizChoicesManager* choices = CurrentQuizChoicesManager::Instance();
-  int correct = -1;
-  if (s == S::QUIZ_FAN || s == S::QUIZ_FAN_TIME_ATTACK) correct = choices->q1CorrectButtonNumber;
-  if (s == S::QUIZ_FU || s == S::QUIZ_FU_TIME_ATTACK) correct = choices->q2CorrectButtonNumber;
-  if (s == S::QUIZ_SCORE || s == S::QUIZ_SCORE_TIME_ATTACK) correct = choices->q3CorrectButtonNumber;
+  const GameEnum::GameScene s = CurrentScene();
+  const std::optional<Question> question = QuestionOfScene(s);
+  const int correct = question ? CurrentQuizChoicesManager::Instance()->CorrectButton(*question) : -1;
   if (correct < 0 || correct > 3) {
     lastError = "no question is open (currentGameScene " + ToString(s) + ")";
     return std::nullopt;
@@ -169,10 +166,7 @@ std::optional<GameEnum::QuizCanvasButton> GameHarness::AnswerButton(bool right) 
 std::optional<std::string> GameHarness::AnswerButtonName(bool right) {
   const auto n = AnswerButtonNumber(right);
   if (!n) return std::nullopt;
-  const GameEnum::GameScene s = CurrentScene();
-  const bool timeAttack = s == GameEnum::GameScene::QUIZ_FAN_TIME_ATTACK ||
-                          s == GameEnum::GameScene::QUIZ_FU_TIME_ATTACK ||
-                          s == GameEnum::GameScene::QUIZ_SCORE_TIME_ATTACK;
+  const bool timeAttack = IsTimeAttackQuestion(CurrentScene());
   // The time attack's answer values start after its back button.
   return timeAttack ? ToQualifiedString(static_cast<GameEnum::TimeAttackQuizButton>(*n + 1))
                     : ToQualifiedString(static_cast<GameEnum::QuizCanvasButton>(*n));

@@ -74,6 +74,14 @@ void StoreNoticeDisplayer::Show(const std::string& head, const std::string& more
 void StoreNoticeDisplayer::Update(float deltaSeconds) {
   eng::KeyValueStore* store = ports().store;
   if (store == nullptr || panel == nullptr) return;
+  if (!started_) {
+    // A store that could only be read is failing from the start; that is the title's to tell, not
+    // news of a save that just failed.
+    started_ = true;
+    seenVersion_ = store->Health().version;
+    seenFailures_ = store->Health().failedSaves;
+    wasFailing_ = store->Health().failing;
+  }
   if (store->Health().failing) {
     retryIn_ -= deltaSeconds;
     if (retryIn_ <= 0.0f) {

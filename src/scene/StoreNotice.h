@@ -27,6 +27,7 @@ class StoreNoticeDisplayer : public eng::Behaviour {
  private:
   void Show(const std::string& head, const std::string& more);
 
+  bool started_ = false;
   std::uint64_t seenVersion_ = 0;
   std::uint64_t seenFailures_ = 0;
   bool wasFailing_ = false;

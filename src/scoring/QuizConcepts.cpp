@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "quizdata/GameConverter.h"
+#include "scoring/FuGroup.h"
 
 namespace rsd {
 namespace {
@@ -47,30 +48,6 @@ constexpr std::array<Named, 28> kNamed{{
 }};
 constexpr Named kKiriage{"score.kiriage", "切り上げ満貫"};
 
-bool IsTerminalOrHonour(const TileCode& tile) {
-  const std::string_view t = tile.view();
-  if (t.size() < 2) return false;
-  return t[1] == 'j' || t[0] == '1' || t[0] == '9';
-}
-
-// A group's component from its tile count and fu: pungs 2 (open simple) to 8 (closed terminal),
-// kongs four times that, a pair's fu only for a value pair.
-std::string_view GroupConcept(const MentsuFu& group) {
-  const std::size_t tiles = group.haiList.size();
-  const bool terminal = !group.haiList.empty() && IsTerminalOrHonour(group.haiList.front());
-  const int base = terminal ? 4 : 2;
-  if (tiles == 2) return group.fu > 0 ? "fu.value_pair" : "";
-  if (tiles == 3) {
-    if (group.fu == base) return terminal ? "fu.open_pung_terminal" : "fu.open_pung_simple";
-    if (group.fu == 2 * base) return terminal ? "fu.closed_pung_terminal" : "fu.closed_pung_simple";
-  }
-  if (tiles == 4) {
-    if (group.fu == 4 * base) return "fu.open_kong";
-    if (group.fu == 8 * base) return "fu.closed_kong";
-  }
-  return "";
-}
-
 void AddOnce(std::vector<std::string>& out, std::string_view key) {
   if (key.empty() || std::find(out.begin(), out.end(), key) != out.end()) return;
   out.emplace_back(key);
@@ -78,17 +55,17 @@ void AddOnce(std::vector<std::string>& out, std::string_view key) {
 
 }  // namespace
 
-std::vector<std::string> QuizConcepts(ConceptQuestion question, const ConceptInputs& in) {
+std::vector<std::string> QuizConcepts(Question question, const ConceptInputs& in) {
   std::vector<std::string> out;
   using T = GameEnum::TokushuAgari;
-  if (question == ConceptQuestion::Han) {
+  if (question == Question::Fan) {
     if (in.fan == nullptr) return out;
     for (const YakuEntry& yaku : in.fan->yakuList) {
       if (!yaku.empty()) AddOnce(out, "yaku." + std::to_string(yaku[0]));
     }
     return out;
   }
-  if (question == ConceptQuestion::Fu) {
+  if (question == Question::Fu) {
     if (in.fu == nullptr) return out;
     const AnswerFuInfo& fu = *in.fu;
     if (fu.tokushuAgari == T::KOKUSHIMUSOU) return out;
@@ -98,7 +75,7 @@ std::vector<std::string> QuizConcepts(ConceptQuestion question, const ConceptInp
     }
     if (fu.tokushuAgari == T::TSUMOPINFU) AddOnce(out, "fu.pinfu_tsumo");
     if (fu.tokushuAgari == T::KUIPINFU) AddOnce(out, "fu.open_pinfu");
-    for (const MentsuFu& group : fu.mentsuFuList) AddOnce(out, GroupConcept(group));
+    for (const MentsuFu& group : fu.mentsuFuList) AddOnce(out, FuGroupOf(group).conceptKey);
     if (fu.tokushuAgari != T::TSUMOPINFU) {
       switch (fu.tenpaiFu) {
         case GameEnum::TenpaiFu::TANKI: AddOnce(out, "fu.wait_tanki"); break;

@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "quizdata/GameEnum.h"
+#include "quizdata/Questions.h"
 #include "scoring/AnswerFanInfo.h"
 #include "scoring/AnswerFuInfo.h"
 #include "scoring/AnswerScoreInfo.h"
 
 namespace rsd {
-
-enum class ConceptQuestion { Han, Fu, Score };
 
 struct ConceptInputs {
   const AnswerFanInfo* fan = nullptr;
@@ -25,7 +24,7 @@ struct ConceptInputs {
 };
 
 // The concept keys, each once, in a fixed order: "yaku.<number>", "fu.<component>", "score.<part>".
-std::vector<std::string> QuizConcepts(ConceptQuestion question, const ConceptInputs& inputs);
+std::vector<std::string> QuizConcepts(Question question, const ConceptInputs& inputs);
 
 // Every fu and score concept key (yaku keys are one per yaku number).
 const std::vector<std::string_view>& FuAndScoreConceptKeys();

@@ -23,8 +23,11 @@ bool IsTableFu(int fu) {
   }
 }
 
-std::string GroupThousands(int value) {
-  std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
+std::string GroupThousands(long long value) {
+  // The magnitude as unsigned, so the most negative value has one too.
+  const unsigned long long magnitude =
+      value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+  std::string digits = std::to_string(magnitude);
   std::string out;
   const int n = static_cast<int>(digits.size());
   for (int i = 0; i < n; ++i) {

@@ -16,7 +16,7 @@ namespace score {
 // The eleven fu values that have a page.
 bool IsTableFu(int fu);
 // "11,600"
-std::string GroupThousands(int value);
+std::string GroupThousands(long long value);
 // "【ピンピンロク】" for a named score; empty when the score has no traditional name.
 std::string_view SpokenName(int score);
 

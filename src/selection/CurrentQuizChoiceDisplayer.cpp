@@ -1,9 +1,11 @@
 #include "selection/CurrentQuizChoiceDisplayer.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/Log.h"
 #include "quizdata/GameConverter.h"
+#include "quizdata/Questions.h"
 #include "records/GameSettingManager.h"
 #include "selection/CurrentQuizManager.h"
 
@@ -24,9 +26,9 @@ const T& At(const std::vector<T>& list, int position, const char* name) {
 std::optional<std::array<std::string, 4>> ChoiceLabels(const ChoiceLabelInputs& in,
                                                        const CurrentQuizChoicesManager& choices,
                                                        const QuizChoicesManager& lists) {
-  using S = GameEnum::GameScene;
   std::array<std::string, 4> labels;
-  if (in.scene == S::QUIZ_FAN || in.scene == S::QUIZ_FAN_TIME_ATTACK) {
+  const std::optional<Question> question = QuestionOfScene(in.scene);
+  if (question == Question::Fan) {
     for (std::size_t k = 0; k < 4; ++k) {
       const int p = choices.q1IndexList[k];
       labels[k] = choices.fanQuizType == GameEnum::FanQuizType::YAKUMAN
@@ -35,7 +37,7 @@ std::optional<std::array<std::string, 4>> ChoiceLabels(const ChoiceLabelInputs& 
     }
     return labels;
   }
-  if (in.scene == S::QUIZ_FU || in.scene == S::QUIZ_FU_TIME_ATTACK) {
+  if (question == Question::Fu) {
     const bool before = in.fuAnswerType == GameEnum::Setting_FuAnswerType::BEFORE_FU;
     for (std::size_t k = 0; k < 4; ++k) {
       const int p = choices.q2IndexList[k];
@@ -48,7 +50,7 @@ std::optional<std::array<std::string, 4>> ChoiceLabels(const ChoiceLabelInputs& 
     }
     return labels;
   }
-  if (in.scene == S::QUIZ_SCORE || in.scene == S::QUIZ_SCORE_TIME_ATTACK) {
+  if (question == Question::Score) {
     // The same list choice that placed the answer, so the correct button always shows it.
     AnswerScoreInfo kind;
     kind.scoreCallType = in.scoreCallType;

@@ -8,6 +8,7 @@
 #include "engine/Singleton.h"
 #include "quizdata/GameEnum.h"
 #include "quizdata/QuizData.h"
+#include "quizdata/Questions.h"
 #include "scoring/AnswerFanInfo.h"
 #include "scoring/AnswerFuInfo.h"
 #include "scoring/AnswerScoreInfo.h"
@@ -56,6 +57,11 @@ class CurrentQuizChoicesManager : public eng::SingletonService<CurrentQuizChoice
   int q2CorrectButtonNumber = 0;
   ChoiceIndexList q3IndexList{-1, -1, -1, -1};
   int q3CorrectButtonNumber = 0;
+
+  // The button (0-3) that holds `q`'s answer.
+  int CorrectButton(Question q) const {
+    return q == Question::Fan ? q1CorrectButtonNumber : q == Question::Fu ? q2CorrectButtonNumber : q3CorrectButtonNumber;
+  }
 };
 
 }  // namespace rsd

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -36,17 +37,6 @@ eng::Random& SharedRandom() {
   return *scene->ports().random;
 }
 
-// The answers a quiz asks for under the house rules in `settings`.
-AnswerFanInfo FanAnswerOf(const QuizData& quiz, const SelectionSettings& settings) {
-  return AnswerFanInfo(quiz.orgFanSum, quiz.orgYakuList, quiz.furoHaiList, settings.isKuitanOn,
-                       settings.isTsumoPinfuOn);
-}
-AnswerFuInfo FuAnswerOf(const QuizData& quiz, int fanSum, const SelectionSettings& settings) {
-  return AnswerFuInfo(fanSum, quiz.orgBeforeFu, quiz.orgFloorFu, quiz.orgTokushuAgari, quiz.orgFuteiFu,
-                      quiz.orgTsumoFu, quiz.orgTenpaiFu, quiz.orgMentsuFuList, settings.isKiriageManganOn,
-                      settings.isTsumoPinfuOn);
-}
-
 }  // namespace
 
 SelectionSettings SelectionSettings::Current() {
@@ -55,15 +45,13 @@ SelectionSettings SelectionSettings::Current() {
     s.scope = g->setting_QuizScope;
     s.order = g->setting_QuizOrder;
     s.quizSum = g->setting_QuizSum;
-    s.isKuitanOn = g->Setting_IsKuitanOn;
-    s.isTsumoPinfuOn = g->Setting_IsTsumoPinfuOn;
-    s.isKiriageManganOn = g->Setting_IsKiriageManganOn;
+    s.houseRules = g->HouseRules();
   }
   return s;
 }
 
 bool TargetQuizListManager::CheckScopeSetting(const QuizData& quiz, const SelectionSettings& settings) {
-  const AnswerFanInfo fan = FanAnswerOf(quiz, settings);
+  const AnswerFanInfo fan = DeriveFan(quiz, settings.houseRules);
   // A hand left without yaku under the house rules is never asked.
   if (fan.fanSum <= 0) return false;
   using S = GameEnum::Setting_QuizScope;
@@ -72,7 +60,7 @@ bool TargetQuizListManager::CheckScopeSetting(const QuizData& quiz, const Select
     case S::UNDER_4FAN_ONLY: return fan.fanSum <= 4;
     case S::OVER_5FAN_ONLY: return fan.fanSum >= 5;
     case S::OVER_50FU_ONLY: {
-      const AnswerFuInfo fu = FuAnswerOf(quiz, fan.fanSum, settings);
+      const AnswerFuInfo fu = DeriveFu(quiz, fan, settings.houseRules);
       return fu.floorFu >= 50 && fu.manganInfo == GameEnum::ManganInfo::NONE;
     }
     case S::PARENT_ONLY: return quiz.jikaze == GameEnum::Kaze::TON;
@@ -137,7 +125,7 @@ void TargetQuizListManager::SetTargetQuizList(const std::vector<QuizData>& quizz
 }
 
 bool TargetQuizListManager::HasYakuUnder(const QuizData& quiz, const SelectionSettings& settings) {
-  return FanAnswerOf(quiz, settings).fanSum > 0;
+  return DeriveFan(quiz, settings.houseRules).fanSum > 0;
 }
 
 bool CurrentQuizManager::CanAsk(const std::vector<QuizData>& quizzes, int n, const SelectionSettings& settings) const {
@@ -234,10 +222,10 @@ void CurrentQuizManager::SetCurrentQuiz(const std::vector<QuizData>& quizzes, in
   const QuizData& quiz = quizzes[static_cast<std::size_t>(quizNumber)];
   currentQuizNumber = quizNumber;
   currentQuiz = &quiz;
-  currentAnswerFanInfo = FanAnswerOf(quiz, settings);
-  currentAnswerFuInfo = FuAnswerOf(quiz, currentAnswerFanInfo.fanSum, settings);
-  currentAnswerScoreInfo = AnswerScoreInfo(quiz.jikaze, quiz.agariHai, currentAnswerFanInfo.fanSum,
-                                           currentAnswerFuInfo.floorFu, settings.isKiriageManganOn);
+  QuizAnswers answers = Derive(quiz, settings.houseRules);
+  currentAnswerFanInfo = answers.fan;
+  currentAnswerFuInfo = answers.fu;
+  currentAnswerScoreInfo = std::move(answers.score);
 }
 
 }  // namespace rsd

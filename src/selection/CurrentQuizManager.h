@@ -8,9 +8,7 @@
 #include "engine/Singleton.h"
 #include "quizdata/GameEnum.h"
 #include "quizdata/QuizData.h"
-#include "scoring/AnswerFanInfo.h"
-#include "scoring/AnswerFuInfo.h"
-#include "scoring/AnswerScoreInfo.h"
+#include "scoring/QuizAnswers.h"
 
 namespace rsd {
 
@@ -21,9 +19,7 @@ struct SelectionSettings {
   GameEnum::Setting_QuizScope scope = GameEnum::Setting_QuizScope::ALL;
   GameEnum::Setting_QuizOrder order = GameEnum::Setting_QuizOrder::RANDOM;
   GameEnum::Setting_QuizSum quizSum = GameEnum::Setting_QuizSum::ALL;
-  bool isKuitanOn = true;
-  bool isTsumoPinfuOn = true;
-  bool isKiriageManganOn = false;
+  HouseRules houseRules;
 
   // From GameSettingManager; the defaults of a fresh install when it is missing.
   static SelectionSettings Current();

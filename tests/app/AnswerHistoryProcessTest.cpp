@@ -73,7 +73,7 @@ TEST(AnswerHistoryProcess, ThirtyQuizzesLeaveOneRowPerFirstPressWithTheirValues)
     for (int k = 0; k < 3; ++k) {
       const eng::AnswerEntry& r = rows[static_cast<std::size_t>(q * 3 + k)];
       EXPECT_EQ(r.attempt, q + 1);
-      EXPECT_EQ(r.question, static_cast<eng::AnsweredQuestion>(k));
+      EXPECT_EQ(r.question, static_cast<eng::Question>(k));
       EXPECT_EQ(r.quizNumber, rows[static_cast<std::size_t>(q * 3)].quizNumber);
       const bool wrong = (k == 0 && WrongOnHan(q)) || (k == 2 && WrongOnScore(q));
       EXPECT_EQ(r.correct, !wrong);
@@ -108,7 +108,7 @@ TEST(AnswerHistoryProcess, GivingUpIsKeptAsAMissAndDeletingTheRecordEmptiesTheHi
     eng::sqlite::SqliteAnswerHistory history(store);
     ASSERT_EQ(history.Entries().size(), 2u);
     EXPECT_TRUE(history.Entries()[0].correct);
-    EXPECT_EQ(history.Entries()[1].question, eng::AnsweredQuestion::Fu);
+    EXPECT_EQ(history.Entries()[1].question, eng::Question::Fu);
     EXPECT_FALSE(history.Entries()[1].correct);
     EXPECT_EQ(history.Entries()[1].chosen, "");
     EXPECT_EQ(store.GetInt("TotalQuestionSumPrefsKey"), 1);

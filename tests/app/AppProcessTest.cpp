@@ -11,9 +11,7 @@
 #include "Spawn.h"
 #include "quizdata/GameConverter.h"
 #include "quizdata/QuizParser.h"
-#include "scoring/AnswerFanInfo.h"
-#include "scoring/AnswerFuInfo.h"
-#include "scoring/AnswerScoreInfo.h"
+#include "scoring/QuizAnswers.h"
 #include "selection/CurrentQuizManager.h"
 
 namespace rsd::testing {
@@ -52,16 +50,13 @@ std::vector<AskedQuiz> FirstAskedWithKuitanOff(int count) {
   const auto hands = SplitLines(handText);
   const auto answers = SplitLines(answerText);
   SelectionSettings settings;
-  settings.isKuitanOn = false;
+  settings.houseRules.kuitan = false;
   std::vector<AskedQuiz> asked;
   for (std::size_t i = 0; i < hands.size() && static_cast<int>(asked.size()) < count && !hands[i].empty(); ++i) {
     const QuizLineResult r = ParseQuizLines(hands[i], answers[i], static_cast<int>(i));
     if (!r.ok || !TargetQuizListManager::HasYakuUnder(r.quiz, settings)) continue;
     const QuizData& q = r.quiz;
-    const AnswerFanInfo fan(q.orgFanSum, q.orgYakuList, q.furoHaiList, false, true);
-    const AnswerFuInfo fu(fan.fanSum, q.orgBeforeFu, q.orgFloorFu, q.orgTokushuAgari, q.orgFuteiFu, q.orgTsumoFu,
-                          q.orgTenpaiFu, q.orgMentsuFuList, false, true);
-    const AnswerScoreInfo score(q.jikaze, q.agariHai, fan.fanSum, fu.floorFu, false);
+    const auto [fan, fu, score] = Derive(q, settings.houseRules);
     AskedQuiz a;
     a.number = static_cast<int>(i);
     a.beforeFu = fu.beforeFu;

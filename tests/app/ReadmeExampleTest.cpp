@@ -1,8 +1,6 @@
 // The README's worked example, run as written through the executable users run.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "Spawn.h"
@@ -12,28 +10,8 @@ namespace {
 
 const std::filesystem::path kApp = RSD_APP_BINARY;
 
-// The indented block after the README's example marker, without its indent.
-std::string ExampleScript() {
-  std::ifstream in(std::filesystem::path(RSD_SOURCE_DIR) / "README.md");
-  std::string line, script;
-  bool inBlock = false, seen = false;
-  while (std::getline(in, line)) {
-    if (!seen) {
-      seen = line == "<!-- example script -->";
-      continue;
-    }
-    if (line.rfind("    ", 0) == 0) {
-      inBlock = true;
-      script += line.substr(4) + "\n";
-    } else if (inBlock && !line.empty()) {
-      break;
-    }
-  }
-  return script;
-}
-
 TEST(Readme, TheWorkedExampleRunsAsWritten) {
-  const std::string script = ExampleScript();
+  const std::string script = ReadmeExampleScript();
   ASSERT_NE(script.find("press TitleCanvasButton.RECORD"), std::string::npos) << "no example found:\n" << script;
   TempDir dir;
   WriteFile(dir.path() / "example.txt", script);

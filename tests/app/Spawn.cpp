@@ -73,4 +73,23 @@ ProcessResult RunScript(const std::filesystem::path& scriptFile, const std::stri
   return RunProcess(RSD_APP_BINARY, all);
 }
 
+std::string ReadmeExampleScript() {
+  std::ifstream in(std::filesystem::path(RSD_SOURCE_DIR) / "README.md");
+  std::string line, script;
+  bool inBlock = false, seen = false;
+  while (std::getline(in, line)) {
+    if (!seen) {
+      seen = line == "<!-- example script -->";
+      continue;
+    }
+    if (line.rfind("    ", 0) == 0) {
+      inBlock = true;
+      script += line.substr(4) + "\n";
+    } else if (inBlock && !line.empty()) {
+      break;
+    }
+  }
+  return script;
+}
+
 }  // namespace rsd::testing

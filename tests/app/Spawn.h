@@ -33,5 +33,7 @@ using support::WriteFile;
 std::string StoredValue(const std::string& storeDump, const std::string& key);
 // The text of the label `name` in a script's `dump` ("name<TAB>text"), or "<absent>".
 std::string DumpedLabel(const std::string& dump, const std::string& name);
+// The README's worked example: the indented block after its example marker, without its indent.
+std::string ReadmeExampleScript();
 
 }  // namespace rsd::testing

@@ -198,43 +198,108 @@ std::function<void()> AsOrdinaryUser() {
   };
 }
 
-TEST(StoreFaultProcess, AReadOnlyFolderIsNamedAsSuchAndPlayGoesOn) {
-  TempDir dir;
-  const std::filesystem::path data = dir.path() / "data";
-  PlayRun(data, 1);
-  // The folder and the store readable by all, writable by none.
-  chmod(dir.path().c_str(), 0755);
-  for (const auto& entry : std::filesystem::directory_iterator(data)) chmod(entry.path().c_str(), 0444);
-  chmod(data.c_str(), 0555);
-  LiveGame game(data, AsOrdinaryUser());
-  const std::string title = game.Play(Script().Wait(1.1));
-  EXPECT_NE(Notice(title).find("保存先が読み取り専用です"), std::string::npos) << title << game.err;
-  const std::string played = game.Play(StartNormalPractice().Then(RightQuizzes(2)));
-  EXPECT_NE(played.find("currentGameScene\tQUIZ_FAN"), std::string::npos) << played;
-  game.Play(BackToTitle());
-  EXPECT_EQ(game.Finish(), 1);
-  EXPECT_NE(game.err.find("read-only"), std::string::npos) << game.err;
-  EXPECT_EQ(game.err.find("not a readable SQLite database"), std::string::npos) << game.err;
-  chmod(data.c_str(), 0755);
-  EXPECT_EQ(ReadKept(data).total, 1);
+// What the record screen shows of the quizzes kept, "(correct/total)", from the title and back.
+std::string RecordShown(LiveGame& game) {
+  const std::string record = game.Play(Script().Press("TitleCanvasButton.RECORD").Wait(2.1));
+  game.Play(Script().Press("RecordCanvasButton.BACK_TO_TITLE").Wait(2.1));
+  return DumpedLabel(record, "totalBreakdownTextComponent");
 }
 
-// No room even to open the store: the cause is named on the title and on the terminal, not put
-// down to a damaged file.
-TEST(StoreFaultProcess, NoRoomToOpenTheStoreIsToldAsAFullDisk) {
+// A store that can be read but not yet written: the record it holds shows, the title says saves
+// wait, play goes on, and once the fault is cleared a retry opens the file for writing and stores
+// everything that was played with its history.
+struct NotWritableCase {
+  const char* name;
+  const char* cause;  // in the title's notice
+  const char* terminal;  // on stderr
+  std::function<void(const std::filesystem::path& data)> makeFault;
+  std::function<void()> beforeExec;  // in the child
+  std::function<void(const std::filesystem::path& data, pid_t game)> clearFault;
+};
+
+TEST(StoreFaultProcess, AStoreThatCannotBeWrittenYetShowsItsRecordAndKeepsThePlayOnceCleared) {
+  const NotWritableCase cases[] = {
+      {"a read-only folder and file", "書き込みできません", "read-only",
+       [](const std::filesystem::path& data) {
+         // The folder and the store readable by all, writable by none.
+         chmod(data.parent_path().c_str(), 0755);
+         for (const auto& entry : std::filesystem::directory_iterator(data)) chmod(entry.path().c_str(), 0444);
+         chmod(data.c_str(), 0555);
+       },
+       AsOrdinaryUser(),
+       [](const std::filesystem::path& data, pid_t) {
+         for (const auto& entry : std::filesystem::directory_iterator(data)) chmod(entry.path().c_str(), 0666);
+         chmod(data.c_str(), 0777);
+       }},
+      // No room even for the shared-memory index the store is written through.
+      {"a file-size limit", "ディスクの空きがありません", "the disk is full", [](const std::filesystem::path&) {},
+       [] {
+         const rlimit limit{4096, RLIM_INFINITY};
+         setrlimit(RLIMIT_FSIZE, &limit);
+       },
+       [](const std::filesystem::path&, pid_t game) {
+         const rlimit lifted{RLIM_INFINITY, RLIM_INFINITY};
+         ASSERT_EQ(prlimit(game, RLIMIT_FSIZE, &lifted, nullptr), 0);
+       }},
+  };
+  for (const NotWritableCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::filesystem::path data = dir.path() / "data";
+    PlayRun(data, 3);
+    c.makeFault(data);
+    LiveGame game(data, c.beforeExec);
+    const std::string title = game.Play(Script().Wait(1.1));
+    EXPECT_EQ(Notice(title), std::string("まだ保存できていない記録があります（") + c.cause + "）") << title << game.err;
+    EXPECT_EQ(DumpedLabel(title, "StoreNoticeDetail"), "自動でくり返し保存を試みています");
+    EXPECT_EQ(RecordShown(game), "(3/3)") << "the record kept so far shows";
+    const std::string played = game.Play(StartNormalPractice().Then(RightQuizzes(2)));
+    EXPECT_NE(played.find("currentGameScene\tQUIZ_FAN"), std::string::npos) << played;
+    EXPECT_NE(Notice(played).find(c.cause), std::string::npos) << "the saves still fail: " << played;
+    EXPECT_NE(game.err.find(c.terminal), std::string::npos) << game.err;
+    EXPECT_EQ(game.err.find("not a readable SQLite database"), std::string::npos) << game.err;
+    EXPECT_EQ(game.err.find("in-memory"), std::string::npos) << game.err;
+    c.clearFault(data, game.pid());
+    EXPECT_EQ(Notice(game.Play(Script().Wait(3.5))), "記録を保存しました") << game.err;
+    game.Play(BackToTitle());
+    EXPECT_EQ(RecordShown(game), "(5/5)");
+    ASSERT_EQ(game.Finish(), 0) << game.err;
+    const Kept kept = ReadKept(data);
+    EXPECT_EQ(kept.total, 5);
+    EXPECT_EQ(kept.correct, 5);
+    ASSERT_EQ(kept.rowsByAttempt.size(), 5u);
+    std::int64_t expected = 1;
+    for (const auto& [attempt, rows] : kept.rowsByAttempt) {
+      EXPECT_EQ(attempt, expected++);
+      EXPECT_EQ(rows, 3);
+    }
+  }
+}
+
+// A fault that is never cleared: the session plays on the record it read, and at exit what could
+// not be written is named (and nothing when nothing changed); the file is as it was.
+TEST(StoreFaultProcess, AReadOnlyFolderThatStaysSoNamesWhatWasNotKept) {
   TempDir dir;
   const std::filesystem::path data = dir.path() / "data";
   PlayRun(data, 1);
   const std::string before = RunProcess(kApp, {"--dump-store", "--data-dir", data.string()}).out;
-  LiveGame game(data, [] {
-    const rlimit limit{4096, RLIM_INFINITY};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  });
-  const std::string title = game.Play(Script().Wait(1.1));
-  EXPECT_NE(Notice(title).find("ディスクの空きがありません"), std::string::npos) << title << game.err;
+  chmod(dir.path().c_str(), 0755);
+  for (const auto& entry : std::filesystem::directory_iterator(data)) chmod(entry.path().c_str(), 0444);
+  chmod(data.c_str(), 0555);
+  {
+    LiveGame looked(data, AsOrdinaryUser());
+    looked.Play(Script().Wait(1.1));
+    EXPECT_EQ(RecordShown(looked), "(1/1)");
+    EXPECT_EQ(looked.Finish(), 0) << "a look that changed nothing lost nothing: " << looked.err;
+    EXPECT_EQ(looked.err.find("could not be saved"), std::string::npos) << looked.err;
+  }
+  LiveGame game(data, AsOrdinaryUser());
+  game.Play(ToNormalPractice().Then(RightQuizzes(2)).Then(BackToTitle()));
   EXPECT_EQ(game.Finish(), 1);
-  EXPECT_NE(game.err.find("the disk is full"), std::string::npos) << game.err;
-  EXPECT_EQ(game.err.find("not a readable SQLite database"), std::string::npos) << game.err;
+  EXPECT_NE(game.err.find("could not be saved (the folder or the file is read-only)"), std::string::npos) << game.err;
+  EXPECT_NE(game.err.find("TotalQuestionSumPrefsKey"), std::string::npos) << game.err;
+  EXPECT_NE(game.err.find("6 answer-history rows"), std::string::npos) << game.err;
+  chmod(data.c_str(), 0755);
   EXPECT_EQ(RunProcess(kApp, {"--dump-store", "--data-dir", data.string()}).out, before);
 }
 
@@ -362,6 +427,29 @@ TEST(StoreFaultProcess, ASecondStartOnTheSameFolderIsRefusedAndTheFirstKeepsItsR
     EXPECT_EQ(attempt, expected++);
     EXPECT_EQ(rows, 3);
   }
+}
+
+
+// The lock dies with its process however it ends: a start killed mid-session leaves nothing behind
+// that would refuse the next one, which goes on from what the killed one saved.
+TEST(StoreFaultProcess, AKilledStartLeavesNoLockBehind) {
+  TempDir dir;
+  const std::filesystem::path data = dir.path() / "data";
+  {
+    LiveGame killed(data);
+    killed.Play(ToNormalPractice().Then(RightQuizzes(2)));
+    ASSERT_EQ(kill(killed.pid(), SIGKILL), 0);
+    killed.Finish();
+  }
+  LiveGame next(data);
+  const std::string title = next.Play(Script().Wait(1.1));
+  EXPECT_EQ(Notice(title), "<absent>") << title << next.err;
+  next.Play(StartNormalPractice().Then(RightQuizzes(1)).Then(BackToTitle()));
+  ASSERT_EQ(next.Finish(), 0) << next.err;
+  const Kept kept = ReadKept(data);
+  EXPECT_EQ(kept.total, 3);
+  ASSERT_EQ(kept.rowsByAttempt.size(), 3u);
+  EXPECT_EQ(kept.rowsByAttempt.rbegin()->first, 3) << "the next start numbers on from the killed one";
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(AnswerHistoryFlow, LeavingWithAQuestionOpenKeepsThatQuestionAsMissed) {
   const auto& rows = Durable(g);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_TRUE(rows[0].correct);
-  EXPECT_EQ(rows[1].question, eng::AnsweredQuestion::Fu);
+  EXPECT_EQ(rows[1].question, eng::Question::Fu);
   EXPECT_FALSE(rows[1].correct);
   EXPECT_EQ(rows[1].chosen, "");
   EXPECT_FALSE(rows[1].answer.empty());

@@ -177,7 +177,7 @@ TEST(QuizPromptText, WordsAndCounter) {
   using FT = GameEnum::Setting_FuAnswerType;
   using ST = GameEnum::Setting_ScoreAnswerType;
   struct Case {
-    QuizQuestion q;
+    Question q;
     bool fan, fu, score;
     GameEnum::FanQuizType fanType;
     GameEnum::FuQuizType fuType;
@@ -188,23 +188,21 @@ TEST(QuizPromptText, WordsAndCounter) {
   const auto F = GameEnum::FanQuizType::FAN, Y = GameEnum::FanQuizType::YAKUMAN;
   const auto U = GameEnum::FuQuizType::FU, M = GameEnum::FuQuizType::MANGAN_INFO;
   const Case cases[] = {
-      {QuizQuestion::Fan, true, true, true, F, U, FT::FLOOR_FU, ST::ACTUAL, "問 1/3　何翻？"},
-      {QuizQuestion::Fan, true, false, false, Y, U, FT::FLOOR_FU, ST::ACTUAL, "問 1/1　役満は？"},
-      {QuizQuestion::Fu, true, true, true, F, U, FT::FLOOR_FU, ST::ACTUAL, "問 2/3　何符？（切り上げ後）"},
-      {QuizQuestion::Fu, true, true, false, F, U, FT::BEFORE_FU, ST::ACTUAL, "問 2/2　何符？（切り上げ前）"},
-      {QuizQuestion::Fu, false, true, true, F, M, FT::BEFORE_FU, ST::ACTUAL, "問 1/2　満貫以上のどれ？"},
-      {QuizQuestion::Score, true, true, true, F, U, FT::FLOOR_FU, ST::ACTUAL, "問 3/3　何点？（最終アガリ点数）"},
-      {QuizQuestion::Score, false, true, true, F, U, FT::FLOOR_FU, ST::SCORE_VIEW, "問 2/2　何点？（早見表）"},
-      {QuizQuestion::Score, true, false, true, F, U, FT::FLOOR_FU, ST::CALL, "問 2/2　何点？（コール形式）"},
-      {QuizQuestion::Score, false, false, true, F, U, FT::FLOOR_FU, ST::ACTUAL, "問 1/1　何点？（最終アガリ点数）"},
+      {Question::Fan, true, true, true, F, U, FT::FLOOR_FU, ST::ACTUAL, "問 1/3　何翻？"},
+      {Question::Fan, true, false, false, Y, U, FT::FLOOR_FU, ST::ACTUAL, "問 1/1　役満は？"},
+      {Question::Fu, true, true, true, F, U, FT::FLOOR_FU, ST::ACTUAL, "問 2/3　何符？（切り上げ後）"},
+      {Question::Fu, true, true, false, F, U, FT::BEFORE_FU, ST::ACTUAL, "問 2/2　何符？（切り上げ前）"},
+      {Question::Fu, false, true, true, F, M, FT::BEFORE_FU, ST::ACTUAL, "問 1/2　満貫以上のどれ？"},
+      {Question::Score, true, true, true, F, U, FT::FLOOR_FU, ST::ACTUAL, "問 3/3　何点？（最終アガリ点数）"},
+      {Question::Score, false, true, true, F, U, FT::FLOOR_FU, ST::SCORE_VIEW, "問 2/2　何点？（早見表）"},
+      {Question::Score, true, false, true, F, U, FT::FLOOR_FU, ST::CALL, "問 2/2　何点？（コール形式）"},
+      {Question::Score, false, false, true, F, U, FT::FLOOR_FU, ST::ACTUAL, "問 1/1　何点？（最終アガリ点数）"},
       // A question opened with its switch off still counts itself.
-      {QuizQuestion::Fu, true, false, true, F, U, FT::FLOOR_FU, ST::ACTUAL, "問 2/3　何符？（切り上げ後）"},
+      {Question::Fu, true, false, true, F, U, FT::FLOOR_FU, ST::ACTUAL, "問 2/3　何符？（切り上げ後）"},
   };
   for (const Case& c : cases) {
     QuizPromptInputs in;
-    in.fanAsked = c.fan;
-    in.fuAsked = c.fu;
-    in.scoreAsked = c.score;
+    in.asked = AskedQuestions(c.fan, c.fu, c.score);
     in.fanQuizType = c.fanType;
     in.fuQuizType = c.fuType;
     in.fuAnswerType = c.fuAnswer;

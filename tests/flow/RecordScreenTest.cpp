@@ -200,8 +200,8 @@ TEST_F(RecordScreen, TheWeakPointsLineNamesOnlyConceptsBelowTheGoodRate) {
     for (int round = 0; round < 2; ++round) {
       for (int quiz = 0; quiz < 60; ++quiz) {
         ++attempt;
-        for (const auto q : {eng::AnsweredQuestion::Han, eng::AnsweredQuestion::Fu, eng::AnsweredQuestion::Score}) {
-          g().history().Add(support::Answer(attempt, quiz, q, q != eng::AnsweredQuestion::Fu || fuRight));
+        for (const auto q : {eng::Question::Fan, eng::Question::Fu, eng::Question::Score}) {
+          g().history().Add(support::Answer(attempt, quiz, q, q != eng::Question::Fu || fuRight));
         }
       }
     }

@@ -12,6 +12,7 @@
 #include "quizdata/MahjongQuizDataManager.h"
 #include "records/WeakPointDrill.h"
 #include "scene/Shortcuts.h"
+#include "scoring/QuizAnswers.h"
 #include "scoring/QuizConcepts.h"
 #include "AnswerRows.h"
 
@@ -25,7 +26,7 @@ std::int64_t NowUtc(Game& g) { return g.clock.NowUtc().Ticks(); }
 
 // One recorded quiz of quiz `quiz` at `utcTicks`: its han question, right or missed.
 void Played(Game& g, int quiz, std::int64_t utcTicks, bool correct = false) {
-  g.history().Add(support::Answer(g.history().NextAttempt(), quiz, eng::AnsweredQuestion::Han, correct).At(utcTicks));
+  g.history().Add(support::Answer(g.history().NextAttempt(), quiz, eng::Question::Fan, correct).At(utcTicks));
 }
 
 ReviewButtonDisplayer& Button(Game& g) { return *g.game.director->reviewButtonDisplayer; }
@@ -221,17 +222,17 @@ TEST(ReviewDone, WithoutEnoughAnswersNothingMoreIsOfferedAndEscapeGoesBack) {
 std::string CommonYakuKey(const std::vector<QuizData>& bank) {
   std::map<std::string, int> count;
   for (const QuizData& q : bank) {
-    const AnswerFanInfo fan(q.orgFanSum, q.orgYakuList, q.furoHaiList, true, true);
+    const AnswerFanInfo fan = DeriveFan(q, HouseRules{});
     const ConceptInputs in{&fan, nullptr, nullptr, q.jikaze};
-    for (const auto& k : QuizConcepts(ConceptQuestion::Han, in)) ++count[k];
+    for (const auto& k : QuizConcepts(Question::Fan, in)) ++count[k];
   }
   return std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
 }
 
 bool HanTests(const QuizData& q, const std::string& key) {
-  const AnswerFanInfo fan(q.orgFanSum, q.orgYakuList, q.furoHaiList, true, true);
+  const AnswerFanInfo fan = DeriveFan(q, HouseRules{});
   const ConceptInputs in{&fan, nullptr, nullptr, q.jikaze};
-  const auto keys = QuizConcepts(ConceptQuestion::Han, in);
+  const auto keys = QuizConcepts(Question::Fan, in);
   return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
@@ -313,7 +314,7 @@ TEST(WeakPointDrill, DrawsFreshHandsOfTheConceptReproducibly) {
   eng::headless::SeededRandom random(1);
   EXPECT_TRUE(WeakPointDrill(bank, "nonsense", rules, recent, random).empty());
   DrillRules noHan;
-  noHan.hanAsked = false;
+  noHan.asked = AskedQuestions(false, true, true);
   std::vector<WeakPoint> points{{weak, "x", 10, 0}};
   EXPECT_FALSE(WeakestAskedConcept(points, noHan).has_value());
   EXPECT_TRUE(WeakestAskedConcept(points, rules).has_value());

@@ -815,7 +815,7 @@ GameHarnessOptions HandsWithoutAYakuUnderKuitanOff() {
     Game g(all);
     g.ToTitle();
     SelectionSettings rules = SelectionSettings::Current();
-    rules.isKuitanOn = false;
+    rules.houseRules.kuitan = false;
     const auto& quizzes = MahjongQuizDataManager::Instance()->quizDataList;
     for (std::size_t i = 0; i < quizzes.size(); ++i) {
       if (!TargetQuizListManager::HasYakuUnder(quizzes[i], rules)) keep.push_back(i);

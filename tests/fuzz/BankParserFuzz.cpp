@@ -5,19 +5,15 @@
 
 #include "FuzzInput.h"
 #include "quizdata/QuizParser.h"
-#include "scoring/AnswerFanInfo.h"
-#include "scoring/AnswerFuInfo.h"
-#include "scoring/AnswerScoreInfo.h"
+#include "scoring/QuizAnswers.h"
 
 namespace {
 
-void Derive(const rsd::QuizData& q) {
+void DeriveUnderEveryRule(const rsd::QuizData& q) {
   for (int combo = 0; combo < 8; ++combo) {
-    const bool kuitan = (combo & 1) != 0, tsumoPinfu = (combo & 2) != 0, kiriage = (combo & 4) != 0;
-    const rsd::AnswerFanInfo fan(q.orgFanSum, q.orgYakuList, q.furoHaiList, kuitan, tsumoPinfu);
-    const rsd::AnswerFuInfo fu(fan.fanSum, q.orgBeforeFu, q.orgFloorFu, q.orgTokushuAgari, q.orgFuteiFu, q.orgTsumoFu,
-                               q.orgTenpaiFu, q.orgMentsuFuList, kiriage, tsumoPinfu);
-    const rsd::AnswerScoreInfo score(q.jikaze, q.agariHai, fan.fanSum, fu.floorFu, kiriage);
+    const rsd::HouseRules rules{.kiriageMangan = (combo & 4) != 0, .kuitan = (combo & 1) != 0,
+                                .tsumoPinfu = (combo & 2) != 0};
+    const auto [fan, fu, score] = rsd::Derive(q, rules);
     if (score.actualScore < 0 || score.viewScore < 0) std::abort();
     for (const rsd::YakuEntry& e : fan.yakuList) (void)e;
   }
@@ -36,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!r.ok) break;
     const rsd::QuizData& q = r.quiz;
     if (r.yakuIsList) (void)rsd::YakuNamesLength(q.orgYakuList);
-    Derive(q);
+    DeriveUnderEveryRule(q);
   }
   return 0;
 }

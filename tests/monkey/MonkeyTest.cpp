@@ -27,6 +27,7 @@
 #include "persistence/DebugModeManager.h"
 #include "platform/headless/HeadlessPorts.h"
 #include "quizdata/MahjongQuizDataManager.h"
+#include "quizdata/Questions.h"
 #include "records/GameRecordManagers.h"
 #include "records/GameSettingManager.h"
 #include "scene/GameHarness.h"
@@ -180,7 +181,7 @@ void SeedReviewHistory(eng::headless::MemoryStore& store, int segment) {
   const auto add = [&](int quiz, bool missed, std::int64_t daysBefore) {
     const std::int64_t attempt = store.history().NextAttempt();
     for (int q = 0; q < 3; ++q) {
-      store.history().Add(support::Answer(attempt, quiz, static_cast<eng::AnsweredQuestion>(q), !missed || q != 0)
+      store.history().Add(support::Answer(attempt, quiz, static_cast<eng::Question>(q), !missed || q != 0)
                               .At(start - daysBefore * eng::DateTime::kTicksPerDay));
     }
   };
@@ -197,10 +198,6 @@ const std::vector<std::string> kScreenRoots = {
     "CreditCanvas", "ReviewRequestCanvas",  "SubReviewRequestCanvas", "NoAdCanvas", "TimeAttackRuleCanvas",
     "TimeAttackQuizCanvas", "SettingCanvas", "RecordCanvas", "ScoreViewCanvas", "YakuViewCanvas",
     "QuizViewCanvas"};
-
-bool IsTimeAttackQuestion(Scene s) {
-  return s == Scene::QUIZ_FAN_TIME_ATTACK || s == Scene::QUIZ_FU_TIME_ATTACK || s == Scene::QUIZ_SCORE_TIME_ATTACK;
-}
 
 // The answer button `b` (0-3) of the quiz screen of state `s`.
 std::string AnswerButtonName(Scene s, int b) {
@@ -567,11 +564,8 @@ class Monkey {
 
   std::optional<std::string> RightAnswer(GameHarness& game) {
     const Scene s = game.CurrentScene();
-    const CurrentQuizChoicesManager* c = CurrentQuizChoicesManager::Instance();
-    int n = -1;
-    if (s == Scene::QUIZ_FAN || s == Scene::QUIZ_FAN_TIME_ATTACK) n = c->q1CorrectButtonNumber;
-    if (s == Scene::QUIZ_FU || s == Scene::QUIZ_FU_TIME_ATTACK) n = c->q2CorrectButtonNumber;
-    if (s == Scene::QUIZ_SCORE || s == Scene::QUIZ_SCORE_TIME_ATTACK) n = c->q3CorrectButtonNumber;
+    const std::optional<Question> q = QuestionOfScene(s);
+    const int n = q ? CurrentQuizChoicesManager::Instance()->CorrectButton(*q) : -1;
     if (n < 0 || n > 3) return std::nullopt;
     return AnswerButtonName(s, n);
   }
@@ -664,7 +658,7 @@ class Monkey {
       if (!game.PressableButton("TestAdRewardedClose")) Fail(game, "a rewarded video is up but " + game.lastError);
       return;
     }
-    if (s == Scene::QUIZ_FAN || s == Scene::QUIZ_FU || s == Scene::QUIZ_SCORE || IsTimeAttackQuestion(s)) {
+    if (QuestionOfScene(s)) {
       // Four answers to choose from, each labelled, no two alike.
       std::set<std::string> labels;
       for (int b = 0; b < 4; ++b) {

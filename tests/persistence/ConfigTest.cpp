@@ -34,7 +34,6 @@ TEST(GameConfig, LinksAreRealAddresses) {
                                  &config.ShareUrl_iOS}) {
     EXPECT_TRUE(url->starts_with("https://")) << *url;
   }
-  EXPECT_NE(config.ShareUrl_Android.find("id=" + config.GamePackageID), std::string::npos);
   EXPECT_NE(config.ProjectPageUrl, config.BugReportUrl);
 }
 

@@ -59,6 +59,11 @@ TEST(DumpStore, ControlCharactersInStoredTextsAreEscaped) {
       {"back\\slash", "back\\\\slash"},
       {"bell\x07" "del\x7f", "bell\\x07del\\x7F"},
       {"csi\xc2\x9b" "31m", "csi\\u009B31m"},  // the one-byte CSI of the C1 controls
+      // Bytes that are not UTF-8, which an 8-bit terminal takes for C1 controls of their own.
+      {"raw\x9b" "31m", "raw\\x9B31m"},
+      {"cut\xe8\xa8", "cut\\xE8\\xA8"},
+      {"lead\xc2", "lead\\xC2"},
+      {"long\xc0\x9b", "long\\xC0\\x9B"},  // an over-long CSI
       {"記録 ok", "記録 ok"},
   };
   for (const Case& c : cases) {

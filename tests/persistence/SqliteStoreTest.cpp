@@ -2,7 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <limits>
 
 #include "SqliteQuery.h"
@@ -151,6 +161,94 @@ TEST_F(SqliteStoreTest, FlushThatCannotCommitKeepsTheWritesPending) {
   sqlite3_close(other);
   EXPECT_TRUE(store.Flush());
   EXPECT_EQ(SqliteStore(File()).GetInt("k"), 1);
+}
+
+// Each failed flush is put down to its own cause, not to an earlier one's: after a write that
+// found no room, a lock held by another connection is told as a lock (the player is told which
+// fault to clear).
+TEST_F(SqliteStoreTest, EachFailedFlushNamesItsOwnCause) {
+  SqliteStore store(File());
+  store.SetInt("k", 1);
+  ASSERT_TRUE(store.Flush());
+  store.SetText("big", std::string(2 * 1024 * 1024, 'x'));
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit small{256 * 1024, before.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool fullFlushed = store.Flush();
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, oldHandler);
+  ASSERT_FALSE(fullFlushed);
+  EXPECT_EQ(store.LastFlushProblem(), StoreProblem::DiskFull);
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  store.SetInt("k", 2);
+  EXPECT_FALSE(store.Flush());
+  EXPECT_EQ(store.LastFlushProblem(), StoreProblem::InUse);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(store.LastFlushProblem(), StoreProblem::None);
+  EXPECT_EQ(Query("SELECT value FROM prefs WHERE key = 'k'"), "2\n");
+  EXPECT_EQ(Query("SELECT length(value) FROM prefs WHERE key = 'big'"), "2097152\n");
+}
+
+// A look at the store (--dump-store) reads it and changes nothing in its folder: not a newer
+// version's file, whose journal this build would switch, and not a folder it may not write, where it
+// cannot make the shared-memory index.
+TEST_F(SqliteStoreTest, AStoreOpenedForReadingChangesNothing) {
+  {
+    SqliteStore store(File());
+    store.SetInt("TotalQuestionSumPrefsKey", 3);
+    ASSERT_TRUE(store.Flush());
+  }
+  ASSERT_EQ(Query("PRAGMA journal_mode=DELETE; PRAGMA user_version=7"), "delete\n");
+  const auto folder = [this] {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+  };
+  const auto before = folder();
+  {
+    const auto store = SqliteStore::ForReading(File());
+    EXPECT_EQ(store->GetInt("TotalQuestionSumPrefsKey"), 3);
+    store->SetInt("TotalQuestionSumPrefsKey", 4);
+    EXPECT_FALSE(store->Flush());
+  }
+  EXPECT_TRUE(folder() == before) << "the folder was written";
+
+  // Back in WAL mode, closed cleanly, read by a user who may not write the folder.
+  ASSERT_EQ(Query("PRAGMA journal_mode=WAL"), "wal\n");
+  chmod(dir.path().c_str(), 0555);
+  chmod(File().c_str(), 0444);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (geteuid() == 0) {
+      const passwd* nobody = getpwnam("nobody");
+      if (setgid(nobody != nullptr ? nobody->pw_gid : 65534) != 0 || setuid(nobody != nullptr ? nobody->pw_uid : 65534) != 0) {
+        _exit(3);
+      }
+    }
+    try {
+      _exit(SqliteStore::ForReading(File())->GetInt("TotalQuestionSumPrefsKey") == 3 ? 0 : 1);
+    } catch (...) {
+      _exit(2);
+    }
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  chmod(dir.path().c_str(), 0755);
+  chmod(File().c_str(), 0644);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: read wrong, 2: refused, 3: no other user";
 }
 
 // SQLite keeps a NaN as NULL, which the table refuses: one queued NaN would fail that flush and

@@ -12,9 +12,7 @@
 #include "Fixture.h"
 #include "presentation/PresentationConfig.h"
 #include "quizdata/QuizParser.h"
-#include "scoring/AnswerFanInfo.h"
-#include "scoring/AnswerFuInfo.h"
-#include "scoring/AnswerScoreInfo.h"
+#include "scoring/QuizAnswers.h"
 
 namespace rsd {
 namespace {
@@ -81,10 +79,7 @@ TEST(BankLayout, EveryHandIsReadableAndNothingOverlapsOrLeavesTheCanvas) {
     const QuizLineResult parsed = ParseQuizLines(handLines[i], answerLines[i], static_cast<int>(i));
     ASSERT_TRUE(parsed.ok) << parsed.error.ToString();
     const QuizData& q = parsed.quiz;
-    const AnswerFanInfo fan(q.orgFanSum, q.orgYakuList, q.furoHaiList, false, false);
-    const AnswerFuInfo fu(fan.fanSum, q.orgBeforeFu, q.orgFloorFu, q.orgTokushuAgari, q.orgFuteiFu, q.orgTsumoFu,
-                          q.orgTenpaiFu, q.orgMentsuFuList, false, false);
-    const AnswerScoreInfo score(q.jikaze, q.agariHai, fan.fanSum, fu.floorFu, false);
+    const auto [fan, fu, score] = Derive(q, HouseRules{.kiriageMangan = false, .kuitan = false, .tsumoPinfu = false});
     f.s->Draw(MakeQuizDisplaySnapshot(static_cast<int>(i), q, fan, fu, score,
                                       GameEnum::Setting_ScoreAnswerType::ACTUAL),
               app, false);

@@ -17,9 +17,7 @@
 #include "presentation/PresentationConfig.h"
 #include "quizdata/GameSprite.h"
 #include "quizdata/QuizParser.h"
-#include "scoring/AnswerFanInfo.h"
-#include "scoring/AnswerFuInfo.h"
-#include "scoring/AnswerScoreInfo.h"
+#include "scoring/QuizAnswers.h"
 
 namespace rsd {
 namespace {
@@ -46,10 +44,6 @@ void CollectTexts(eng::GameObject& o, std::vector<eng::Text*>& out) {
   if (auto* t = o.GetComponent<eng::Text>()) out.push_back(t);
   for (eng::GameObject* c : o.children()) CollectTexts(*c, out);
 }
-
-struct Rules {
-  bool kuitan, tsumoPinfu, kiriage;
-};
 
 // What the drawing of a snapshot depends on besides the quiz: two rule sets that give a hand the
 // same answers give it the same layout.
@@ -100,9 +94,7 @@ TEST(BankTextLayout, EveryAnswerFitsItsCardsUnderEveryHouseRuleAtPhoneAndLaptopS
                                                            &f.s->doraIndicatorImages, &f.s->uraIndicatorImages,
                                                            &f.s->mentsuFuImages,      &f.s->tenpaiFuImages};
 
-  const std::array<Rules, 8> combinations = {{{false, false, false}, {true, false, false}, {false, true, false},
-                                              {true, true, false}, {false, false, true}, {true, false, true},
-                                              {false, true, true}, {true, true, true}}};
+  const auto& combinations = support::EveryHouseRules();
   const auto started = std::chrono::steady_clock::now();
   int failures = 0, drawn = 0, answers = 0;
   std::map<int, int> yakuSizes;  // size → lists drawn at it
@@ -121,16 +113,12 @@ TEST(BankTextLayout, EveryAnswerFitsItsCardsUnderEveryHouseRuleAtPhoneAndLaptopS
   std::vector<std::string> laidOut;  // the answer keys of the hand's layouts already checked
   for (std::size_t i = 0; i < quizzes.size() && failures < 12; ++i) {
     laidOut.clear();
-    for (const Rules& rules : combinations) {
+    for (const HouseRules& rules : combinations) {
       // The hand, the dora and the lines above them do not change with the rules: checked once.
       const bool wholeDisplay = &rules == &combinations[0];
-      const std::string ruleName = std::string("喰いタン ") + (rules.kuitan ? "on" : "off") + ", ツモ平和 " +
-                                   (rules.tsumoPinfu ? "on" : "off") + ", 切り上げ満貫 " + (rules.kiriage ? "on" : "off");
+      const std::string ruleName = support::Describe(rules);
       const QuizData& q = quizzes[i];
-      const AnswerFanInfo fan(q.orgFanSum, q.orgYakuList, q.furoHaiList, rules.kuitan, rules.tsumoPinfu);
-      const AnswerFuInfo fu(fan.fanSum, q.orgBeforeFu, q.orgFloorFu, q.orgTokushuAgari, q.orgFuteiFu, q.orgTsumoFu,
-                            q.orgTenpaiFu, q.orgMentsuFuList, rules.kiriage, rules.tsumoPinfu);
-      const AnswerScoreInfo score(q.jikaze, q.agariHai, fan.fanSum, fu.floorFu, rules.kiriage);
+      const auto [fan, fu, score] = Derive(q, rules);
       const QuizDisplaySnapshot snapshot =
           MakeQuizDisplaySnapshot(static_cast<int>(i), q, fan, fu, score, GameEnum::Setting_ScoreAnswerType::ACTUAL);
       ++answers;

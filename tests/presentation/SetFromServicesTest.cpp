@@ -60,7 +60,7 @@ TEST(SetFromServices, DrawsTheCurrentQuizUnderTheSettingsAndConfiguration) {
   s.settings->setting_ScoreAnswerType = GameEnum::Setting_ScoreAnswerType::SCORE_VIEW;
   s.config->FanMiniFontSize = 24;
   SelectionSettings sel;
-  sel.isKiriageManganOn = false;
+  sel.houseRules.kiriageMangan = false;
   s.current->SetCurrentQuiz(s.quizzes, 0, sel);
   s.d.commonQuizSetter->Set(true);
   EXPECT_EQ(s.h.TextOf("quizNumberText"), "No.1");
@@ -74,7 +74,7 @@ TEST(SetFromServices, DrawsTheCurrentQuizUnderTheSettingsAndConfiguration) {
   EXPECT_FALSE(s.h.IsVisible("mentsuFuTexts[1]"));
 
   // Round-up mangan: the same hand is a mangan and carries only that note.
-  sel.isKiriageManganOn = true;
+  sel.houseRules.kiriageMangan = true;
   s.current->SetCurrentQuiz(s.quizzes, 0, sel);
   s.d.commonQuizSetter->Set(true);
   EXPECT_EQ(s.h.TextOf("scoreTextComponent"), "8,000点 (親：4000点　子：各2000点)　[切り上げ満貫]");

@@ -10,9 +10,7 @@
 
 #include "Fixture.h"
 #include "quizdata/QuizParser.h"
-#include "scoring/AnswerFanInfo.h"
-#include "scoring/AnswerFuInfo.h"
-#include "scoring/AnswerScoreInfo.h"
+#include "scoring/QuizAnswers.h"
 
 namespace rsd {
 namespace {
@@ -32,10 +30,7 @@ TEST(ShippedBank, EveryQuizFitsThePoolsAndTheCanvas) {
     ASSERT_TRUE(parsed.ok) << parsed.error.ToString();
     const QuizData& q = parsed.quiz;
     // The strictest house rules leave the most fu groups and the fewest limit hands.
-    const AnswerFanInfo fan(q.orgFanSum, q.orgYakuList, q.furoHaiList, false, false);
-    const AnswerFuInfo fu(fan.fanSum, q.orgBeforeFu, q.orgFloorFu, q.orgTokushuAgari, q.orgFuteiFu, q.orgTsumoFu,
-                          q.orgTenpaiFu, q.orgMentsuFuList, false, false);
-    const AnswerScoreInfo score(q.jikaze, q.agariHai, fan.fanSum, fu.floorFu, false);
+    const auto [fan, fu, score] = Derive(q, HouseRules{.kiriageMangan = false, .kuitan = false, .tsumoPinfu = false});
     f.Draw(MakeQuizDisplaySnapshot(static_cast<int>(i), q, fan, fu, score,
                                    GameEnum::Setting_ScoreAnswerType::SCORE_VIEW));
     ASSERT_TRUE(f.s->lastProblems().empty()) << "quiz " << i << ": " << f.s->lastProblems()[0];

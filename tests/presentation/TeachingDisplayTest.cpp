@@ -10,9 +10,8 @@
 
 #include "Fixture.h"
 #include "presentation/TeachingTexts.h"
-#include "scoring/AnswerFanInfo.h"
-#include "scoring/AnswerFuInfo.h"
-#include "scoring/AnswerScoreInfo.h"
+#include "scoring/FuGroup.h"
+#include "scoring/QuizAnswers.h"
 #include "quizdata/QuizParser.h"
 
 namespace rsd {
@@ -42,7 +41,7 @@ TEST(FuGroupReason, EveryKindOfGroup) {
       {MentsuFu({"2m", "2m", "2m"}, 6), ""},
       {MentsuFu({"2m"}, 2), ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(FuGroupReason(c.group), c.reason) << c.group.haiList[0];
+  for (const Case& c : cases) EXPECT_EQ(FuGroupOf(c.group).reason, c.reason) << c.group.haiList[0];
 }
 
 TEST(WaitShapeOf, EachWaitWithItsTiles) {
@@ -319,11 +318,8 @@ TEST(QuizDisplayNoYaku, SaysWhichRuleTookItsOnlyYakuAndShowsNoScore) {
                      "fan:2,before:24,after:30,score:2000,fuhtei_fu:20,[2s/2s/2s]:4", 0);
   ASSERT_TRUE(parsed.ok) << parsed.error.ToString();
   const QuizData& quiz = parsed.quiz;
-  const AnswerFanInfo fan(quiz.orgFanSum, quiz.orgYakuList, quiz.furoHaiList, false, true);
+  const auto [fan, fu, score] = Derive(quiz, HouseRules{.kuitan = false});
   ASSERT_EQ(fan.fanSum, 0);
-  const AnswerFuInfo fu(fan.fanSum, quiz.orgBeforeFu, quiz.orgFloorFu, quiz.orgTokushuAgari, quiz.orgFuteiFu,
-                        quiz.orgTsumoFu, quiz.orgTenpaiFu, quiz.orgMentsuFuList, false, true);
-  const AnswerScoreInfo score(quiz.jikaze, quiz.agariHai, fan.fanSum, fu.floorFu, false);
   DisplayFixture f;
   f.Draw(MakeQuizDisplaySnapshot(0, quiz, fan, fu, score, GameEnum::Setting_ScoreAnswerType::ACTUAL));
   EXPECT_EQ(f.s->fanSumTextComponent->text, "役なし");
@@ -331,9 +327,9 @@ TEST(QuizDisplayNoYaku, SaysWhichRuleTookItsOnlyYakuAndShowsNoScore) {
   EXPECT_EQ(f.s->scoreTextComponent->text, "役なしのため和了できません（喰いタンなし）");
   EXPECT_EQ(f.s->basePointsText->text, "");
   // With the rule on, the same hand has its yaku and its score.
-  const AnswerFanInfo withKuitan(quiz.orgFanSum, quiz.orgYakuList, quiz.furoHaiList, true, true);
-  const AnswerScoreInfo scored(quiz.jikaze, quiz.agariHai, withKuitan.fanSum, fu.floorFu, false);
-  f.Draw(MakeQuizDisplaySnapshot(0, quiz, withKuitan, fu, scored, GameEnum::Setting_ScoreAnswerType::ACTUAL));
+  const QuizAnswers withKuitan = Derive(quiz, HouseRules{.kuitan = true});
+  f.Draw(MakeQuizDisplaySnapshot(0, quiz, withKuitan.fan, withKuitan.fu, withKuitan.score,
+                                 GameEnum::Setting_ScoreAnswerType::ACTUAL));
   EXPECT_EQ(f.s->fanSumTextComponent->text, "2翻");
   EXPECT_EQ(f.s->scoreTextComponent->text, "2,000点 (放銃者：2000点)");
 }

@@ -11,9 +11,7 @@
 
 #include "quizdata/QuizParser.h"
 #include "quizgen/Bank.h"
-#include "scoring/AnswerFanInfo.h"
-#include "scoring/AnswerFuInfo.h"
-#include "scoring/AnswerScoreInfo.h"
+#include "scoring/QuizAnswers.h"
 
 namespace rsd::quizgen {
 namespace {
@@ -48,10 +46,9 @@ TEST(AppLoader, ReadsTheShippedBankToTheEndAndDerivesTheAnalysersAnswers) {
       rules.tsumoPinfu = (combo & 2) == 0;
       rules.kiriage = (combo & 4) != 0;
       const Scoring s = analyse(deal->hand, deal->ctx, rules);
-      const rsd::AnswerFanInfo fan(q.orgFanSum, q.orgYakuList, q.furoHaiList, rules.kuitan, rules.tsumoPinfu);
-      const rsd::AnswerFuInfo fu(fan.fanSum, q.orgBeforeFu, q.orgFloorFu, q.orgTokushuAgari, q.orgFuteiFu, q.orgTsumoFu,
-                                 q.orgTenpaiFu, q.orgMentsuFuList, rules.kiriage, rules.tsumoPinfu);
-      const rsd::AnswerScoreInfo score(q.jikaze, q.agariHai, fan.fanSum, fu.floorFu, rules.kiriage);
+      // The app's derivation, checked against quizgen's own analysis of the same hand.
+      const auto [fan, fu, score] = rsd::Derive(
+          q, rsd::HouseRules{.kiriageMangan = rules.kiriage, .kuitan = rules.kuitan, .tsumoPinfu = rules.tsumoPinfu});
       std::ostringstream why;
       if (!s.hasYaku) {
         if (fan.fanSum != 0) why << "han " << fan.fanSum << " for a hand without yaku";

@@ -39,8 +39,8 @@ std::vector<eng::AnswerEntry> History(const std::vector<Played>& played) {
   std::int64_t attempt = 0;
   for (const auto& p : played) {
     ++attempt;
-    for (auto q : {eng::AnsweredQuestion::Han, eng::AnsweredQuestion::Fu, eng::AnsweredQuestion::Score}) {
-      rows.push_back(support::Answer(attempt, p.quiz, q, p.correct || q != eng::AnsweredQuestion::Score).At(At(p.day)));
+    for (auto q : {eng::Question::Fan, eng::Question::Fu, eng::Question::Score}) {
+      rows.push_back(support::Answer(attempt, p.quiz, q, p.correct || q != eng::Question::Score).At(At(p.day)));
     }
   }
   return rows;
@@ -126,8 +126,8 @@ TEST(ReviewScheduleTest, DueTodayFollowsTheLocalDay) {
                            c.offsetHours * DateTime::kTicksPerHour);
     const auto utcOf = [&](DateTime local) { return local.Ticks() - c.offsetHours * DateTime::kTicksPerHour; };
     std::vector<eng::AnswerEntry> rows;
-    rows.push_back(support::Answer(1, 7, eng::AnsweredQuestion::Han, false).At(utcOf(c.missed)));
-    if (c.right) rows.push_back(support::Answer(2, 7, eng::AnsweredQuestion::Han, true).At(utcOf(*c.right)));
+    rows.push_back(support::Answer(1, 7, eng::Question::Fan, false).At(utcOf(c.missed)));
+    if (c.right) rows.push_back(support::Answer(2, 7, eng::Question::Fan, true).At(utcOf(*c.right)));
     clock.SetLocal(c.asked);
     const auto due = DueReviewQuizzes(rows, EndOfLocalTodayUtcTicks(clock), LocalDayEndOf(clock));
     EXPECT_EQ(due == std::vector<int>{7}, c.due) << c.name;

@@ -44,9 +44,9 @@ TEST(WeakPoints, OnlyClosedTerminalPungsMissedMakeThatTheWorstBarAtTheScriptedRa
       ++attempt;
       // The first hand's fu is missed in three rounds of four.
       const bool missed = quiz == 0 && round % 4 != 0;
-      history.push_back(Answer(attempt, quiz, eng::AnsweredQuestion::Han, true));
-      history.push_back(Answer(attempt, quiz, eng::AnsweredQuestion::Fu, !missed));
-      history.push_back(Answer(attempt, quiz, eng::AnsweredQuestion::Score, true));
+      history.push_back(Answer(attempt, quiz, eng::Question::Fan, true));
+      history.push_back(Answer(attempt, quiz, eng::Question::Fu, !missed));
+      history.push_back(Answer(attempt, quiz, eng::Question::Score, true));
     }
   }
   const std::vector<WeakPoint> points = WeakPoints(history, bank);
@@ -69,9 +69,9 @@ TEST(WeakPoints, OnlyClosedTerminalPungsMissedMakeThatTheWorstBarAtTheScriptedRa
 TEST(WeakPoints, RatesTakeTheLatestHundredAndFewAnswersAreTooFew) {
   const std::vector<QuizData> bank = Bank();
   std::vector<eng::AnswerEntry> history;
-  for (int i = 0; i < 150; ++i) history.push_back(Answer(i + 1, 0, eng::AnsweredQuestion::Fu, i >= 50));
-  for (int i = 0; i < 4; ++i) history.push_back(Answer(200 + i, 2, eng::AnsweredQuestion::Fu, false));
-  history.push_back(Answer(300, 99, eng::AnsweredQuestion::Fu, false));  // a quiz no longer in the bank
+  for (int i = 0; i < 150; ++i) history.push_back(Answer(i + 1, 0, eng::Question::Fu, i >= 50));
+  for (int i = 0; i < 4; ++i) history.push_back(Answer(200 + i, 2, eng::Question::Fu, false));
+  history.push_back(Answer(300, 99, eng::Question::Fu, false));  // a quiz no longer in the bank
   const std::vector<WeakPoint> points = WeakPoints(history, bank);
   const auto pung = std::find_if(points.begin(), points.end(), [](const WeakPoint& p) { return p.key == "fu.closed_pung_terminal"; });
   ASSERT_NE(pung, points.end());
@@ -92,10 +92,10 @@ TEST(WeakPoints, EqualRatesListMoreAnswersFirstThenByKey) {
   const std::vector<QuizData> bank = Bank();
   std::vector<eng::AnswerEntry> history;
   std::int64_t attempt = 0;
-  for (int i = 0; i < 10; ++i) history.push_back(Answer(++attempt, 1, eng::AnsweredQuestion::Fu, false));
-  for (int i = 0; i < 5; ++i) history.push_back(Answer(++attempt, 2, eng::AnsweredQuestion::Fu, false));
-  for (int i = 0; i < 3; ++i) history.push_back(Answer(++attempt, 0, eng::AnsweredQuestion::Fu, true));
-  for (int i = 0; i < 2; ++i) history.push_back(Answer(++attempt, 0, eng::AnsweredQuestion::Score, true));
+  for (int i = 0; i < 10; ++i) history.push_back(Answer(++attempt, 1, eng::Question::Fu, false));
+  for (int i = 0; i < 5; ++i) history.push_back(Answer(++attempt, 2, eng::Question::Fu, false));
+  for (int i = 0; i < 3; ++i) history.push_back(Answer(++attempt, 0, eng::Question::Fu, true));
+  for (int i = 0; i < 2; ++i) history.push_back(Answer(++attempt, 0, eng::Question::Score, true));
   const std::vector<WeakPoint> points = WeakPoints(history, bank);
   std::string listed;
   for (const WeakPoint& p : points) listed += p.key + " " + std::to_string(p.correct) + "/" + std::to_string(p.answers) + "; ";

@@ -9,7 +9,9 @@
 #include <map>
 #include <sstream>
 
+#include "Support.h"
 #include "quizdata/QuizParser.h"
+#include "scoring/QuizAnswers.h"
 
 namespace rsd {
 namespace {
@@ -75,24 +77,36 @@ TEST(QuizConcepts, EachQuestionListsWhatItTests) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const AnswerFanInfo fan(c.fan, c.yaku, {}, true, true);
-    const AnswerFuInfo fu(fan.fanSum, c.beforeFu, c.floorFu, c.tokushu, 20, c.tsumo, c.wait, c.groups, c.kiriage, true);
-    const AnswerScoreInfo score(c.jikaze, c.agariHai, fan.fanSum, fu.floorFu, c.kiriage);
-    const ConceptInputs in{&fan, &fu, &score, c.jikaze, E::Setting_FuAnswerType::FLOOR_FU};
-    EXPECT_EQ(QuizConcepts(ConceptQuestion::Han, in), c.han);
-    EXPECT_EQ(QuizConcepts(ConceptQuestion::Fu, in), c.fu);
-    EXPECT_EQ(QuizConcepts(ConceptQuestion::Score, in), c.score);
+    const QuizData quiz = support::QuizWithAnswers({.yaku = c.yaku,
+                                                    .fan = c.fan,
+                                                    .beforeFu = c.beforeFu,
+                                                    .floorFu = c.floorFu,
+                                                    .tokushu = c.tokushu,
+                                                    .tsumo = c.tsumo,
+                                                    .wait = c.wait,
+                                                    .groups = c.groups,
+                                                    .jikaze = c.jikaze,
+                                                    .agariHai = c.agariHai});
+    const QuizAnswers a = Derive(quiz, HouseRules{.kiriageMangan = c.kiriage});
+    const ConceptInputs in{&a.fan, &a.fu, &a.score, c.jikaze, E::Setting_FuAnswerType::FLOOR_FU};
+    EXPECT_EQ(QuizConcepts(Question::Fan, in), c.han);
+    EXPECT_EQ(QuizConcepts(Question::Fu, in), c.fu);
+    EXPECT_EQ(QuizConcepts(Question::Score, in), c.score);
   }
 }
 
 TEST(QuizConcepts, RoundingIsNotTestedWhenTheFuBeforeRoundingIsAsked) {
-  const std::vector<YakuEntry> yaku = {{1, 1}};
-  const std::vector<MentsuFu> groups = {MentsuFu({"9s", "9s", "9s"}, 8)};
-  const AnswerFanInfo fan(1, yaku, {}, true, true);
-  const AnswerFuInfo fu(1, 38, 40, E::TokushuAgari::NONE, 20, E::TsumoFu::TSUMO_FU, E::TenpaiFu::KANCHAN, groups, false,
-                        true);
-  const ConceptInputs in{&fan, &fu, nullptr, E::Kaze::SHAH, E::Setting_FuAnswerType::BEFORE_FU};
-  EXPECT_EQ(QuizConcepts(ConceptQuestion::Fu, in), (Strings{"fu.closed_pung_terminal", "fu.wait_kanchan", "fu.tsumo"}));
+  const QuizData quiz = support::QuizWithAnswers({.yaku = {{1, 1}},
+                                                  .fan = 1,
+                                                  .beforeFu = 38,
+                                                  .floorFu = 40,
+                                                  .tsumo = E::TsumoFu::TSUMO_FU,
+                                                  .wait = E::TenpaiFu::KANCHAN,
+                                                  .groups = {MentsuFu({"9s", "9s", "9s"}, 8)},
+                                                  .jikaze = E::Kaze::SHAH});
+  const QuizAnswers a = Derive(quiz, HouseRules{});
+  const ConceptInputs in{&a.fan, &a.fu, nullptr, E::Kaze::SHAH, E::Setting_FuAnswerType::BEFORE_FU};
+  EXPECT_EQ(QuizConcepts(Question::Fu, in), (Strings{"fu.closed_pung_terminal", "fu.wait_kanchan", "fu.tsumo"}));
 }
 
 TEST(QuizConcepts, EveryConceptHasALabel) {
@@ -135,12 +149,9 @@ TEST(QuizConcepts, EveryFuAndScoreConceptOccursInTheShippedBank) {
     const QuizData& q = parsed.quiz;
     // Both settings of the limit rule, so the rounded-up mangan shows where the bank has one.
     for (const bool kiriage : {false, true}) {
-      const AnswerFanInfo fan(q.orgFanSum, q.orgYakuList, q.furoHaiList, true, true);
-      const AnswerFuInfo fu(fan.fanSum, q.orgBeforeFu, q.orgFloorFu, q.orgTokushuAgari, q.orgFuteiFu, q.orgTsumoFu,
-                            q.orgTenpaiFu, q.orgMentsuFuList, kiriage, true);
-      const AnswerScoreInfo score(q.jikaze, q.agariHai, fan.fanSum, fu.floorFu, kiriage);
-      const ConceptInputs in{&fan, &fu, &score, q.jikaze, E::Setting_FuAnswerType::FLOOR_FU};
-      for (const auto question : {ConceptQuestion::Han, ConceptQuestion::Fu, ConceptQuestion::Score}) {
+      const QuizAnswers a = Derive(q, HouseRules{.kiriageMangan = kiriage});
+      const ConceptInputs in{&a.fan, &a.fu, &a.score, q.jikaze, E::Setting_FuAnswerType::FLOOR_FU};
+      for (const auto question : {Question::Fan, Question::Fu, Question::Score}) {
         for (const std::string& key : QuizConcepts(question, in)) {
           if (kiriage == (key == "score.kiriage")) seen[key] += 1;
         }

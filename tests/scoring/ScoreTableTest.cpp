@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/headless/Harness.h"
 #include "scoring/ScoreTable.h"
 
@@ -80,6 +82,9 @@ TEST(ScoreTablePage, SpokenNames) {
   EXPECT_EQ(score::GroupThousands(11600), "11,600");
   EXPECT_EQ(score::GroupThousands(1000000), "1,000,000");
   EXPECT_EQ(score::GroupThousands(900), "900");
+  // The one formatter also serves counters and payments: negatives and the extremes of its range.
+  EXPECT_EQ(score::GroupThousands(-1234567), "-1,234,567");
+  EXPECT_EQ(score::GroupThousands(std::numeric_limits<long long>::min()), "-9,223,372,036,854,775,808");
 }
 
 // The viewer screen with every label as a Text widget.

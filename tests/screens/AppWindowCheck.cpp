@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "WindowDriving.h"
@@ -17,6 +18,7 @@
 #include "flow/FlowServices.h"
 #include "platform/headless/Harness.h"
 #include "quizdata/MahjongQuizDataManager.h"
+#include "quizdata/Questions.h"
 #include "records/GameRecordManagers.h"
 #include "records/GameSettingManager.h"
 #include "selection/CurrentQuizChoicesManager.h"
@@ -54,13 +56,9 @@ using windowcheck::Key;
 using windowcheck::Quit;
 
 int CorrectButton() {
-  const auto* c = rsd::CurrentQuizChoicesManager::Instance();
-  switch (Current()) {
-    case Scene::QUIZ_FAN: return c->q1CorrectButtonNumber;
-    case Scene::QUIZ_FU: return c->q2CorrectButtonNumber;
-    case Scene::QUIZ_SCORE: return c->q3CorrectButtonNumber;
-    default: return -1;
-  }
+  const std::optional<rsd::Question> q = rsd::QuestionOfScene(Current());
+  if (!q || rsd::IsTimeAttackQuestion(Current())) return -1;
+  return rsd::CurrentQuizChoicesManager::Instance()->CorrectButton(*q);
 }
 
 bool KeyShown(eng::Scene& scene, const char* name) {

@@ -193,7 +193,7 @@ TEST_F(RecordAndKeyHintScreens, WeakPointsWithEveryRateAtTheTop) {
   std::int64_t attempt = 0;
   for (int quiz = 0; quiz < 122; ++quiz) {
     ++attempt;
-    for (const auto q : {eng::AnsweredQuestion::Han, eng::AnsweredQuestion::Fu, eng::AnsweredQuestion::Score}) {
+    for (const auto q : {eng::Question::Fan, eng::Question::Fu, eng::Question::Score}) {
       game().history().Add(support::Answer(attempt, quiz, q, true));
     }
   }

@@ -32,11 +32,10 @@
 #include "quizdata/GameSprite.h"
 #include "quizdata/MahjongQuizDataManager.h"
 #include "selection/CurrentQuizManager.h"
-#include "scoring/AnswerFanInfo.h"
-#include "scoring/AnswerFuInfo.h"
-#include "scoring/AnswerScoreInfo.h"
+#include "scoring/QuizAnswers.h"
 #include "scoring/ScoreTable.h"
 #include "selection/QuizScoreViewSetter.h"
+#include "AnswerRows.h"
 
 namespace rsd {
 namespace {
@@ -54,11 +53,9 @@ constexpr int kFrameHeight = 1280;
 // Whether the hand's fu question (rounded, the house rules these tests play) tests a closed pung of
 // terminals or honours: the concept the weak-point histories below miss.
 bool FuTestsClosedTerminalPung(const QuizData& q) {
-  const AnswerFanInfo fan(q.orgFanSum, q.orgYakuList, q.furoHaiList, true, true);
-  const AnswerFuInfo fu(fan.fanSum, q.orgBeforeFu, q.orgFloorFu, q.orgTokushuAgari, q.orgFuteiFu, q.orgTsumoFu,
-                        q.orgTenpaiFu, q.orgMentsuFuList, false, true);
-  const ConceptInputs in{&fan, &fu, nullptr, q.jikaze, GameEnum::Setting_FuAnswerType::FLOOR_FU};
-  const auto concepts = QuizConcepts(ConceptQuestion::Fu, in);
+  const QuizAnswers a = Derive(q, HouseRules{});
+  const ConceptInputs in{&a.fan, &a.fu, nullptr, q.jikaze, GameEnum::Setting_FuAnswerType::FLOOR_FU};
+  const auto concepts = QuizConcepts(Question::Fu, in);
   return std::find(concepts.begin(), concepts.end(), "fu.closed_pung_terminal") != concepts.end();
 }
 
@@ -480,12 +477,10 @@ TEST_F(GameScreens, ScoreTableOverlay) {
 TEST_F(GameScreens, ScoreTableOverAKiriageHandMarksItsCellAndSaysItIsAMangan) {
   const QuizData* kiriage = nullptr;
   for (const QuizData& q : MahjongQuizDataManager::Instance()->quizDataList) {
-    const AnswerFanInfo fan(q.orgFanSum, q.orgYakuList, q.furoHaiList, true, true);
-    const AnswerFuInfo fu(fan.fanSum, q.orgBeforeFu, q.orgFloorFu, q.orgTokushuAgari, q.orgFuteiFu, q.orgTsumoFu,
-                          q.orgTenpaiFu, q.orgMentsuFuList, true, true);
+    const QuizAnswers a = Derive(q, HouseRules{.kiriageMangan = true});
     // A non-dealer's win on a discard: the cell that reads 7,700.
-    if (q.jikaze != GameEnum::Kaze::TON && q.agariHai.find('L') != std::string::npos &&
-        AnswerScoreInfo(q.jikaze, q.agariHai, fan.fanSum, fu.floorFu, true).isKiriageMangan && fan.fanSum == 4) {
+    if (q.jikaze != GameEnum::Kaze::TON && q.agariHai.find('L') != std::string::npos && a.score.isKiriageMangan &&
+        a.fan.fanSum == 4) {
       kiriage = &q;
       break;
     }
@@ -828,12 +823,7 @@ TEST_F(GameScreens, WeakPointsChartPutsTheMissedConceptFirst) {
     const QuizData& q = bank[static_cast<std::size_t>(n)];
     const bool pung = FuTestsClosedTerminalPung(q);
     withPung += pung ? 1 : 0;
-    eng::AnswerEntry e;
-    e.attempt = ++attempt;
-    e.quizNumber = n;
-    e.question = eng::AnsweredQuestion::Fu;
-    e.correct = !pung;
-    game().history().Add(e);
+    game().history().Add(support::Answer(++attempt, n, eng::Question::Fu, !pung));
   }
   ASSERT_GT(withPung, 5);
   ASSERT_TRUE(game().Press(TB::RECORD)) << game().lastError;
@@ -875,13 +865,8 @@ TEST_F(GameScreens, WeakPointsChartPagesToItsLastConcept) {
   const auto& bank = MahjongQuizDataManager::Instance()->quizDataList;
   std::int64_t attempt = 0;
   for (int n = 0; n < 2000 && n < static_cast<int>(bank.size()); ++n) {
-    for (const auto question : {eng::AnsweredQuestion::Han, eng::AnsweredQuestion::Fu, eng::AnsweredQuestion::Score}) {
-      eng::AnswerEntry e;
-      e.attempt = ++attempt;
-      e.quizNumber = n;
-      e.question = question;
-      e.correct = (n + static_cast<int>(question)) % 3 != 0;
-      game().history().Add(e);
+    for (const auto question : {eng::Question::Fan, eng::Question::Fu, eng::Question::Score}) {
+      game().history().Add(support::Answer(++attempt, n, question, (n + static_cast<int>(question)) % 3 != 0));
     }
   }
   const std::vector<WeakPoint> all = WeakPoints(game().history().Entries(), bank);
@@ -965,23 +950,17 @@ TEST_F(GameScreens, ReviewButtonDisabledThenLiveAndTheDonePanel) {
   }
   ASSERT_GE(asked, 0);
   std::int64_t attempt = 0;
-  const auto add = [&](int quiz, eng::AnsweredQuestion question, bool correct, std::int64_t utc) {
-    eng::AnswerEntry e;
-    e.attempt = ++attempt;
-    e.quizNumber = quiz;
-    e.question = question;
-    e.correct = correct;
-    e.answeredUtcTicks = utc;
-    game().history().Add(e);
+  const auto add = [&](int quiz, eng::Question question, bool correct, std::int64_t utc) {
+    game().history().Add(support::Answer(++attempt, quiz, question, correct).At(utc));
   };
   const std::int64_t now = game().clock.NowUtc().Ticks();
-  add(asked, eng::AnsweredQuestion::Han, false, now - eng::DateTime::kTicksPerDay);
+  add(asked, eng::Question::Fan, false, now - eng::DateTime::kTicksPerDay);
   // This morning's fu answers, the closed terminal pungs missed: enough for a weakest concept.
   for (int n = 0; n < 300; ++n) {
     if (n == asked) continue;
     const QuizData& q = bank[static_cast<std::size_t>(n)];
     const bool pung = FuTestsClosedTerminalPung(q);
-    add(n, eng::AnsweredQuestion::Fu, !pung, now - eng::DateTime::kTicksPerHour);
+    add(n, eng::Question::Fu, !pung, now - eng::DateTime::kTicksPerHour);
   }
   ASSERT_TRUE(game().Press(SB::BACK_TO_TITLE)) << game().lastError;
   game().Advance(2 * kPastFade);
@@ -1185,7 +1164,7 @@ TEST_F(GameScreens, YakuListEveryPage) {
 TEST_F(GameScreens, QuizBrowserShowsAHandLeftWithoutYakuAsSuch) {
   const QuizData* yakuless = nullptr;
   for (const QuizData& q : MahjongQuizDataManager::Instance()->quizDataList) {
-    if (AnswerFanInfo(q.orgFanSum, q.orgYakuList, q.furoHaiList, false, true).fanSum == 0) {
+    if (DeriveFan(q, HouseRules{.kuitan = false}).fanSum == 0) {
       yakuless = &q;
       break;
     }

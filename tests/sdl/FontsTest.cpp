@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
 
 #include "platform/sdl/Fonts.h"
+#include "platform/sdl/Window.h"
 
 namespace {
 
@@ -45,6 +52,53 @@ TEST(Fonts, NoJapaneseFontIsAClearErrorNamingThePackages) {
     EXPECT_NE(what.find("fonts-noto-cjk"), std::string::npos) << what;
     EXPECT_NE(what.find("fonts-ipafont-gothic"), std::string::npos) << what;
   }
+}
+
+// The window's start opens the face remembered from the last start while fontconfig looks; what
+// it draws with must be fontconfig's first face whatever the file says.
+TEST(Fonts, TheRememberedFirstFaceIsUsedOnlyWhenFontconfigFindsTheSame) {
+  const std::vector<eng::sdl::FontFace> found = eng::sdl::FindFontFaces(eng::sdl::DefaultFontFamilies());
+  if (found.size() < 2) GTEST_SKIP() << "needs a Japanese face and another";
+  const auto file = std::filesystem::temp_directory_path() / ("rsd-remembered-font-" + std::to_string(::getpid()) + ".txt");
+  const auto familyOf = [](const std::shared_ptr<FontLibrary>& fonts, bool bold) {
+    const char* name = TTF_FontFaceFamilyName(fonts->Get(0, 28, bold));
+    return std::string(name != nullptr ? name : "");
+  };
+  const std::string expected = familyOf(std::make_shared<FontLibrary>(), false);
+  struct Case {
+    const char* what;
+    std::optional<eng::sdl::FontFace> remembered;  // nullopt: the file holds `raw`
+    std::string raw;
+  };
+  eng::sdl::FontFace another = found.back();
+  another.family = found.front().family;  // another face's files under the first's name
+  const std::vector<Case> cases = {
+      {"no file", std::nullopt, ""},
+      {"the same face", found.front(), ""},
+      {"another face's files", another, ""},
+      {"a face that is gone", eng::sdl::FontFace{found.front().family, "/nonexistent/font.ttc", 0, "", 0}, ""},
+      {"a damaged line", std::nullopt, "Noto Sans CJK JP\t/x.ttc\tzero\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(file);
+    if (c.remembered) {
+      ASSERT_TRUE(eng::sdl::RememberFace(file, *c.remembered));
+    }
+    if (!c.raw.empty()) std::ofstream(file) << c.raw;
+    std::shared_ptr<FontLibrary> fonts;
+    {
+      eng::sdl::WindowStart start(file);
+      fonts = start.TakeFonts();
+    }
+    EXPECT_EQ(fonts->faces(), found);
+    EXPECT_EQ(fonts->openFonts(), 2u);
+    EXPECT_EQ(familyOf(fonts, false), expected);
+    EXPECT_EQ(familyOf(fonts, true), expected);
+    // The file now names what fontconfig found, for the next start.
+    EXPECT_EQ(eng::sdl::ReadRememberedFace(file), found.front());
+  }
+  std::filesystem::remove(file);
 }
 
 TEST(Fonts, Utf8DecodingSurvivesMalformedInput) {

@@ -41,18 +41,16 @@ TEST(ShippedBank, EveryAskableAnswerIsInItsCandidateList) {
   const QuizChoicesManager lists;
   auto has = [](const auto& list, const auto& value) { return std::find(list.begin(), list.end(), value) != list.end(); };
   int asked = 0;
-  for (int rules = 0; rules < 8; ++rules) {
+  for (const HouseRules& rules : support::EveryHouseRules()) {
     SelectionSettings settings;
-    settings.isKuitanOn = rules & 1;
-    settings.isTsumoPinfuOn = rules & 2;
-    settings.isKiriageManganOn = rules & 4;
+    settings.houseRules = rules;
     CurrentQuizManager current;
     for (const QuizData& quiz : bank) {
       if (!TargetQuizListManager::CheckScopeSetting(quiz, settings)) continue;  // never asked
       current.SetCurrentQuiz(bank, quiz.quizNum, settings);
       const auto& fan = current.currentAnswerFanInfo;
       const auto& fu = current.currentAnswerFuInfo;
-      const std::string where = "quiz " + std::to_string(quiz.quizNum) + " rules " + std::to_string(rules);
+      const std::string where = "quiz " + std::to_string(quiz.quizNum) + " under " + support::Describe(rules);
       if (fan.fanSum > 100) {
         ASSERT_TRUE(has(lists.yakumanChoicesList, std::string(GameConverter::ConvertYakuNumToString(fan.yakuList[0][0])))) << where;
       } else {
@@ -67,7 +65,7 @@ TEST(ShippedBank, EveryAskableAnswerIsInItsCandidateList) {
       for (int form = 0; form < 3; ++form) {
         const ScoreChoiceList chosen = ChooseScoreList(lists, current.currentAnswerScoreInfo, quiz.jikaze,
                                                        static_cast<E::Setting_ScoreAnswerType>(form),
-                                                       settings.isKiriageManganOn);
+                                                       settings.houseRules.kiriageMangan);
         ASSERT_TRUE(has(*chosen.list, chosen.answer)) << where << " form " << form << " answer " << chosen.answer;
         if (chosen.splitChildList != nullptr) {
           const auto p = std::find(chosen.list->begin(), chosen.list->end(), chosen.answer) - chosen.list->begin();

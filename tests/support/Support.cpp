@@ -92,4 +92,38 @@ LogCapture::LogCapture() {
 
 LogCapture::~LogCapture() { eng::log::ResetSink(); }
 
+const std::array<eng::HouseRules, 8>& EveryHouseRules() {
+  static const std::array<eng::HouseRules, 8> all = [] {
+    std::array<eng::HouseRules, 8> r{};
+    for (int combo = 0; combo < 8; ++combo) {
+      r[static_cast<std::size_t>(combo)] = {.kiriageMangan = (combo & 4) != 0, .kuitan = (combo & 1) != 0,
+                                            .tsumoPinfu = (combo & 2) != 0};
+    }
+    return r;
+  }();
+  return all;
+}
+
+std::string Describe(const eng::HouseRules& rules) {
+  return std::string("喰いタン ") + (rules.kuitan ? "on" : "off") + ", ツモ平和 " + (rules.tsumoPinfu ? "on" : "off") +
+         ", 切り上げ満貫 " + (rules.kiriageMangan ? "on" : "off");
+}
+
+QuizData QuizWithAnswers(const AnswerParts& parts) {
+  QuizData q;
+  q.orgYakuList = parts.yaku;
+  q.orgFanSum = parts.fan;
+  q.orgBeforeFu = parts.beforeFu;
+  q.orgFloorFu = parts.floorFu;
+  q.orgTokushuAgari = parts.tokushu;
+  q.orgFuteiFu = parts.futeiFu;
+  q.orgTsumoFu = parts.tsumo;
+  q.orgTenpaiFu = parts.wait;
+  q.orgMentsuFuList = parts.groups;
+  q.furoHaiList = parts.melds;
+  q.jikaze = parts.jikaze;
+  q.agariHai = parts.agariHai;
+  return q;
+}
+
 }  // namespace rsd::support

@@ -1,11 +1,13 @@
 #pragma once
 // What tests and benchmarks share: scratch folders, whole files, the shipped quiz bank, and the
 // log lines written while a test runs.
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/ports/HouseRules.h"
 #include "quizdata/QuizData.h"
 
 namespace rsd::support {
@@ -44,6 +46,30 @@ std::optional<ShippedBankLines> ReadShippedBankLines();
 const std::vector<QuizData>& ShippedBankQuizzes();
 // A resources folder under `resources` holding the bank's first `count` quizzes.
 void WriteBankFixture(const std::filesystem::path& resources, int count);
+
+// The eight combinations of the three house rules, the strictest first: what a test over every
+// rule set derives answers under (scoring's Derive).
+const std::array<eng::HouseRules, 8>& EveryHouseRules();
+// "喰いタン on, ツモ平和 off, 切り上げ満貫 on": which rules a failure was under.
+std::string Describe(const eng::HouseRules& rules);
+
+// What a quiz's answers are derived from, named, for a test that states a hand's answers itself
+// rather than reading one from the bank; QuizWithAnswers makes the quiz for scoring's Derive.
+struct AnswerParts {
+  std::vector<YakuEntry> yaku{};
+  int fan = 0;
+  int beforeFu = 0;
+  int floorFu = 0;
+  GameEnum::TokushuAgari tokushu = GameEnum::TokushuAgari::NONE;
+  int futeiFu = 20;
+  GameEnum::TsumoFu tsumo = GameEnum::TsumoFu::NONE;
+  GameEnum::TenpaiFu wait = GameEnum::TenpaiFu::NONE;
+  std::vector<MentsuFu> groups{};
+  std::vector<TileList> melds{};
+  GameEnum::Kaze jikaze = GameEnum::Kaze::SHAH;  // a non-dealer
+  TileCode agariHai = "1mL";
+};
+QuizData QuizWithAnswers(const AnswerParts& parts);
 
 // Collects the log lines written while it lives (logging switched on).
 class LogCapture {

@@ -62,6 +62,9 @@ struct WinContext {
 };
 
 // The house rules that change answers. The bank itself is recorded under Rules{} (the defaults).
+// Kept apart from the app's HouseRules and Derive (src/scoring/QuizAnswers.h) on purpose: quizgen
+// re-derives every answer from the tiles with its own analyser, and the tests compare the two, so
+// neither may borrow the other's arithmetic.
 struct Rules {
   bool kuitan = true;
   bool tsumoPinfu = true;

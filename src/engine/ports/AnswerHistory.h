@@ -6,22 +6,20 @@
 #include <string>
 #include <vector>
 
-namespace eng {
+#include "engine/ports/HouseRules.h"
+#include "engine/ports/Question.h"
 
-// Which question of a quiz an answer is to; the stored numbers never change meaning.
-enum class AnsweredQuestion : std::uint8_t { Han = 0, Fu = 1, Score = 2 };
+namespace eng {
 
 struct AnswerEntry {
   // One number per recorded quiz (ascending): the rows of one quiz share it.
   std::int64_t attempt = 0;
   int quizNumber = 0;
-  AnsweredQuestion question = AnsweredQuestion::Han;
+  Question question = Question::Fan;
   // The settings that shaped the question, as their enumeration values.
   int fuAnswerType = 0;
   int scoreAnswerType = 0;
-  bool kiriageMangan = false;
-  bool kuitan = true;
-  bool tsumoPinfu = true;
+  HouseRules rules;
   bool timeAttack = false;
   bool correct = false;
   // The labels of the pressed and the correct answer; `chosen` is empty when the player gave up or

@@ -16,27 +16,6 @@ using namespace director;
 
 namespace {
 
-bool IsAskingScene(Scene s) {
-  return IsQuestionOpen(s) || s == Scene::QUIZ_FAN_TIME_ATTACK || s == Scene::QUIZ_FU_TIME_ATTACK ||
-         s == Scene::QUIZ_SCORE_TIME_ATTACK;
-}
-
-bool IsTimeAttackScene(Scene s) {
-  return s == Scene::QUIZ_FAN_TIME_ATTACK || s == Scene::QUIZ_FU_TIME_ATTACK || s == Scene::QUIZ_SCORE_TIME_ATTACK;
-}
-
-eng::AnsweredQuestion Asked(Question q) {
-  return q == Question::Fan ? eng::AnsweredQuestion::Han
-         : q == Question::Fu ? eng::AnsweredQuestion::Fu
-                             : eng::AnsweredQuestion::Score;
-}
-
-Scene PracticeSceneOf(eng::AnsweredQuestion q) {
-  return q == eng::AnsweredQuestion::Han  ? Scene::QUIZ_FAN
-         : q == eng::AnsweredQuestion::Fu ? Scene::QUIZ_FU
-                                          : Scene::QUIZ_SCORE;
-}
-
 // The four labels the player sees for `scene`'s question, built as the answer buttons build them.
 std::array<std::string, 4> LabelsFor(Scene scene) {
   const ChoiceLabelInputs in = CurrentChoiceLabelInputs(scene);
@@ -54,13 +33,11 @@ eng::AnswerEntry EntryFor(Scene scene, bool timeAttack, const eng::Clock* clock)
   eng::AnswerEntry e;
   const CurrentQuizManager* current = CurrentQuizManager::Instance();
   e.quizNumber = current != nullptr ? current->currentQuizNumber : -1;
-  e.question = Asked(QuestionOf(scene));
+  e.question = QuestionOf(scene);
   if (const GameSettingManager* s = GameSettingManager::Instance()) {
     e.fuAnswerType = static_cast<int>(s->setting_FuAnswerType);
     e.scoreAnswerType = static_cast<int>(s->setting_ScoreAnswerType);
-    e.kiriageMangan = s->Setting_IsKiriageManganOn;
-    e.kuitan = s->Setting_IsKuitanOn;
-    e.tsumoPinfu = s->Setting_IsTsumoPinfuOn;
+    e.rules = s->HouseRules();
   }
   e.timeAttack = timeAttack;
   const int right = CorrectButton(QuestionOf(scene));
@@ -72,12 +49,12 @@ eng::AnswerEntry EntryFor(Scene scene, bool timeAttack, const eng::Clock* clock)
 }  // namespace
 
 void GameDirectorFacade::NoteFirstPress(Scene state, int buttonNumber) {
-  if (!IsAskingScene(state)) return;
-  const eng::AnsweredQuestion question = Asked(QuestionOf(state));
+  if (!QuestionOfScene(state)) return;
+  const Question question = QuestionOf(state);
   const bool pressed = std::any_of(quizPresses_.begin(), quizPresses_.end(),
                                    [&](const eng::AnswerEntry& e) { return e.question == question; });
   if (pressed) return;
-  eng::AnswerEntry e = EntryFor(state, IsTimeAttackScene(state), ports().clock);
+  eng::AnswerEntry e = EntryFor(state, IsTimeAttackQuestion(state), ports().clock);
   e.correct = buttonNumber == CorrectButton(QuestionOf(state));
   if (buttonNumber >= 0 && buttonNumber < 4) e.chosen = LabelsFor(state)[static_cast<std::size_t>(buttonNumber)];
   quizPresses_.push_back(std::move(e));
@@ -94,15 +71,12 @@ void GameDirectorFacade::QueueQuizHistory(bool quizCorrect) {
     // open): the first asked question without a press is the one left, and is kept as missed so the
     // history agrees with the record.
     const GameSettingManager* s = GameSettingManager::Instance();
-    const bool asked[3] = {s == nullptr || s->Setting_FanPractice == GameEnum::Setting_FanPractice::On,
-                           s == nullptr || s->Setting_FuPractice == GameEnum::Setting_FuPractice::On,
-                           s == nullptr || s->Setting_ScorePractice == GameEnum::Setting_ScorePractice::On};
+    const AskedQuestions asked = s != nullptr ? s->Asked() : AskedQuestions::All();
     const bool timeAttack = !rows.empty() ? rows.front().timeAttack : false;
-    for (int q = 0; q < 3; ++q) {
-      const auto question = static_cast<eng::AnsweredQuestion>(q);
+    for (const Question question : kQuestions) {
       const bool pressed = std::any_of(rows.begin(), rows.end(), [&](const eng::AnswerEntry& e) { return e.question == question; });
-      if (!asked[q] || pressed) continue;
-      eng::AnswerEntry left = EntryFor(PracticeSceneOf(question), timeAttack, ports().clock);
+      if (!asked.Asks(question) || pressed) continue;
+      eng::AnswerEntry left = EntryFor(SceneOf(question, QuizMode::Practice), timeAttack, ports().clock);
       left.correct = false;
       rows.push_back(std::move(left));
       break;

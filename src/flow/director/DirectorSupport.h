@@ -6,6 +6,7 @@
 #include "persistence/DebugModeManager.h"
 #include "quizdata/MahjongQuizDataManager.h"
 #include "quizdata/GameEnum.h"
+#include "quizdata/Questions.h"
 #include "selection/CurrentQuizChoicesManager.h"
 #include "selection/CurrentQuizManager.h"
 
@@ -23,21 +24,10 @@ inline bool DebugInterstitial() {
   return debug != nullptr && debug->IsDebugInterstitialAdMode();
 }
 
-// What an open question asks, on either quiz screen.
-enum class Question { Fan, Fu, Score };
+// The open question of a quiz screen's state; the callers have checked that one is open.
+inline Question QuestionOf(Scene s) { return QuestionOfScene(s).value_or(Question::Score); }
 
-inline Question QuestionOf(Scene s) {
-  if (s == Scene::QUIZ_FAN || s == Scene::QUIZ_FAN_TIME_ATTACK) return Question::Fan;
-  if (s == Scene::QUIZ_FU || s == Scene::QUIZ_FU_TIME_ATTACK) return Question::Fu;
-  return Question::Score;
-}
-
-inline int CorrectButton(Question q) {
-  const CurrentQuizChoicesManager* choices = CurrentQuizChoicesManager::Instance();
-  return q == Question::Fan  ? choices->q1CorrectButtonNumber
-         : q == Question::Fu ? choices->q2CorrectButtonNumber
-                             : choices->q3CorrectButtonNumber;
-}
+inline int CorrectButton(Question q) { return CurrentQuizChoicesManager::Instance()->CorrectButton(q); }
 
 inline void ShowAllPanels(CommonQuizCanvasFacade& display) {
   display.ShowCorrectFanInfo(true);

@@ -13,6 +13,7 @@
 #include "flow/FlowServices.h"
 #include "flow/QuizScreens.h"
 #include "flow/Screens.h"
+#include "flow/TimeAttackScreens.h"
 #include "flow/director/DirectorSupport.h"
 #include "persistence/DebugModeManager.h"
 #include "persistence/GameConfig.h"
@@ -110,7 +111,7 @@ eng::Task GameDirectorFacade::StartPractice() {
       }
       quizCanvasFacade->SetAndShowQuiz();
       commonQuizCanvasFacade->SetCurrentQuiz(false);
-      CurrentScene() = Scene::QUIZ_SCORE;
+      CurrentScene() = SceneOf(Question::Score, QuizMode::Practice);
       commonQuizCanvasFacade->ShowCorrectFanInfo(true);
       commonQuizCanvasFacade->ShowCorrectFuInfo(true);
       quizCanvasFacade->ShowChoices();
@@ -144,30 +145,35 @@ void GameDirectorFacade::ShowAnswerControls() {
   if (FanSum() <= 4) quizCanvasFacade->ShowScoreViewButton();
 }
 
-void GameDirectorFacade::RouteQuestion(bool isNextQuiz) {
-  using Fan = GameEnum::Setting_FanPractice;
-  using Fu = GameEnum::Setting_FuPractice;
-  using Score = GameEnum::Setting_ScorePractice;
-  const GameSettingManager* settings = GameSettingManager::Instance();
-  if (settings->Setting_FanPractice == Fan::On) {
-    CurrentScene() = Scene::QUIZ_FAN;
-    quizCanvasFacade->ShowChoices();
-  } else if (settings->Setting_FuPractice == Fu::On) {
-    CurrentScene() = Scene::QUIZ_FU;
-    commonQuizCanvasFacade->ShowCorrectFanInfo(false);
-    quizCanvasFacade->ShowChoices();
-  } else if (settings->Setting_ScorePractice == Score::On) {
-    CurrentScene() = Scene::QUIZ_SCORE;
-    commonQuizCanvasFacade->ShowCorrectFanInfo(false);
-    commonQuizCanvasFacade->ShowCorrectFuInfo(false);
-    quizCanvasFacade->ShowChoices();
+QuizMode GameDirectorFacade::PracticeMode() const {
+  return reviewRun_ == ReviewRun::None ? QuizMode::Practice : QuizMode::Review;
+}
+
+void GameDirectorFacade::OpenQuestion(Question q, QuizMode mode, std::optional<Question> answered) {
+  CurrentScene() = SceneOf(q, mode);
+  for (const Question before : kQuestions) {
+    if (IndexOf(before) >= IndexOf(q)) break;
+    if (answered && IndexOf(before) <= IndexOf(*answered)) continue;
+    if (before == Question::Fan) commonQuizCanvasFacade->ShowCorrectFanInfo(false);
+    if (before == Question::Fu) commonQuizCanvasFacade->ShowCorrectFuInfo(false);
+  }
+  if (mode == QuizMode::TimeAttack) {
+    timeAttackQuizFacade->ShowChoices();
   } else {
-    CurrentScene() = Scene::SHOW_ANSWER;
-    ShowFullAnswer();
-    ShowAnswerControls();
-    if (isNextQuiz) {
-      CurrentGameRecordManager::Instance()->LastAnswerQuizIndex = CurrentQuizManager::Instance()->currentQuizNumber;
-    }
+    quizCanvasFacade->ShowChoices();
+  }
+}
+
+void GameDirectorFacade::RouteQuestion(bool isNextQuiz) {
+  if (const std::optional<Question> first = GameSettingManager::Instance()->Asked().First()) {
+    OpenQuestion(*first, PracticeMode(), std::nullopt);
+    return;
+  }
+  CurrentScene() = Scene::SHOW_ANSWER;
+  ShowFullAnswer();
+  ShowAnswerControls();
+  if (isNextQuiz) {
+    CurrentGameRecordManager::Instance()->LastAnswerQuizIndex = CurrentQuizManager::Instance()->currentQuizNumber;
   }
 }
 
@@ -186,37 +192,31 @@ void GameDirectorFacade::RecordWrong() {
 eng::Task GameDirectorFacade::AnswerPress(int buttonNumber) {
   const Scene state = CurrentScene();
   if (!IsQuestionOpen(state)) co_return;
-  const int correct = CorrectButton(QuestionOf(state));
+  const Question question = QuestionOf(state);
+  const int correct = CorrectButton(question);
   NoteFirstPress(state, buttonNumber);
   const GameConfig* config = GameConfig::Instance();
-  const GameSettingManager* settings = GameSettingManager::Instance();
-  const bool fuAsked = settings->Setting_FuPractice == GameEnum::Setting_FuPractice::On;
-  const bool scoreAsked = settings->Setting_ScorePractice == GameEnum::Setting_ScorePractice::On;
+  const std::optional<Question> next = GameSettingManager::Instance()->Asked().After(question);
 
   if (buttonNumber == correct) {
-    eng::log::Write(state == Scene::QUIZ_FAN ? "せいかい" : state == Scene::QUIZ_FU ? "せいかい２" : "せいかい３");
+    eng::log::Write(question == Question::Fan ? "せいかい" : question == Question::Fu ? "せいかい２" : "せいかい３");
     PlaySE(GameEnum::GameSE::CORRECT);
-    ShowAnsweredPanel(*commonQuizCanvasFacade, QuestionOf(state));
+    ShowAnsweredPanel(*commonQuizCanvasFacade, question);
     LockHold hold(&AnimationStateManager::isAnimating_FlashMark);
     quizCanvasFacade->FlashQuizResultMark(buttonNumber, GameEnum::QuizResult::CORRECT);
     Answered().IsAnswered = true;
     co_await eng::Wait(config->QuizMarkFlashingDuration);
     Locks().isAnimating_FlashMark = false;
 
-    if (state == Scene::QUIZ_FAN && fuAsked) {
-      CurrentScene() = Scene::QUIZ_FU;
-      quizCanvasFacade->ShowChoices();
-    } else if (state != Scene::QUIZ_SCORE && scoreAsked) {
-      CurrentScene() = Scene::QUIZ_SCORE;
-      if (state == Scene::QUIZ_FAN) commonQuizCanvasFacade->ShowCorrectFuInfo(false);
-      quizCanvasFacade->ShowChoices();
+    if (next) {
+      OpenQuestion(*next, PracticeMode(), question);
     } else {
       CurrentScene() = Scene::SHOW_ANSWER;
-      if (state != Scene::QUIZ_SCORE) ShowFullAnswer();
+      if (question != Question::Score) ShowFullAnswer();
       FinishQuiz();
     }
   } else {
-    eng::log::Write(state == Scene::QUIZ_FAN ? "不正解" : "不正解２");
+    eng::log::Write(question == Question::Fan ? "不正解" : "不正解２");
     PlaySE(GameEnum::GameSE::WRONG);
     LockHold hold(&AnimationStateManager::isAnimating_FlashMark);
     quizCanvasFacade->FlashQuizResultMark(buttonNumber, GameEnum::QuizResult::WRONG);

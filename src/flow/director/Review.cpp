@@ -26,12 +26,8 @@ constexpr const char* kReviewDoneTitle = "今日の復習はすべて終わり�
 DrillRules CurrentDrillRules() {
   DrillRules r;
   if (const GameSettingManager* s = GameSettingManager::Instance()) {
-    r.hanAsked = s->Setting_FanPractice == GameEnum::Setting_FanPractice::On;
-    r.fuAsked = s->Setting_FuPractice == GameEnum::Setting_FuPractice::On;
-    r.scoreAsked = s->Setting_ScorePractice == GameEnum::Setting_ScorePractice::On;
-    r.kuitan = s->Setting_IsKuitanOn;
-    r.tsumoPinfu = s->Setting_IsTsumoPinfuOn;
-    r.kiriageMangan = s->Setting_IsKiriageManganOn;
+    r.asked = s->Asked();
+    r.houseRules = s->HouseRules();
     r.fuAnswerType = s->setting_FuAnswerType;
   }
   return r;

@@ -32,15 +32,7 @@ namespace {
 TimeAttackTimerManager& Timer() { return *TimeAttackTimerManager::Instance(); }
 TimeAttackRecordManager& Run() { return *TimeAttackRecordManager::Instance(); }
 
-bool IsTimeAttackQuestion(Scene s) {
-  return s == Scene::QUIZ_FAN_TIME_ATTACK || s == Scene::QUIZ_FU_TIME_ATTACK || s == Scene::QUIZ_SCORE_TIME_ATTACK;
-}
-
-bool FanAsked() { return GameSettingManager::Instance()->Setting_FanPractice == GameEnum::Setting_FanPractice::On; }
-bool FuAsked() { return GameSettingManager::Instance()->Setting_FuPractice == GameEnum::Setting_FuPractice::On; }
-bool ScoreAsked() {
-  return GameSettingManager::Instance()->Setting_ScorePractice == GameEnum::Setting_ScorePractice::On;
-}
+AskedQuestions Asked() { return GameSettingManager::Instance()->Asked(); }
 
 float AnimationValue(float AnimationConfig::*field, float fallback) {
   const AnimationConfig* config = AnimationConfig::Instance();
@@ -228,20 +220,8 @@ void GameDirectorFacade::EndTimeAttackWithoutQuiz() {
 }
 
 void GameDirectorFacade::RouteTimeAttackQuestion() {
-  if (FanAsked()) {
-    CurrentScene() = Scene::QUIZ_FAN_TIME_ATTACK;
-  } else if (FuAsked()) {
-    CurrentScene() = Scene::QUIZ_FU_TIME_ATTACK;
-    commonQuizCanvasFacade->ShowCorrectFanInfo(false);
-  } else if (ScoreAsked()) {
-    CurrentScene() = Scene::QUIZ_SCORE_TIME_ATTACK;
-    commonQuizCanvasFacade->ShowCorrectFanInfo(false);
-    commonQuizCanvasFacade->ShowCorrectFuInfo(false);
-  } else {
-    // The selection screen offers no time attack with every question off.
-    return;
-  }
-  timeAttackQuizFacade->ShowChoices();
+  // The selection screen offers no time attack with every question off.
+  if (const std::optional<Question> first = Asked().First()) OpenQuestion(*first, QuizMode::TimeAttack, std::nullopt);
 }
 
 // ---- quiz screen ----
@@ -302,12 +282,13 @@ eng::Task GameDirectorFacade::TimeAttackQuizSequence(GameEnum::TimeAttackQuizBut
 
 eng::Task GameDirectorFacade::TimeAttackAnswerPress(int buttonNumber) {
   const Scene state = CurrentScene();
-  const int correct = CorrectButton(QuestionOf(state));
+  const Question question = QuestionOf(state);
+  const int correct = CorrectButton(question);
   NoteFirstPress(state, buttonNumber);
   const float markSeconds = GameConfig::Instance()->QuizMarkFlashingDuration;
 
   if (buttonNumber != correct) {
-    eng::log::Write(state == Scene::QUIZ_FAN_TIME_ATTACK ? "不正解" : "不正解２");
+    eng::log::Write(question == Question::Fan ? "不正解" : "不正解２");
     PlaySE(GameEnum::GameSE::WRONG);
     {
       LockHold hold(&AnimationStateManager::isAnimating_FlashMark);
@@ -322,31 +303,24 @@ eng::Task GameDirectorFacade::TimeAttackAnswerPress(int buttonNumber) {
     co_return;
   }
 
-  const bool lastAsked = state == Scene::QUIZ_SCORE_TIME_ATTACK ||
-                         (state == Scene::QUIZ_FU_TIME_ATTACK && !ScoreAsked()) ||
-                         (state == Scene::QUIZ_FAN_TIME_ATTACK && !FuAsked() && !ScoreAsked());
-  if (state == Scene::QUIZ_FU_TIME_ATTACK) eng::log::Write("せいかい２");
-  if (state == Scene::QUIZ_SCORE_TIME_ATTACK) eng::log::Write("せいかい３");
+  const std::optional<Question> next = Asked().After(question);
+  if (question == Question::Fu) eng::log::Write("せいかい２");
+  if (question == Question::Score) eng::log::Write("せいかい３");
   PlaySE(GameEnum::GameSE::CORRECT);
-  ShowAnsweredPanel(*commonQuizCanvasFacade, QuestionOf(state));
+  ShowAnsweredPanel(*commonQuizCanvasFacade, question);
   {
     LockHold hold(&AnimationStateManager::isAnimating_FlashMark);
     timeAttackQuizFacade->FlashQuizResultMark(buttonNumber, GameEnum::QuizResult::CORRECT);
     Answered().IsAnswered = true;
     // The stopwatch stops at the press that completes the run, not after the mark.
-    if (lastAsked) CountTimeAttackQuiz();
+    if (!next) CountTimeAttackQuiz();
     co_await eng::Wait(markSeconds);
   }
 
-  if (state == Scene::QUIZ_FAN_TIME_ATTACK && FuAsked()) {
-    CurrentScene() = Scene::QUIZ_FU_TIME_ATTACK;
-    timeAttackQuizFacade->ShowChoices();
-  } else if (state != Scene::QUIZ_SCORE_TIME_ATTACK && ScoreAsked()) {
-    CurrentScene() = Scene::QUIZ_SCORE_TIME_ATTACK;
-    if (state == Scene::QUIZ_FAN_TIME_ATTACK) commonQuizCanvasFacade->ShowCorrectFuInfo(false);
-    timeAttackQuizFacade->ShowChoices();
+  if (next) {
+    OpenQuestion(*next, QuizMode::TimeAttack, question);
   } else {
-    if (state != Scene::QUIZ_SCORE_TIME_ATTACK) ShowFullAnswer();
+    if (question != Question::Score) ShowFullAnswer();
     CompleteTimeAttackQuiz();
   }
 }

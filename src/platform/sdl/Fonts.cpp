@@ -11,6 +11,7 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -213,8 +214,64 @@ TTF_Font* OpenFontFile(const std::string& file, int pixelSize, int index) { retu
 }  // namespace
 #endif
 
-FontLibrary::FontLibrary(const std::vector<std::string>& families, std::size_t required) {
-  faces_ = FindFontFaces(families);
+TTF_Font* OpenFace(const FontFace& f, bool bold, int pixelSize) {
+  const bool realBold = bold && !f.boldFile.empty();
+  TTF_Font* font = OpenFontFile(realBold ? f.boldFile : f.file, pixelSize, realBold ? f.boldIndex : f.index);
+  if (font != nullptr && bold && !realBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  return font;
+}
+
+// One line: family, file, index, bold file, bold index, separated by tabs (no field holds a tab or
+// a line break; a face whose does is not remembered).
+std::optional<FontFace> ReadRememberedFace(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string line;
+  if (!in || !std::getline(in, line)) return std::nullopt;
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1) fields.push_back(line.substr(start, tab - start));
+  fields.push_back(line.substr(start));
+  if (fields.size() != 5 || fields[1].empty()) return std::nullopt;
+  const auto number = [](const std::string& text, int& out) {
+    if (text.empty() || text.size() > 6 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+    out = std::stoi(text);
+    return true;
+  };
+  FontFace face;
+  face.family = fields[0];
+  face.file = fields[1];
+  face.boldFile = fields[3];
+  if (!number(fields[2], face.index) || !number(fields[4], face.boldIndex)) return std::nullopt;
+  return face;
+}
+
+bool RememberFace(const std::filesystem::path& file, const FontFace& face) {
+  for (const std::string* text : {&face.family, &face.file, &face.boldFile}) {
+    if (text->find_first_of("\t\r\n") != std::string::npos) return false;
+  }
+  std::error_code ec;
+  const std::filesystem::path temp = file.string() + ".part";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << face.family << '\t' << face.file << '\t' << face.index << '\t' << face.boldFile << '\t' << face.boldIndex << '\n';
+    if (!out.flush()) {
+      std::filesystem::remove(temp, ec);
+      return false;
+    }
+  }
+  std::filesystem::rename(temp, file, ec);
+  if (ec) std::filesystem::remove(temp, ec);
+  return !ec;
+}
+
+FontLibrary::FontLibrary(const std::vector<std::string>& families, std::size_t required) : FontLibrary(FindFontFaces(families), families, required) {}
+
+FontLibrary::FontLibrary(std::vector<FontFace> faces, const std::vector<std::string>& families, std::size_t required) : faces_(std::move(faces)) {
+  Check(families, required);
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) throw FontError(std::string("SDL_ttf could not start: ") + TTF_GetError());
+}
+
+void FontLibrary::Check(const std::vector<std::string>& families, std::size_t required) const {
   const std::size_t needed = std::min(required, families.size());
   const bool haveRequired = std::any_of(faces_.begin(), faces_.end(), [&](const FontFace& f) {
     auto pos = std::find(families.begin(), families.end(), f.family);
@@ -227,7 +284,17 @@ FontLibrary::FontLibrary(const std::vector<std::string>& families, std::size_t r
                     " through fontconfig). Install the Debian package fonts-noto-cjk (Noto Sans CJK JP) "
                     "or fonts-ipafont-gothic (IPA P Gothic).");
   }
-  if (TTF_WasInit() == 0 && TTF_Init() != 0) throw FontError(std::string("SDL_ttf could not start: ") + TTF_GetError());
+}
+
+bool FontLibrary::Adopt(std::size_t face, bool bold, TTF_Font* font, int pixelSize) {
+  if (font == nullptr) return false;
+  const Key key{face, bold};
+  if (face >= faces_.size() || fonts_.count(key) != 0) {
+    TTF_CloseFont(font);
+    return false;
+  }
+  fonts_[key] = {font, pixelSize};
+  return true;
 }
 
 FontLibrary::~FontLibrary() {
@@ -252,14 +319,12 @@ TTF_Font* FontLibrary::Get(std::size_t face, int pixelSize, bool bold) {
   }
   if (failed_.count(key) != 0) return nullptr;
   const FontFace& f = faces_[face];
-  const bool realBold = bold && !f.boldFile.empty();
-  TTF_Font* font = OpenFontFile(realBold ? f.boldFile : f.file, pixelSize, realBold ? f.boldIndex : f.index);
+  TTF_Font* font = OpenFace(f, bold, pixelSize);
   if (font == nullptr) {
     failed_[key] = true;
     Warn("Font could not be opened: " + f.file + " (" + TTF_GetError() + ")");
     return nullptr;
   }
-  if (bold && !realBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   fonts_[key] = {font, pixelSize};
   return font;
 }

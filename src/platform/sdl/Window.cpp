@@ -8,7 +8,9 @@
 #include <future>
 #include <string>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
+#include <utility>
 
 #include "engine/FramePacer.h"
 #include "platform/sdl/SdlPorts.h"
@@ -289,6 +291,15 @@ class QuickSdlStart {
   bool compose_ = false;
 };
 
+// Touches every page of the window's framebuffer (a fresh shared-memory segment under X) so the
+// first frame does not take a page fault per 4 KB as it clears it; its contents are cleared
+// before they are shown, so what is written does not matter.
+void TouchPages(void* pixels, std::size_t bytes) {
+  auto* p = static_cast<volatile unsigned char*>(pixels);
+  for (std::size_t i = 0; i < bytes; i += 4096) p[i] = 0;
+  if (bytes > 0) p[bytes - 1] = 0;
+}
+
 struct SdlVideo {
   bool ok = false;
   SdlVideo() { ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
@@ -299,16 +310,73 @@ struct SdlVideo {
 
 }  // namespace
 
-int RunWindow(Scene& scene, const WindowOptions& options) {
+// The fonts' library with the first face open in regular and bold (what the title draws first).
+// Fontconfig looks on a thread of its own while the face remembered from the last start, if any,
+// is opened here; that is kept only when fontconfig finds the same face first.
+std::shared_ptr<FontLibrary> OpenFirstFace(const std::filesystem::path& remembered) {
+  constexpr int kSize = 28;
+  std::future<std::vector<FontFace>> found = std::async(std::launch::async, [] { return FindFontFaces(DefaultFontFamilies()); });
+  const std::optional<FontFace> guess = remembered.empty() ? std::nullopt : ReadRememberedFace(remembered);
+  struct Early {
+    TTF_Font* font = nullptr;
+    ~Early() {
+      if (font != nullptr) TTF_CloseFont(font);
+    }
+  } regular, bold;
+  if (guess && (TTF_WasInit() != 0 || TTF_Init() == 0)) {
+    regular.font = OpenFace(*guess, false, kSize);
+    bold.font = OpenFace(*guess, true, kSize);
+  }
+  auto library = std::make_shared<FontLibrary>(found.get(), DefaultFontFamilies());
+  const bool same = guess && library->faces().front() == *guess;
+  if (same && regular.font != nullptr && bold.font != nullptr) {
+    library->Adopt(0, false, std::exchange(regular.font, nullptr), kSize);
+    library->Adopt(0, true, std::exchange(bold.font, nullptr), kSize);
+  }
+  library->Get(0, kSize, false);
+  library->Get(0, kSize, true);
+  if (!remembered.empty() && !same) RememberFace(remembered, library->faces().front());
+  return library;
+}
+
+struct WindowStart::State {
+  explicit State(std::filesystem::path remembered)
+      : fonts(std::async(std::launch::async, [remembered = std::move(remembered)] {
+          // SDL keeps an error message per thread (a font that failed to open), freed on its own
+          // threads' exit only.
+          struct ThreadEnd {
+            ~ThreadEnd() { SDL_TLSCleanup(); }
+          } end;
+          return OpenFirstFace(remembered);
+        })) {}
   QuickSdlStart quickStart;  // declared before the font thread: restored after it has ended
-  // The fonts are looked up and the first face opened (regular and bold) while SDL connects to the
-  // display and opens the window; the renderer takes them when it is made.
-  std::future<std::shared_ptr<FontLibrary>> fonts = std::async(std::launch::async, [] {
-    auto library = std::make_shared<FontLibrary>();
-    library->Get(0, 28, false);
-    library->Get(0, 28, true);
-    return library;
-  });
+  // The renderer takes the library when it is made.
+  std::future<std::shared_ptr<FontLibrary>> fonts;
+};
+
+WindowStart::WindowStart(std::filesystem::path rememberedFace) : state_(std::make_unique<State>(std::move(rememberedFace))) {}
+
+WindowStart::~WindowStart() = default;
+
+std::shared_ptr<FontLibrary> WindowStart::TakeFonts() {
+  std::shared_ptr<FontLibrary> library;
+  try {
+    library = state_->fonts.get();
+  } catch (...) {
+    state_->quickStart.Restore();
+    throw;
+  }
+  state_->quickStart.Restore();
+  return library;
+}
+
+int RunWindow(Scene& scene, const WindowOptions& options) {
+  std::unique_ptr<WindowStart> ownStart;
+  WindowStart* start = options.start;
+  if (start == nullptr) {
+    ownStart = std::make_unique<WindowStart>();
+    start = ownStart.get();
+  }
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -380,13 +448,25 @@ int RunWindow(Scene& scene, const WindowOptions& options) {
   // SDL's software renderer may report vsync that its present does not wait for.
   const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
 
+  // The framebuffer's pages are faulted in on a thread while the fonts are awaited and the scene
+  // starts. Nothing replaces the surface before the first events are polled, which waits for it.
+  std::future<void> touched;
+  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    if (SDL_Surface* surface = SDL_GetWindowSurface(window); surface != nullptr && surface->pixels != nullptr) {
+      const std::size_t bytes = static_cast<std::size_t>(surface->h) * static_cast<std::size_t>(surface->pitch);
+      touched = std::async(std::launch::async, TouchPages, surface->pixels, bytes);
+    }
+  }
+  const auto awaitTouched = [&touched] {
+    if (touched.valid()) touched.wait();
+  };
+
   std::unique_ptr<SceneRenderer> core;
   try {
-    std::shared_ptr<FontLibrary> library = fonts.get();
-    quickStart.Restore();
-    core = std::make_unique<SceneRenderer>(renderer, options.resourceDir, std::move(library));
+    core = std::make_unique<SceneRenderer>(renderer, options.resourceDir, start->TakeFonts());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
+    awaitTouched();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     return kExitNoFont;
@@ -394,6 +474,7 @@ int RunWindow(Scene& scene, const WindowOptions& options) {
 
   InputRouter input(scene, options.onKey);
   if (!scene.started()) scene.Start();
+  awaitTouched();
 
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/Scene.h"
@@ -17,6 +18,7 @@
 namespace eng::sdl {
 
 class FrameCapture;
+class WindowStart;
 
 // Return values of RunWindow.
 inline constexpr int kExitOk = 0;
@@ -45,6 +47,29 @@ struct WindowOptions {
   // A still scene (nothing animating, no input) is looked at twice a second and drawn only when its
   // picture changed, woken 10 times a second instead of 60; false draws every frame at the full rate.
   bool rest = true;
+  // Begun by the caller before it builds its scene (borrowed); null: RunWindow begins its own.
+  WindowStart* start = nullptr;
+};
+
+// The part of a window's start that needs no window, begun as early as its caller can: the fonts
+// looked up and the first face opened on a thread of their own while the caller builds its scene
+// and SDL connects to the display, with the environment SDL's start reads made cheaper meanwhile
+// (no session bus to launch, no compose table to parse). Made on the main thread before any other
+// thread of the app starts; the environment is restored once the fonts are taken (or on destruction).
+// With `rememberedFace` (a file of the user's data folder), the first face found last time is
+// opened while fontconfig looks, and kept when fontconfig finds the same (see RememberFace).
+class WindowStart {
+ public:
+  explicit WindowStart(std::filesystem::path rememberedFace = {});
+  ~WindowStart();
+  WindowStart(const WindowStart&) = delete;
+  WindowStart& operator=(const WindowStart&) = delete;
+  // Waits for the fonts; rethrows the thread's FontError. Once only.
+  std::shared_ptr<FontLibrary> TakeFonts();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
 };
 
 // Opens the window and runs the scene until the window closes (or maxFrames). Starts the scene

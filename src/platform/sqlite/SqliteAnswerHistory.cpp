@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/DateTime.h"
 #include "engine/Log.h"
 
 namespace eng::sqlite {
@@ -41,6 +42,14 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
   return text == nullptr ? std::string() : std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)));
 }
 
+bool PrepareInsert(sqlite3* db, sqlite3_stmt*& insert) {
+  return sqlite3_prepare_v2(db,
+                            "INSERT INTO answer_history(attempt, quiz, question, fu_answer_type, score_answer_type, "
+                            "kiriage_mangan, kuitan, tsumo_pinfu, time_attack, correct, chosen, answer, "
+                            "answered_utc_ticks) VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13)",
+                            -1, &insert, nullptr) == SQLITE_OK;
+}
+
 }  // namespace
 
 SqliteAnswerHistory::SqliteAnswerHistory(SqliteStore& store) : store_(store) {
@@ -72,11 +81,7 @@ SqliteAnswerHistory::SqliteAnswerHistory(SqliteStore& store) : store_(store) {
     throw StoreOpenError("answer history in " + Where(store) + ": the table has no schema version",
                          StoreProblem::Damaged);
   }
-  if (sqlite3_prepare_v2(db,
-                         "INSERT INTO answer_history(attempt, quiz, question, fu_answer_type, score_answer_type, "
-                         "kiriage_mangan, kuitan, tsumo_pinfu, time_attack, correct, chosen, answer, "
-                         "answered_utc_ticks) VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13)",
-                         -1, &insert_, nullptr) != SQLITE_OK) {
+  if (!PrepareInsert(db, insert_)) {
     Fail(store, "cannot prepare statements");
   }
   try {
@@ -105,9 +110,11 @@ void SqliteAnswerHistory::Load() {
   std::int64_t firstRefusedId = 0;
   int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    if (sqlite3_column_type(stmt, 0) == SQLITE_INTEGER) {
-      largestStoredAttempt_ = std::max<std::int64_t>(largestStoredAttempt_, sqlite3_column_int64(stmt, 0));
-    }
+    const sqlite3_int64 attempt = sqlite3_column_int64(stmt, 0);
+    // No session counts that far: a larger number is an outside edit, and the next number after
+    // it would pass the largest integer.
+    const bool attemptFits = sqlite3_column_type(stmt, 0) == SQLITE_INTEGER && attempt >= 1 && attempt <= kMaxAttempt;
+    if (attemptFits) largestStoredAttempt_ = std::max<std::int64_t>(largestStoredAttempt_, attempt);
     // The table's NOT NULL and CHECK rules hold only for what this app wrote; an outside edit can
     // leave text or NULL where a number belongs, which must not read as quiz 0.
     bool decodes = sqlite3_column_type(stmt, 10) == SQLITE_TEXT && sqlite3_column_type(stmt, 11) == SQLITE_TEXT;
@@ -116,25 +123,27 @@ void SqliteAnswerHistory::Load() {
     }
     const sqlite3_int64 question = sqlite3_column_int64(stmt, 2);
     const sqlite3_int64 quiz = sqlite3_column_int64(stmt, 1);
-    decodes = decodes && question >= 0 && question <= 2 && quiz >= 0 && quiz <= INT32_MAX;
+    const sqlite3_int64 ticks = sqlite3_column_int64(stmt, 12);
+    decodes = decodes && attemptFits && question >= 0 && question <= 2 && quiz >= 0 && quiz <= INT32_MAX &&
+              ticks >= 0 && ticks <= DateTime::kMaxTicks;
     if (!decodes) {
       if (refusedRows_++ == 0) firstRefusedId = sqlite3_column_int64(stmt, 13);
       continue;
     }
     AnswerEntry e;
-    e.attempt = sqlite3_column_int64(stmt, 0);
+    e.attempt = attempt;
     e.quizNumber = static_cast<int>(quiz);
-    e.question = static_cast<AnsweredQuestion>(question);
+    e.question = static_cast<Question>(question);
     e.fuAnswerType = sqlite3_column_int(stmt, 3);
     e.scoreAnswerType = sqlite3_column_int(stmt, 4);
-    e.kiriageMangan = sqlite3_column_int(stmt, 5) != 0;
-    e.kuitan = sqlite3_column_int(stmt, 6) != 0;
-    e.tsumoPinfu = sqlite3_column_int(stmt, 7) != 0;
+    e.rules.kiriageMangan = sqlite3_column_int(stmt, 5) != 0;
+    e.rules.kuitan = sqlite3_column_int(stmt, 6) != 0;
+    e.rules.tsumoPinfu = sqlite3_column_int(stmt, 7) != 0;
     e.timeAttack = sqlite3_column_int(stmt, 8) != 0;
     e.correct = sqlite3_column_int(stmt, 9) != 0;
     e.chosen = ColumnText(stmt, 10);
     e.answer = ColumnText(stmt, 11);
-    e.answeredUtcTicks = sqlite3_column_int64(stmt, 12);
+    e.answeredUtcTicks = ticks;
     rows_.push_back(std::move(e));
   }
   sqlite3_finalize(stmt);
@@ -171,9 +180,9 @@ bool SqliteAnswerHistory::WritePending(sqlite3* db) {
     sqlite3_bind_int(insert_, 3, static_cast<int>(e.question));
     sqlite3_bind_int(insert_, 4, e.fuAnswerType);
     sqlite3_bind_int(insert_, 5, e.scoreAnswerType);
-    sqlite3_bind_int(insert_, 6, e.kiriageMangan ? 1 : 0);
-    sqlite3_bind_int(insert_, 7, e.kuitan ? 1 : 0);
-    sqlite3_bind_int(insert_, 8, e.tsumoPinfu ? 1 : 0);
+    sqlite3_bind_int(insert_, 6, e.rules.kiriageMangan ? 1 : 0);
+    sqlite3_bind_int(insert_, 7, e.rules.kuitan ? 1 : 0);
+    sqlite3_bind_int(insert_, 8, e.rules.tsumoPinfu ? 1 : 0);
     sqlite3_bind_int(insert_, 9, e.timeAttack ? 1 : 0);
     sqlite3_bind_int(insert_, 10, e.correct ? 1 : 0);
     sqlite3_bind_text(insert_, 11, e.chosen.data(), static_cast<int>(e.chosen.size()), SQLITE_STATIC);
@@ -186,8 +195,22 @@ bool SqliteAnswerHistory::WritePending(sqlite3* db) {
   return true;
 }
 
+bool SqliteAnswerHistory::Reconnected(sqlite3* db) {
+  sqlite3_stmt* insert = nullptr;
+  if (!PrepareInsert(db, insert)) return false;
+  sqlite3_finalize(insert_);
+  insert_ = insert;
+  return true;
+}
+
 void SqliteAnswerHistory::Committed() {
   firstPending_ = rows_.size();
+  if (clearPending_ && refusedRows_ > 0) {
+    // The rows that could not be read went with the rest.
+    refusedRows_ = 0;
+    store_.Health().refusedRows = 0;
+    ++store_.Health().version;
+  }
   clearPending_ = false;
 }
 

@@ -11,7 +11,9 @@ namespace eng::sqlite {
 class SqliteAnswerHistory final : public AnswerHistory, private FlushParticipant {
  public:
   // The version of the tables beside `prefs`, kept in the file's user_version.
-  static constexpr int kSchemaVersion = 1;
+  static constexpr int kSchemaVersion = SqliteStore::kFileVersion;
+  // The largest attempt number a row may hold (2^53: a quiz a second for 285 million years).
+  static constexpr std::int64_t kMaxAttempt = std::int64_t{1} << 53;
 
   // Creates the table in a store that has none (every store written before the history existed).
   // Throws StoreOpenError when the file's tables come from a newer build, cannot be read, or the
@@ -34,6 +36,7 @@ class SqliteAnswerHistory final : public AnswerHistory, private FlushParticipant
  private:
   bool WritePending(sqlite3* db) override;
   void Committed() override;
+  bool Reconnected(sqlite3* db) override;
   void Load();
 
   SqliteStore& store_;

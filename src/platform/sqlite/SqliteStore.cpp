@@ -5,7 +5,9 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <stdexcept>
 
 #include "engine/Log.h"
@@ -62,7 +64,9 @@ StoreProblem ProblemOf(sqlite3* db) {
   if (db == nullptr) return StoreProblem::Unreadable;
   const int extended = sqlite3_extended_errcode(db);
   const int code = extended & 0xff;
-  const int error = sqlite3_system_errno(db);
+  // SQLite sets the errno only when a file could not be opened or read or written; after any other
+  // error it still holds an earlier fault's, which must not name this one.
+  const int error = code == SQLITE_IOERR || code == SQLITE_CANTOPEN || code == SQLITE_FULL ? sqlite3_system_errno(db) : 0;
   if (code == SQLITE_FULL || error == ENOSPC || error == EFBIG || error == EDQUOT) return StoreProblem::DiskFull;
   if ((extended == SQLITE_IOERR_WRITE || extended == SQLITE_IOERR_TRUNCATE || extended == SQLITE_IOERR_SHMSIZE ||
        extended == SQLITE_IOERR_SHMMAP || extended == SQLITE_IOERR) &&
@@ -97,7 +101,7 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) : path_(file.string(
       throw StoreOpenError("settings store " + path_ + ": " + CauseText(StoreProblem::ReadOnly),
                            StoreProblem::ReadOnly);
     }
-    Open(path_);
+    Open(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   } catch (...) {
     sqlite3_finalize(upsert_);
     sqlite3_finalize(delete_);
@@ -107,7 +111,101 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) : path_(file.string(
 }
 
 SqliteStore::SqliteStore(InMemoryTag) {
-  Open(":memory:");
+  Open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+namespace {
+
+// `file` as an SQLite URI that reads it as it lies, without the locks and the shared-memory index
+// a read-only folder cannot hold.
+std::string ImmutableUri(const std::string& file) {
+  std::string uri = "file:";
+  for (const char ch : file) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (std::isalnum(c) != 0 || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri.push_back(ch);
+    } else {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", c);
+      uri += buf;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(const std::filesystem::path& file, ReadingTag) : path_(file.string()), reading_(true) {
+  try {
+    if (!std::filesystem::is_regular_file(file)) {
+      throw StoreOpenError("settings store " + path_ + ": no such file", StoreProblem::Unreadable);
+    }
+    // Reading a store in WAL mode takes its shared-memory index, which only a writable folder can
+    // make; without one the file is read as it lies (a store closed cleanly keeps everything there).
+    const std::string shm = path_ + "-shm";
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const bool asItLies = access(folder.c_str(), W_OK) != 0 && access(shm.c_str(), R_OK) != 0;
+    try {
+      Open(asItLies ? ImmutableUri(path_) : path_, SQLITE_OPEN_READONLY | (asItLies ? SQLITE_OPEN_URI : 0));
+    } catch (const StoreOpenError& e) {
+      // A full disk leaves no room for the index either; the file alone is the whole store when
+      // no log of later commits lies beside it.
+      std::error_code ec;
+      const std::filesystem::path wal = path_ + "-wal";
+      const bool walEmpty = !std::filesystem::exists(wal, ec) || std::filesystem::file_size(wal, ec) == 0;
+      if (asItLies || e.problem != StoreProblem::DiskFull || !walEmpty) throw;
+      sqlite3_finalize(upsert_);
+      sqlite3_finalize(delete_);
+      sqlite3_close(db_);
+      upsert_ = delete_ = nullptr;
+      db_ = nullptr;
+      committed_.clear();
+      Open(ImmutableUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    }
+  } catch (...) {
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(delete_);
+    sqlite3_close(db_);
+    throw;
+  }
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::ForReading(const std::filesystem::path& file) {
+  return std::unique_ptr<SqliteStore>(new SqliteStore(file, ReadingTag{}));
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::WritableLater(const std::filesystem::path& file, StoreProblem cause) {
+  std::unique_ptr<SqliteStore> store(new SqliteStore(file, ReadingTag{}));
+  store->waitingToWrite_ = true;
+  store->lastProblem_ = cause;
+  return store;
+}
+
+bool SqliteStore::OpenForWriting() {
+  try {
+    SqliteStore writable{std::filesystem::path(path_)};
+    if (participant_ != nullptr && !participant_->Reconnected(writable.db_)) {
+      lastProblem_ = ProblemOf(writable.db_);
+      log::Write("SqliteStore - " + path_ + ": open for writing, but the answer history cannot use it: " +
+                 sqlite3_errmsg(writable.db_) + "; writes kept pending");
+      return false;
+    }
+    // The reading connection and its statements go with `writable`.
+    std::swap(db_, writable.db_);
+    std::swap(upsert_, writable.upsert_);
+    std::swap(delete_, writable.delete_);
+    reading_ = false;
+    waitingToWrite_ = false;
+    log::Write("SqliteStore - " + path_ + ": open for writing now");
+    return true;
+  } catch (const StoreOpenError& e) {
+    lastProblem_ = e.problem;
+    log::Write(std::string("SqliteStore - still cannot write: ") + e.what() + "; writes kept pending");
+  } catch (const std::exception& e) {
+    lastProblem_ = StoreProblem::Unreadable;
+    log::Write(std::string("SqliteStore - still cannot write: ") + e.what() + "; writes kept pending");
+  }
+  return false;
 }
 
 std::unique_ptr<SqliteStore> SqliteStore::InMemory() { return std::unique_ptr<SqliteStore>(new SqliteStore(InMemoryTag{})); }
@@ -130,9 +228,8 @@ void SqliteStore::Fail(const std::string& what, bool withSqliteMessage) const {
   throw StoreOpenError(message, problem);
 }
 
-void SqliteStore::Open(const std::string& target) {
-  if (sqlite3_open_v2(target.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-      SQLITE_OK) {
+void SqliteStore::Open(const std::string& target, int flags) {
+  if (sqlite3_open_v2(target.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
     Fail("cannot open");
   }
   sqlite3_extended_result_codes(db_, 1);
@@ -163,7 +260,7 @@ void SqliteStore::PrepareSchema() {
   const int objects = readInt("SELECT count(*) FROM sqlite_master");
 
   if (id != kApplicationId) {
-    if (id != 0 || objects != 0) Fail("not a settings store of this app (a foreign SQLite database)", false);
+    if (id != 0 || objects != 0 || reading_) Fail("not a settings store of this app (a foreign SQLite database)", false);
     // A new file: WAL must be chosen before the first table is written.
     if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) Fail("cannot set WAL");
     const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateTable + "; PRAGMA application_id=" +
@@ -173,12 +270,20 @@ void SqliteStore::PrepareSchema() {
       Fail("cannot create the prefs table");
     }
   } else {
+    // Before anything is checked or changed: a newer version may have reshaped the file as it
+    // likes, and switching its journal would already be a write.
+    if (const int version = readInt("PRAGMA user_version"); version > kFileVersion && !reading_) {
+      throw StoreOpenError("settings store " + path_ + ": written by a newer version of the app (schema " +
+                               std::to_string(version) + ")",
+                           StoreProblem::NewerVersion);
+    }
     {
       Statement columns(db_, "SELECT group_concat(name, ',') FROM pragma_table_info('prefs')");
       if (!columns || sqlite3_step(columns.get()) != SQLITE_ROW) Fail("cannot read the prefs table");
       const auto* names = reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 0));
       if (names == nullptr || std::string(names) != "key,kind,value") Fail("the prefs table has an unexpected shape", false);
     }
+    if (reading_) return;
     if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) Fail("cannot set WAL");
   }
   // WAL commits survive a killed process; NORMAL only risks the last commits on power loss.
@@ -255,6 +360,7 @@ void SqliteStore::DeleteKey(std::string_view key) {
 }
 
 bool SqliteStore::Flush() {
+  if (waitingToWrite_ && !OpenForWriting()) return false;
   const bool rows = participant_ != nullptr && participant_->HasPending();
   if (pending_.empty() && !rows) return true;
   auto fail = [this](const char* what) {
@@ -337,12 +443,56 @@ std::vector<KeyValueStore::Entry> SqliteStore::Entries() const {
   return out;
 }
 
+namespace {
+
+// The store file read until it can be written, with its history; null (and `error` says why)
+// when it cannot even be read, is not one this build may write, or lacks a table it would have to
+// create.
+std::unique_ptr<SqliteStore> ReadUntilWritable(const std::filesystem::path& file, StoreProblem cause,
+                                               std::unique_ptr<AnswerHistory>& history, StoreProblem& problem,
+                                               std::string& error) {
+  std::unique_ptr<SqliteStore> store;
+  try {
+    store = SqliteStore::WritableLater(file, cause);
+    history = std::make_unique<SqliteAnswerHistory>(*store);
+    return store;
+  } catch (const std::exception& e) {
+    history.reset();
+    const auto* refused = dynamic_cast<const StoreOpenError*>(&e);
+    // A cause that stays (a newer version, a damaged file) is the one to tell; one from writing
+    // to a read-only connection is the first cause again.
+    if (refused != nullptr && (refused->problem == StoreProblem::NewerVersion || refused->problem == StoreProblem::Damaged)) {
+      problem = refused->problem;
+      error = e.what();
+    }
+    return nullptr;
+  }
+}
+
+}  // namespace
+
 OpenedStore OpenStoreOrFallback(const std::filesystem::path& dataDir) {
   OpenedStore opened;
   std::unique_ptr<SqliteStore> store;
+  const std::filesystem::path file = dataDir / SqliteStore::kFileName;
   try {
-    store = std::make_unique<SqliteStore>(dataDir / SqliteStore::kFileName);
-    opened.history = std::make_unique<SqliteAnswerHistory>(*store);
+    try {
+      store = std::make_unique<SqliteStore>(file);
+      opened.history = std::make_unique<SqliteAnswerHistory>(*store);
+    } catch (const StoreOpenError& e) {
+      if (e.problem != StoreProblem::ReadOnly && e.problem != StoreProblem::DiskFull) throw;
+      opened.history.reset();
+      store.reset();
+      StoreProblem problem = e.problem;
+      std::string error = e.what();
+      store = ReadUntilWritable(file, e.problem, opened.history, problem, error);
+      if (store == nullptr) throw StoreOpenError(error, problem);
+      opened.notWritable = e.what();
+      // Nothing is unsaved yet, but the retries must run and the title must say saves wait.
+      store->Health().failing = true;
+      store->Health().saveProblem = e.problem;
+      ++store->Health().version;
+    }
   } catch (const std::exception& e) {
     // A history that cannot be used takes the settings with it to memory: writing the record to the
     // file without its history would let the two disagree.

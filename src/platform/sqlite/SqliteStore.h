@@ -39,17 +39,32 @@ class FlushParticipant {
   virtual bool WritePending(sqlite3* db) = 0;
   // The transaction committed: the pending rows are now durable.
   virtual void Committed() = 0;
+  // The store moved to a new connection to the same file (read-only until now): prepares what
+  // WritePending needs on `db` and lets go of the old connection's statements; false (the old ones
+  // kept) when it cannot.
+  virtual bool Reconnected(sqlite3* db) = 0;
 };
 
 class SqliteStore final : public KeyValueStore {
  public:
   static constexpr const char* kFileName = "prefs.sqlite3";
+  // The newest layout of the file this build knows, kept in its user_version; a file with a larger
+  // one was written by a newer version of the app and is never written by this one.
+  static constexpr int kFileVersion = 1;
 
   // Opens or creates the store file. Throws StoreOpenError naming the path, the cause and SQLite's
   // message when it cannot be opened or is not a store of this app (corrupt or foreign file).
   explicit SqliteStore(const std::filesystem::path& file);
   // A store that lives only as long as the object (the fallback when the file cannot be used).
   static std::unique_ptr<SqliteStore> InMemory();
+  // An existing store file opened only to be read (--dump-store): nothing in its folder is created
+  // or changed, so a newer version's file or a read-only folder can be looked at too. Throws
+  // StoreOpenError when it cannot be read or is not a store of this app; its flushes fail.
+  static std::unique_ptr<SqliteStore> ForReading(const std::filesystem::path& file);
+  // A store file that cannot be written yet (`cause`: a read-only folder or file, a full disk),
+  // opened for reading so its records show. Each flush first tries to open it for writing as the
+  // constructor does, and fails (the writes kept pending) until that succeeds.
+  static std::unique_ptr<SqliteStore> WritableLater(const std::filesystem::path& file, StoreProblem cause);
   ~SqliteStore() override;
   SqliteStore(const SqliteStore&) = delete;
   SqliteStore& operator=(const SqliteStore&) = delete;
@@ -73,6 +88,8 @@ class SqliteStore final : public KeyValueStore {
 
   // "" for an in-memory store.
   const std::string& Path() const { return path_; }
+  // Opened by WritableLater and not yet open for writing.
+  bool WaitingToWrite() const { return waitingToWrite_; }
   bool HasPendingWrites() const { return !pending_.empty(); }
 
   // The connection other tables of the file share, and the one participant whose pending rows each
@@ -83,7 +100,10 @@ class SqliteStore final : public KeyValueStore {
  private:
   struct InMemoryTag {};
   explicit SqliteStore(InMemoryTag);
-  void Open(const std::string& target);
+  struct ReadingTag {};
+  SqliteStore(const std::filesystem::path& file, ReadingTag);
+  void Open(const std::string& target, int flags);
+  bool OpenForWriting();
   void PrepareSchema();
   void LoadCommitted();
   [[noreturn]] void Fail(const std::string& what, bool withSqliteMessage = true) const;
@@ -91,6 +111,8 @@ class SqliteStore final : public KeyValueStore {
   void Set(std::string_view key, Value value);
 
   std::string path_;
+  bool reading_ = false;
+  bool waitingToWrite_ = false;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
@@ -106,12 +128,16 @@ struct OpenedStore {
   std::unique_ptr<AnswerHistory> history;
   // Empty when the file store opened; otherwise why the app runs on an in-memory store.
   std::string error;
+  // Empty unless the file could be read but not written (a read-only folder or file, a full disk):
+  // why. The record shows, the saves wait, and each retry tries to open the file for writing.
+  std::string notWritable;
   // What the player is told (also in the store's Health()).
   StoreProblem problem = StoreProblem::None;
 };
 
-// The store file in `dataDir`; when it cannot be used, an in-memory store and the reason, so the
-// app can report the problem and still start. The store's Health() carries the cause and the
+// The store file in `dataDir`; when it can only be read, the file read and its saves failing until
+// it can be written; when it cannot be used, an in-memory store and the reason, so the app can
+// report the problem and still start. The store's Health() carries the cause and the
 // history rows that were refused.
 OpenedStore OpenStoreOrFallback(const std::filesystem::path& dataDir);
 
