@@ -24,9 +24,12 @@
 #include "scene/Shortcuts.h"
 #include "selection/CurrentQuizManager.h"
 #include "AnswerRows.h"
+#include "InkedSpan.h"
 
 namespace rsd {
 namespace {
+
+using rsdtest::InkedSpan;
 
 constexpr double kPastFade = 1.05;
 
@@ -76,23 +79,6 @@ class RecordAndKeyHintScreens : public ::testing::Test {
     ASSERT_TRUE(out_->SaveCanvasPng(dir / (name + ".png")));
   }
 
-  // Columns of `box` (canvas units) holding pixels near `colour`: the horizontal extent of ink.
-  static std::pair<float, float> InkedSpan(const eng::sdl::OffscreenRenderer& out, const eng::Rect& box,
-                                           eng::Color colour) {
-    float first = -1, last = -1;
-    for (float x = box.x; x < box.x + box.w; x += 1) {
-      for (float y = box.y; y < box.y + box.h; y += 1) {
-        const SDL_Color c = out.PixelAtCanvas({x + 0.5f, y + 0.5f});
-        if (std::abs(c.r - colour.r * 255) <= 50 && std::abs(c.g - colour.g * 255) <= 50 &&
-            std::abs(c.b - colour.b * 255) <= 50) {
-          if (first < 0) first = x;
-          last = x;
-          break;
-        }
-      }
-    }
-    return {first, last};
-  }
 
   std::shared_ptr<eng::sdl::FontLibrary> fonts_;
   std::unique_ptr<eng::sdl::OffscreenRenderer> out_;

@@ -36,6 +36,7 @@
 #include "scoring/ScoreTable.h"
 #include "selection/QuizScoreViewSetter.h"
 #include "AnswerRows.h"
+#include "InkedSpan.h"
 
 namespace rsd {
 namespace {
@@ -747,22 +748,7 @@ TEST_F(GameScreens, TimeAttackNoticesWhenNothingCanBeAsked) {
 
 // ---- record and settings ----
 
-// Columns of a box that hold pixels near the colour: the horizontal extent of a label's ink.
-std::pair<float, float> InkedSpan(const eng::sdl::OffscreenRenderer& out, const eng::Rect& box, eng::Color colour) {
-  float first = -1, last = -1;
-  for (float x = box.x; x < box.x + box.w; x += 1) {
-    for (float y = box.y; y < box.y + box.h; y += 1) {
-      const SDL_Color c = out.PixelAtCanvas({x + 0.5f, y + 0.5f});
-      if (std::abs(c.r - colour.r * 255) <= 50 && std::abs(c.g - colour.g * 255) <= 50 &&
-          std::abs(c.b - colour.b * 255) <= 50) {
-        if (first < 0) first = x;
-        last = x;
-        break;
-      }
-    }
-  }
-  return {first, last};
-}
+using rsdtest::InkedSpan;
 
 TEST_F(GameScreens, RecordScreenWithItsTwoButtonRows) {
   TotalGameRecordManager& t = *TotalGameRecordManager::Instance();
