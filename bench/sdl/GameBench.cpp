@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "ProcStatus.h"
 #include "engine/Engine.h"
 #include "flow/FlowServices.h"
 #include "platform/headless/HeadlessPorts.h"
@@ -58,15 +59,7 @@ std::filesystem::path Resources() {
   return RSD_BENCH_RESOURCE_DIR;
 }
 
-// A line of /proc/self/status in megabytes ("VmHWM", "VmRSS"); 0 where there is none.
-double StatusMegabytes(const std::string& field) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind(field + ":", 0) == 0) return std::strtod(line.c_str() + field.size() + 1, nullptr) / 1024.0;
-  }
-  return 0;
-}
+using rsdbench::StatusMegabytes;
 
 // The window's set of ports, minus the window: the SQLite store in a scratch folder, the system
 // clock, the folder text resources, the test ad network on its own thread.

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "ProcStatus.h"
 #include "WindowRun.h"
 #include "engine/Engine.h"
 #include "flow/FlowServices.h"
@@ -31,14 +32,7 @@ namespace {
 using Scene = rsd::GameEnum::GameScene;
 using Clock = std::chrono::steady_clock;
 
-double StatusMegabytes(const std::string& field) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind(field + ":", 0) == 0) return std::strtod(line.c_str() + field.size() + 1, nullptr) / 1024.0;
-  }
-  return 0;
-}
+using rsdbench::StatusMegabytes;
 
 Scene Current() { return rsd::CurrentSceneManager::Instance()->currentGameScene; }
 

@@ -45,7 +45,6 @@ using QB = GameEnum::QuizCanvasButton;
 using TB = GameEnum::TitleCanvasButton;
 using SB = GameEnum::SelectPracticeCanvasButton;
 
-// The bank's quiz with an added kong [9s,9sP,9s,9sK] and a concealed kong [5j,5j,5j,5jA].
 constexpr double kPastFade = 1.05;
 // The frame is wider than the canvas, so letterbox bars show whether anything leaks past its edges.
 constexpr int kFrameWidth = 760;
