@@ -698,19 +698,24 @@ TEST_F(GameScreens, TimeAttackFromTheRuleScreenToTheFinish) {
 // that finds nothing says so on the quiz screen, where the hand would be.
 TEST_F(GameScreens, TimeAttackNoticesWhenNothingCanBeAsked) {
   using TR = GameEnum::TimeAttackRuleButton;
-  game_.reset();
+  // A fresh game on `o`'s bank, from the title to a press of スタート, then `settle` seconds.
+  const auto pressStart = [this](const GameHarnessOptions& o, double settle) {
+    game_.reset();
+    game_ = std::make_unique<GameHarness>(o);
+    game_->BootToTitle();
+    ASSERT_TRUE(game().Press(TB::START_PRACTICE)) << game().lastError;
+    game().Advance(2 * kPastFade);
+    ASSERT_TRUE(game().Press(SB::TIMEATTACK_5Q)) << game().lastError;
+    game().Advance(2 * kPastFade);
+    ASSERT_TRUE(game().Press(TR::START_TIMEATTACK)) << game().lastError;
+    game().Advance(settle);
+  };
   GameHarnessOptions o;
   o.logEnabled = false;
   o.handText = "not a quiz line\n";
   o.answerText = "\n";
-  game_ = std::make_unique<GameHarness>(o);
-  game_->BootToTitle();
-  ASSERT_TRUE(game().Press(TB::START_PRACTICE)) << game().lastError;
-  game().Advance(2 * kPastFade);
-  ASSERT_TRUE(game().Press(SB::TIMEATTACK_5Q)) << game().lastError;
-  game().Advance(2 * kPastFade);
-  ASSERT_TRUE(game().Press(TR::START_TIMEATTACK)) << game().lastError;
-  game().Advance(kPastFade);
+  pressStart(o, kPastFade);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(game().IsVisible("startNoticeObject"));
   Shoot("timeattack-rule-no-bank");
   const eng::Rect card = game().Find("StartNoticeCard")->WorldRect();
@@ -724,17 +729,10 @@ TEST_F(GameScreens, TimeAttackNoticesWhenNothingCanBeAsked) {
   }
 
   // The shipped bank, every hand's choices failing once the countdown runs.
-  game_.reset();
   o.handText.clear();
   o.answerText.clear();
-  game_ = std::make_unique<GameHarness>(o);
-  game_->BootToTitle();
-  ASSERT_TRUE(game().Press(TB::START_PRACTICE)) << game().lastError;
-  game().Advance(2 * kPastFade);
-  ASSERT_TRUE(game().Press(SB::TIMEATTACK_5Q)) << game().lastError;
-  game().Advance(2 * kPastFade);
-  ASSERT_TRUE(game().Press(TR::START_TIMEATTACK)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  pressStart(o, 2 * kPastFade);
+  if (HasFatalFailure()) return;
   CurrentQuizManager& current = *CurrentQuizManager::Instance();
   for (std::size_t i = 0; i < MahjongQuizDataManager::Instance()->quizDataList.size(); ++i) {
     current.unaskableQuizNumbers.insert(static_cast<int>(i));
