@@ -74,14 +74,15 @@ std::string_view SituationText(int yakuNumber) {
   }
 }
 
-// Why a hand without yaku has none: the rule that took its only yaku away.
+// Why a hand without yaku has none: the rule that took its only yaku away, on a line of its own so
+// the explanation under it never breaks mid-word.
 std::string NoYakuReason(const QuizDisplaySnapshot& s) {
   if (s.noYakuRules.empty()) return "役がありません";
   std::string reason;
   const bool tanyao = s.noYakuRules.find("喰いタンなし") != std::string::npos;
   const bool pinfu = s.noYakuRules.find("ツモ平和なし") != std::string::npos;
-  if (tanyao) reason = "喰いタンなし：鳴いた断幺九は役になりません";
-  if (pinfu) reason += std::string(reason.empty() ? "" : "\n") + "ツモ平和なし：ツモの平和は役になりません";
+  if (tanyao) reason = "喰いタンなし\n鳴いた断幺九は役になりません";
+  if (pinfu) reason += std::string(reason.empty() ? "" : "\n") + "ツモ平和なし\nツモの平和は役になりません";
   return reason;
 }
 

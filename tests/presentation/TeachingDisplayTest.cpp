@@ -323,7 +323,7 @@ TEST(QuizDisplayNoYaku, SaysWhichRuleTookItsOnlyYakuAndShowsNoScore) {
   DisplayFixture f;
   f.Draw(MakeQuizDisplaySnapshot(0, quiz, fan, fu, score, GameEnum::Setting_ScoreAnswerType::ACTUAL));
   EXPECT_EQ(f.s->fanSumTextComponent->text, "役なし");
-  EXPECT_EQ(f.s->fansTextComponent->text, "喰いタンなし：鳴いた断幺九は役になりません");
+  EXPECT_EQ(f.s->fansTextComponent->text, "喰いタンなし\n鳴いた断幺九は役になりません");
   EXPECT_EQ(f.s->scoreTextComponent->text, "役なしのため和了できません（喰いタンなし）");
   EXPECT_EQ(f.s->basePointsText->text, "");
   // With the rule on, the same hand has its yaku and its score.

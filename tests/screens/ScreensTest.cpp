@@ -1164,7 +1164,7 @@ TEST_F(GameScreens, QuizBrowserShowsAHandLeftWithoutYakuAsSuch) {
   ASSERT_EQ(CurrentQuizManager::Instance()->currentQuizNumber, yakuless->quizNum);
   Shoot("quiz-view-no-yaku");
   EXPECT_EQ(game().TextOf("fanSumTextComponent"), "役なし");
-  EXPECT_EQ(game().TextOf("fansTextComponent"), "喰いタンなし：鳴いた断幺九は役になりません");
+  EXPECT_EQ(game().TextOf("fansTextComponent"), "喰いタンなし\n鳴いた断幺九は役になりません");
   EXPECT_EQ(game().TextOf("scoreTextComponent"), "役なしのため和了できません（喰いタンなし）");
   EXPECT_EQ(game().TextOf("basePointsText"), "");
   for (const char* name : {"fanSumTextComponent", "fansTextComponent", "scoreTextComponent"}) {
