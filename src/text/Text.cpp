@@ -21,6 +21,18 @@ Language LanguageFromInt(int value) noexcept {
   return value == static_cast<int>(Language::English) ? Language::English : Language::Japanese;
 }
 
+Language LanguageFromLocale(std::string_view locale) noexcept {
+  // "ja", "ja_JP.UTF-8", "ja-JP", "ja@…": the language part is what comes before _ - . @
+  const std::size_t end = locale.find_first_of("_-.@");
+  const std::string_view lang = locale.substr(0, end);
+  if (lang.empty() || lang == "C" || lang == "POSIX" || lang == "ja" || lang == "JA" || lang == "Ja") {
+    return Language::Japanese;
+  }
+  return Language::English;
+}
+
+std::string_view LanguageCode(Language language) noexcept { return language == Language::English ? "en" : "ja"; }
+
 std::string_view Get(Id id, Language language) noexcept {
   if (static_cast<int>(id) >= kIdCount) return {};
   const int lang = static_cast<int>(language);

@@ -7,6 +7,7 @@
 //                                               count is checked against the catalog at compile time
 //
 // Placeholders are {fmt}'s positional fields, {0} {1} ..., so a language may reorder them.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +23,11 @@ void SetLanguage(Language language) noexcept;
 Language CurrentLanguage() noexcept;
 // A stored or typed value as a language: anything unknown is Japanese, the app's own language.
 Language LanguageFromInt(int value) noexcept;
+// The language for a locale as the system names it ("ja_JP.UTF-8", "en-US", "fr"): Japanese for a
+// Japanese locale and for none ("", "C", "POSIX"), English for any other language.
+Language LanguageFromLocale(std::string_view locale) noexcept;
+// "ja" / "en": the --lang values and the page's lang attribute.
+std::string_view LanguageCode(Language language) noexcept;
 
 std::string_view Get(Id id, Language language) noexcept;
 inline std::string_view Get(Id id) noexcept { return Get(id, CurrentLanguage()); }
@@ -32,6 +38,11 @@ std::string_view Key(Id id) noexcept;
 // every text of every language, so a failure here means a table built from unchecked catalogs:
 // the text comes back unfilled rather than throwing into a frame.
 std::string FormatArgs(Id id, Language language, fmt::format_args args);
+
+// A label's source that follows the language (eng::Text::Bind(tx::Live(tx::some_id))).
+inline std::function<std::string()> Live(Id id) {
+  return [id] { return std::string(Get(id)); };
+}
 
 template <class... A>
 std::string Format(Id id, const A&... args) {

@@ -70,3 +70,19 @@ TEST(TextCatalog, StoredLanguageValuesOutsideTheKnownOnesReadAsJapanese) {
   EXPECT_EQ(tx::LanguageFromInt(-1), tx::Language::Japanese);
   EXPECT_EQ(tx::LanguageFromInt(7), tx::Language::Japanese);
 }
+
+TEST(TextCatalog, TheLocaleChoosesTheFirstLanguage) {
+  struct Case {
+    const char* locale;
+    tx::Language language;
+  };
+  const Case cases[] = {
+      {"", tx::Language::Japanese},          {"C", tx::Language::Japanese},
+      {"POSIX", tx::Language::Japanese},     {"C.UTF-8", tx::Language::Japanese},
+      {"ja", tx::Language::Japanese},        {"ja_JP.UTF-8", tx::Language::Japanese},
+      {"ja-JP", tx::Language::Japanese},     {"en_US.UTF-8", tx::Language::English},
+      {"en-GB", tx::Language::English},      {"fr_FR@euro", tx::Language::English},
+      {"de", tx::Language::English},         {"jav_ID", tx::Language::English},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tx::LanguageFromLocale(c.locale), c.language) << c.locale;
+}
