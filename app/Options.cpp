@@ -23,6 +23,7 @@ std::string Usage() {
          "Script commands (one a line; # starts a comment):\n"
          "  press <Enum>.<VALUE>   click the visible button carrying that value, e.g. press TitleCanvasButton.CREDIT\n"
          "  answer right|wrong     press an answer button with / without the right choice of the open question\n"
+         "  answer wrong 2|3       press the second / third wrong choice\n"
          "                         (practice or time attack)\n"
          "  key <name>             press a keyboard shortcut as in the window: 1-4 (answers), Enter (next quiz),\n"
          "                         Escape (closes a full-screen ad first, then goes back)\n"

@@ -1,5 +1,7 @@
 #include "presentation/QuizCoach.h"
 
+#include <algorithm>
+
 #include "records/GameSettingManager.h"
 #include "selection/CurrentQuizChoicesManager.h"
 #include "uikit/Palette.h"
@@ -75,7 +77,29 @@ void QuizCoach::HideTriedMarks() {
   for (eng::GameObject* m : triedMarks) Activate(m, false);
 }
 
+void QuizCoach::ShowMistakeLine(const WrongPressNote& note) {
+  if (mistakeText == nullptr) return;
+  // The question keeps a band at the card's top, one line of its size; the line takes the rest,
+  // room for two lines.
+  const eng::Rect& r = promptAreas[IndexOf(current_)];
+  const float top = std::min(r.h / 2, promptFontSizes[IndexOf(current_)] * 1.3f);
+  if (promptText != nullptr) {
+    eng::GameObject& p = promptText->gameObject();
+    p.transform.size = {r.w, top};
+    p.transform.localPosition = {r.x, r.y + r.h - top};
+  }
+  eng::GameObject& o = mistakeText->gameObject();
+  o.transform.pivot = {0, 0};
+  o.transform.size = {r.w - 32, r.h - top - 8};
+  o.transform.localPosition = {mistakeOffset.x + r.x + 16, mistakeOffset.y + r.y + 8};
+  mistakeText->text = note.line;
+  o.SetActive(true);
+}
+
 void QuizCoach::BeginQuiz() {
+  notes_.clear();
+  if (mistakeText != nullptr) Activate(&mistakeText->gameObject(), false);
+  if (mistakeListText != nullptr) Activate(&mistakeListText->gameObject(), false);
   asked_ = {};
   first_ = {FirstPress::None, FirstPress::None, FirstPress::None};
   open_ = false;
@@ -94,6 +118,8 @@ void QuizCoach::OpenQuestion(Question question, const QuizPromptInputs& in) {
   HideTriedMarks();
   for (eng::GameObject* b : answerButtons) Activate(b, true);
   if (verdictText != nullptr) Activate(&verdictText->gameObject(), false);
+  if (mistakeText != nullptr) Activate(&mistakeText->gameObject(), false);
+  if (mistakeListText != nullptr) Activate(&mistakeListText->gameObject(), false);
   if (promptText == nullptr) return;
   eng::GameObject& o = promptText->gameObject();
   const eng::Rect& r = promptAreas[IndexOf(question)];
@@ -119,11 +145,19 @@ void QuizCoach::Press(int buttonNumber, GameEnum::QuizResult result) {
     open_ = false;
     HideTriedMarks();
     if (promptText != nullptr) Activate(&promptText->gameObject(), false);
+    if (mistakeText != nullptr) Activate(&mistakeText->gameObject(), false);
     return;
   }
   if (buttonNumber >= 0 && buttonNumber < static_cast<int>(triedMarks.size())) {
     Activate(triedMarks[static_cast<std::size_t>(buttonNumber)], true);
   }
+  if (!explainWrongPress) return;
+  const std::optional<WrongPressNote> note = explainWrongPress(current_, buttonNumber);
+  if (!note) return;
+  // Each press replaces the line; the list keeps every distinct one.
+  ShowMistakeLine(*note);
+  const bool known = std::any_of(notes_.begin(), notes_.end(), [&](const WrongPressNote& n) { return n.line == note->line; });
+  if (!known) notes_.push_back(*note);
 }
 
 void QuizCoach::EndQuiz() {
@@ -131,6 +165,13 @@ void QuizCoach::EndQuiz() {
   HideTriedMarks();
   for (eng::GameObject* b : answerButtons) Activate(b, false);
   if (promptText != nullptr) Activate(&promptText->gameObject(), false);
+  if (mistakeText != nullptr) Activate(&mistakeText->gameObject(), false);
+  if (mistakeListText != nullptr) {
+    std::string list;
+    for (std::size_t i = 0; i < notes_.size() && i < kListedNotes; ++i) list += (i ? "\n" : "") + AnswerListItem(notes_[i]);
+    mistakeListText->text = list;
+    Activate(&mistakeListText->gameObject(), !list.empty());
+  }
   if (verdictText == nullptr) return;
   verdictText->text = QuizVerdictText(asked_, first_);
   const bool right = QuizAllRight(asked_, first_);

@@ -4,12 +4,15 @@
 // quiz ends. It only follows the flows (question opened, press marked, quiz ended); it decides
 // nothing and never blocks a press.
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "quizdata/GameEnum.h"
 #include "quizdata/Questions.h"
+#include "presentation/MistakeLines.h"
 
 namespace rsd {
 
@@ -50,6 +53,14 @@ class QuizCoach : public eng::Behaviour {
   // One mark per button for a choice already tried and found wrong.
   std::vector<eng::GameObject*> triedMarks;
   eng::Text* verdictText = nullptr;  // may be unset
+  // After a wrong press, under the question: what the pressed value is and the mistake behind it.
+  // May be unset (the time attack says nothing); `explainWrongPress` gives the note.
+  eng::Text* mistakeText = nullptr;
+  eng::Vec2 mistakeOffset{};  // where the prompt's parent sits in the line's parent
+  std::function<std::optional<WrongPressNote>(Question, int)> explainWrongPress;
+  // Once the quiz is over: the notes of this quiz's wrong presses, each after its part. May be unset.
+  eng::Text* mistakeListText = nullptr;
+  static constexpr std::size_t kListedNotes = 3;
 
   // A new quiz: forget the presses of the last one.
   void BeginQuiz();
@@ -60,9 +71,13 @@ class QuizCoach : public eng::Behaviour {
   void EndQuiz();
 
   const std::array<FirstPress, 3>& firstPresses() const { return first_; }
+  // This quiz's wrong presses, explained, in press order (each distinct line once).
+  const std::vector<WrongPressNote>& wrongPressNotes() const { return notes_; }
 
  private:
   void HideTriedMarks();
+  void ShowMistakeLine(const WrongPressNote& note);
+  std::vector<WrongPressNote> notes_;
   std::array<bool, 3> asked_{};
   std::array<FirstPress, 3> first_{FirstPress::None, FirstPress::None, FirstPress::None};
   bool open_ = false;

@@ -146,7 +146,7 @@ bool GameHarness::PressButton(std::string_view name) {
   return target != nullptr && Press(*target);
 }
 
-std::optional<int> GameHarness::AnswerButtonNumber(bool right) {
+std::optional<int> GameHarness::AnswerButtonNumber(bool right, int nth) {
   const GameEnum::GameScene s = CurrentScene();
   const std::optional<Question> question = QuestionOfScene(s);
   const int correct = question ? CurrentQuizChoicesManager::Instance()->CorrectButton(*question) : -1;
@@ -154,7 +154,7 @@ std::optional<int> GameHarness::AnswerButtonNumber(bool right) {
     lastError = "no question is open (currentGameScene " + ToString(s) + ")";
     return std::nullopt;
   }
-  return right ? correct : (correct + 1) % 4;
+  return right ? correct : (correct + nth) % 4;
 }
 
 std::optional<GameEnum::QuizCanvasButton> GameHarness::AnswerButton(bool right) {
@@ -163,8 +163,8 @@ std::optional<GameEnum::QuizCanvasButton> GameHarness::AnswerButton(bool right) 
   return static_cast<GameEnum::QuizCanvasButton>(*n);
 }
 
-std::optional<std::string> GameHarness::AnswerButtonName(bool right) {
-  const auto n = AnswerButtonNumber(right);
+std::optional<std::string> GameHarness::AnswerButtonName(bool right, int nth) {
+  const auto n = AnswerButtonNumber(right, nth);
   if (!n) return std::nullopt;
   const bool timeAttack = IsTimeAttackQuestion(CurrentScene());
   // The time attack's answer values start after its back button.

@@ -70,7 +70,8 @@ class GameHarness : private detail::GamePlatformParts, public eng::headless::Har
   // with `lastError` when no question is open.
   std::optional<GameEnum::QuizCanvasButton> AnswerButton(bool right);
   // The same on either quiz screen, practice or time attack, as a button name for PressButton.
-  std::optional<std::string> AnswerButtonName(bool right);
+  // `nth` (1-3) picks among the wrong choices, counted on from the right one's button.
+  std::optional<std::string> AnswerButtonName(bool right, int nth = 1);
 
   GameEnum::GameScene CurrentScene() const;
   bool InputLocked() const;
@@ -85,7 +86,7 @@ class GameHarness : private detail::GamePlatformParts, public eng::headless::Har
 
  private:
   // The number 0-3 of the answer button that carries / does not carry the right choice.
-  std::optional<int> AnswerButtonNumber(bool right);
+  std::optional<int> AnswerButtonNumber(bool right, int nth = 1);
   // The on-screen button of that name a finger could hit, or null with `lastError`.
   eng::GameObject* FindPressable(std::string_view name);
 };

@@ -102,11 +102,15 @@ bool ScriptRunner::RunLine(const std::string& rawLine, std::string& error) {
     return DoPress(argument, error);
   }
   if (command == "answer") {
-    if (argument != "right" && argument != "wrong") {
-      error = "answer needs 'right' or 'wrong', not '" + argument + "'";
+    // "wrong 2" and "wrong 3" press the other wrong choices, so one question can be missed twice
+    // in two different ways.
+    int nth = 1;
+    if (argument == "wrong 2" || argument == "wrong 3") nth = argument.back() - '0';
+    if (argument != "right" && argument != "wrong" && nth == 1) {
+      error = "answer needs 'right', 'wrong', 'wrong 2' or 'wrong 3', not '" + argument + "'";
       return false;
     }
-    const auto button = harness_.AnswerButtonName(argument == "right");
+    const auto button = harness_.AnswerButtonName(argument == "right", nth);
     if (!button) {
       error = "cannot answer: " + harness_.lastError;
       return false;

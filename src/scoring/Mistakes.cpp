@@ -529,7 +529,8 @@ std::optional<ScoreMeaning> MeaningFor(int value, bool isParent, bool wonOnDisca
       if (shown != value) continue;
       const M limit = AnswerFuInfo::ManganInfoFor(fan, fu, isKiriageManganOn);
       if (limit != M::NONE) return ScoreMeaning{limit};
-      const int distance = std::abs(fan - nearHan);
+      // The figure a teacher would name: the han nearest this hand's, at an everyday fu.
+      const int distance = std::abs(fan - nearHan) + (fu >= 80 ? 2 : 0) + (fu <= 25 ? 1 : 0);
       if (!best || distance < bestDistance) {
         best = ScoreMeaning{M::NONE, fu, fan};
         bestDistance = distance;

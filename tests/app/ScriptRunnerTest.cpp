@@ -61,7 +61,7 @@ TEST(ScriptRunner, BadLinesFailWithTheirNumberAndWhatIsWrong) {
       {"wait nan\n", "line 1: wait needs a number of seconds from 0 to 3600, not 'nan'"},
       {"wait 3601\n", "line 1: wait needs a number of seconds from 0 to 3600, not '3601'"},
       {"wait 1.1\nanswer right\n", "line 2: cannot answer: no question is open (currentGameScene TITLE)"},
-      {"answer maybe\n", "line 1: answer needs 'right' or 'wrong', not 'maybe'"},
+      {"answer maybe\n", "line 1: answer needs 'right', 'wrong', 'wrong 2' or 'wrong 3', not 'maybe'"},
       {"type 123\n", "line 1: no text input is visible"},
       {"screenshot\n", "line 1: screenshot needs a file name"},
       {"screenshot a.png\n", "line 1: screenshot is not available in this build (no renderer)"},

@@ -12,6 +12,8 @@ class Script {
   Script& Press(std::string_view button) { return Line("press", button); }
   Script& Right() { return Line("answer", "right"); }
   Script& Wrong() { return Line("answer", "wrong"); }
+  // The second wrong choice (counted on from the right one), for a question missed twice.
+  Script& Line2Wrong() { return Line("answer", "wrong 2"); }
   Script& Key(std::string_view key) { return Line("key", key); }
   Script& Type(std::string_view text) { return Line("type", text); }
   Script& Screenshot(std::string_view file) { return Line("screenshot", file); }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "presentation/MistakeLines.h"
 #include "presentation/QuizDisplayBuilder.h"
 
 namespace rsd::screens {
@@ -62,6 +63,18 @@ void BuildPractice(eng::Scene& scene, Built& b) {
   verdict.gameObject().SetActive(false);
   facade.quizCoach =
       AddQuizCoach(root, *display.commonQuizSetter, std::move(triedMarks), answerButtons, &verdict);
+  // After a wrong press, in the lower half of the question's card: the mistake behind the value.
+  eng::Text& mistakeLine = ui::MakeText(root, "quizMistakeText", "", {ui::kWidth / 2, 600}, {648, 64}, ty::kCaption + 2,
+                                        pal::kText, eng::TextAlign::MiddleCenter);
+  mistakeLine.gameObject().SetActive(false);
+  facade.quizCoach->mistakeText = &mistakeLine;
+  facade.quizCoach->mistakeOffset = {0, 1180 - kQuizDisplayHeight};
+  facade.quizCoach->explainWrongPress = [](Question q, int button) { return NoteForWrongPressFromServices(q, button); };
+  // Once the quiz is over, under the verdict: this quiz's mistakes, each after its part.
+  eng::Text& mistakeList = ui::MakeText(root, "quizMistakeListText", "", {ui::kWidth / 2, 312}, {680, 112}, ty::kCaption + 1,
+                                        pal::kText, eng::TextAlign::UpperLeft);
+  mistakeList.gameObject().SetActive(false);
+  facade.quizCoach->mistakeListText = &mistakeList;
 
   MenuButton<QuizCanvasEvent>(root, facade, B::BACK_TO_TITLE, "タイトル", {125, 170}, {210, ui::kButtonHeight}, 28);
   GameObject& showAnswer = MenuButton<QuizCanvasEvent>(root, facade, B::SHOW_ANSWER, "答えを見る",
