@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Spawn.h"
+#include "platform/sqlite/SqliteAnswerHistory.h"
 
 namespace rsd::testing {
 namespace {
@@ -49,7 +50,9 @@ TEST(MistakeLineProcess, EachWrongPressNamesItsValueAndTheFullAnswerListsThemAll
                             .Wait(1.1)
                             .Right()
                             .Wait(1.1)
-                            .Dump();
+                            .Dump()
+                            .Press("QuizCanvasButton.BACK_TO_TITLE")
+                            .Wait(2.1);
   // Seed 3 opens on a 6-han hand whose dora indicator's tile is in the hand.
   const ProcessResult run =
       RunScript(dir.path() / "mistakes.txt", script, {"--data-dir", (dir.path() / "data").string(), "--seed", "3"});
@@ -73,6 +76,18 @@ TEST(MistakeLineProcess, EachWrongPressNamesItsValueAndTheFullAnswerListsThemAll
   EXPECT_EQ(DumpedLabel(dumps[1], "currentGameScene").substr(0, 8), "QUIZ_FAN");
   EXPECT_EQ(DumpedLabel(dumps[2], "quizMistakeText"), "<absent>");
   EXPECT_EQ(DumpedLabel(dumps[2], "quizMistakeListText"), "翻　" + first + "\\n翻　" + second);
+
+  // The history's row of the first press keeps the mistake it matched; the right ones keep none.
+  eng::sqlite::SqliteStore store(dir.path() / "data" / eng::sqlite::SqliteStore::kFileName);
+  eng::sqlite::SqliteAnswerHistory history(store);
+  const auto& rows = history.Entries();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].question, eng::Question::Fan);
+  EXPECT_FALSE(rows[0].correct);
+  EXPECT_EQ(rows[0].chosen, "7翻");
+  EXPECT_EQ(rows[0].mistake, "han.indicator_as_dora");
+  EXPECT_EQ(rows[1].mistake, "");
+  EXPECT_EQ(rows[2].mistake, "");
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ AnswerEntry Row(std::int64_t attempt, int quiz, Question q, bool correct) {
   e.chosen = correct ? "40符" : "";
   e.answer = "40符";
   e.answeredUtcTicks = 638700000000000000 + quiz;
+  e.mistake = correct ? "" : "fu.open_as_concealed";
   return e;
 }
 
@@ -57,6 +58,47 @@ TEST_F(SqliteAnswerHistoryTest, StoreOfAnEarlierBuildGainsTheTableAndKeepsItsSet
   EXPECT_EQ(Query("PRAGMA user_version"), "1\n");
   EXPECT_EQ(Query("SELECT sql FROM sqlite_master WHERE name = 'prefs'"), prefsBefore);
   EXPECT_EQ(Query("SELECT key, kind, value FROM prefs"), "TotalQuestionSumPrefsKey|int|7\n");
+}
+
+// A file whose history table comes from before the mistake column: every row is kept and reads as
+// no mistake, the column is added in place (the file's version unchanged, so the build before still
+// opens it), and new rows keep their mistake.
+TEST_F(SqliteAnswerHistoryTest, AHistoryFromBeforeTheMistakeColumnKeepsEveryRowAndGainsTheColumn) {
+  {
+    SqliteStore before(File());
+    before.SetInt("TotalQuestionSumPrefsKey", 2);
+    ASSERT_TRUE(before.Flush());
+  }
+  ASSERT_EQ(Query("CREATE TABLE answer_history(id INTEGER PRIMARY KEY, attempt INTEGER NOT NULL, quiz INTEGER NOT NULL, "
+                  "question INTEGER NOT NULL CHECK (question IN (0,1,2)), fu_answer_type INTEGER NOT NULL, "
+                  "score_answer_type INTEGER NOT NULL, kiriage_mangan INTEGER NOT NULL, kuitan INTEGER NOT NULL, "
+                  "tsumo_pinfu INTEGER NOT NULL, time_attack INTEGER NOT NULL, correct INTEGER NOT NULL, "
+                  "chosen TEXT NOT NULL, answer TEXT NOT NULL, answered_utc_ticks INTEGER NOT NULL);"
+                  "INSERT INTO answer_history(attempt, quiz, question, fu_answer_type, score_answer_type, kiriage_mangan,"
+                  " kuitan, tsumo_pinfu, time_attack, correct, chosen, answer, answered_utc_ticks) VALUES"
+                  " (1, 4, 0, 0, 0, 0, 1, 1, 0, 0, '5翻', '4翻', 638700000000000004),"
+                  " (2, 9, 2, 0, 0, 0, 1, 1, 0, 1, '3900点', '3900点', 638700000000000009);"
+                  "PRAGMA user_version = 1;"),
+            "");
+  AnswerEntry added = Row(3, 11, Question::Fu, false);
+  {
+    SqliteStore store(File());
+    SqliteAnswerHistory history(store);
+    ASSERT_EQ(history.Entries().size(), 2u);
+    EXPECT_EQ(history.Entries()[0].chosen, "5翻");
+    EXPECT_EQ(history.Entries()[0].mistake, "");
+    EXPECT_EQ(history.Entries()[1].quizNumber, 9);
+    EXPECT_EQ(history.Entries()[1].mistake, "");
+    history.Add(added);
+    ASSERT_TRUE(store.Flush());
+  }
+  EXPECT_EQ(Query("PRAGMA user_version"), "1\n");
+  EXPECT_EQ(Query("SELECT quiz, mistake FROM answer_history ORDER BY id"), "4|\n9|\n11|fu.open_as_concealed\n");
+  SqliteStore store(File());
+  SqliteAnswerHistory history(store);
+  ASSERT_EQ(history.Entries().size(), 3u);
+  EXPECT_EQ(history.Entries()[2], added);
+  EXPECT_EQ(store.GetInt("TotalQuestionSumPrefsKey"), 2);
 }
 
 TEST_F(SqliteAnswerHistoryTest, RowsCommitWithTheSettingsFlushAndReadBackWhole) {

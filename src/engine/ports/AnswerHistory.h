@@ -27,6 +27,9 @@ struct AnswerEntry {
   std::string chosen;
   std::string answer;
   std::int64_t answeredUtcTicks = 0;
+  // The catalogued mistake a wrong press matched, by its stable key ("fu.open_as_concealed"); empty
+  // for none, for a right press, and for every row stored before the history kept it.
+  std::string mistake;
 
   friend bool operator==(const AnswerEntry&, const AnswerEntry&) = default;
 };

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "flow/director/DirectorSupport.h"
+#include "presentation/MistakeLines.h"
 #include "records/GameSettingManager.h"
 #include "selection/CurrentQuizChoiceDisplayer.h"
 #include "selection/QuizChoicesManager.h"
@@ -57,6 +58,11 @@ void GameDirectorFacade::NoteFirstPress(Scene state, int buttonNumber) {
   eng::AnswerEntry e = EntryFor(state, IsTimeAttackQuestion(state), ports().clock);
   e.correct = buttonNumber == CorrectButton(QuestionOf(state));
   if (buttonNumber >= 0 && buttonNumber < 4) e.chosen = LabelsFor(state)[static_cast<std::size_t>(buttonNumber)];
+  if (!e.correct) {
+    if (const auto note = NoteForWrongPressFromServices(question, buttonNumber); note && note->mistake) {
+      e.mistake = MistakeKey(*note->mistake);
+    }
+  }
   quizPresses_.push_back(std::move(e));
 }
 

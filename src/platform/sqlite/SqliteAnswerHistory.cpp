@@ -17,7 +17,13 @@ constexpr const char* kCreateTable =
     "question INTEGER NOT NULL CHECK (question IN (0,1,2)), fu_answer_type INTEGER NOT NULL, "
     "score_answer_type INTEGER NOT NULL, kiriage_mangan INTEGER NOT NULL, kuitan INTEGER NOT NULL, "
     "tsumo_pinfu INTEGER NOT NULL, time_attack INTEGER NOT NULL, correct INTEGER NOT NULL, "
-    "chosen TEXT NOT NULL, answer TEXT NOT NULL, answered_utc_ticks INTEGER NOT NULL)";
+    "chosen TEXT NOT NULL, answer TEXT NOT NULL, answered_utc_ticks INTEGER NOT NULL, "
+    "mistake TEXT NOT NULL DEFAULT '')";
+
+// The mistake column came later. It is added in place with a default, so a table from before keeps
+// every row (each reads as no mistake) and a build from before still reads and writes this one: the
+// file's version does not change.
+constexpr const char* kAddMistakeColumn = "ALTER TABLE answer_history ADD COLUMN mistake TEXT NOT NULL DEFAULT ''";
 
 std::string Where(const SqliteStore& store) { return store.Path().empty() ? "(in-memory store)" : store.Path(); }
 
@@ -42,11 +48,29 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
   return text == nullptr ? std::string() : std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)));
 }
 
-bool PrepareInsert(sqlite3* db, sqlite3_stmt*& insert) {
+bool HasMistakeColumn(sqlite3* db) {
+  sqlite3_stmt* stmt = nullptr;
+  bool found = false;
+  if (sqlite3_prepare_v2(db, "SELECT count(*) FROM pragma_table_info('answer_history') WHERE name = 'mistake'", -1,
+                         &stmt, nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW) {
+    found = sqlite3_column_int(stmt, 0) > 0;
+  }
+  sqlite3_finalize(stmt);
+  return found;
+}
+
+// A table from before the mistake column takes the insert without it until the column can be
+// added (a store opened read-only adds it at its first successful write).
+bool PrepareInsert(sqlite3* db, sqlite3_stmt*& insert, bool withMistake) {
   return sqlite3_prepare_v2(db,
-                            "INSERT INTO answer_history(attempt, quiz, question, fu_answer_type, score_answer_type, "
-                            "kiriage_mangan, kuitan, tsumo_pinfu, time_attack, correct, chosen, answer, "
-                            "answered_utc_ticks) VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13)",
+                            withMistake
+                                ? "INSERT INTO answer_history(attempt, quiz, question, fu_answer_type, score_answer_type, "
+                                  "kiriage_mangan, kuitan, tsumo_pinfu, time_attack, correct, chosen, answer, "
+                                  "answered_utc_ticks, mistake) VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13,?14)"
+                                : "INSERT INTO answer_history(attempt, quiz, question, fu_answer_type, score_answer_type, "
+                                  "kiriage_mangan, kuitan, tsumo_pinfu, time_attack, correct, chosen, answer, "
+                                  "answered_utc_ticks) VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13)",
                             -1, &insert, nullptr) == SQLITE_OK;
 }
 
@@ -81,7 +105,13 @@ SqliteAnswerHistory::SqliteAnswerHistory(SqliteStore& store) : store_(store) {
     throw StoreOpenError("answer history in " + Where(store) + ": the table has no schema version",
                          StoreProblem::Damaged);
   }
-  if (!PrepareInsert(db, insert_)) {
+  hasMistakeColumn_ = HasMistakeColumn(db);
+  // Where the file cannot be written now, the column waits for the first write.
+  if (!hasMistakeColumn_ && sqlite3_exec(db, kAddMistakeColumn, nullptr, nullptr, nullptr) == SQLITE_OK) {
+    hasMistakeColumn_ = true;
+  }
+  mistakeColumnCommitted_ = hasMistakeColumn_;
+  if (!PrepareInsert(db, insert_, hasMistakeColumn_)) {
     Fail(store, "cannot prepare statements");
   }
   try {
@@ -100,11 +130,11 @@ SqliteAnswerHistory::~SqliteAnswerHistory() {
 
 void SqliteAnswerHistory::Load() {
   sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(store_.Connection(),
-                         "SELECT attempt, quiz, question, fu_answer_type, score_answer_type, kiriage_mangan, kuitan, "
-                         "tsumo_pinfu, time_attack, correct, chosen, answer, answered_utc_ticks, id FROM answer_history "
-                         "ORDER BY id",
-                         -1, &stmt, nullptr) != SQLITE_OK) {
+  const std::string select = std::string(
+                                 "SELECT attempt, quiz, question, fu_answer_type, score_answer_type, kiriage_mangan, "
+                                 "kuitan, tsumo_pinfu, time_attack, correct, chosen, answer, answered_utc_ticks, id, ") +
+                             (hasMistakeColumn_ ? "mistake" : "''") + " FROM answer_history ORDER BY id";
+  if (sqlite3_prepare_v2(store_.Connection(), select.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
     Fail(store_, "cannot read the table");
   }
   std::int64_t firstRefusedId = 0;
@@ -144,6 +174,8 @@ void SqliteAnswerHistory::Load() {
     e.chosen = ColumnText(stmt, 10);
     e.answer = ColumnText(stmt, 11);
     e.answeredUtcTicks = ticks;
+    // Anything but text (an outside edit) reads as no mistake: the row itself is still good.
+    if (sqlite3_column_type(stmt, 14) == SQLITE_TEXT) e.mistake = ColumnText(stmt, 14);
     rows_.push_back(std::move(e));
   }
   sqlite3_finalize(stmt);
@@ -170,6 +202,17 @@ void SqliteAnswerHistory::Clear() {
 }
 
 bool SqliteAnswerHistory::WritePending(sqlite3* db) {
+  if (!mistakeColumnCommitted_ && firstPending_ < rows_.size() && !HasMistakeColumn(db)) {
+    // Inside the flush's transaction, so the column and the rows land together or not at all (a
+    // failed flush takes the column back with it, and the next one adds it again).
+    sqlite3_stmt* insert = nullptr;
+    if (sqlite3_exec(db, kAddMistakeColumn, nullptr, nullptr, nullptr) != SQLITE_OK || !PrepareInsert(db, insert, true)) {
+      return false;
+    }
+    sqlite3_finalize(insert_);
+    insert_ = insert;
+    hasMistakeColumn_ = true;
+  }
   if (clearPending_ && sqlite3_exec(db, "DELETE FROM answer_history", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
   for (std::size_t i = firstPending_; i < rows_.size(); ++i) {
     const AnswerEntry& e = rows_[i];
@@ -188,6 +231,7 @@ bool SqliteAnswerHistory::WritePending(sqlite3* db) {
     sqlite3_bind_text(insert_, 11, e.chosen.data(), static_cast<int>(e.chosen.size()), SQLITE_STATIC);
     sqlite3_bind_text(insert_, 12, e.answer.data(), static_cast<int>(e.answer.size()), SQLITE_STATIC);
     sqlite3_bind_int64(insert_, 13, e.answeredUtcTicks);
+    if (hasMistakeColumn_) sqlite3_bind_text(insert_, 14, e.mistake.data(), static_cast<int>(e.mistake.size()), SQLITE_STATIC);
     const int rc = sqlite3_step(insert_);
     sqlite3_reset(insert_);
     if (rc != SQLITE_DONE) return false;
@@ -197,7 +241,9 @@ bool SqliteAnswerHistory::WritePending(sqlite3* db) {
 
 bool SqliteAnswerHistory::Reconnected(sqlite3* db) {
   sqlite3_stmt* insert = nullptr;
-  if (!PrepareInsert(db, insert)) return false;
+  hasMistakeColumn_ = HasMistakeColumn(db);
+  mistakeColumnCommitted_ = hasMistakeColumn_;
+  if (!PrepareInsert(db, insert, hasMistakeColumn_)) return false;
   sqlite3_finalize(insert_);
   insert_ = insert;
   return true;
@@ -205,6 +251,7 @@ bool SqliteAnswerHistory::Reconnected(sqlite3* db) {
 
 void SqliteAnswerHistory::Committed() {
   firstPending_ = rows_.size();
+  mistakeColumnCommitted_ = hasMistakeColumn_;
   if (clearPending_ && refusedRows_ > 0) {
     // The rows that could not be read went with the rest.
     refusedRows_ = 0;

@@ -46,6 +46,8 @@ class SqliteAnswerHistory final : public AnswerHistory, private FlushParticipant
   bool clearPending_ = false;
   std::int64_t largestStoredAttempt_ = 0;
   int refusedRows_ = 0;
+  bool hasMistakeColumn_ = false;        // the table has the mistake column (maybe not yet committed)
+  bool mistakeColumnCommitted_ = false;  // ... and it is in the file for good
 };
 
 }  // namespace eng::sqlite
