@@ -5,6 +5,7 @@
 #include "quizdata/GameConverter.h"
 #include "quizdata/TileCode.h"
 #include "records/GameSettingManager.h"
+#include "records/MistakeCounts.h"
 #include "selection/CurrentQuizChoiceDisplayer.h"
 #include "selection/CurrentQuizChoicesManager.h"
 #include "selection/CurrentQuizManager.h"
@@ -16,23 +17,7 @@ namespace {
 
 using K = MistakeKind;
 
-std::string YakuName(int yaku) {
-  static constexpr std::array<tx::Id, 36> kNamed{
-      tx::mistake_yaku_0,  tx::mistake_yaku_1,  tx::mistake_yaku_2,  tx::mistake_yaku_3,  tx::mistake_yaku_4,
-      tx::mistake_yaku_5,  tx::mistake_yaku_6,  tx::mistake_yaku_7,  tx::mistake_yaku_8,  tx::mistake_yaku_9,
-      tx::mistake_yaku_10, tx::mistake_yaku_11, tx::mistake_yaku_12, tx::mistake_yaku_13, tx::mistake_yaku_14,
-      tx::mistake_yaku_15, tx::mistake_yaku_16, tx::mistake_yaku_17, tx::mistake_yaku_18, tx::mistake_yaku_19,
-      tx::mistake_yaku_20, tx::mistake_yaku_21, tx::mistake_yaku_22, tx::mistake_yaku_23, tx::mistake_yaku_24,
-      tx::mistake_yaku_25, tx::mistake_yaku_26, tx::mistake_yaku_27, tx::mistake_yaku_28, tx::mistake_yaku_29,
-      tx::mistake_yaku_30, tx::mistake_yaku_31, tx::mistake_yaku_32, tx::mistake_yaku_33, tx::mistake_yaku_34,
-      tx::mistake_yaku_35};
-  if (yaku >= 0 && yaku < static_cast<int>(kNamed.size())) return std::string(tx::Get(kNamed[static_cast<std::size_t>(yaku)]));
-  if (yaku == 52) return std::string(tx::Get(tx::mistake_yaku_52));
-  if (yaku == 53) return std::string(tx::Get(tx::mistake_yaku_53));
-  if (yaku == 54) return std::string(tx::Get(tx::mistake_yaku_54));
-  // Yakuman are never a mistake's subject; a name keeps the line whole all the same.
-  return std::string(GameConverter::YakuNameOrEmpty(yaku));
-}
+std::string YakuName(int yaku) { return MistakeYakuName(yaku); }
 
 // "2索", "東": the tile of a code, without its red or role letters.
 std::string TileName(std::string_view code) {

@@ -4,6 +4,7 @@
 
 #include "engine/ports/Ports.h"
 #include "quizdata/MahjongQuizDataManager.h"
+#include "text/Text.h"
 
 namespace rsd {
 
@@ -17,6 +18,7 @@ const std::vector<WeakPoint>& WeakPointsPanel::Set() {
   const eng::AnswerHistory* history = ports().history;
   static const std::vector<eng::AnswerEntry> kNoHistory;
   points_ = WeakPoints(history != nullptr ? history->Entries() : kNoHistory, bank != nullptr ? bank->quizDataList : kNoBank);
+  mistakes_ = MistakeCounts(history != nullptr ? history->Entries() : kNoHistory);
 
   const int border = WeakBelowPercent();
   const std::string weakest = WeakestLine(points_, border);
@@ -29,7 +31,7 @@ const std::vector<WeakPoint>& WeakPointsPanel::Set() {
 }
 
 int WeakPointsPanel::PageCount() const {
-  return std::max(1, static_cast<int>((points_.size() + rows.size() - 1) / rows.size()));
+  return std::max(1, static_cast<int>((Items() + rows.size() - 1) / rows.size()));
 }
 
 void WeakPointsPanel::ShowPage(int page) {
@@ -38,11 +40,23 @@ void WeakPointsPanel::ShowPage(int page) {
   std::size_t shownHere = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     Row& r = rows[i];
-    const bool used = first + i < points_.size();
+    const bool used = first + i < Items();
     if (r.row != nullptr) r.row->SetActive(used);
     if (!used) continue;
     ++shownHere;
-    const WeakPoint& p = points_[first + i];
+    // The rated concepts, then the mistakes, then the concepts with too few answers yet.
+    const std::size_t item = first + i;
+    const std::size_t rated = static_cast<std::size_t>(
+        std::count_if(points_.begin(), points_.end(), [](const WeakPoint& p) { return p.Enough(); }));
+    if (item >= rated && item < rated + mistakes_.size()) {
+      const MistakeCount& m = mistakes_[item - rated];
+      if (r.label != nullptr) r.label->text = MistakeLabel(m.mistake);
+      if (r.track != nullptr) r.track->SetActive(false);
+      if (r.fill != nullptr) r.fill->SetActive(false);
+      if (r.figure != nullptr) r.figure->text = tx::Format<tx::mistake_count>(m.count);
+      continue;
+    }
+    const WeakPoint& p = points_[item < rated ? item : item - mistakes_.size()];
     if (r.label != nullptr) r.label->text = p.label;
     if (r.track != nullptr) r.track->SetActive(p.Enough());
     if (r.fill != nullptr) {
@@ -56,7 +70,7 @@ void WeakPointsPanel::ShowPage(int page) {
     }
   }
   if (moreText != nullptr) {
-    const std::size_t hidden = points_.size() - shownHere;
+    const std::size_t hidden = Items() - shownHere;
     moreText->text = hidden > 0 ? "ほか " + std::to_string(hidden) + " 項目" : "";
   }
   const bool paged = PageCount() > 1;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "records/MistakeCounts.h"
 #include "records/WeakPoints.h"
 
 namespace rsd {
@@ -36,16 +37,21 @@ class WeakPointsPanel : public eng::Behaviour {
   eng::GameObject* previousPageButton = nullptr;
   eng::GameObject* followingPageButton = nullptr;
 
-  // Reads the history and the loaded bank and shows the first page; returns every concept.
+  // Reads the history and the loaded bank and shows the first page; returns every concept. The
+  // mistakes the player makes follow the rated concepts, each with its count ("間違い 5回") and no
+  // bar, before the concepts with too few answers yet.
   const std::vector<WeakPoint>& Set();
   const std::vector<WeakPoint>& shown() const { return points_; }
+  const std::vector<MistakeCount>& mistakes() const { return mistakes_; }
   // Shows page `page` (from 0; clamped to the pages there are) of what Set read.
   void ShowPage(int page);
   int page() const { return page_; }
   int PageCount() const;
 
  private:
+  std::size_t Items() const { return points_.size() + mistakes_.size(); }
   std::vector<WeakPoint> points_;
+  std::vector<MistakeCount> mistakes_;
   int page_ = 0;
 };
 
