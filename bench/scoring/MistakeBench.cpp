@@ -10,6 +10,7 @@
 #include "MistakeSweep.h"
 #include "engine/Log.h"
 #include "platform/headless/HeadlessPorts.h"
+#include "records/WeakPointDrill.h"
 
 namespace {
 
@@ -42,6 +43,20 @@ void BM_NameTwelveChoices(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NameTwelveChoices)->Unit(benchmark::kMicrosecond);
+
+// The review's drill for one mistake: every hand of the bank re-scored with it, once per offer.
+void BM_MistakeDrillOverBank(benchmark::State& state) {
+  const auto& bank = rsd::support::ShippedBankQuizzes();
+  if (bank.empty()) {
+    state.SkipWithError("quiz bank missing");
+    return;
+  }
+  eng::headless::SeededRandom random(5);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(rsd::MistakeDrill(bank, {rsd::MistakeKind::OpenSetAsConcealed}, {}, {}, random).size());
+  }
+}
+BENCHMARK(BM_MistakeDrillOverBank)->Unit(benchmark::kMillisecond);
 
 // One pass over the bank under all 8 rule sets and all 6 answer forms.
 void BM_BankSweep(benchmark::State& state) {

@@ -11,6 +11,7 @@
 #include "quizdata/GameEnum.h"
 #include "quizdata/Questions.h"
 #include "quizdata/QuizData.h"
+#include "records/MistakeCounts.h"
 #include "records/WeakPoints.h"
 
 namespace rsd {
@@ -38,5 +39,16 @@ std::unordered_set<int> RecentQuizzes(const std::vector<eng::AnswerEntry>& histo
 std::vector<int> WeakPointDrill(const std::vector<QuizData>& bank, const std::string& conceptKey,
                                 const DrillRules& rules, const std::unordered_set<int>& recent, eng::Random& random,
                                 int count = kWeakPointDrillSize);
+
+// Up to `count` bank hands where `mistake` changes an asked question's answer under `rules` (the
+// mistake's own kind; for a kind about one yaku, a hand with that yaku), none of them in `recent`,
+// in an order drawn from `random`.
+std::vector<int> MistakeDrill(const std::vector<QuizData>& bank, const Mistake& mistake, const DrillRules& rules,
+                              const std::unordered_set<int>& recent, eng::Random& random,
+                              int count = kWeakPointDrillSize);
+
+// The mistake made often enough (kEnoughMistakes of the latest wrong presses) to drill; none below.
+inline constexpr int kEnoughMistakes = 5;
+std::optional<MistakeCount> MostMadeMistake(const std::vector<eng::AnswerEntry>& history);
 
 }  // namespace rsd

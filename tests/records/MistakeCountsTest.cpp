@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/headless/HeadlessPorts.h"
+#include "quizdata/QuizParser.h"
+#include "records/WeakPointDrill.h"
 #include "text/Text.h"
 
 namespace rsd {
@@ -67,6 +70,56 @@ TEST(MistakeCounts, EveryMistakeHasAShortNameInBothLanguages) {
   tx::SetLanguage(tx::Language::Japanese);
   EXPECT_EQ(MistakeLabel({MistakeKind::YakuMissed, 8}), "断么九の見落とし");
   EXPECT_EQ(MistakeLabel({MistakeKind::OpenSetAsConcealed}), "明刻を暗刻に");
+}
+
+}  // namespace
+}  // namespace rsd
+
+namespace rsd {
+namespace {
+
+QuizData ParsedHand(const char* hand, const char* answer, int number) {
+  const QuizLineResult r = ParseQuizLines(hand, answer, number);
+  EXPECT_TRUE(r.ok) << r.error.ToString();
+  return r.quiz;
+}
+
+// Quiz 0 and 2 are closed rons (their 10 fu can be forgotten); quiz 1 is a self-draw.
+std::vector<QuizData> DrillBank() {
+  return {ParsedHand("1,3@/2m,3m,4m,7m,8m,9m,4s,5s,6s,7s,7s,7s,8s/9sL@[1,1],[6,1],[7,1],[53,1]@0@2p@3m@3p,4m",
+                     "fan:4,before:30,after:30,score:7700,fuhtei_fu:20,menzenkafu_fu:10", 0),
+          ParsedHand("1,3@[1j,1j,1jP][2s,2sM,2s,2s]/2m,3m,4m,2p,4p,1s,1s/3pT@[4,1],[14,1],[52,1]@0@9p,2m@@1p,3m",
+                     "fan:3,before:36,after:40,score:5200,fuhtei_fu:20,tsumo_fu:2,kanchan_fu:2,[1j/1j/1jP]:4,"
+                     "[2s/2sM/2s/2s]:8",
+                     1),
+          ParsedHand("1,3@/2m,3m,4m,7m,8m,9m,4s,5s,6s,7s,7s,7s,8s/9sL@[1,1],[6,1],[7,1],[53,1]@0@2p@3m@3p,4m",
+                     "fan:4,before:30,after:30,score:7700,fuhtei_fu:20,menzenkafu_fu:10", 2)};
+}
+
+TEST(MistakeDrill, DrawsOnlyHandsWhereTheMistakeChangesAnAskedAnswer) {
+  const std::vector<QuizData> bank = DrillBank();
+  eng::headless::SeededRandom random(4);
+  const DrillRules rules;
+  std::vector<int> drawn = MistakeDrill(bank, {MistakeKind::ClosedRonFuMissed}, rules, {}, random);
+  std::sort(drawn.begin(), drawn.end());
+  EXPECT_EQ(drawn, (std::vector<int>{0, 2}));
+  // A recent hand is left out; a yaku's mistake needs that yaku (rinshan is only in quiz 1).
+  EXPECT_EQ(MistakeDrill(bank, {MistakeKind::ClosedRonFuMissed}, rules, {2}, random), std::vector<int>{0});
+  EXPECT_EQ(MistakeDrill(bank, {MistakeKind::YakuMissed, 4}, rules, {}, random), std::vector<int>{1});
+  // With only the han asked, a fu slip changes nothing asked.
+  const DrillRules hanOnly{AskedQuestions(true, false, false), {}, GameEnum::Setting_FuAnswerType::FLOOR_FU};
+  EXPECT_TRUE(MistakeDrill(bank, {MistakeKind::ClosedRonFuMissed}, hanOnly, {}, random).empty());
+}
+
+TEST(MistakeDrill, AMistakeIsDrilledOnceItWasMadeFiveTimes) {
+  std::vector<eng::AnswerEntry> history;
+  for (int i = 0; i < kEnoughMistakes - 1; ++i) history.push_back(Wrong(i + 1, "fu.tsumo_missed"));
+  EXPECT_FALSE(MostMadeMistake(history).has_value());
+  history.push_back(Wrong(9, "fu.tsumo_missed"));
+  const auto most = MostMadeMistake(history);
+  ASSERT_TRUE(most.has_value());
+  EXPECT_EQ(most->mistake.kind, MistakeKind::TsumoFuMissed);
+  EXPECT_EQ(most->count, kEnoughMistakes);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "records/GameSettingManager.h"
 #include "records/ReviewSchedule.h"
 #include "records/WeakPointDrill.h"
+#include "text/Text.h"
 #include "records/WeakPoints.h"
 #include "selection/CurrentQuizManager.h"
 
@@ -83,12 +84,24 @@ bool GameDirectorFacade::ShowReviewDoneIfUsedUp(bool picked) {
     const MahjongQuizDataManager* bank = MahjongQuizDataManager::Instance();
     if (history != nullptr && bank != nullptr) {
       const DrillRules rules = CurrentDrillRules();
-      const auto weakest = WeakestAskedConcept(WeakPoints(history->Entries(), bank->quizDataList), rules);
+      // A mistake made again and again comes first: hands where it changes the answer.
+      if (const auto mistake = MostMadeMistake(history->Entries()); mistake && ports().random != nullptr) {
+        weakPointDrill_ = MistakeDrill(bank->quizDataList, mistake->mistake, rules, RecentQuizzes(history->Entries()),
+                                       *ports().random);
+        if (!weakPointDrill_.empty()) {
+          weakPointLabel_ = MistakeLabel(mistake->mistake);
+          detail = tx::Format<tx::mistake_review_detail>(weakPointLabel_, mistake->count);
+          offer = "弱点から " + std::to_string(weakPointDrill_.size()) + "問";
+        }
+      }
+      const auto weakest = weakPointDrill_.empty()
+                               ? WeakestAskedConcept(WeakPoints(history->Entries(), bank->quizDataList), rules)
+                               : std::nullopt;
       if (weakest && ports().random != nullptr) {
         weakPointDrill_ = WeakPointDrill(bank->quizDataList, weakest->key, rules, RecentQuizzes(history->Entries()),
                                          *ports().random);
       }
-      if (!weakPointDrill_.empty()) {
+      if (weakest && !weakPointDrill_.empty()) {
         weakPointLabel_ = weakest->label;
         detail = "いちばんの弱点は\n「" + weakest->label + "」 正解率 " + std::to_string(weakest->RatePercent()) + "%";
         offer = "弱点から " + std::to_string(weakPointDrill_.size()) + "問";
