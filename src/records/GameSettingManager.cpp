@@ -45,6 +45,8 @@ void GameSettingManager::LoadData() {
   Setting_IsKiriageManganOn = read(config->Setting_IsKiriageManganOn_PrefsKey, 0) != 0;
   Setting_IsKuitanOn = read(config->Setting_IsKuitanOn_PrefsKey, 1) == 1;
   Setting_IsTsumoPinfuOn = read(config->Setting_IsTsumoPinfuOn_PrefsKey, 1) == 1;
+  // 0 or 1; any other number is the default.
+  Setting_IsMistakeChoicesOn = read(config->Setting_ChoiceStyle_PrefsKey, 0) == 1;
   const int first = static_cast<int>(FirstLanguage());
   const std::int32_t language = read(config->Setting_Language_PrefsKey, first);
   if (language != 0 && language != 1) {
@@ -85,6 +87,7 @@ void GameSettingManager::SaveData() {
   PrefsStore::SetPrefsData(*store, config->Setting_IsKuitanOn_PrefsKey, Setting_IsKuitanOn);
   PrefsStore::SetPrefsData(*store, config->Setting_IsTsumoPinfuOn_PrefsKey, Setting_IsTsumoPinfuOn);
   writeInt(config->Setting_Language_PrefsKey, static_cast<std::int32_t>(Setting_Language));
+  writeInt(config->Setting_ChoiceStyle_PrefsKey, Setting_IsMistakeChoicesOn ? 1 : 0);
   store->Save();
 }
 
@@ -94,6 +97,7 @@ void GameSettingManager::ResetSetting() {
   Setting_IsKiriageManganOn = false;
   Setting_IsKuitanOn = true;
   Setting_IsTsumoPinfuOn = true;
+  Setting_IsMistakeChoicesOn = false;
   Setting_FanPractice = GameEnum::Setting_FanPractice::On;
   Setting_FuPractice = GameEnum::Setting_FuPractice::On;
   Setting_ScorePractice = GameEnum::Setting_ScorePractice::On;

@@ -47,6 +47,9 @@ class GameSettingManager : public eng::SingletonService<GameSettingManager> {
   bool Setting_IsTsumoPinfuOn = true;
   // The stored choice of language; a run's --lang shows another until the player chooses one.
   tx::Language Setting_Language = tx::Language::Japanese;
+  // 選択肢: the three wrong choices from the neighbouring values (false, the default) or from the
+  // likeliest mistakes of the hand (true).
+  bool Setting_IsMistakeChoicesOn = false;
   // The player chose a language: it is shown at once on every screen, and kept.
   void ChooseLanguage(tx::Language language);
   // The three house rules above as one value.

@@ -106,6 +106,11 @@ SettingValueLabel LanguageLabel() {
           std::nullopt};
 }
 
+SettingValueLabel ChoiceStyleLabel(bool mistakeChoices) {
+  return {std::string(tx::Get(mistakeChoices ? tx::settings_choice_style_mistakes : tx::settings_choice_style_standard)),
+          std::nullopt};
+}
+
 SettingValueLabel HouseRuleLabel(bool on) { return {on ? "あり" : "なし", std::nullopt}; }
 
 void GameSettingObserver_SettingShow::Update(float /*dt*/) { Show(); }

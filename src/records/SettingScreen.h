@@ -34,6 +34,8 @@ SettingValueLabel SEOnLabel(bool on);
 SettingValueLabel HouseRuleLabel(bool on);
 // The language the screens show, named in its own language.
 SettingValueLabel LanguageLabel();
+// 選択肢: "標準" or "よくある間違い".
+SettingValueLabel ChoiceStyleLabel(bool mistakeChoices);
 
 // One step through the members of an enumeration, wrapping around both ends. A stored number
 // outside the enumeration lands on a member too, never on another stray value.

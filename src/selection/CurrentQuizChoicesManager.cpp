@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "quizdata/GameConverter.h"
 #include "records/GameSettingManager.h"
+#include "scoring/Mistakes.h"
 #include "selection/CurrentQuizManager.h"
 
 namespace rsd {
@@ -73,6 +74,36 @@ void SparseNeighbours(int i, int size, int range, bool upperTakenOnZero, eng::Ra
   }
 }
 
+// The wrong choices replaced by the positions of the mistakes' values (likeliest first, each once,
+// never the answer's), the usual ones kept where fewer are found; then the four in list order, as
+// the usual choices stand.
+template <class ValueAt>
+void UseMistakeChoices(const std::vector<MistakeChoice>& mistakes, int size, ValueAt valueAt, ChoiceIndexList& out,
+                       int& correct) {
+  const int answer = out[static_cast<std::size_t>(correct)];
+  std::vector<int> picks;
+  const auto taken = [&](int p) { return p == answer || std::find(picks.begin(), picks.end(), p) != picks.end(); };
+  for (const MistakeChoice& m : mistakes) {
+    if (picks.size() == 3) break;
+    for (int p = 0; p < size; ++p) {
+      if (valueAt(p) != m.value) continue;
+      if (!taken(p)) picks.push_back(p);
+      break;
+    }
+  }
+  for (int b = 0; b < 4 && picks.size() < 3; ++b) {
+    const int p = out[static_cast<std::size_t>(b)];
+    if (b != correct && !taken(p)) picks.push_back(p);
+  }
+  if (picks.size() < 3) return;  // cannot happen with four distinct usual choices; keep them then
+  picks.push_back(answer);
+  std::sort(picks.begin(), picks.end());
+  for (std::size_t b = 0; b < 4; ++b) {
+    out[b] = picks[b];
+    if (picks[b] == answer) correct = static_cast<int>(b);
+  }
+}
+
 }  // namespace
 
 ScoreChoiceList ChooseScoreList(const QuizChoicesManager& lists, const AnswerScoreInfo& score, GameEnum::Kaze jikaze,
@@ -125,7 +156,10 @@ void CurrentQuizChoicesManager::SetCurrentQuizChoices() {
     inputs.fuAnswerType = settings->setting_FuAnswerType;
     inputs.scoreAnswerType = settings->setting_ScoreAnswerType;
     inputs.isKiriageManganOn = settings->Setting_IsKiriageManganOn;
+    inputs.mistakeChoices = settings->Setting_IsMistakeChoicesOn;
+    inputs.rules = settings->HouseRules();
   }
+  inputs.quiz = current->currentQuiz;
   eng::Scene* scene = eng::Scene::Current();
   if (scene == nullptr || scene->ports().random == nullptr) throw std::logic_error("no random generator");
   SetCurrentQuizChoices(inputs, *lists, *scene->ports().random);
@@ -209,6 +243,31 @@ void CurrentQuizChoicesManager::SetCurrentQuizChoices(const ChoiceInputs& inputs
   const int i = FirstPosition(*chosen.list, chosen.answer);
   if (i < 0) throw std::runtime_error("正しい選択肢が見つからない");
   SparseNeighbours(i, static_cast<int>(chosen.list->size()), 6, true, random, q3IndexList, q3CorrectButtonNumber);
+
+  if (!inputs.mistakeChoices || inputs.quiz == nullptr) return;
+  const QuizAnswers right{*inputs.fan, *inputs.fu, *inputs.score};
+  const std::vector<MistakeOutcome> outcomes = MistakeOutcomes(*inputs.quiz, inputs.rules);
+  const AnswerForm form{inputs.fuAnswerType, inputs.scoreAnswerType};
+  // Every mistake value, likeliest first: the ones outside the list are passed over.
+  constexpr std::size_t kAll = 64;
+  if (fanQuizType == GameEnum::FanQuizType::FAN) {
+    const auto& list = lists.fanChoicesList;
+    UseMistakeChoices(LikeliestWrongValues(Question::Fan, outcomes, right, form, kAll), static_cast<int>(list.size()),
+                      [&](int p) { return list[static_cast<std::size_t>(p)]; }, q1IndexList, q1CorrectButtonNumber);
+  }
+  if (fuQuizType == GameEnum::FuQuizType::MANGAN_INFO) {
+    const auto& list = lists.manganInfoChoicesList;
+    UseMistakeChoices(LikeliestWrongValues(Question::Fu, outcomes, right, form, kAll), static_cast<int>(list.size()),
+                      [&](int p) { return ToInt(list[static_cast<std::size_t>(p)]); }, q2IndexList, q2CorrectButtonNumber);
+  } else {
+    const bool before = inputs.fuAnswerType == GameEnum::Setting_FuAnswerType::BEFORE_FU;
+    const auto& list = before ? lists.fuChoicesList_Before : lists.fuChoicesList;
+    UseMistakeChoices(LikeliestWrongValues(Question::Fu, outcomes, right, form, kAll), static_cast<int>(list.size()),
+                      [&](int p) { return list[static_cast<std::size_t>(p)]; }, q2IndexList, q2CorrectButtonNumber);
+  }
+  const auto& scores = *chosen.list;
+  UseMistakeChoices(LikeliestWrongValues(Question::Score, outcomes, right, form, kAll), static_cast<int>(scores.size()),
+                    [&](int p) { return scores[static_cast<std::size_t>(p)]; }, q3IndexList, q3CorrectButtonNumber);
 }
 
 }  // namespace rsd

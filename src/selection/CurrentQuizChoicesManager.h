@@ -12,6 +12,7 @@
 #include "scoring/AnswerFanInfo.h"
 #include "scoring/AnswerFuInfo.h"
 #include "scoring/AnswerScoreInfo.h"
+#include "scoring/QuizAnswers.h"
 #include "selection/QuizChoicesManager.h"
 
 namespace rsd {
@@ -27,6 +28,11 @@ struct ChoiceInputs {
   GameEnum::Setting_FuAnswerType fuAnswerType = GameEnum::Setting_FuAnswerType::FLOOR_FU;
   GameEnum::Setting_ScoreAnswerType scoreAnswerType = GameEnum::Setting_ScoreAnswerType::ACTUAL;
   bool isKiriageManganOn = false;
+  // 選択肢 よくある間違い: the wrong choices are the values the hand's likeliest distinct mistakes
+  // give (filled with the usual ones where fewer are in the list); needs the quiz and its rules.
+  bool mistakeChoices = false;
+  const QuizData* quiz = nullptr;
+  HouseRules rules;
 };
 
 // The score list a setting combination asks from, and the answer looked up in it. `splitChildList`

@@ -307,5 +307,81 @@ TEST(Mistakes, EveryWrongChoiceOfTheBankIsNamedOrDescribed) {
   for (const std::string& line : tally.TopKinds(5)) std::cout << "  " << line << "\n";
 }
 
+// With 選択肢 よくある間違い, over the whole bank: four distinct choices a question, exactly one of
+// them right, and each wrong one the value of the mistake it names (or, where the hand has fewer
+// mistakes in the list, one of the usual choices).
+TEST(Mistakes, MistakeChoicesAreFourDistinctWithOneRightAndMostNameTheirMistake) {
+  const auto& bank = support::ShippedBankQuizzes();
+  if (bank.empty()) GTEST_SKIP() << "no quiz bank in " << support::ShippedBankDir();
+  eng::log::SetEnabled(false);
+  eng::headless::SeededRandom random(31);
+  const QuizChoicesManager lists;
+  std::int64_t wrong = 0, named = 0;
+  for (const QuizData& q : bank) {
+    const int n = q.quizNum;
+    const HouseRules rules = support::RulesNumber(n % 8);
+    const QuizAnswers right = Derive(q, rules);
+    if (right.fan.fanSum <= 0) continue;
+    ChoiceInputs in;
+    in.fan = &right.fan;
+    in.fu = &right.fu;
+    in.score = &right.score;
+    in.jikaze = q.jikaze;
+    in.fuAnswerType = static_cast<GameEnum::Setting_FuAnswerType>((n / 8) % 2);
+    in.scoreAnswerType = static_cast<T>((n / 16) % 3);
+    in.isKiriageManganOn = rules.kiriageMangan;
+    in.mistakeChoices = true;
+    in.quiz = &q;
+    in.rules = rules;
+    CurrentQuizChoicesManager choices;
+    choices.SetCurrentQuizChoices(in, lists, random);
+    const AnswerForm form{in.fuAnswerType, in.scoreAnswerType};
+    const QuestionValues rightValues = RightValues(right, form);
+    const auto outcomes = MistakeOutcomes(q, rules);
+    const ScoreChoiceList scoreList = ChooseScoreList(lists, right.score, q.jikaze, in.scoreAnswerType, rules.kiriageMangan);
+    const bool before = in.fuAnswerType == GameEnum::Setting_FuAnswerType::BEFORE_FU;
+    const auto check = [&](Question question, const ChoiceIndexList& idx, int correct, auto valueAt) {
+      std::vector<int> values;
+      for (int b = 0; b < 4; ++b) values.push_back(valueAt(idx[static_cast<std::size_t>(b)]));
+      std::vector<int> sorted = values;
+      std::sort(sorted.begin(), sorted.end());
+      ASSERT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "quiz " << n;
+      const std::optional<int> answer = question == Question::Fan ? rightValues.fan
+                                        : question == Question::Fu ? rightValues.fu
+                                                                   : rightValues.score;
+      ASSERT_TRUE(answer.has_value());
+      ASSERT_EQ(std::count(values.begin(), values.end(), *answer), 1) << "quiz " << n;
+      ASSERT_EQ(values[static_cast<std::size_t>(correct)], *answer) << "quiz " << n;
+      for (int b = 0; b < 4; ++b) {
+        if (b == correct) continue;
+        ++wrong;
+        if (MistakeBehind(question, values[static_cast<std::size_t>(b)], outcomes, right, form)) ++named;
+      }
+    };
+    if (choices.fanQuizType == GameEnum::FanQuizType::FAN) {
+      check(Question::Fan, choices.q1IndexList, choices.q1CorrectButtonNumber,
+            [&](int p) { return lists.fanChoicesList.at(static_cast<std::size_t>(p)); });
+    }
+    if (choices.fuQuizType == GameEnum::FuQuizType::MANGAN_INFO) {
+      check(Question::Fu, choices.q2IndexList, choices.q2CorrectButtonNumber,
+            [&](int p) { return ToInt(lists.manganInfoChoicesList.at(static_cast<std::size_t>(p))); });
+    } else {
+      check(Question::Fu, choices.q2IndexList, choices.q2CorrectButtonNumber, [&](int p) {
+        return (before ? lists.fuChoicesList_Before : lists.fuChoicesList).at(static_cast<std::size_t>(p));
+      });
+    }
+    check(Question::Score, choices.q3IndexList, choices.q3CorrectButtonNumber,
+          [&](int p) { return scoreList.list->at(static_cast<std::size_t>(p)); });
+    if (::testing::Test::HasFatalFailure()) break;
+  }
+  eng::log::SetEnabled(true);
+  ASSERT_GT(wrong, 0);
+  std::cout << "mistake choices: " << named << " of " << wrong << " wrong choices name a mistake ("
+            << static_cast<int>(1000.0 * static_cast<double>(named) / static_cast<double>(wrong) + 0.5) / 10.0
+            << "%), the rest are the usual choices\n";
+  // Most hands have three mistakes whose values are in the lists.
+  EXPECT_GT(named * 2, wrong);
+}
+
 }  // namespace
 }  // namespace rsd

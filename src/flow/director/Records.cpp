@@ -183,6 +183,11 @@ void GameDirectorFacade::StepSettingPress(GameEnum::SettingCanvasButton button) 
       sound(button == B::SETTING_LANGUAGE_PREVIOUS);
       s.ChooseLanguage(tx::CurrentLanguage() == tx::Language::English ? tx::Language::Japanese : tx::Language::English);
       break;
+    case B::SETTING_CHOICE_STYLE_PREVIOUS:
+    case B::SETTING_CHOICE_STYLE_FOLLOWING:
+      sound(button == B::SETTING_CHOICE_STYLE_PREVIOUS);
+      s.Setting_IsMistakeChoicesOn = !s.Setting_IsMistakeChoicesOn;
+      break;
     default:
       // A value outside the enumeration: nothing changes, nothing is saved.
       return;

@@ -6,6 +6,7 @@
 
 #include "flow/RecordScreens.h"
 #include "records/PlayerRecordSetter.h"
+#include "records/GameSettingManager.h"
 #include "records/SettingScreen.h"
 #include "records/WeakPointsPanel.h"
 #include "text/Text.h"
@@ -200,6 +201,7 @@ void BuildSetting(eng::Scene& scene, Built& b) {
   };
   const auto fixed = [](const char* text) { return [text] { return std::string(text); }; };
   eng::Text* languageValue = nullptr;
+  eng::Text* choiceStyleValue = nullptr;
   const std::vector<std::vector<Row>> pages = {
       {
           {fixed("翻数の出題"), B::SETTING_FAN_PREVIOUS, B::SETTING_FAN_FOLLOWING, &show.isFanPracticeTextComponent,
@@ -232,6 +234,11 @@ void BuildSetting(eng::Scene& scene, Built& b) {
       {
           {tx::Live(tx::settings_language), B::SETTING_LANGUAGE_PREVIOUS, B::SETTING_LANGUAGE_FOLLOWING,
            &languageValue, "settingLanguageTextComponent", LanguageLabel},
+          {tx::Live(tx::settings_choice_style), B::SETTING_CHOICE_STYLE_PREVIOUS, B::SETTING_CHOICE_STYLE_FOLLOWING,
+           &choiceStyleValue, "settingChoiceStyleTextComponent", [] {
+             const GameSettingManager* s = GameSettingManager::Instance();
+             return ChoiceStyleLabel(s != nullptr && s->Setting_IsMistakeChoicesOn);
+           }},
       },
   };
 
