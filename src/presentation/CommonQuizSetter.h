@@ -64,9 +64,10 @@ struct QuizDisplaySnapshot {
   // Han answer.
   int fanSum = 0;
   std::vector<YakuEntry> yakuList;
-  // With no yaku left (fanSum 0), the house rules that took them away ("喰いタンなし"); empty when
-  // the hand has yaku.
-  std::string noYakuRules;
+  // With no yaku left (fanSum 0), the house rules that took them away (open tanyao, pinfu by
+  // self-draw); both false when the hand has yaku.
+  bool isTanyaoDropped = false;
+  bool isPinfuDropped = false;
   // Fu answer.
   int beforeFu = 0;
   int floorFu = 0;
