@@ -281,6 +281,14 @@ void CommonQuizSetter::DrawHand(const QuizData& q, const QuizDisplayConstants& c
   if (tsumoInfoText != nullptr) {
     const float scale = haiImagesRect != nullptr ? haiImagesRect->transform.localScale.x : 1.0f;
     KeepTextSize(tsumoInfoText, scale);
+    if (!winLabelW_) winLabelW_ = tsumoInfoText->transform.size.x;
+    tsumoInfoText->transform.size.x = *winLabelW_;
+    if (auto* t = tsumoInfoText->GetComponent<eng::Text>()) {
+      t->text = tx::Get(Has(q.agariHai, "T") ? tx::quiz_win_tsumo : tx::quiz_win_ron);
+      // The estimate is tight for Latin letters: a word past the built width gets a quarter more.
+      const float wanted = EstimatedEms(t->text) * static_cast<float>(t->fontSize);
+      if (wanted > *winLabelW_) tsumoInfoText->transform.size.x = wanted * 1.25f;
+    }
     // Beside the winning tile where the row has room, else under it, short of the row's right end.
     const eng::Vec2 label = tsumoInfoText->transform.size;
     const float rowW = haiImagesRect != nullptr ? haiImagesRect->transform.size.x : eng::kCanvasWidth;
@@ -290,7 +298,6 @@ void CommonQuizSetter::DrawHand(const QuizData& q, const QuizDisplayConstants& c
     } else {
       tsumoInfoText->transform.localPosition = {std::min(x + c.haiDisplayInterval, (rowW - label.x) / scale), y0 - 4};
     }
-    if (auto* t = tsumoInfoText->GetComponent<eng::Text>()) t->text = tx::Get(Has(q.agariHai, "T") ? tx::quiz_win_tsumo : tx::quiz_win_ron);
   }
 }
 
@@ -461,6 +468,10 @@ void CommonQuizSetter::DrawFuPanel(const QuizDisplaySnapshot& s, const QuizDispl
   SetText(beforeFuText, "");
   eng::Text* basics = fusTextComponent.empty() ? nullptr : fusTextComponent[0];
 
+  if (fuSumTextComponent != nullptr) {
+    if (!fuSumSize_) fuSumSize_ = fuSumTextComponent->fontSize;
+    fuSumTextComponent->fontSize = *fuSumSize_;
+  }
   using TA = GameEnum::TokushuAgari;
   if (s.fanSum > 4) {
     std::string limit;
@@ -470,6 +481,15 @@ void CommonQuizSetter::DrawFuPanel(const QuizDisplaySnapshot& s, const QuizDispl
       Problem("quiz " + std::to_string(s.quiz.quizNum) + ": limit grade without a name");
     }
     SetText(fuSumTextComponent, limit);
+    if (fuSumTextComponent != nullptr) {
+      // A limit's name is the longest total; a long one (English) is drawn smaller to keep one line,
+      // with a tenth more room than the estimate, which is tight for Latin letters.
+      const float ems = EstimatedEms(limit);
+      const float width = fuSumTextComponent->gameObject().transform.size.x;
+      if (ems > 0 && ems * static_cast<float>(*fuSumSize_) > width) {
+        fuSumTextComponent->fontSize = std::max(eng::kMinTextSize, static_cast<int>(width / (ems * 1.1f)));
+      }
+    }
     SetText(basics, "");
     return;
   }

@@ -169,6 +169,10 @@ class CommonQuizSetter : public eng::Behaviour {
   // indicators move right past a long dora row.
   float doraRowEnd_ = 0;
   std::optional<std::pair<float, eng::Vec2>> indicatorHome_;
+  // The self-draw / discard label's width and the fu total's size as built: a longer word (English)
+  // widens that label and draws that total smaller, so each stays on one line.
+  std::optional<float> winLabelW_;
+  std::optional<int> fuSumSize_;
 };
 
 class AnswerFanInfo;

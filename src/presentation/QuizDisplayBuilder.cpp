@@ -110,7 +110,7 @@ QuizDisplay BuildQuizDisplay(eng::GameObject& parent, eng::Rect area, QuizDispla
   // Quiz number and winds.
   setter.quizNumberText =
       &AddLabel(Place(root.CreateChild("quizNumberText"), kMargin, y(42), 240, 42), 28, eng::TextAlign::MiddleLeft);
-  setter.kazeInfoText = &AddLabel(Place(root.CreateChild("kazeInfoText"), w - kMargin - 260, y(42), 260, 42), 28,
+  setter.kazeInfoText = &AddLabel(Place(root.CreateChild("kazeInfoText"), w - kMargin - 400, y(42), 400, 42), 28,
                                   eng::TextAlign::MiddleRight);
   setter.situationYakuTextComponent =
       &AddLabel(Place(root.CreateChild("situationYakuTextComponent"), kMargin, y(78), w - 2 * kMargin, 36),
@@ -198,7 +198,7 @@ QuizDisplay BuildQuizDisplay(eng::GameObject& parent, eng::Rect area, QuizDispla
     setter.uraIndicatorImages.push_back(&AddTile(ura, Indexed("uraIndicatorImages", i), {0, 0}));
   }
   setter.uraDoraFanText =
-      &AddLabel(Place(ura.CreateChild("uraDoraFanText"), 0, 0, 60, kDoraH), kLabelSize, eng::TextAlign::MiddleLeft);
+      &AddLabel(Place(ura.CreateChild("uraDoraFanText"), 0, 0, 84, kDoraH), kLabelSize, eng::TextAlign::MiddleLeft);
   ura.SetActive(false);
 
   // Fu panel: the total with the fu before rounding beside it, the basics on a line of their own
