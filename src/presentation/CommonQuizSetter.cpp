@@ -126,7 +126,11 @@ float EstimatedEms(std::string_view utf8) {
   float ems = 0;
   for (std::size_t i = 0; i < utf8.size(); ++i) {
     const auto byte = static_cast<unsigned char>(utf8[i]);
-    if (byte < 0x80) {
+    if (byte == ' ') {
+      ems += 0.3f;
+    } else if ((byte | 0x20) >= 'a' && (byte | 0x20) <= 'z') {
+      ems += 0.56f;
+    } else if (byte < 0x80) {
       ems += 0.62f;
     } else if ((byte & 0xC0) != 0x80) {
       ems += 1.0f;  // the lead byte of a wide character
@@ -469,8 +473,8 @@ void CommonQuizSetter::DrawFuPanel(const QuizDisplaySnapshot& s, const QuizDispl
   eng::Text* basics = fusTextComponent.empty() ? nullptr : fusTextComponent[0];
 
   if (fuSumTextComponent != nullptr) {
-    if (!fuSumSize_) fuSumSize_ = fuSumTextComponent->fontSize;
-    fuSumTextComponent->fontSize = *fuSumSize_;
+    if (!fuSumW_) fuSumW_ = fuSumTextComponent->gameObject().transform.size.x;
+    fuSumTextComponent->gameObject().transform.size.x = *fuSumW_;
   }
   using TA = GameEnum::TokushuAgari;
   if (s.fanSum > 4) {
@@ -482,13 +486,10 @@ void CommonQuizSetter::DrawFuPanel(const QuizDisplaySnapshot& s, const QuizDispl
     }
     SetText(fuSumTextComponent, limit);
     if (fuSumTextComponent != nullptr) {
-      // A limit's name is the longest total; a long one (English) is drawn smaller to keep one line,
-      // with a tenth more room than the estimate, which is tight for Latin letters.
-      const float ems = EstimatedEms(limit);
-      const float width = fuSumTextComponent->gameObject().transform.size.x;
-      if (ems > 0 && ems * static_cast<float>(*fuSumSize_) > width) {
-        fuSumTextComponent->fontSize = std::max(eng::kMinTextSize, static_cast<int>(width / (ems * 1.1f)));
-      }
+      // A limit's name is the longest total and stands alone on its line: a long one (English)
+      // widens its box to the right, with a quarter more than the estimate, tight for Latin letters.
+      const float wanted = EstimatedEms(limit) * static_cast<float>(fuSumTextComponent->fontSize);
+      if (wanted > *fuSumW_) fuSumTextComponent->gameObject().transform.size.x = wanted * 1.25f;
     }
     SetText(basics, "");
     return;
@@ -539,7 +540,7 @@ void CommonQuizSetter::DrawFuRow(int r, const MentsuFu& group, const QuizDisplay
   const float ry = origin.y;
   eng::Text* label = static_cast<std::size_t>(r) < mentsuFuTexts.size() ? mentsuFuTexts[static_cast<std::size_t>(r)]
                                                                           : nullptr;
-  SetText(label, tx::Format<tx::answer_fu>(group.fu));
+  SetText(label, tx::Format<tx::answer_fu_row>(group.fu));
   bool stacked = false;
   bool won = false;
   const auto& tiles = group.haiList;
@@ -619,7 +620,7 @@ void CommonQuizSetter::DrawWaitRow(const QuizDisplaySnapshot& s, std::size_t slo
     rx += size.x;
     if ((Has(code, "L") || Has(code, "T")) && j == 0) rx += 10.0f;
   }
-  if (tenpaiFuText != nullptr) tenpaiFuText->text = tx::Format<tx::answer_fu>(2);
+  if (tenpaiFuText != nullptr) tenpaiFuText->text = tx::Format<tx::answer_fu_row>(2);
   PlaceFigure(tenpaiFuText, tenpaiFuReasonText, rx + 4, 1.0f);
   SetText(tenpaiFuReasonText, shape->name);
 }

@@ -46,7 +46,8 @@ struct ListItem {
   std::string small;
 };
 // Width of `utf8` in ems, on the safe side for the app's fonts: a full em for every wide
-// character, 0.62 for ASCII.
+// character, 0.62 for ASCII digits and signs, 0.56 for a Latin letter and 0.3 for a space (English
+// names are mostly letters, which the fonts draw narrower).
 float EstimatedEms(std::string_view utf8);
 // The line height the fitting allows per em (the fonts' line skip is 1.45 em at most).
 inline constexpr float kLineEms = 1.5f;
@@ -169,10 +170,10 @@ class CommonQuizSetter : public eng::Behaviour {
   // indicators move right past a long dora row.
   float doraRowEnd_ = 0;
   std::optional<std::pair<float, eng::Vec2>> indicatorHome_;
-  // The self-draw / discard label's width and the fu total's size as built: a longer word (English)
-  // widens that label and draws that total smaller, so each stays on one line.
+  // The widths of the self-draw / discard label and of the fu total as built: a longer word
+  // (English) widens them, so each stays on one line.
   std::optional<float> winLabelW_;
-  std::optional<int> fuSumSize_;
+  std::optional<float> fuSumW_;
 };
 
 class AnswerFanInfo;
