@@ -13,6 +13,8 @@ namespace rsd {
 
 namespace {
 
+// The bank's own names by yaku number: data that the parser and the choice lists compare. What a
+// player reads is kYakuShownNames.
 constexpr std::array<std::string_view, 55> kYakuNames = {
     "門前清自摸和", "立直",       "一発",       "槍槓",     "嶺上開花",   "海底摸月",   "河底撈魚",
     "平和",         "断么九",     "一盃口",     "自風・東", "自風・南",   "自風・西",   "自風・北",
