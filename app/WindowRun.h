@@ -39,4 +39,9 @@ HeadlessHooks OffscreenHeadlessHooks();
 // The shortcut name (rsd::ShortcutTargets) of an SDL key code, "" for a key with no shortcut.
 const char* ShortcutKeyName(int key);
 
+// The window's and the page's key handler (WindowOptions::onKey): notes that a keyboard is at
+// hand, then presses what the key's shortcut names on the open screen, if anything. True when
+// the key pressed a button. `scene` is borrowed for the handler's lifetime.
+std::function<bool(int key)> ShortcutKeyHandler(eng::Scene& scene);
+
 }  // namespace app

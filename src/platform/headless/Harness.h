@@ -22,10 +22,13 @@ class Harness : public RecordingPlatform {
   static constexpr double kFrame = 1.0 / 60.0;
 
   // `store` may be shared with a later Harness to model a restart; defaults to a fresh one. The
-  // history defaults to a MemoryStore's own, else to a fresh in-memory one.
+  // history defaults to a MemoryStore's own, else to a fresh in-memory one. `text` (borrowed)
+  // serves the text resources in place of `texts`; `ads` (borrowed) is the ad network, none when
+  // null.
   explicit Harness(std::shared_ptr<KeyValueStore> store = nullptr, std::uint64_t seed = 12345,
                    std::filesystem::path dataFolder = std::filesystem::temp_directory_path(),
-                   std::shared_ptr<AnswerHistory> history = nullptr);
+                   std::shared_ptr<AnswerHistory> history = nullptr, TextResources* text = nullptr,
+                   MobileAds* ads = nullptr);
   ~Harness();
 
   Scene& scene() { return *scene_; }
