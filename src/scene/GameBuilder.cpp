@@ -114,10 +114,11 @@ GameRefs BuildGame(eng::Scene& scene, const GameResources& resources) {
   using namespace screens;
   BuildTitle(scene, b);
   BuildSelectPractice(scene, b);
-  BuildPractice(scene, b);
+  CommonQuizSetter& quizDisplay = BuildCommonQuizDisplay(scene, b);
+  BuildPractice(scene, b, quizDisplay);
   BuildReviewDonePanel(scene, b);
   BuildTimeAttackRule(scene, b);
-  BuildTimeAttackQuiz(scene, b);
+  BuildTimeAttackQuiz(scene, b, quizDisplay);
   BuildCredit(scene, b);
   BuildReviewRequest(scene, b);
   BuildSubReviewRequest(scene, b);
