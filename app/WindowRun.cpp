@@ -12,9 +12,7 @@
 #include <string_view>
 
 #include "engine/Engine.h"
-#include "platform/headless/Harness.h"
 #include "platform/headless/HeadlessPorts.h"
-#include "platform/sdl/Fonts.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SdlPorts.h"
 #include "platform/sdl/Window.h"

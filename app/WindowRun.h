@@ -1,10 +1,7 @@
 #pragma once
 // The app in a desktop window: the whole game on the SDL ports, the stored settings in the data
 // folder, the quiz bank loading over the first frames while the title fades in.
-#include <filesystem>
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "HeadlessRun.h"
 #include "Options.h"

@@ -1,8 +1,5 @@
 #include "scene/GameHarness.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "flow/FlowServices.h"
 #include "platform/testads/TestAdCreatives.h"
 #include "quizdata/MahjongQuizDataManager.h"

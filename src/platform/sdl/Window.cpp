@@ -13,7 +13,6 @@
 #include <utility>
 
 #include "platform/sdl/SdlOwners.h"
-#include "platform/sdl/SdlPorts.h"
 #include "platform/sdl/WindowFrames.h"
 
 namespace eng::sdl {

@@ -1,7 +1,6 @@
 // The shared quiz display, the practice quiz screen and the score table over an answer.
 #include "scene/screens/ScreenKit.h"
 
-#include <string>
 #include <utility>
 #include <vector>
 
