@@ -179,8 +179,12 @@ int main() {
   }
   game->history = std::move(opened.history);
 
-  const eng::Ports ports = eng::MakePorts(game->store.get(), &game->clock, &game->random, &game->texts,
-                                          game->platform.platformPorts(), &game->adNetwork, game->history.get());
+  // The window's sound and screenshots, the browser's own tabs and share sheet; the page's first
+  // visit follows the browser's language, a stored choice wins afterwards.
+  eng::PlatformPorts platform = game->platform.platformPorts();
+  platform.locale = EM_ASM_INT({ return /^ja\b/i.test(navigator.language || '') ? 1 : 0; }) != 0 ? "ja" : "en";
+  const eng::Ports ports = eng::MakePorts(game->store.get(), &game->clock, &game->random, &game->texts, platform,
+                                          &game->adNetwork, game->history.get());
 
   game->scene = std::make_unique<eng::Scene>(ports);
   eng::Scene& scene = *game->scene;

@@ -59,7 +59,8 @@ detail::GamePlatformParts::GamePlatformParts(const GameHarnessOptions& options) 
 
 GameHarness::GameHarness(GameHarnessOptions options)
     : GamePlatformParts(options),
-      Harness(options.store, options.seed, options.dataFolder, options.history, folderTexts.get(), &adNetwork) {
+      Harness(options.store, options.seed, options.dataFolder, options.history,
+              {folderTexts.get(), &adNetwork, options.locale, options.languageForRun}) {
   if (!options.handText.empty()) {
     texts.Set(MahjongQuizDataManager::kHandResource, options.handText);
     texts.Set(MahjongQuizDataManager::kAnswerResource, options.answerText);

@@ -16,19 +16,24 @@ float EffectiveAlpha(const GameObject& o);
 // Active in the hierarchy and not fully transparent.
 bool IsVisible(const GameObject& o);
 
+// What a harness's scene takes from its owner in place of its own stand-ins (borrowed).
+struct HarnessPorts {
+  TextResources* text = nullptr;  // null: the harness's own `texts`
+  MobileAds* ads = nullptr;       // null: no ad network
+  std::string locale;             // as eng::Ports
+  int languageForRun = -1;
+};
+
 // The recordings of the platform ports (audio, url, capture, share) are its own fields.
 class Harness : public RecordingPlatform {
  public:
   static constexpr double kFrame = 1.0 / 60.0;
 
   // `store` may be shared with a later Harness to model a restart; defaults to a fresh one. The
-  // history defaults to a MemoryStore's own, else to a fresh in-memory one. `text` (borrowed)
-  // serves the text resources in place of `texts`; `ads` (borrowed) is the ad network, none when
-  // null.
+  // history defaults to a MemoryStore's own, else to a fresh in-memory one.
   explicit Harness(std::shared_ptr<KeyValueStore> store = nullptr, std::uint64_t seed = 12345,
                    std::filesystem::path dataFolder = std::filesystem::temp_directory_path(),
-                   std::shared_ptr<AnswerHistory> history = nullptr, TextResources* text = nullptr,
-                   MobileAds* ads = nullptr);
+                   std::shared_ptr<AnswerHistory> history = nullptr, const HarnessPorts& given = {});
   ~Harness();
 
   Scene& scene() { return *scene_; }
