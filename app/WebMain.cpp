@@ -180,9 +180,10 @@ int main() {
   game->history = std::move(opened.history);
 
   // The window's sound and screenshots, the browser's own tabs and share sheet; the page's first
-  // visit follows the browser's language, a stored choice wins afterwards.
+  // visit follows the browser's language, a stored choice wins afterwards. (The script goes into
+  // the build's metadata as written: a backslash escape or an empty '' in it breaks the build.)
   eng::PlatformPorts platform = game->platform.platformPorts();
-  platform.locale = EM_ASM_INT({ return /^ja\b/i.test(navigator.language || '') ? 1 : 0; }) != 0 ? "ja" : "en";
+  platform.locale = EM_ASM_INT({ return (navigator.language || "").toLowerCase().split("-")[0] == "ja" ? 1 : 0; }) != 0 ? "ja" : "en";
   const eng::Ports ports = eng::MakePorts(game->store.get(), &game->clock, &game->random, &game->texts, platform,
                                           &game->adNetwork, game->history.get());
 

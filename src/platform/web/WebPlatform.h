@@ -84,7 +84,12 @@ class WebPlatform {
  public:
   WebPlatform(std::filesystem::path resourceDir, std::filesystem::path dataFolder)
       : window(std::move(resourceDir), std::move(dataFolder)), share(window.toast) {}
-  PlatformPorts platformPorts() { return {&window.audio, &url, &window.capture, &share}; }
+  PlatformPorts platformPorts() {
+    PlatformPorts p = window.platformPorts();
+    p.url = &url;
+    p.share = &share;
+    return p;
+  }
   // Window options wired to this platform's capture and note.
   eng::sdl::WindowOptions Options() { return window.Options(); }
 
