@@ -178,6 +178,7 @@ WrongPressNote NoteForWrongPress(Question q, int value, std::string_view label, 
   WrongPressNote note;
   note.question = q;
   const std::string pressed(label);
+  note.value = pressed;
   if (yakumanName) {
     note.line = tx::Format<tx::mistake_line_short>(pressed, std::string(tx::Get(tx::mistake_recount_yakuman)));
     return note;
@@ -284,7 +285,9 @@ std::string AnswerListItem(const WrongPressNote& note) {
   const tx::Id part = note.question == Question::Fan  ? tx::mistake_part_han
                       : note.question == Question::Fu ? tx::mistake_part_fu
                                                       : tx::mistake_part_score;
-  return tx::Format<tx::mistake_answer_item>(std::string(tx::Get(part)), note.line);
+  const std::string said =
+      note.mistake ? tx::Format<tx::mistake_line_short>(note.value, MistakeLabel(*note.mistake)) : note.line;
+  return tx::Format<tx::mistake_answer_item>(std::string(tx::Get(part)), said);
 }
 
 }  // namespace rsd

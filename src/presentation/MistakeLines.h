@@ -18,7 +18,8 @@ std::string MistakeText(const Mistake& mistake, const QuizData& quiz);
 struct WrongPressNote {
   Question question = Question::Fan;
   std::optional<Mistake> mistake;  // none when no catalogued mistake gives the value
-  std::string line;                // "5200点 = 40符3翻：…"
+  std::string value;               // the pressed choice as its button shows it ("5200点")
+  std::string line;                // "5200点＝40符3翻：…"
 };
 
 // The note for pressing `value` (shown as `label`) on question `q` of `quiz`. `value` is the
@@ -30,7 +31,8 @@ WrongPressNote NoteForWrongPress(Question q, int value, std::string_view label, 
 // choices and the settings; none when there is no current quiz or choices.
 std::optional<WrongPressNote> NoteForWrongPressFromServices(Question q, int button);
 
-// "符　50符：…": a note in the full answer's list, after the part of the breakdown it concerns.
+// "符　50符：明刻を暗刻に": a note in the full answer's list, after the part of the breakdown it
+// concerns, the mistake by its short name so that each note keeps to one line.
 std::string AnswerListItem(const WrongPressNote& note);
 
 }  // namespace rsd

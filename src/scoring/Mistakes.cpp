@@ -195,7 +195,7 @@ void Apply(const Mistake& m, const QuizData& quiz, QuizData& w, HouseRules& rule
       w.jikaze = GameEnum::Kaze::TON;
       break;
     case K::NonDealerTableForDealer:
-      w.jikaze = GameEnum::Kaze::NAN;
+      w.jikaze = static_cast<GameEnum::Kaze>(1);  // south; NAN is a <cmath> macro on some toolchains
       break;
     case K::RonTsumoSwapped: {
       std::string code = quiz.agariHai.str();
@@ -495,8 +495,9 @@ std::vector<MistakeChoice> LikeliestWrongValues(Question q, const std::vector<Mi
   std::vector<MistakeChoice> out;
   for (const auto& [v, o] : Ranked(q, outcomes, right, form)) {
     if (out.size() >= count) break;
-    const bool taken = std::any_of(out.begin(), out.end(), [&](const MistakeChoice& c) { return c.value == v; });
-    if (!taken) out.push_back({v, {o->mistake, o}});
+    const int value = v;
+    const bool taken = std::any_of(out.begin(), out.end(), [&](const MistakeChoice& c) { return c.value == value; });
+    if (!taken) out.push_back({value, {o->mistake, o}});
   }
   return out;
 }

@@ -75,7 +75,8 @@ TEST(MistakeLineProcess, EachWrongPressNamesItsValueAndTheFullAnswerListsThemAll
   // The question stays open until the right press; the line is gone with it.
   EXPECT_EQ(DumpedLabel(dumps[1], "currentGameScene").substr(0, 8), "QUIZ_FAN");
   EXPECT_EQ(DumpedLabel(dumps[2], "quizMistakeText"), "<absent>");
-  EXPECT_EQ(DumpedLabel(dumps[2], "quizMistakeListText"), "翻　" + first + "\\n翻　" + second);
+  // Each by the part it concerns; a named mistake by its short name, so each keeps to one line.
+  EXPECT_EQ(DumpedLabel(dumps[2], "quizMistakeListText"), "翻　7翻：表示牌をドラに\\n翻　" + second);
 
   // The history's row of the first press keeps the mistake it matched; the right ones keep none.
   eng::sqlite::SqliteStore store(dir.path() / "data" / eng::sqlite::SqliteStore::kFileName);

@@ -137,5 +137,35 @@ TEST_F(MistakeLineScreens, EveryMistakeTextFitsTheLineAtTheLongestValue) {
   }
 }
 
+// The full answer's list: three notes, each its own line at the widest each kind of note gets.
+TEST_F(MistakeLineScreens, TheFullAnswersListKeepsEachNoteToOneLine) {
+  WrongPress();
+  eng::GameObject* list = nullptr;
+  for (eng::GameObject* root : game_->scene().roots()) {
+    if ((list = FindNamed(*root, "quizMistakeListText")) != nullptr) break;
+  }
+  ASSERT_NE(list, nullptr);
+  eng::Text& text = *list->GetComponent<eng::Text>();
+  const eng::Rect box = list->WorldRect();
+  for (const tx::Language language : {tx::Language::Japanese, tx::Language::English}) {
+    tx::SetLanguage(language);
+    WrongPressNote named{Question::Fu, Mistake{MistakeKind::DoubleWindPairAsTwo}, "110符", ""};
+    WrongPressNote recount{Question::Fan, std::nullopt, "13翻",
+                           tx::Format<tx::mistake_line_short>("13翻", std::string(tx::Get(tx::mistake_recount_han)))};
+    WrongPressNote described{Question::Score, std::nullopt, "11700点",
+                             tx::Format<tx::mistake_line_described>(
+                                 "11700点", tx::Format<tx::mistake_value_dealer>(tx::Format<tx::mistake_value_fu_han>(110, 2)))};
+    WrongPressNote yaku{Question::Fan, Mistake{MistakeKind::OpenReductionMissed, 23}, "13翻", ""};
+    for (const WrongPressNote& first : {named, yaku}) {
+      text.text = AnswerListItem(first) + "\n" + AnswerListItem(recount) + "\n" + AnswerListItem(described);
+      for (const testing::ReadingWindow& window : testing::ReadingWindows()) {
+        const testing::TextMetrics::Extent e = metrics_->Measure(text, window.scale);
+        EXPECT_EQ(e.lines, 3) << text.text << " in the " << window.name;
+        EXPECT_LE(e.drawn.h, box.h + 0.5f) << text.text << " in the " << window.name;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace rsd
