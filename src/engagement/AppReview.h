@@ -40,8 +40,8 @@ class AppVersionSetter : public eng::Behaviour {
 
 class UpdateNoteDisplayer : public eng::Behaviour {
  public:
-  // "Ver.<version>", one ideographic space, and what this version changed (the note leads with the
-  // version the title shows beside it).
+  // "Ver.<version>" and what this version changed (in Japanese after one ideographic space); the
+  // note leads with the version the title shows beside it.
   static std::string NoteText(const char* version);
   void Start() override;
   eng::GameObject* updateNoteObject = nullptr;
