@@ -23,6 +23,7 @@
 #include "scene/GameBuilder.h"
 #include "scene/GameHarness.h"
 #include "scene/Shortcuts.h"
+#include "text/Text.h"
 
 namespace app {
 
@@ -154,7 +155,7 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
   } catch (const std::exception& e) {
     std::cerr << "riichi-score-drill: " << e.what() << "\n";
     // Started from a desktop icon there is no terminal to read.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "麻雀点数計算ドリル", e.what(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(tx::Get(tx::window_title)).c_str(), e.what(), nullptr);
     return 1;
   }
   eng::sqlite::OpenedStore opened = eng::sqlite::OpenStoreOrFallback(dataDir);

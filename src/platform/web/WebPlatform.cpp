@@ -15,6 +15,7 @@
 #include "platform/sdl/SdlOwners.h"
 #include "platform/sdl/SdlPorts.h"
 #include "platform/sdl/WindowFrames.h"
+#include "text/Text.h"
 
 namespace eng::web {
 
@@ -45,8 +46,8 @@ void WebShare::Share(std::string_view text, std::string_view url, std::string_vi
     return Module['rsdShare'](UTF8ToString($0), UTF8ToString($1), UTF8ToString($2));
   }, t.c_str(), u.c_str(), image.c_str());
   if (sheet == 1) return;
-  std::string note = "共有する文章をクリップボードにコピーしました";
-  if (!image.empty()) note += "\n画像をダウンロードしました: " + std::filesystem::path(image).filename().string();
+  std::string note(tx::Get(tx::share_copied));
+  if (!image.empty()) note += "\n" + tx::Format<tx::share_image_downloaded>(std::filesystem::path(image).filename().string());
   toast_.Show(note, 5.0);
 }
 
