@@ -10,6 +10,7 @@
 #include <string>
 
 #include "WindowRun.h"
+#include "text/Text.h"
 #include "engine/Engine.h"
 #include "platform/headless/Harness.h"
 #include "platform/headless/HeadlessPorts.h"
@@ -162,6 +163,31 @@ EMSCRIPTEN_KEEPALIVE void rsd_store_persisted(int ok, int full) {
 
 }  // extern "C"
 
+namespace {
+
+// The page's own texts (loading, storage notices) follow the game's language: the page's lang
+// attribute names it, and the next visit's loading line remembers it before the store is read.
+class PageLanguage : public eng::Behaviour {
+ public:
+  void Update(float /*dt*/) override {
+    const tx::Language now = tx::CurrentLanguage();
+    if (shown_ && *shown_ == now) return;
+    shown_ = now;
+    EM_ASM(
+        {
+          var code = UTF8ToString($0);
+          document.documentElement.lang = code;
+          try { localStorage.setItem("rsd-lang", code); } catch (e) {}
+        },
+        std::string(tx::LanguageCode(now)).c_str());
+  }
+
+ private:
+  std::optional<tx::Language> shown_;
+};
+
+}  // namespace
+
 int main() {
   auto* game = new WebGame();  // never freed: the page's frames use it until the tab closes
   gGame = game;
@@ -193,6 +219,7 @@ int main() {
   eng::testads::CreateAdEventPump(scene, game->adNetwork);
   game->resources.testAds = &game->adNetwork;
   rsd::BuildGame(scene, game->resources);
+  scene.CreateObject("PageLanguage").AddComponent<PageLanguage>();
 
   eng::sdl::WindowOptions window = game->platform.Options();
   // A browser whose main pointer is a finger is a phone's or a tablet's, with no keyboard until one
