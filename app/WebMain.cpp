@@ -54,6 +54,7 @@ struct WebGame {
   static constexpr const char* kResources = "/resources";
   eng::testads::TestAdNetwork adNetwork;
   eng::headless::SystemClock clock;
+  eng::headless::SystemSteadyClock steady;
   eng::headless::SeededRandom random;
   eng::headless::FolderTextResources texts;
   eng::sdl::DesktopPlatform platform;
@@ -195,8 +196,10 @@ int main() {
   eng::PlatformPorts platform = game->platform.platformPorts();
   platform.url = &game->url;
   platform.share = &game->webShare;
-  const eng::Ports ports = eng::MakePorts(game->store.get(), &game->clock, &game->random, &game->texts, platform,
-                                          &game->adNetwork, game->history.get());
+  eng::Ports ports = eng::MakePorts(game->store.get(), &game->clock, &game->random, &game->texts, platform,
+                                    &game->adNetwork, game->history.get());
+  // A hidden tab gets no frames; the stopwatch counts that time all the same.
+  ports.steady = &game->steady;
 
   game->scene = std::make_unique<eng::Scene>(ports);
   eng::Scene& scene = *game->scene;

@@ -170,13 +170,16 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
   // Everything the scene's objects use lives longer than the scene.
   eng::testads::TestAdNetwork adNetwork;
   eng::headless::SystemClock clock;
+  eng::headless::SystemSteadyClock steady;
   std::unique_ptr<eng::headless::SeededRandom> random =
       options.seed ? std::make_unique<eng::headless::SeededRandom>(*options.seed) : std::make_unique<eng::headless::SeededRandom>();
   PrefetchedTexts texts(resources);
   eng::sdl::DesktopPlatform platform(resources, dataDir);
 
-  const eng::Ports ports = eng::MakePorts(opened.store.get(), &clock, random.get(), &texts, platform.platformPorts(),
-                                          &adNetwork, opened.history.get());
+  eng::Ports ports = eng::MakePorts(opened.store.get(), &clock, random.get(), &texts, platform.platformPorts(),
+                                    &adNetwork, opened.history.get());
+  // A minimised window gets no frames; the stopwatch counts that time all the same.
+  ports.steady = &steady;
 
   int code = 0;
   {

@@ -15,6 +15,7 @@ namespace eng {
 struct Ports {
   KeyValueStore* store = nullptr;
   Clock* clock = nullptr;
+  SteadyClock* steady = nullptr;  // none: time is the frames' deltas
   Random* random = nullptr;
   TextResources* text = nullptr;
   Audio* audio = nullptr;
