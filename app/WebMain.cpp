@@ -56,7 +56,7 @@ struct WebGame {
   eng::headless::SystemClock clock;
   eng::headless::SystemSteadyClock steady;
   eng::headless::SeededRandom random;
-  eng::headless::FolderTextResources texts;
+  eng::web::PackedTextResources texts;
   eng::sdl::DesktopPlatform platform;
   eng::web::WebUrlOpener url;
   eng::web::WebShare webShare;

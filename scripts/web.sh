@@ -25,7 +25,7 @@ sudo=""
 
 # --- Tools ---------------------------------------------------------------------------------------
 scripts/install-deps.sh
-tools=(emscripten fonttools ninja-build tcl dpkg-dev python3 xz-utils)
+tools=(emscripten fonttools ninja-build tcl dpkg-dev python3 xz-utils vorbis-tools pngquant)
 if [ "${RSD_WEB_NO_BROWSER:-}" != 1 ]; then
   tools+=(chromium)
   command -v npm >/dev/null || tools+=(npm)  # puppeteer-core, which drives the browser, comes from npm
@@ -192,11 +192,14 @@ out = pathlib.Path(sys.argv[1])
 if not out.exists() or out.read_text(encoding="utf-8") != text:
     out.write_text(text, encoding="utf-8")
 PY
+# No layout tables: SDL_ttf is built without HarfBuzz and shapes nothing (a third of the size).
+subset=(--layout-features= --desubroutinize)
+[ "$(cat "$fonts/subset-options.txt" 2>/dev/null)" = "${subset[*]}" ] || { rm -f "$fonts"/*.otf; printf '%s' "${subset[*]}" >"$fonts/subset-options.txt"; }
 for weight in Regular Bold; do
   out="$fonts/NotoSansCJKjp-$weight.otf"
   if [ ! -f "$out" ] || [ "$chars" -nt "$out" ]; then
     pyftsubset "/usr/share/fonts/opentype/noto/NotoSansCJK-$weight.ttc" --font-number=0 --text-file="$chars" \
-      --layout-features='*' --output-file="$out.tmp" && mv "$out.tmp" "$out"
+      "${subset[@]}" --output-file="$out.tmp" && mv "$out.tmp" "$out"
   fi
 done
 
@@ -210,13 +213,25 @@ cmake --build --preset web -j $jobs --target "${pages[@]}"
 site="$root/build/web/site"
 stage="$root/build/web/stage"
 rm -rf "$stage" && mkdir -p "$stage/resources" "$site"
-cp -r "$resources/QuestionData" "$stage/resources/"
-# The clips at half the desktop's rate (they have nothing above 5.6 kHz): the music alone is a
-# megabyte at the full rate.
+# The bank compressed (the page inflates it as it reads it): a sixth of its size on any host.
+mkdir -p "$stage/resources/QuestionData"
+for f in "$resources"/QuestionData/*.txt; do gzip -9nc "$f" >"$stage/resources/QuestionData/$(basename "$f").gz"; done
+# The clips at half the desktop's rate (they have nothing above 5.6 kHz), as Ogg Vorbis where
+# that is smaller (SDL_mixer plays both; the shortest clips are smaller as WAV).
 build/release/tools/sfxgen/sfxgen --rate 22050 "$stage/resources/sounds"
+for f in "$stage"/resources/sounds/*.wav; do
+  oggenc -Q -q 3 -o "${f%.wav}.ogg" "$f"
+  if [ "$(stat -c %s "${f%.wav}.ogg")" -lt "$(stat -c %s "$f")" ]; then rm "$f"; else rm "${f%.wav}.ogg"; fi
+done
 # The @2x tiles only: the renderer takes @4x just above two pixels per canvas unit (a large
-# high-density desktop screen), and they would add a fifth to the download.
-mkdir -p "$stage/resources/tiles" && cp "$resources"/tiles/*@2x.png "$stage/resources/tiles/"
+# high-density desktop screen), and they would add a fifth to the download. Quantised to a
+# palette where that keeps them near the original (a third of the size, no visible change); a
+# tile pngquant cannot keep that close ships as it is.
+mkdir -p "$stage/resources/tiles"
+for f in "$resources"/tiles/*@2x.png; do
+  pngquant --quality=80-98 --speed 1 --strip --output "$stage/resources/tiles/$(basename "$f")" "$f" 2>/dev/null ||
+    cp "$f" "$stage/resources/tiles/"
+done
 cp "$fonts"/NotoSansCJKjp-*.otf "$stage/"
 (cd "$stage" && python3 /usr/share/emscripten/tools/file_packager.py "$site/game.data" \
    --preload resources@/resources NotoSansCJKjp-Regular.otf@/fonts/NotoSansCJKjp-Regular.otf \

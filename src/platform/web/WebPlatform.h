@@ -7,6 +7,7 @@
 
 #include "engine/Scene.h"
 #include "engine/ports/KeyValueStore.h"
+#include "engine/ports/TextResources.h"
 #include "engine/ports/ScreenCapture.h"
 #include "engine/ports/UrlOpener.h"
 #include "platform/sdl/Renderer.h"
@@ -56,6 +57,18 @@ class PersistingStore : public KeyValueStore {
   bool innerOk_ = true;
   bool browserKept_ = true;
   StoreProblem browserProblem_ = StoreProblem::None;
+};
+
+// Text resources as the site ships them: "<name>.txt.gz" (the bank is a fifth of its size so),
+// else the plain "<name>.txt". A damaged or cut-off compressed file reads as missing, with a log
+// line, never as the part of it that could be read.
+class PackedTextResources : public TextResources {
+ public:
+  explicit PackedTextResources(std::string root) : root_(std::move(root)) {}
+  std::optional<std::string> Load(std::string_view name) const override;
+
+ private:
+  std::string root_;
 };
 
 // Opens web and mail addresses in a new tab (store addresses as their web page).
