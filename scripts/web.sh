@@ -238,7 +238,24 @@ cp "$fonts"/NotoSansCJKjp-*.otf "$stage/"
    NotoSansCJKjp-Bold.otf@/fonts/NotoSansCJKjp-Bold.otf --js-output="$site/game.data.js" >/dev/null 2>&1)
 cp build/web/app/game.js "$site/game.js"
 cp build/web/app/game.wasm "$site/game.wasm"
-cp src/platform/web/index.html "$site/index.html"
+cp src/platform/web/index.html src/platform/web/manifest.webmanifest "$site/"
+# The home-screen icons: the red dragon tile on the screens' background, drawn from our own art.
+python3 scripts/web-icons.py "$resources/tiles/hai_36@4x.png" "$site" 180 192 512
+# The offline copy: the worker lists every file of the site, and its version is their contents'
+# hash, so any change to the site is a new version the browser installs.
+write_worker() {
+  local dir=$1 files version
+  files=$(cd "$dir" && ls | grep -vx 'sw.js' | sort)
+  version=$(cd "$dir" && cat $files | sha256sum | cut -c1-16)
+  python3 - "$dir/sw.js" "$version" $files <<'PY'
+import json, sys
+out, version, files = sys.argv[1], sys.argv[2], sys.argv[3:]
+text = open("src/platform/web/sw.js", encoding="utf-8").read()
+text = text.replace("@VERSION@", version).replace("@FILES@", json.dumps(files))
+open(out, "w", encoding="utf-8").write(text)
+PY
+}
+write_worker "$site"
 total=$(du -cb "$site"/* | tail -1 | cut -f1)
 echo "Site in build/web/site: $(ls "$site" | tr '\n' ' ')($(( total / 1024 )) KiB)"
 
@@ -247,7 +264,7 @@ if [ "$mode" = --test ]; then
   rm -rf "$out" && mkdir -p "$out"
   start=$(date +%s)
   # The shipped page answers no page script; the test's copy of the site has the hooks.
-  hooks=(rsd_locate rsd_answer_button rsd_quiz_cell rsd_label rsd_key_hints rsd_scene rsd_history rsd_dump_store rsd_frame_ms_mean rsd_frames_drawn)
+  hooks=(rsd_locate rsd_answer_button rsd_quiz_cell rsd_label rsd_key_hints rsd_scene rsd_history rsd_dump_store rsd_frame_ms_mean rsd_frames_drawn rsd_time_attack_seconds)
   for hook in "${hooks[@]}"; do
     if grep -qa "$hook" "$site/game.js" "$site/game.wasm"; then echo "FAILED - the shipped page carries the test hook $hook"; fi
   done | tee "$out/site-check.txt"
@@ -255,6 +272,7 @@ if [ "$mode" = --test ]; then
   test_site="$root/build/web/test-site"
   rm -rf "$test_site" && cp -r "$site" "$test_site"
   cp build/web/app/test-hooks/game.js build/web/app/test-hooks/game.wasm "$test_site/"
+  write_worker "$test_site"
   if ! command -v chromium >/dev/null; then
     echo "SKIPPED: the browser test needs Debian's chromium (apt-get install chromium)"
   else

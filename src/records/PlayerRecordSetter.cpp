@@ -86,6 +86,17 @@ std::string PlayerRecordSetter::GetValuateText() const {
   return GradeForPoints(ValuatePoints(*total, *config));
 }
 
+std::string StorageKeptLine(const eng::StorageKeeping* keeping) {
+  using State = eng::StorageKeeping::State;
+  switch (keeping != nullptr ? keeping->Current() : State::NotAsked) {
+    case State::Granted: return "このブラウザーは成績を消さずに保存します";
+    case State::Refused: return "空き容量が減ると、ブラウザーが成績を消すことがあります";
+    case State::Unsupported: return "このブラウザーでは、成績が消されないようにできません";
+    case State::NotAsked: break;
+  }
+  return "";
+}
+
 void PlayerRecordSetter::Set() {
   eng::log::Trace(kClass, "Set");
   const TotalGameRecordManager* totalPtr = TotalGameRecordManager::Instance();
@@ -97,6 +108,10 @@ void PlayerRecordSetter::Set() {
   const GameConfig& config = *configPtr;
   const eng::Color white = eng::Color::White();
   const eng::Color good = GoodColor();
+  if (storageKeptTextComponent != nullptr) {
+    storageKeptTextComponent->text = StorageKeptLine(ports().keeping);
+    storageKeptTextComponent->gameObject().SetActive(!storageKeptTextComponent->text.empty());
+  }
 
   // 1. Lifetime.
   if (t.TotalQuestionSum < 1) {

@@ -7,6 +7,7 @@
 #include "engine/ports/MobileAds.h"
 #include "engine/ports/Random.h"
 #include "engine/ports/ScreenCapture.h"
+#include "engine/ports/StorageKeeping.h"
 #include "engine/ports/TextResources.h"
 #include "engine/ports/UrlOpener.h"
 
@@ -24,6 +25,7 @@ struct Ports {
   ShareSheet* share = nullptr;
   MobileAds* ads = nullptr;
   AnswerHistory* history = nullptr;
+  const StorageKeeping* keeping = nullptr;  // none: nothing to promise (the desktop's own files)
   const char* version = "1.0.0";
 };
 

@@ -26,6 +26,12 @@ void PersistFiles() {
   });
 }
 
+void AskToKeepStorage() {
+  EM_ASM({
+    if (Module['rsdAskToKeep']) Module['rsdAskToKeep']();
+  });
+}
+
 std::optional<std::string> PackedTextResources::Load(std::string_view name) const {
   // Names are fixed by the program, but never let one climb out of the resources folder.
   const std::filesystem::path rel = std::filesystem::path(std::string(name) + ".txt").lexically_normal();
@@ -52,6 +58,15 @@ std::optional<std::string> PackedTextResources::Load(std::string_view name) cons
     return std::nullopt;
   }
   return text;
+}
+
+void ShowNewVersionReady(eng::sdl::Toast& toast, const std::string& text) {
+  toast.Show(text, 8.0);
+  EM_ASM({
+    var text = UTF8ToString($0);
+    Module['rsdNewVersionShown'] = text;
+    if (Module['rsdNotice']) Module['rsdNotice'](text);
+  }, text.c_str());
 }
 
 bool WebUrlOpener::Open(std::string_view url) {

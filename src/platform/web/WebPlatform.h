@@ -9,6 +9,7 @@
 #include "engine/ports/KeyValueStore.h"
 #include "engine/ports/TextResources.h"
 #include "engine/ports/ScreenCapture.h"
+#include "engine/ports/StorageKeeping.h"
 #include "engine/ports/UrlOpener.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/Window.h"
@@ -21,6 +22,22 @@ inline constexpr const char* kDataFolder = "/data";
 // Writes the persistent file system back to IndexedDB. Asynchronous; calls made while one is
 // running are folded into one more run after it.
 void PersistFiles();
+
+// The browser's persistent storage: asked for once a visit, at the first flush that holds a
+// record (the player's first answer, or a returning player's first of the visit), never before;
+// whether an earlier visit got it is read at start without asking.
+class WebStorageKeeping : public StorageKeeping {
+ public:
+  State Current() const override { return state_; }
+  // The page's answer (pre.js calls it through rsd_storage_kept).
+  void Answered(State state) { state_ = state; }
+
+ private:
+  State state_ = State::NotAsked;
+};
+
+// Asks the browser for persistent storage, once a visit (pre.js keeps the once).
+void AskToKeepStorage();
 
 // A store that, after each flush, writes the files the flush made durable back to the browser, so
 // a tab closed after a flush loses nothing.
@@ -39,6 +56,7 @@ class PersistingStore : public KeyValueStore {
   // asked for again on every flush, the retries included.
   bool Flush() override {
     innerOk_ = inner_->Flush();
+    if (inner_->GetInt("TotalQuestionSumPrefsKey").value_or(0) > 0) AskToKeepStorage();
     PersistFiles();
     return innerOk_ && browserKept_;
   }
@@ -87,6 +105,9 @@ class WebShare : public ShareSheet {
  private:
   eng::sdl::Toast& toast_;
 };
+
+// Says on the canvas (and to a screen reader) that the offline copy holds a new version.
+void ShowNewVersionReady(eng::sdl::Toast& toast, const std::string& text);
 
 // Opens the page's canvas as the window and runs the scene from the browser's frame callback.
 // Returns at once: true when the frames run, false (after a message) when the canvas has no
