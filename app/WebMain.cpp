@@ -214,6 +214,7 @@ int main() {
     game->store->Health().openProblem = eng::StoreProblem::Unreadable;
   }
   game->history = std::move(opened.history);
+  if (game->store->GetInt("TotalQuestionSumPrefsKey").value_or(0) > 0) eng::web::AskToKeepStorage();
 
   // The window's sound and screenshots; the browser's own tabs and share sheet.
   eng::PlatformPorts platform = game->platform.platformPorts();

@@ -340,11 +340,11 @@ try {
   await until('the record screen', async () => (await scene()) === 'CONFIRM_RECORD');
   await new Promise((r) => setTimeout(r, 2200));
   await shot('web-record.png');
-  // The record screen's line says what the browser answered (this visit's answer or an earlier one's).
-  const keptState = await page.evaluate(() => Module.rsdStorageKept || 0);
+  // A returning player is asked at start; the record screen's line says what the browser answered.
+  const keptState = await page.evaluate(() => Module.rsdStorageAsked === 1 ? Module.rsdStorageKept || 0 : -1);
   const keptLine = await call('rsd_label', 'storageKeptTextComponent');
   const keptWant = { 0: '', 1: 'このブラウザーは成績を消さずに保存します', 2: '空き容量が減ると、ブラウザーが成績を消すことがあります', 3: 'このブラウザーでは、成績が消されないようにできません' }[keptState];
-  check(keptLine === keptWant, `the record screen says whether the browser keeps the record (answer ${keptState}: "${keptLine}")`);
+  check(keptState > 0 && keptLine === keptWant, `the record screen says whether the browser keeps the record (answer ${keptState}: "${keptLine}")`);
 
   // Installable: the manifest parses, and each icon loads at the size it names.
   const manifest = await page.evaluate(async () => {

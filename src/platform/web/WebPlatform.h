@@ -23,9 +23,8 @@ inline constexpr const char* kDataFolder = "/data";
 // running are folded into one more run after it.
 void PersistFiles();
 
-// The browser's persistent storage: asked for once a visit, at the first flush that holds a
-// record (the player's first answer, or a returning player's first of the visit), never before;
-// whether an earlier visit got it is read at start without asking.
+// The browser's persistent storage: asked for once a visit as soon as the store holds a record (at
+// start for a returning player, else at the flush of the first answer), never before.
 class WebStorageKeeping : public StorageKeeping {
  public:
   State Current() const override { return state_; }
