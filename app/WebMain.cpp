@@ -25,6 +25,7 @@
 #include "scene/GameBuilder.h"
 #include "selection/CurrentQuizChoicesManager.h"
 #include "selection/QuizScoreViewSetter.h"
+#include "text/Text.h"
 #include "timeattack/TimeAttackTimer.h"
 #include "scene/Shortcuts.h"
 
@@ -193,7 +194,7 @@ EMSCRIPTEN_KEEPALIVE void rsd_storage_kept(int state) {
 // calls this once the new version is installed).
 EMSCRIPTEN_KEEPALIVE void rsd_new_version_ready() {
   if (gGame == nullptr) return;
-  eng::web::ShowNewVersionReady(gGame->platform.toast, "新しいバージョンの準備ができました\n次に開いたときから使えます");
+  eng::web::ShowNewVersionReady(gGame->platform.toast, std::string(tx::Get(tx::web_new_version_ready)));
 }
 
 }  // extern "C"
@@ -220,6 +221,8 @@ int main() {
   eng::PlatformPorts platform = game->platform.platformPorts();
   platform.url = &game->url;
   platform.share = &game->webShare;
+  // The page's first visit follows the browser's language; a stored choice wins afterwards.
+  platform.locale = EM_ASM_INT({ return /^ja\b/i.test(navigator.language || '') ? 1 : 0; }) != 0 ? "ja" : "en";
   eng::Ports ports = eng::MakePorts(game->store.get(), &game->clock, &game->random, &game->texts, platform,
                                     &game->adNetwork, game->history.get());
   // A hidden tab gets no frames; the stopwatch counts that time all the same.

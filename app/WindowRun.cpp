@@ -176,7 +176,10 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
   PrefetchedTexts texts(resources);
   eng::sdl::DesktopPlatform platform(resources, dataDir);
 
-  eng::Ports ports = eng::MakePorts(opened.store.get(), &clock, random.get(), &texts, platform.platformPorts(),
+  eng::PlatformPorts platformPorts = platform.platformPorts();
+  platformPorts.locale = LocaleFromEnvironment();
+  platformPorts.languageForRun = options.language.value_or(-1);
+  eng::Ports ports = eng::MakePorts(opened.store.get(), &clock, random.get(), &texts, platformPorts,
                                     &adNetwork, opened.history.get());
   // A minimised window gets no frames; the stopwatch counts that time all the same.
   ports.steady = &steady;

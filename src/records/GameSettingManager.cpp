@@ -45,6 +45,25 @@ void GameSettingManager::LoadData() {
   Setting_IsKiriageManganOn = read(config->Setting_IsKiriageManganOn_PrefsKey, 0) != 0;
   Setting_IsKuitanOn = read(config->Setting_IsKuitanOn_PrefsKey, 1) == 1;
   Setting_IsTsumoPinfuOn = read(config->Setting_IsTsumoPinfuOn_PrefsKey, 1) == 1;
+  const int first = static_cast<int>(FirstLanguage());
+  const std::int32_t language = read(config->Setting_Language_PrefsKey, first);
+  if (language != 0 && language != 1) {
+    eng::log::Write("PrefsStore - " + config->Setting_Language_PrefsKey + ": " + std::to_string(language) +
+                    " is not a value of the setting; using the default");
+  }
+  Setting_Language = tx::LanguageFromInt(language == 0 || language == 1 ? language : first);
+  ShowLanguage(true);
+}
+
+void GameSettingManager::ShowLanguage(bool forRunToo) {
+  const int forRun = ports().languageForRun;
+  tx::SetLanguage(forRunToo && forRun >= 0 ? tx::LanguageFromInt(forRun) : Setting_Language);
+  scene().RefreshTexts();
+}
+
+void GameSettingManager::ChooseLanguage(tx::Language language) {
+  Setting_Language = language;
+  ShowLanguage(false);
 }
 
 void GameSettingManager::SaveData() {
@@ -65,6 +84,7 @@ void GameSettingManager::SaveData() {
   PrefsStore::SetPrefsData(*store, config->Setting_IsKiriageManganOn_PrefsKey, Setting_IsKiriageManganOn);
   PrefsStore::SetPrefsData(*store, config->Setting_IsKuitanOn_PrefsKey, Setting_IsKuitanOn);
   PrefsStore::SetPrefsData(*store, config->Setting_IsTsumoPinfuOn_PrefsKey, Setting_IsTsumoPinfuOn);
+  writeInt(config->Setting_Language_PrefsKey, static_cast<std::int32_t>(Setting_Language));
   store->Save();
 }
 
@@ -82,6 +102,7 @@ void GameSettingManager::ResetSetting() {
   setting_QuizOrder = GameEnum::Setting_QuizOrder::RANDOM;
   setting_FuAnswerType = GameEnum::Setting_FuAnswerType::FLOOR_FU;
   setting_ScoreAnswerType = GameEnum::Setting_ScoreAnswerType::ACTUAL;
+  ChooseLanguage(FirstLanguage());
   SaveData();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ports/HouseRules.h"
 #include "quizdata/GameEnum.h"
 #include "quizdata/Questions.h"
+#include "text/Text.h"
 
 namespace rsd {
 
@@ -18,6 +19,12 @@ class GameSettingManager : public eng::SingletonService<GameSettingManager> {
   // All twelve, then one flush.
   void SaveData();
   void ResetSetting();
+
+ private:
+  // The language before the player stores one: the locale's.
+  tx::Language FirstLanguage() const { return tx::LanguageFromLocale(ports().locale); }
+  void ShowLanguage(bool forRunToo);
+ public:
 
   // The questions the three practice switches ask ("On"; an off switch only decides whether the
   // panel shows).
@@ -38,6 +45,10 @@ class GameSettingManager : public eng::SingletonService<GameSettingManager> {
   bool Setting_IsKiriageManganOn = false;
   bool Setting_IsKuitanOn = true;
   bool Setting_IsTsumoPinfuOn = true;
+  // The stored choice of language; a run's --lang shows another until the player chooses one.
+  tx::Language Setting_Language = tx::Language::Japanese;
+  // The player chose a language: it is shown at once on every screen, and kept.
+  void ChooseLanguage(tx::Language language);
   // The three house rules above as one value.
   eng::HouseRules HouseRules() const { return {Setting_IsKiriageManganOn, Setting_IsKuitanOn, Setting_IsTsumoPinfuOn}; }
 };

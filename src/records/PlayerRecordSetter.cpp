@@ -9,6 +9,7 @@
 #include "records/GameRecordManagers.h"
 #include "records/RateText.h"
 #include "records/TimeText.h"
+#include "text/Text.h"
 
 namespace rsd {
 
@@ -89,9 +90,9 @@ std::string PlayerRecordSetter::GetValuateText() const {
 std::string StorageKeptLine(const eng::StorageKeeping* keeping) {
   using State = eng::StorageKeeping::State;
   switch (keeping != nullptr ? keeping->Current() : State::NotAsked) {
-    case State::Granted: return "このブラウザーは成績を消さずに保存します";
-    case State::Refused: return "空き容量が減ると、ブラウザーが成績を消すことがあります";
-    case State::Unsupported: return "このブラウザーでは、成績が消されないようにできません";
+    case State::Granted: return std::string(tx::Get(tx::record_storage_kept));
+    case State::Refused: return std::string(tx::Get(tx::record_storage_may_clear));
+    case State::Unsupported: return std::string(tx::Get(tx::record_storage_unsupported));
     case State::NotAsked: break;
   }
   return "";

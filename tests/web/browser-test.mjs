@@ -41,7 +41,8 @@ const check = (ok, what) => { console.log(`${ok ? 'ok' : 'FAILED'} - ${what}`); 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'rsd-chromium-'));
 const browser = await puppeteer.launch({
   executablePath: chromium, headless: true, userDataDir: profile,
-  args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=user-gesture-required'],
+  // The app's own language, which the page's first visit takes from the browser's.
+  args: ['--lang=ja', '--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=user-gesture-required'],
 });
 let page = await browser.newPage();
 await page.setViewport({ width: 450, height: 800, deviceScaleFactor: 1, hasTouch: true });
