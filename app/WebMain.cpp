@@ -222,7 +222,8 @@ int main() {
   platform.url = &game->url;
   platform.share = &game->webShare;
   // The page's first visit follows the browser's language; a stored choice wins afterwards.
-  platform.locale = EM_ASM_INT({ return /^ja\b/i.test(String(navigator.language)) ? 1 : 0; }) != 0 ? "ja" : "en";
+  // No quotes, backslashes or dollars inside EM_ASM: its text passes through the preprocessor.
+  platform.locale = EM_ASM_INT({ return /^ja(?![a-z])/i.test(String(navigator.language)) ? 1 : 0; }) != 0 ? "ja" : "en";
   eng::Ports ports = eng::MakePorts(game->store.get(), &game->clock, &game->random, &game->texts, platform,
                                     &game->adNetwork, game->history.get());
   // A hidden tab gets no frames; the stopwatch counts that time all the same.

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <charconv>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 #include <set>
@@ -195,9 +197,13 @@ ReadResult Read(std::string_view text) {
         if (!v || (*type == StoredType::Bool && *v != 0 && *v != 1)) return damaged(line, "not a value " + *key + " holds");
         e.value = *v;
       } else if (f[2] == "float" && want == eng::ValueKind::Float) {
-        float v = 0;
-        const auto [p, ec] = std::from_chars(f[3].data(), f[3].data() + f[3].size(), v);
-        if (ec != std::errc() || p != f[3].data() + f[3].size() || f[3].empty() || !std::isfinite(v)) {
+        // strtof, not from_chars: the browser build's standard library reads no floats with it.
+        const std::string field(f[3]);
+        char* stop = nullptr;
+        const float v = field.empty() || std::isspace(static_cast<unsigned char>(field[0])) != 0
+                            ? std::nanf("")
+                            : std::strtof(field.c_str(), &stop);
+        if (stop != field.c_str() + field.size() || !std::isfinite(v)) {
           return damaged(line, "not a number " + *key + " holds");
         }
         e.value = v;

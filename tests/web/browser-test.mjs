@@ -3,6 +3,7 @@
 // setting. Usage: node browser-test.mjs SITE_DIR OUT_DIR [CHROMIUM]
 // Prints the figures (download size, load to title, frame time) as "# figure" lines.
 import crypto from 'node:crypto';
+import zlib from 'node:zlib';
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -16,7 +17,8 @@ fs.mkdirSync(out, { recursive: true });
 
 const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
   '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
-let served = 0;
+let served = 0, servedGzip = 0;
+const gzipped = new Map();
 // The network cut: every request is dropped unanswered, as with no connection.
 let offline = false, droppedOffline = 0;
 const server = http.createServer((req, res) => {
@@ -30,6 +32,9 @@ const server = http.createServer((req, res) => {
   const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache', ETag: tag };
   if (req.headers['if-none-match'] === tag) { res.writeHead(304, headers); res.end(); return; }
   served += body.length;
+  // What the same bytes weigh from a host that compresses (as most static hosts do).
+  if (!gzipped.has(tag)) gzipped.set(tag, zlib.gzipSync(body, { level: 6 }).length);
+  servedGzip += gzipped.get(tag);
   res.writeHead(200, headers);
   res.end(body);
 });
@@ -41,8 +46,7 @@ const check = (ok, what) => { console.log(`${ok ? 'ok' : 'FAILED'} - ${what}`); 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'rsd-chromium-'));
 const browser = await puppeteer.launch({
   executablePath: chromium, headless: true, userDataDir: profile,
-  // The app's own language, which the page's first visit takes from the browser's.
-  args: ['--lang=ja', '--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=user-gesture-required'],
+  args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=user-gesture-required'],
 });
 let page = await browser.newPage();
 await page.setViewport({ width: 450, height: 800, deviceScaleFactor: 1, hasTouch: true });
@@ -70,7 +74,12 @@ await page.evaluateOnNewDocument(() => {
   };
 });
 const logs = [];
+// The app's own language, which a page's first visit takes from the browser's.
+const inJapanese = (p) => p.evaluateOnNewDocument(() => {
+  Object.defineProperty(Navigator.prototype, 'language', { configurable: true, get: () => 'ja-JP' });
+});
 const listen = (p) => {
+  inJapanese(p);
   p.on('console', (m) => logs.push(m.text()));
   p.on('pageerror', (e) => logs.push('page error: ' + e.message));
   p.on('response', (r) => { if (r.status() >= 400) logs.push(`HTTP ${r.status()} ${r.url()}`); });
@@ -201,7 +210,7 @@ try {
   await until('the title', () => call('rsd_locate', 'TitleCanvasButton.START_PRACTICE'), 60);
   const toTitle = Date.now() - t0;
   console.log(`# figure load_to_title_ms ${toTitle}`);
-  console.log(`# figure download_bytes ${served}`);
+  console.log(`# figure download_bytes ${served} gzipped ${servedGzip}`);
   await new Promise((r) => setTimeout(r, 1200));  // the title's fade
   await shot('web-title.png');
   const hintsWithAMouse = await call('rsd_key_hints');
@@ -450,10 +459,25 @@ try {
   check(hintsOnThePhone === '0' && hintsAfterAKey === '1',
     `a touch-only phone shows the answer keys only after a key press (before ${hintsOnThePhone}, after ${hintsAfterAKey}; the touch-emulated first page: ${hintsWithAMouse})`);
 
+  // The first load's figures once more, in a fresh profile (nothing cached, no offline copy).
+  {
+    const fresh = await browser.createBrowserContext();
+    const second = await fresh.newPage();
+    await inJapanese(second);
+    await second.setViewport({ width: 450, height: 800 });
+    const [bytes, gz, t1] = [served, servedGzip, Date.now()];
+    await second.goto(url);
+    await until('the title in a fresh profile', () => second.evaluate(() => Module.ccall('rsd_locate', 'string', ['string'], ['TitleCanvasButton.START_PRACTICE'])), 60);
+    console.log(`# figure load_to_title_ms ${Date.now() - t1} (second fresh load)`);
+    console.log(`# figure download_bytes ${served - bytes} gzipped ${servedGzip - gz} (second fresh load)`);
+    await fresh.close();
+  }
+
   // A browser that refuses IndexedDB (a private window, blocked storage): the game still starts,
   // and the page says that this visit keeps nothing.
   const refused = await browser.createBrowserContext();
   const blocked = await refused.newPage();
+  await inJapanese(blocked);
   await blocked.setViewport({ width: 450, height: 800 });
   await blocked.evaluateOnNewDocument(() => {
     Object.defineProperty(window, 'indexedDB', { configurable: true, get: () => ({ open() { throw new DOMException('storage blocked', 'SecurityError'); } }) });
