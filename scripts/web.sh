@@ -202,6 +202,19 @@ for weight in Regular Bold; do
       "${subset[@]}" --output-file="$out.tmp" && mv "$out.tmp" "$out"
   fi
 done
+# Every character a catalog text shows must be in the cut font (a missing one draws as a box).
+# Debian's python: fonttools is a Debian package.
+/usr/bin/python3 - "$fonts"/NotoSansCJKjp-*.otf <<'PY'
+import pathlib, sys
+from fontTools.ttLib import TTFont
+wanted = set()
+for po in pathlib.Path("src/text").glob("*.po"):
+    wanted |= {c for c in po.read_text(encoding="utf-8") if c.isprintable() and not c.isspace()}
+for font in sys.argv[1:]:
+    missing = sorted(c for c in wanted if ord(c) not in TTFont(font).getBestCmap())
+    if missing:
+        sys.exit(f"web.sh: {font} lacks characters the text catalogs use: {''.join(missing)}")
+PY
 
 # --- The game ------------------------------------------------------------------------------------
 # {fmt} serves the page header-only: Debian's own headers (libfmt-dev, installed with the desktop's
