@@ -132,7 +132,7 @@ std::string Write(const eng::KeyValueStore& store, const eng::AnswerHistory& his
            std::to_string(r.scoreAnswerType) + "\t" + (r.rules.kiriageMangan ? "1" : "0") + "\t" +
            (r.rules.kuitan ? "1" : "0") + "\t" + (r.rules.tsumoPinfu ? "1" : "0") + "\t" + (r.timeAttack ? "1" : "0") +
            "\t" + (r.correct ? "1" : "0") + "\t" + Escape(r.chosen) + "\t" + Escape(r.answer) + "\t" +
-           std::to_string(r.answeredUtcTicks) + "\n";
+           std::to_string(r.answeredUtcTicks) + "\t" + Escape(r.mistake) + "\n";
   }
   char crc[16];
   std::snprintf(crc, sizeof crc, "%08x", static_cast<unsigned>(Crc32(out)));
@@ -220,7 +220,9 @@ ReadResult Read(std::string_view text) {
       }
       c.values.push_back(std::move(e));
     } else if (f[0] == "answer") {
-      if (f.size() != 14) return damaged(line, "an answer line needs 13 fields");
+      // Format 1 ends with the time; format 2 adds the mistake the press matched.
+      const std::size_t fields = *version >= 2 ? 15 : 14;
+      if (f.size() != fields) return damaged(line, "an answer line needs " + std::to_string(fields - 1) + " fields");
       eng::AnswerEntry a;
       const auto attempt = Number<std::int64_t>(f[1], 1, std::int64_t{1} << 53);
       const auto quiz = Number<int>(f[2], 0, INT32_MAX);
@@ -247,6 +249,11 @@ ReadResult Read(std::string_view text) {
       a.chosen = *chosen;
       a.answer = *answer;
       a.answeredUtcTicks = *ticks;
+      if (fields == 15) {
+        const auto mistake = Unescape(f[14]);
+        if (!mistake) return damaged(line, "a field of the answer is out of its range");
+        a.mistake = *mistake;
+      }
       c.answers.push_back(std::move(a));
     } else {
       return damaged(line, "an unknown kind of line");

@@ -12,7 +12,8 @@
 namespace rsd::exchange {
 
 inline constexpr std::string_view kMagic = "riichi-score-drill-export";
-inline constexpr int kFormatVersion = 1;
+// 2 adds the mistake key to each answer line; format 1 files still read (every answer with none).
+inline constexpr int kFormatVersion = 2;
 
 struct Contents {
   std::vector<eng::KeyValueStore::Entry> values;
