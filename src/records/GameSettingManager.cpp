@@ -19,6 +19,17 @@ E DecodedOrDefault(std::string_view key, std::int32_t stored, E fallback) {
   return fallback;
 }
 
+// A stored number that is not one of the offered values reads as the default, logged.
+template <std::size_t N>
+int OfferedOrDefault(std::string_view key, std::int32_t stored, const std::array<int, N>& offered, int fallback) {
+  for (const int v : offered) {
+    if (v == stored) return v;
+  }
+  eng::log::Write("PrefsStore - " + std::string(key) + ": " + std::to_string(stored) +
+                  " is not a value of the setting; using the default");
+  return fallback;
+}
+
 }  // namespace
 
 void GameSettingManager::LoadData() {
@@ -45,6 +56,11 @@ void GameSettingManager::LoadData() {
   Setting_IsKiriageManganOn = read(config->Setting_IsKiriageManganOn_PrefsKey, 0) != 0;
   Setting_IsKuitanOn = read(config->Setting_IsKuitanOn_PrefsKey, 1) == 1;
   Setting_IsTsumoPinfuOn = read(config->Setting_IsTsumoPinfuOn_PrefsKey, 1) == 1;
+  Setting_ReviewDailyLimit = OfferedOrDefault(config->Setting_ReviewDailyLimit_PrefsKey,
+                                              read(config->Setting_ReviewDailyLimit_PrefsKey, 20), kReviewDailyLimits, 20);
+  Setting_ReviewRetentionPercent =
+      OfferedOrDefault(config->Setting_ReviewRetentionPercent_PrefsKey,
+                       read(config->Setting_ReviewRetentionPercent_PrefsKey, 90), kReviewRetentionPercents, 90);
 }
 
 void GameSettingManager::SaveData() {
@@ -65,6 +81,8 @@ void GameSettingManager::SaveData() {
   PrefsStore::SetPrefsData(*store, config->Setting_IsKiriageManganOn_PrefsKey, Setting_IsKiriageManganOn);
   PrefsStore::SetPrefsData(*store, config->Setting_IsKuitanOn_PrefsKey, Setting_IsKuitanOn);
   PrefsStore::SetPrefsData(*store, config->Setting_IsTsumoPinfuOn_PrefsKey, Setting_IsTsumoPinfuOn);
+  writeInt(config->Setting_ReviewDailyLimit_PrefsKey, Setting_ReviewDailyLimit);
+  writeInt(config->Setting_ReviewRetentionPercent_PrefsKey, Setting_ReviewRetentionPercent);
   store->Save();
 }
 
@@ -82,6 +100,8 @@ void GameSettingManager::ResetSetting() {
   setting_QuizOrder = GameEnum::Setting_QuizOrder::RANDOM;
   setting_FuAnswerType = GameEnum::Setting_FuAnswerType::FLOOR_FU;
   setting_ScoreAnswerType = GameEnum::Setting_ScoreAnswerType::ACTUAL;
+  Setting_ReviewDailyLimit = 20;
+  Setting_ReviewRetentionPercent = 90;
   SaveData();
 }
 
