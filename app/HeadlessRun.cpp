@@ -94,6 +94,8 @@ int RunHeadless(const Options& options, std::istream& script, std::ostream& out,
   gameOptions.resourceDir = resources;
   gameOptions.logEnabled = false;
   gameOptions.dataFolder = dataDir;
+  gameOptions.locale = LocaleFromEnvironment();
+  gameOptions.languageForRun = options.language.value_or(-1);
 
   int status = 0;
   {

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace app {
@@ -19,6 +20,8 @@ std::string Usage() {
          "  --now DATETIME       with --headless: start the virtual clock at this local time\n"
          "                       (2026-12-23T09:00:00; add Z or +09:00 to fix the offset from UTC)\n"
          "  --seed N             seed the random generator (repeatable runs)\n"
+         "  --lang ja|en         show the game in Japanese or English for this run (the stored language\n"
+         "                       setting is kept; without one, the first start follows LC_ALL / LC_MESSAGES / LANG)\n"
          "\n"
          "Script commands (one a line; # starts a comment):\n"
          "  press <Enum>.<VALUE>   click the visible button carrying that value, e.g. press TitleCanvasButton.CREDIT\n"
@@ -129,6 +132,14 @@ bool ParseStartTime(const std::string& text, StartTime& out, std::string& error)
   return true;
 }
 
+std::string LocaleFromEnvironment() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return {};
+}
+
 ParseResult ParseOptions(const std::vector<std::string>& args) {
   ParseResult r;
   auto needValue = [&](std::size_t& i, const std::string& flag) -> std::optional<std::string> {
@@ -162,6 +173,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
           r.options.now = start;
         } else {
           r.error = "--now: " + why;
+        }
+      }
+    } else if (a == "--lang") {
+      if (auto v = needValue(i, a)) {
+        if (*v == "ja") {
+          r.options.language = 0;
+        } else if (*v == "en") {
+          r.options.language = 1;
+        } else {
+          r.error = "--lang needs ja or en, not '" + *v + "'";
         }
       }
     } else if (a == "--seed") {

@@ -29,6 +29,7 @@ struct Options {
   std::optional<std::string> script;
   std::optional<StartTime> now;  // --now, read once here
   std::optional<std::uint64_t> seed;
+  std::optional<int> language;  // --lang: 0 Japanese, 1 English, for this run alone
 };
 
 struct ParseResult {
@@ -38,6 +39,9 @@ struct ParseResult {
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
 std::string Usage();
+// The locale the environment names for messages: LC_ALL, else LC_MESSAGES, else LANG (the first
+// that is set and not empty); empty when none is.
+std::string LocaleFromEnvironment();
 
 
 }  // namespace app

@@ -195,6 +195,8 @@ int main() {
   eng::PlatformPorts platform = game->platform.platformPorts();
   platform.url = &game->url;
   platform.share = &game->webShare;
+  // The page's first visit follows the browser's language; a stored choice wins afterwards.
+  platform.locale = EM_ASM_INT({ return /^ja\b/i.test(navigator.language || '') ? 1 : 0; }) != 0 ? "ja" : "en";
   const eng::Ports ports = eng::MakePorts(game->store.get(), &game->clock, &game->random, &game->texts, platform,
                                           &game->adNetwork, game->history.get());
 

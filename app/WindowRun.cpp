@@ -175,7 +175,10 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
   PrefetchedTexts texts(resources);
   eng::sdl::DesktopPlatform platform(resources, dataDir);
 
-  const eng::Ports ports = eng::MakePorts(opened.store.get(), &clock, random.get(), &texts, platform.platformPorts(),
+  eng::PlatformPorts platformPorts = platform.platformPorts();
+  platformPorts.locale = LocaleFromEnvironment();
+  platformPorts.languageForRun = options.language.value_or(-1);
+  const eng::Ports ports = eng::MakePorts(opened.store.get(), &clock, random.get(), &texts, platformPorts,
                                           &adNetwork, opened.history.get());
 
   int code = 0;

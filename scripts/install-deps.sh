@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libfontconfig1-dev fonts-noto-cjk fonts-ipafont-gothic
   librsvg2-bin nlohmann-json3-dev
+  libfmt-dev gettext
   xvfb xauth python3
   clang libclang-rt-dev
 )

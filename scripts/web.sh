@@ -185,7 +185,7 @@ import pathlib, sys
 seen = set(chr(c) for c in range(0x20, 0x7f)) | set("　、。・「」『』（）！？：ー～…￥")
 for top in sys.argv[2:]:
     for p in pathlib.Path(top).rglob("*"):
-        if p.is_file() and p.suffix in (".cpp", ".h", ".txt", ".json"):
+        if p.is_file() and p.suffix in (".cpp", ".h", ".txt", ".json", ".po"):
             seen |= set(p.read_text(encoding="utf-8", errors="ignore"))
 text = "".join(sorted(c for c in seen if c.isprintable()))
 out = pathlib.Path(sys.argv[1])
@@ -201,7 +201,11 @@ for weight in Regular Bold; do
 done
 
 # --- The game ------------------------------------------------------------------------------------
-cmake --preset web >/dev/null
+# {fmt} serves the page header-only: Debian's own headers (libfmt-dev, installed with the desktop's
+# dependencies), seen through a folder that holds nothing else, so no host header leaks in.
+mkdir -p "$root/build/web/fmt-include"
+ln -sfn /usr/include/fmt "$root/build/web/fmt-include/fmt"
+cmake --preset web -DRSD_FMT_INCLUDE_DIR="$root/build/web/fmt-include" >/dev/null
 pages=(riichi-score-drill-web riichi-score-drill)
 [ "$mode" = --test ] && pages+=(riichi-score-drill-web-test)
 cmake --build --preset web -j $jobs --target "${pages[@]}"

@@ -50,6 +50,12 @@ void Scene::Visit(const std::function<void(GameObject&)>& fn) {
   for (std::size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
 }
 
+void Scene::RefreshTexts() {
+  Visit([](GameObject& o) {
+    if (auto* t = o.GetComponent<Text>()) t->Refresh();
+  });
+}
+
 GameObject* Scene::FindByName(std::string_view name) {
   for (std::size_t i = 0; i < roots_.size(); ++i) {
     if (GameObject* f = roots_[i]->Find(name)) return f;

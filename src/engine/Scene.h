@@ -67,6 +67,8 @@ class Scene {
   // Depth-first search by object name over the whole scene, inactive objects included.
   GameObject* FindByName(std::string_view name);
   void Visit(const std::function<void(GameObject&)>& fn);
+  // Every bound text reads its source again: the player's language has changed.
+  void RefreshTexts();
 
   // Sequences. `owner`, when given, stops the sequence when the owner is destroyed.
   SequenceHandle StartSequence(Task task, const GameObject* owner = nullptr, std::string name = {});

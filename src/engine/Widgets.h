@@ -48,6 +48,16 @@ inline constexpr int kMinTextSize = 23;
 class Text : public Behaviour {
  public:
   std::string text;
+  // Where `text` comes from when it should follow the player's language: Bind sets it and the
+  // text at once, and RefreshTexts (a language change) reads every bound text again.
+  std::function<std::string()> source;
+  void Bind(std::function<std::string()> from) {
+    source = std::move(from);
+    text = source();
+  }
+  void Refresh() {
+    if (source) text = source();
+  }
   int fontSize = 28;
   Color color;
   TextAlign alignment = TextAlign::MiddleCenter;

@@ -5,8 +5,8 @@ namespace rsd {
 // The field name comes from the preprocessor, independently of the text each field is given.
 #define RSD_KEY_FIELD(field) GameConfig::KeyField { #field, &GameConfig::field }
 
-const std::array<GameConfig::KeyField, 27>& GameConfig::KeyFields() {
-  static const std::array<KeyField, 27> kFields = {
+const std::array<GameConfig::KeyField, 28>& GameConfig::KeyFields() {
+  static const std::array<KeyField, 28> kFields = {
       RSD_KEY_FIELD(TotalQuestionSumPrefsKey),
       RSD_KEY_FIELD(TotalCorrectSumPrefsKey),
       RSD_KEY_FIELD(RecentResultsPrefsKey),
@@ -27,6 +27,7 @@ const std::array<GameConfig::KeyField, 27>& GameConfig::KeyFields() {
       RSD_KEY_FIELD(Setting_IsKiriageManganOn_PrefsKey),
       RSD_KEY_FIELD(Setting_IsKuitanOn_PrefsKey),
       RSD_KEY_FIELD(Setting_IsTsumoPinfuOn_PrefsKey),
+      RSD_KEY_FIELD(Setting_Language_PrefsKey),
       RSD_KEY_FIELD(IsNoAdMode_PrefsKey),
       RSD_KEY_FIELD(NoAdTillDateTime_PrefsKey),
       RSD_KEY_FIELD(StartAppDateTimePrefsKey),

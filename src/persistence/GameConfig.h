@@ -35,6 +35,7 @@ class GameConfig : public eng::SingletonService<GameConfig> {
   std::string Setting_IsKiriageManganOn_PrefsKey = "Setting_IsKiriageManganOn_PrefsKey";
   std::string Setting_IsKuitanOn_PrefsKey = "Setting_IsKuitanOn_PrefsKey";
   std::string Setting_IsTsumoPinfuOn_PrefsKey = "Setting_IsTsumoPinfuOn_PrefsKey";
+  std::string Setting_Language_PrefsKey = "Setting_Language_PrefsKey";  // 0 Japanese, 1 English
   std::string IsNoAdMode_PrefsKey = "IsNoAdMode_PrefsKey";
   std::string NoAdTillDateTime_PrefsKey = "NoAdTillDateTime_PrefsKey";
   std::string StartAppDateTimePrefsKey = "StartAppDateTimePrefsKey";
@@ -123,7 +124,7 @@ class GameConfig : public eng::SingletonService<GameConfig> {
 
   // Every key field with its field name, for tools and checks that go over all keys.
   using KeyField = std::pair<std::string_view, std::string GameConfig::*>;
-  static const std::array<KeyField, 27>& KeyFields();
+  static const std::array<KeyField, 28>& KeyFields();
   // The 38 yaku page fields in declaration order.
   static const std::array<std::string GameConfig::*, 38>& YakuUrlFields();
 

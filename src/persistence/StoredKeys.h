@@ -14,7 +14,7 @@ struct StoredKey {
   StoredType type;
 };
 
-inline constexpr std::array<StoredKey, 27> kStoredKeys = {{
+inline constexpr std::array<StoredKey, 28> kStoredKeys = {{
     {"TotalQuestionSumPrefsKey", StoredType::Int},
     {"TotalCorrectSumPrefsKey", StoredType::Int},
     {"RecentResultsPrefsKey", StoredType::BoolList},
@@ -35,6 +35,7 @@ inline constexpr std::array<StoredKey, 27> kStoredKeys = {{
     {"Setting_IsKiriageManganOn_PrefsKey", StoredType::Bool},
     {"Setting_IsKuitanOn_PrefsKey", StoredType::Bool},
     {"Setting_IsTsumoPinfuOn_PrefsKey", StoredType::Bool},
+    {"Setting_Language_PrefsKey", StoredType::Int},
     {"IsNoAdMode_PrefsKey", StoredType::Bool},
     {"NoAdTillDateTime_PrefsKey", StoredType::DateTime},
     {"StartAppDateTimePrefsKey", StoredType::DateTime},

@@ -61,6 +61,25 @@ void GameSettingManager::LoadData() {
   Setting_ReviewRetentionPercent =
       OfferedOrDefault(config->Setting_ReviewRetentionPercent_PrefsKey,
                        read(config->Setting_ReviewRetentionPercent_PrefsKey, 90), kReviewRetentionPercents, 90);
+  const int first = static_cast<int>(FirstLanguage());
+  const std::int32_t language = read(config->Setting_Language_PrefsKey, first);
+  if (language != 0 && language != 1) {
+    eng::log::Write("PrefsStore - " + config->Setting_Language_PrefsKey + ": " + std::to_string(language) +
+                    " is not a value of the setting; using the default");
+  }
+  Setting_Language = tx::LanguageFromInt(language == 0 || language == 1 ? language : first);
+  ShowLanguage(true);
+}
+
+void GameSettingManager::ShowLanguage(bool forRunToo) {
+  const int forRun = ports().languageForRun;
+  tx::SetLanguage(forRunToo && forRun >= 0 ? tx::LanguageFromInt(forRun) : Setting_Language);
+  scene().RefreshTexts();
+}
+
+void GameSettingManager::ChooseLanguage(tx::Language language) {
+  Setting_Language = language;
+  ShowLanguage(false);
 }
 
 void GameSettingManager::SaveData() {
@@ -81,6 +100,7 @@ void GameSettingManager::SaveData() {
   PrefsStore::SetPrefsData(*store, config->Setting_IsKiriageManganOn_PrefsKey, Setting_IsKiriageManganOn);
   PrefsStore::SetPrefsData(*store, config->Setting_IsKuitanOn_PrefsKey, Setting_IsKuitanOn);
   PrefsStore::SetPrefsData(*store, config->Setting_IsTsumoPinfuOn_PrefsKey, Setting_IsTsumoPinfuOn);
+  writeInt(config->Setting_Language_PrefsKey, static_cast<std::int32_t>(Setting_Language));
   writeInt(config->Setting_ReviewDailyLimit_PrefsKey, Setting_ReviewDailyLimit);
   writeInt(config->Setting_ReviewRetentionPercent_PrefsKey, Setting_ReviewRetentionPercent);
   store->Save();
@@ -100,6 +120,7 @@ void GameSettingManager::ResetSetting() {
   setting_QuizOrder = GameEnum::Setting_QuizOrder::RANDOM;
   setting_FuAnswerType = GameEnum::Setting_FuAnswerType::FLOOR_FU;
   setting_ScoreAnswerType = GameEnum::Setting_ScoreAnswerType::ACTUAL;
+  ChooseLanguage(FirstLanguage());
   Setting_ReviewDailyLimit = 20;
   Setting_ReviewRetentionPercent = 90;
   SaveData();

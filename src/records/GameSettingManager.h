@@ -6,6 +6,7 @@
 #include "engine/ports/HouseRules.h"
 #include "quizdata/GameEnum.h"
 #include "quizdata/Questions.h"
+#include "text/Text.h"
 
 namespace rsd {
 
@@ -20,6 +21,12 @@ class GameSettingManager : public eng::SingletonService<GameSettingManager> {
   // All twelve, then one flush.
   void SaveData();
   void ResetSetting();
+
+ private:
+  // The language before the player stores one: the locale's.
+  tx::Language FirstLanguage() const { return tx::LanguageFromLocale(ports().locale); }
+  void ShowLanguage(bool forRunToo);
+ public:
 
   // The questions the three practice switches ask ("On"; an off switch only decides whether the
   // panel shows).
@@ -40,6 +47,10 @@ class GameSettingManager : public eng::SingletonService<GameSettingManager> {
   bool Setting_IsKiriageManganOn = false;
   bool Setting_IsKuitanOn = true;
   bool Setting_IsTsumoPinfuOn = true;
+  // The stored choice of language; a run's --lang shows another until the player chooses one.
+  tx::Language Setting_Language = tx::Language::Japanese;
+  // The player chose a language: it is shown at once on every screen, and kept.
+  void ChooseLanguage(tx::Language language);
   // The review's day: at most this many due skills a day, and when each comes due (the recall,
   // in percent, it is asked again at).
   static constexpr std::array<int, 4> kReviewDailyLimits{10, 20, 30, 50};

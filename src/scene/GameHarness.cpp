@@ -77,6 +77,8 @@ GameHarness::GameHarness(GameHarnessOptions options)
   }
   if (options.localNow) clock.SetLocal(*options.localNow);
   ports().ads = &adNetwork;
+  ports().locale = options.locale;
+  ports().languageForRun = options.languageForRun;
   scene().CreateObject("AdEventPump").AddComponent<AdEventPump>(adNetwork);
   GameResources resources;
   resources.testAds = &adNetwork;

@@ -31,6 +31,9 @@ struct GameHarnessOptions {
   std::filesystem::path dataFolder = std::filesystem::temp_directory_path();
   // Local time at which the virtual clock starts, when set.
   std::optional<eng::DateTime> localNow;
+  // The player's locale and a language for this run alone (eng::Ports): none, so Japanese.
+  std::string locale;
+  int languageForRun = -1;
 };
 
 // The repository's resource folder (the quiz bank lives there).

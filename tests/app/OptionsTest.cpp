@@ -64,5 +64,13 @@ TEST(Options, HeadlessOnlyFlagsNeedHeadless) {
   EXPECT_FALSE(ok.options.now->offsetTicks.has_value());
 }
 
+TEST(Options, LangTakesJapaneseOrEnglishForTheRun) {
+  EXPECT_EQ(ParseOptions({"--lang", "ja"}).options.language, 0);
+  EXPECT_EQ(ParseOptions({"--headless", "--lang", "en"}).options.language, 1);
+  EXPECT_FALSE(ParseOptions({}).options.language.has_value());
+  EXPECT_EQ(ParseOptions({"--lang", "fr"}).error, "--lang needs ja or en, not 'fr'");
+  EXPECT_EQ(ParseOptions({"--lang"}).error, "--lang needs a value");
+}
+
 }  // namespace
 }  // namespace app

@@ -38,6 +38,7 @@ void MakeExecutable(const fs::path& file, const std::string& text) {
 
 // The source tree as a clone has it: no build folder, no git data, no installed npm modules.
 void CopySourceTree(const fs::path& from, const fs::path& to) {
+  fs::create_directories(to);  // a top-level file may come before any folder
   for (auto it = fs::recursive_directory_iterator(from); it != fs::recursive_directory_iterator(); ++it) {
     const fs::path rel = fs::relative(it->path(), from);
     const std::string name = it->path().filename().string();

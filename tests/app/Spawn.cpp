@@ -16,7 +16,8 @@ extern char** environ;
 namespace rsd::testing {
 
 ProcessResult RunProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
-                         const std::optional<std::filesystem::path>& stdinFile) {
+                         const std::optional<std::filesystem::path>& stdinFile,
+                         const std::vector<std::string>& environment) {
   TempDir capture;
   const std::string outFile = (capture.path() / "out").string();
   const std::string errFile = (capture.path() / "err").string();
@@ -35,8 +36,19 @@ ProcessResult RunProcess(const std::filesystem::path& program, const std::vector
   for (std::string& a : argv0) argv.push_back(a.data());
   argv.push_back(nullptr);
 
+  std::vector<std::string> envText;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string_view entry(*e);
+    if (entry.starts_with("LC_ALL=") || entry.starts_with("LC_MESSAGES=") || entry.starts_with("LANG=")) continue;
+    envText.emplace_back(entry);
+  }
+  envText.insert(envText.end(), environment.begin(), environment.end());
+  std::vector<char*> envp;
+  for (std::string& e : envText) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
   pid_t pid = 0;
-  const int rc = posix_spawn(&pid, programText.c_str(), &actions, nullptr, argv.data(), environ);
+  const int rc = posix_spawn(&pid, programText.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) throw std::runtime_error("cannot start " + programText);
   int status = 0;

@@ -17,8 +17,11 @@ struct ProcessResult {
   std::string err;
 };
 
+// The program sees this process's environment without its locale (LC_ALL, LC_MESSAGES, LANG), so
+// the game's first language is Japanese whatever the machine's; `environment` adds "NAME=value"s.
 ProcessResult RunProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
-                         const std::optional<std::filesystem::path>& stdinFile = std::nullopt);
+                         const std::optional<std::filesystem::path>& stdinFile = std::nullopt,
+                         const std::vector<std::string>& environment = {});
 
 // Writes `script` to `scriptFile` and runs it in the headless app, with `args` after the script's.
 ProcessResult RunScript(const std::filesystem::path& scriptFile, const std::string& script,

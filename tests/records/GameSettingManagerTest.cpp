@@ -3,6 +3,7 @@
 #include "persistence/GameConfig.h"
 #include "platform/headless/Harness.h"
 #include "records/GameSettingManager.h"
+#include "text/Text.h"
 
 namespace rsd {
 namespace {
@@ -168,6 +169,72 @@ TEST_F(SettingsFixture, ValueOfTheWrongKindFallsBackAloneAndIsRepairedBySave) {
   settings->SaveData();
   EXPECT_EQ(h.store().GetInt("Setting_IsSEOn_PrefsKey"), 1);
   EXPECT_EQ(h.store().GetInt("Setting_QuizScope_PrefsKey"), 0);
+}
+
+
+// The language: the locale chooses it until the player stores one; a stored one wins; a run's
+// --lang shows another without touching what is stored; reset goes back to the locale's.
+struct LanguageFixture : SettingsFixture {
+  void TearDown() override { tx::SetLanguage(tx::Language::Japanese); }
+  void BootWith(const std::string& locale, int forRun = -1) {
+    h.ports().locale = locale;
+    h.ports().languageForRun = forRun;
+    Boot();
+  }
+};
+
+TEST_F(LanguageFixture, TheFirstStartFollowsTheLocale) {
+  struct Case {
+    const char* locale;
+    tx::Language shown;
+  };
+  for (const Case& c : {Case{"", tx::Language::Japanese}, Case{"ja_JP.UTF-8", tx::Language::Japanese},
+                        Case{"en_GB.UTF-8", tx::Language::English}, Case{"fr_FR", tx::Language::English}}) {
+    h.ports().locale = c.locale;
+    if (settings == nullptr) Boot();
+    settings->LoadData();
+    EXPECT_EQ(settings->Setting_Language, c.shown) << c.locale;
+    EXPECT_EQ(tx::CurrentLanguage(), c.shown) << c.locale;
+    EXPECT_FALSE(h.store().HasKey("Setting_Language_PrefsKey"));  // nothing is stored by looking
+  }
+}
+
+TEST_F(LanguageFixture, AStoredLanguageWinsOverTheLocaleAndABadOneFallsBackToIt) {
+  h.store().SetInt("Setting_Language_PrefsKey", 0);
+  BootWith("en_US.UTF-8");
+  EXPECT_EQ(tx::CurrentLanguage(), tx::Language::Japanese);
+  h.store().SetInt("Setting_Language_PrefsKey", 7);
+  settings->LoadData();
+  EXPECT_EQ(tx::CurrentLanguage(), tx::Language::English);
+  EXPECT_TRUE(h.Logged("PrefsStore - Setting_Language_PrefsKey: 7 is not a value of the setting; using the default"));
+}
+
+TEST_F(LanguageFixture, ARunsLanguageShowsUntilThePlayerChoosesAndIsNeverStored) {
+  h.store().SetInt("Setting_Language_PrefsKey", 0);
+  BootWith("", 1);
+  EXPECT_EQ(tx::CurrentLanguage(), tx::Language::English);
+  EXPECT_EQ(settings->Setting_Language, tx::Language::Japanese);
+  settings->SaveData();
+  EXPECT_EQ(h.store().GetInt("Setting_Language_PrefsKey"), 0);
+  settings->ChooseLanguage(tx::Language::Japanese);  // the player's choice replaces the run's
+  EXPECT_EQ(tx::CurrentLanguage(), tx::Language::Japanese);
+}
+
+TEST_F(LanguageFixture, AChoiceRefreshesBoundTextsAtOnceAndResetReturnsToTheLocale) {
+  BootWith("de_DE.UTF-8");
+  auto& label = h.scene().CreateObject("Label").AddComponent<eng::Text>();
+  label.Bind(tx::Live(tx::settings_language));
+  auto& plain = h.scene().CreateObject("Plain").AddComponent<eng::Text>();
+  plain.text = "42";
+  settings->ChooseLanguage(tx::Language::Japanese);
+  settings->SaveData();
+  EXPECT_EQ(h.store().GetInt("Setting_Language_PrefsKey"), 0);
+  EXPECT_EQ(label.text, "言語");
+  EXPECT_EQ(plain.text, "42");  // an unbound text is its screen's to set
+  settings->ResetSetting();
+  EXPECT_EQ(settings->Setting_Language, tx::Language::English);
+  EXPECT_EQ(h.store().GetInt("Setting_Language_PrefsKey"), 1);
+  EXPECT_EQ(label.text, "Language");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 // Everything outside the process, as one bundle the scene hands to its objects.
+#include <string>
+
 #include "engine/ports/AnswerHistory.h"
 #include "engine/ports/Audio.h"
 #include "engine/ports/Clock.h"
@@ -24,6 +26,11 @@ struct Ports {
   MobileAds* ads = nullptr;
   AnswerHistory* history = nullptr;
   const char* version = "1.0.0";
+  // The player's locale as the platform names it ("ja_JP.UTF-8", "en-US"; empty when none): it
+  // chooses the first language until the player stores one.
+  std::string locale;
+  // A language for this run alone (--lang): 0 Japanese, 1 English, -1 none.
+  int languageForRun = -1;
 };
 
 // What a platform supplies besides the store, the clock, the random source, the texts and the ads:
@@ -33,6 +40,8 @@ struct PlatformPorts {
   UrlOpener* url = nullptr;
   ScreenCapture* capture = nullptr;
   ShareSheet* share = nullptr;
+  std::string locale;
+  int languageForRun = -1;
 };
 
 // The one way a run fills its ports: the window, the headless run and the benchmarks alike.
@@ -48,6 +57,8 @@ inline Ports MakePorts(KeyValueStore* store, Clock* clock, Random* random, TextR
   p.url = platform.url;
   p.capture = platform.capture;
   p.share = platform.share;
+  p.locale = platform.locale;
+  p.languageForRun = platform.languageForRun;
   p.ads = ads;
   return p;
 }

@@ -198,7 +198,14 @@ class RecordingShare : public ShareSheet {
 // The platform ports as recordings: what was played, opened, captured and shared.
 struct RecordingPlatform {
   explicit RecordingPlatform(std::filesystem::path dataFolder) : capture(std::move(dataFolder)) {}
-  PlatformPorts platformPorts() { return {&audio, &url, &capture, &share}; }
+  PlatformPorts platformPorts() {
+    PlatformPorts p;
+    p.audio = &audio;
+    p.url = &url;
+    p.capture = &capture;
+    p.share = &share;
+    return p;
+  }
   RecordingAudio audio;
   RecordingUrlOpener url;
   RecordingCapture capture;

@@ -103,7 +103,14 @@ class DesktopPlatform {
  public:
   DesktopPlatform(std::filesystem::path resourceDir, std::filesystem::path dataFolder);
   // The audio, address, capture and share ports.
-  PlatformPorts platformPorts() { return {&audio, &url, &capture, &share}; }
+  PlatformPorts platformPorts() {
+    PlatformPorts p;
+    p.audio = &audio;
+    p.url = &url;
+    p.capture = &capture;
+    p.share = &share;
+    return p;
+  }
   // Window options wired to this platform's capture and note.
   WindowOptions Options();
 
