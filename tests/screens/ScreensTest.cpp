@@ -16,6 +16,7 @@
 
 #include "ads/NoAdModeManager.h"
 #include "flow/FlowServices.h"
+#include "flow/GameDirectorFacade.h"
 #include "persistence/ConfigValues.h"
 #include "records/GameRecordManagers.h"
 #include "records/GameSettingManager.h"
@@ -35,7 +36,6 @@
 #include "scoring/QuizAnswers.h"
 #include "scoring/ScoreTable.h"
 #include "selection/QuizScoreViewSetter.h"
-#include "flow/GameDirectorFacade.h"
 #include "AnswerRows.h"
 #include "InkedSpan.h"
 
