@@ -1,7 +1,6 @@
 #include "records/SkillReview.h"
 
 #include <algorithm>
-#include <cmath>
 #include <tuple>
 
 #include "engine/DateTime.h"

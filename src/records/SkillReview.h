@@ -9,7 +9,6 @@
 // ("hand.123"). Another kind of skill (a named mistake, say "mistake.<id>") joins by adding its
 // keys to a row's items and to a bank hand's; the schedule itself reads only the prefix "hand.".
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
