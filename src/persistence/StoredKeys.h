@@ -14,7 +14,7 @@ struct StoredKey {
   StoredType type;
 };
 
-inline constexpr std::array<StoredKey, 27> kStoredKeys = {{
+inline constexpr std::array<StoredKey, 29> kStoredKeys = {{
     {"TotalQuestionSumPrefsKey", StoredType::Int},
     {"TotalCorrectSumPrefsKey", StoredType::Int},
     {"RecentResultsPrefsKey", StoredType::BoolList},
@@ -42,6 +42,8 @@ inline constexpr std::array<StoredKey, 27> kStoredKeys = {{
     {"StartAppDateTimePrefsKey", StoredType::DateTime},
     {"IsUserReviewedPrefsKey", StoredType::Bool},
     {"LastReviewRequestDatetimePrefsKey", StoredType::DateTime},
+    {"Setting_ReviewDailyLimit_PrefsKey", StoredType::Int},
+    {"Setting_ReviewRetentionPercent_PrefsKey", StoredType::Int},
 }};
 
 constexpr std::optional<StoredType> StoredTypeOf(std::string_view key) {

@@ -111,6 +111,17 @@ SettingValueLabel ChoiceStyleLabel(bool mistakeChoices) {
           std::nullopt};
 }
 
+SettingValueLabel ReviewLimitLabel() {
+  const GameSettingManager* s = GameSettingManager::Instance();
+  return {tx::Format<tx::settings_review_limit_value>(s != nullptr ? s->Setting_ReviewDailyLimit : 20),
+          std::nullopt};
+}
+
+SettingValueLabel RetentionLabel() {
+  const GameSettingManager* s = GameSettingManager::Instance();
+  return {tx::Format<tx::settings_retention_value>(s != nullptr ? s->Setting_ReviewRetentionPercent : 90), std::nullopt};
+}
+
 SettingValueLabel HouseRuleLabel(bool on) { return {on ? "あり" : "なし", std::nullopt}; }
 
 void GameSettingObserver_SettingShow::Update(float /*dt*/) { Show(); }

@@ -206,6 +206,8 @@ void BuildSetting(eng::Scene& scene, Built& b) {
   const auto fixed = [](const char* text) { return [text] { return std::string(text); }; };
   eng::Text* languageValue = nullptr;
   eng::Text* choiceStyleValue = nullptr;
+  eng::Text* reviewLimitValue = nullptr;
+  eng::Text* retentionValue = nullptr;
   const std::vector<std::vector<Row>> pages = {
       {
           {fixed("翻数の出題"), B::SETTING_FAN_PREVIOUS, B::SETTING_FAN_FOLLOWING, &show.isFanPracticeTextComponent,
@@ -243,6 +245,10 @@ void BuildSetting(eng::Scene& scene, Built& b) {
              const GameSettingManager* s = GameSettingManager::Instance();
              return ChoiceStyleLabel(s != nullptr && s->Setting_IsMistakeChoicesOn);
            }},
+          {tx::Live(tx::settings_review_limit), B::SETTING_REVIEW_LIMIT_PREVIOUS, B::SETTING_REVIEW_LIMIT_FOLLOWING,
+           &reviewLimitValue, "settingReviewLimitTextComponent", ReviewLimitLabel},
+          {tx::Live(tx::settings_retention), B::SETTING_RETENTION_PREVIOUS, B::SETTING_RETENTION_FOLLOWING,
+           &retentionValue, "settingRetentionTextComponent", RetentionLabel},
       },
   };
 
