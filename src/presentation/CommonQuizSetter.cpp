@@ -107,6 +107,7 @@ QuizDisplaySnapshot MakeQuizDisplaySnapshot(int currentQuizNumber, const QuizDat
   s.tsumoFu = fu.tsumoFu;
   s.tenpaiFu = fu.tenpaiFu;
   s.mentsuFuList.assign(fu.mentsuFuList.begin(), fu.mentsuFuList.end());
+  for (MentsuFu& group : s.mentsuFuList) group.fu = fu.FuOf(group);
   s.actualScore = score.actualScore;
   s.viewScore = score.viewScore;
   s.isKiriageMangan = score.isKiriageMangan;
