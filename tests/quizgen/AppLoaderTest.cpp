@@ -28,6 +28,57 @@ rsd::HouseRules appRules(const Rules& r) {
           .yakumanStacking = r.yakumanStacking};
 }
 
+// What quizgen says a quiz's answers are, from its analyser or from its own derivation.
+struct Expected {
+  bool hasYaku = false;
+  bool yakuman = false;
+  int han = 0;
+  std::vector<std::pair<int, int>> yaku;
+  int grade = 0;
+  int score = 0;
+  int before = 0, after = 0;
+  int special = 0, manner = 0, wait = 0;
+};
+
+std::string Compare(const rsd::AnswerFanInfo& fan, const rsd::AnswerFuInfo& fu, const rsd::AnswerScoreInfo& score,
+                    const Expected& s) {
+  // Numbers first: the text is made only for a quiz that differs.
+  const bool fuAsked = s.hasYaku && !s.yakuman && fan.fanSum <= 4;
+  bool same = s.hasYaku ? fan.fanSum == (s.yakuman ? 999 : s.han) && static_cast<int>(fu.manganInfo) == s.grade &&
+                              score.actualScore == s.score && fan.yakuList.size() == s.yaku.size()
+                        : fan.fanSum == 0;
+  if (same && s.hasYaku) {
+    std::size_t k = 0;
+    for (const auto& e : fan.yakuList) same = same && e[0] == s.yaku[k].first && e[1] == s.yaku[k].second, ++k;
+  }
+  if (same && fuAsked) {
+    same = fu.floorFu == s.after && fu.beforeFu == s.before && static_cast<int>(fu.tokushuAgari) == s.special &&
+           (s.special == static_cast<int>(Special::Chiitoitsu) ||
+            (static_cast<int>(fu.tsumoFu) == s.manner && static_cast<int>(fu.tenpaiFu) == s.wait));
+  }
+  if (same) return {};
+  std::ostringstream why;
+  if (!s.hasYaku) {
+    if (fan.fanSum != 0) why << "han " << fan.fanSum << " for a hand without yaku";
+    return why.str();
+  }
+  if (fan.fanSum != (s.yakuman ? 999 : s.han)) why << "han " << fan.fanSum << " vs " << s.han << "; ";
+  std::vector<std::pair<int, int>> appYaku;
+  for (const auto& e : fan.yakuList) appYaku.push_back({e[0], e[1]});
+  if (appYaku != s.yaku) why << "yaku differ; ";
+  if (static_cast<int>(fu.manganInfo) != s.grade) why << "limit differs; ";
+  if (score.actualScore != s.score) why << "points " << score.actualScore << " vs " << s.score << "; ";
+  if (!s.yakuman && fan.fanSum <= 4) {
+    if (fu.floorFu != s.after || fu.beforeFu != s.before)
+      why << "fu " << fu.beforeFu << "/" << fu.floorFu << " vs " << s.before << "/" << s.after << "; ";
+    if (static_cast<int>(fu.tokushuAgari) != s.special) why << "special case differs; ";
+    if (s.special != static_cast<int>(Special::Chiitoitsu) &&
+        (static_cast<int>(fu.tsumoFu) != s.manner || static_cast<int>(fu.tenpaiFu) != s.wait))
+      why << "fu basics differ; ";
+  }
+  return why.str();
+}
+
 TEST(AppLoader, ReadsTheShippedBankToTheEndAndDerivesTheAnalysersAnswers) {
   const std::string dir = std::string(RSD_SOURCE_DIR) + "/resources/QuestionData/";
   const std::string handText = readFile(dir + "agari_app.txt");
@@ -50,33 +101,31 @@ TEST(AppLoader, ReadsTheShippedBankToTheEndAndDerivesTheAnalysersAnswers) {
     const auto deal = dealOfRecord(*record, error);
     ASSERT_TRUE(deal.has_value()) << error;
     const rsd::QuizData& q = parsed.quiz;
-    for (const Rules& rules : everyRuleCombination()) {
-      const Scoring s = analyse(deal->hand, deal->ctx, rules);
-      // The app's derivation, checked against quizgen's own analysis of the same hand.
-      const auto [fan, fu, score] = rsd::Derive(q, appRules(rules));
-      std::ostringstream why;
-      if (!s.hasYaku) {
-        if (fan.fanSum != 0) why << "han " << fan.fanSum << " for a hand without yaku";
+    const auto& combinations = everyRuleCombination();
+    for (std::size_t c = 0; c < combinations.size(); ++c) {
+      const Rules& rules = combinations[c];
+      // The first eight combinations (the three rules the bank was first checked under) against
+      // the analyser's own reading of the tiles; all 128 against quizgen's derivation from the
+      // record, which Bank.TheAppDerivesTheRightAnswerUnderEveryHouseRuleCombination checks
+      // against the analyser under each of them. Analysing every hand 128 times twice over
+      // would double the suite's longest bank test for nothing.
+      Expected want;
+      if (c < 8) {
+        const Scoring s = analyse(deal->hand, deal->ctx, rules);
+        want = {s.hasYaku, s.yakumanCount > 0, s.han, {}, static_cast<int>(s.grade), s.score, s.fuBefore, s.fuFloor,
+                static_cast<int>(s.special), static_cast<int>(s.manner), static_cast<int>(s.wait)};
+        for (const YakuEntry& e : s.yaku) want.yaku.push_back({e.num, e.han});
       } else {
-        const bool yakuman = s.yakumanCount > 0;
-        if (fan.fanSum != (yakuman ? 999 : s.han)) why << "han " << fan.fanSum << " vs " << s.han << "; ";
-        std::vector<std::pair<int, int>> appYaku, mine;
-        for (const auto& e : fan.yakuList) appYaku.push_back({e[0], e[1]});
-        for (const YakuEntry& e : s.yaku) mine.push_back({e.num, e.han});
-        if (appYaku != mine) why << "yaku differ; ";
-        if (static_cast<int>(fu.manganInfo) != static_cast<int>(s.grade)) why << "limit differs; ";
-        if (score.actualScore != s.score) why << "points " << score.actualScore << " vs " << s.score << "; ";
-        if (!yakuman && fan.fanSum <= 4) {
-          if (fu.floorFu != s.fuFloor || fu.beforeFu != s.fuBefore)
-            why << "fu " << fu.beforeFu << "/" << fu.floorFu << " vs " << s.fuBefore << "/" << s.fuFloor << "; ";
-          if (static_cast<int>(fu.tokushuAgari) != static_cast<int>(s.special)) why << "special case differs; ";
-          if (s.special != Special::Chiitoitsu && (static_cast<int>(fu.tsumoFu) != static_cast<int>(s.manner) ||
-                                                   static_cast<int>(fu.tenpaiFu) != static_cast<int>(s.wait)))
-            why << "fu basics differ; ";
-        }
+        const AppAnswer a = deriveAppAnswer(*record, rules);
+        want = {a.fanSum != 0, a.fanSum == 999, a.fanSum, {}, static_cast<int>(a.grade), a.actualScore, a.beforeFu,
+                a.floorFu, static_cast<int>(a.special), static_cast<int>(a.tsumoFu), static_cast<int>(a.tenpaiFu)};
+        for (const YakuEntry& e : a.yakuList) want.yaku.push_back({e.num, e.han});
       }
-      if (!why.str().empty() && ++failures <= 20)
-        ADD_FAILURE() << "quiz " << i << " rules " << ruleName(rules) << ": " << why.str() << "\n  " << hands[i] << "\n  " << answers[i];
+      const auto [fan, fu, score] = rsd::Derive(q, appRules(rules));
+      const std::string why = Compare(fan, fu, score, want);
+      if (!why.empty() && ++failures <= 20)
+        ADD_FAILURE() << "quiz " << i << " rules " << ruleName(rules) << (c < 8 ? " (analyser)" : " (record)") << ": "
+                      << why << "\n  " << hands[i] << "\n  " << answers[i];
     }
   }
   EXPECT_EQ(loaded, 12175);
