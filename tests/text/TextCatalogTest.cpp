@@ -20,6 +20,18 @@ std::string FormatMarked(tx::Id id, tx::Language language, int marked) {
   return fmt::vformat(tx::Get(id, language), store);
 }
 
+// Kana, kanji and full-width forms.
+bool HasJapanese(std::string_view text) {
+  for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if ((c & 0xF0u) != 0xE0u) continue;
+    const unsigned cp = ((c & 0x0Fu) << 12) | ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6) |
+                        (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
+    if ((cp >= 0x3000 && cp <= 0x30FF) || (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0xFF00 && cp <= 0xFFEF)) return true;
+  }
+  return false;
+}
+
 class LanguageGuard : public ::testing::Test {
  protected:
   void TearDown() override { tx::SetLanguage(tx::Language::Japanese); }
@@ -45,6 +57,16 @@ TEST(TextCatalog, EveryIdHasEveryLanguageWithTheSamePlaceholders) {
       }
       EXPECT_EQ(all.find('{'), std::string::npos) << "an unfilled brace: " << all;
     }
+  }
+}
+
+// An English screen shows no Japanese, save where a text names Japanese itself on purpose.
+TEST(TextCatalog, EnglishTextsHoldNoJapanese) {
+  const std::set<tx::Id> onPurpose = {tx::language_japanese};
+  for (int i = 0; i < tx::kIdCount; ++i) {
+    const auto id = static_cast<tx::Id>(i);
+    if (onPurpose.count(id) != 0) continue;
+    EXPECT_FALSE(HasJapanese(tx::Get(id, tx::Language::English))) << tx::Key(id) << ": " << tx::Get(id, tx::Language::English);
   }
 }
 
@@ -82,7 +104,7 @@ TEST(TextCatalog, TheLocaleChoosesTheFirstLanguage) {
       {"ja", tx::Language::Japanese},        {"ja_JP.UTF-8", tx::Language::Japanese},
       {"ja-JP", tx::Language::Japanese},     {"en_US.UTF-8", tx::Language::English},
       {"en-GB", tx::Language::English},      {"fr_FR@euro", tx::Language::English},
-      {"de", tx::Language::English},         {"jav_ID", tx::Language::English},
+      {"de", tx::Language::English},          {"de_DE", tx::Language::English},         {"jav_ID", tx::Language::English},
   };
   for (const Case& c : cases) EXPECT_EQ(tx::LanguageFromLocale(c.locale), c.language) << c.locale;
 }
