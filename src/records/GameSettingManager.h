@@ -1,9 +1,10 @@
 #pragma once
-// The twelve user settings, read once at the first frame and written back whole on every change.
+// The user settings, read once at the first frame and written back whole on every change.
 #include "engine/Singleton.h"
 #include "engine/ports/HouseRules.h"
 #include "quizdata/GameEnum.h"
 #include "quizdata/Questions.h"
+#include "scoring/RulePresets.h"
 #include "text/Text.h"
 
 namespace rsd {
@@ -49,8 +50,29 @@ class GameSettingManager : public eng::SingletonService<GameSettingManager> {
   tx::Language Setting_Language = tx::Language::Japanese;
   // The player chose a language: it is shown at once on every screen, and kept.
   void ChooseLanguage(tx::Language language);
-  // The three house rules above as one value.
-  eng::HouseRules HouseRules() const { return {Setting_IsKiriageManganOn, Setting_IsKuitanOn, Setting_IsTsumoPinfuOn}; }
+  // The rules of a real table, or カスタム: the single rules as set. A preset sets every rule;
+  // a rule changed by hand makes it カスタム.
+  RulePreset Setting_RulePreset = RulePreset::CUSTOM;
+  bool Setting_IsDoubleWindPairTwoFu = false;
+  bool Setting_IsKazoeYakumanOn = true;
+  bool Setting_IsDoubleYakumanOn = false;
+  bool Setting_IsYakumanStackingOn = true;
+  void ChooseRulePreset(RulePreset preset);
+  // Flips one house rule (a member above) and leaves the preset.
+  void ChangeRuleByHand(bool GameSettingManager::*rule);
+  // The house rules above as one value.
+  eng::HouseRules HouseRules() const {
+    return {.kiriageMangan = Setting_IsKiriageManganOn,
+            .kuitan = Setting_IsKuitanOn,
+            .tsumoPinfu = Setting_IsTsumoPinfuOn,
+            .doubleWindPairTwoFu = Setting_IsDoubleWindPairTwoFu,
+            .kazoeYakuman = Setting_IsKazoeYakumanOn,
+            .doubleYakuman = Setting_IsDoubleYakumanOn,
+            .yakumanStacking = Setting_IsYakumanStackingOn};
+  }
+ private:
+  void SetHouseRules(const eng::HouseRules& rules);
+ public:
 };
 
 }  // namespace rsd
