@@ -111,6 +111,7 @@ QuizDisplaySnapshot MakeQuizDisplaySnapshot(int currentQuizNumber, const QuizDat
   s.actualScore = score.actualScore;
   s.viewScore = score.viewScore;
   s.isKiriageMangan = score.isKiriageMangan;
+  s.yakumanMultiple = fan.yakumanMultiple;
   s.scoreAnswerType = scoreAnswerType;
   return s;
 }
@@ -193,6 +194,9 @@ void CommonQuizSetter::Draw(const QuizDisplaySnapshot& s, const QuizDisplayConst
   DrawFanPanel(s, c);
   DrawFuPanel(s, c);
   DrawScoreLine(s);
+  SetText(presetAnswerText, s.presetAnswerLine);
+  if (presetAnswerText != nullptr) SetActive(&presetAnswerText->gameObject(), !s.presetAnswerLine.empty());
+  SetActive(ruleBadgeObject, s.isRuleDependent);
 
   for (auto* o : {fanSumText, fansText, fuSumText, fusText, scoreTextObject}) SetActive(o, false);
   SetActive(quizPromptObject, false);
@@ -616,6 +620,9 @@ void CommonQuizSetter::DrawScoreLine(const QuizDisplaySnapshot& s) {
   in.isKiriageMangan = s.isKiriageMangan;
   in.isParent = s.quiz.jikaze == GameEnum::Kaze::TON;
   in.isRon = Has(s.quiz.agariHai, "L");
+  in.isKazoeYakumanOn = !(s.fanSum >= 13 && !score::IsYakumanMarker(s.fanSum) &&
+                          s.manganInfo == GameEnum::ManganInfo::SANBAIMAN);
+  in.yakumanMultiple = std::max(1, s.yakumanMultiple);
   SetText(basePointsText, BasePointsLine(in));
 
   const int score = s.actualScore;
