@@ -107,6 +107,7 @@ QuizDisplaySnapshot MakeQuizDisplaySnapshot(int currentQuizNumber, const QuizDat
   s.tsumoFu = fu.tsumoFu;
   s.tenpaiFu = fu.tenpaiFu;
   s.mentsuFuList.assign(fu.mentsuFuList.begin(), fu.mentsuFuList.end());
+  if (fu.isDoubleWindPairTwoFu && fu.hasDoubleWindPair) s.recordMentsuFuList = s.mentsuFuList;
   for (MentsuFu& group : s.mentsuFuList) group.fu = fu.FuOf(group);
   s.actualScore = score.actualScore;
   s.viewScore = score.viewScore;
@@ -508,7 +509,9 @@ void CommonQuizSetter::DrawFuPanel(const QuizDisplaySnapshot& s, const QuizDispl
       break;
     }
     DrawFuRow(static_cast<int>(r), s.mentsuFuList[r], c);
-    if (r < mentsuFuReasonTexts.size()) SetText(mentsuFuReasonTexts[r], FuGroupOf(s.mentsuFuList[r]).reason);
+    // The reason reads the record's group: a double-wind pair is named so at 2 fu too.
+    const MentsuFu& named = r < s.recordMentsuFuList.size() ? s.recordMentsuFuList[r] : s.mentsuFuList[r];
+    if (r < mentsuFuReasonTexts.size()) SetText(mentsuFuReasonTexts[r], FuGroupOf(named).reason);
   }
   DrawWaitRow(s, s.mentsuFuList.size(), c);
   SetText(beforeFuText, "(切り上げ前" + std::to_string(s.beforeFu) + "符)");

@@ -74,7 +74,8 @@ struct QuizDisplaySnapshot {
   GameEnum::TokushuAgari tokushuAgari = GameEnum::TokushuAgari::NONE;
   GameEnum::TsumoFu tsumoFu = GameEnum::TsumoFu::NONE;
   GameEnum::TenpaiFu tenpaiFu = GameEnum::TenpaiFu::NONE;
-  std::vector<MentsuFu> mentsuFuList;
+  std::vector<MentsuFu> mentsuFuList;  // each group's fu under the rules
+  std::vector<MentsuFu> recordMentsuFuList;  // the record's, when a rule changed a group's fu
   // Score answer.
   int actualScore = 0;
   int viewScore = 0;
