@@ -12,9 +12,7 @@
 #include <string_view>
 
 #include "engine/Engine.h"
-#include "platform/headless/Harness.h"
 #include "platform/headless/HeadlessPorts.h"
-#include "platform/sdl/Fonts.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SdlPorts.h"
 #include "platform/sdl/Window.h"
@@ -25,6 +23,7 @@
 #include "scene/GameBuilder.h"
 #include "scene/GameHarness.h"
 #include "scene/Shortcuts.h"
+#include "text/Text.h"
 
 namespace app {
 
@@ -131,6 +130,14 @@ const char* ShortcutKeyName(int key) {
   }
 }
 
+std::function<bool(int key)> ShortcutKeyHandler(eng::Scene& scene) {
+  return [&scene](int key) {
+    rsd::NoteKeyPress(scene);
+    eng::GameObject* target = rsd::PressableButton(scene, rsd::ShortcutTargets(ShortcutKeyName(key), scene));
+    return target != nullptr && eng::sdl::PressObject(scene, *target);
+  };
+}
+
 int RunWindowed(const Options& options, const WindowHooks& hooks) {
   std::filesystem::path dataDir;
   try {
@@ -148,7 +155,7 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
   } catch (const std::exception& e) {
     std::cerr << "riichi-score-drill: " << e.what() << "\n";
     // Started from a desktop icon there is no terminal to read.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "麻雀点数計算ドリル", e.what(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(tx::Get(tx::window_title)).c_str(), e.what(), nullptr);
     return 1;
   }
   eng::sqlite::OpenedStore opened = eng::sqlite::OpenStoreOrFallback(dataDir);
@@ -200,11 +207,7 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
     // keys once one is pressed.
     const std::string_view platformName = SDL_GetPlatform();
     rsd::ShowKeyHints(scene, platformName != "Android" && platformName != "iOS");
-    window.onKey = [&scene](SDL_Keycode key) {
-      rsd::NoteKeyPress(scene);
-      eng::GameObject* target = rsd::PressableButton(scene, rsd::ShortcutTargets(ShortcutKeyName(key), scene));
-      return target != nullptr && eng::sdl::PressObject(scene, *target);
-    };
+    window.onKey = ShortcutKeyHandler(scene);
     if (hooks.beforeFrame) window.beforeFrame = [&](long frame) { hooks.beforeFrame(scene, frame); };
     if (hooks.afterFrame) window.afterFrame = [&](long frame, bool drawn) { hooks.afterFrame(scene, frame, drawn); };
     code = eng::sdl::RunWindow(scene, window);

@@ -228,6 +228,7 @@ cp "$fonts"/NotoSansCJKjp-*.otf "$stage/"
 cp build/web/app/game.js "$site/game.js"
 cp build/web/app/game.wasm "$site/game.wasm"
 cp src/platform/web/index.html "$site/index.html"
+cp build/web/src/text/gen/web-texts.js "$site/web-texts.js"
 total=$(du -cb "$site"/* | tail -1 | cut -f1)
 echo "Site in build/web/site: $(ls "$site" | tr '\n' ' ')($(( total / 1024 )) KiB)"
 

@@ -5,6 +5,7 @@
 #include "quizdata/GameConverter.h"
 #include "records/GameRecordManagers.h"
 #include "records/TimeText.h"
+#include "text/Text.h"
 
 namespace rsd {
 
@@ -60,12 +61,11 @@ void BestTimeTextSetter::Set() {
 void CorrectQuizSumSetter::SetText() {
   const TimeAttackRecordManager* run = TimeAttackRecordManager::Instance();
   if (correctQuizSumTextComponent == nullptr || run == nullptr) return;
-  correctQuizSumTextComponent->text =
-      std::to_string(run->AnswerQuizSum) + "/" + std::to_string(TimeAttackQuizCount()) + "問";
+  correctQuizSumTextComponent->text = tx::Format<tx::timeattack_answered_of>(run->AnswerQuizSum, TimeAttackQuizCount());
 }
 
 void TimeAttackTimeSetter::SetText() {
-  if (timeAttackTimeTextComponent != nullptr) timeAttackTimeTextComponent->text = std::to_string(TimeAttackQuizCount()) + "問";
+  if (timeAttackTimeTextComponent != nullptr) timeAttackTimeTextComponent->text = tx::Format<tx::timeattack_quiz_count>(TimeAttackQuizCount());
 }
 
 void PenaltyEffectGenerator::Generate(int buttonNum) {
@@ -84,7 +84,7 @@ void PenaltyEffectGenerator::Generate(int buttonNum) {
   effect.transform.size = t.size;
   effect.transform.localPosition = {0, 50};
   eng::Text& label = effect.AddComponent<eng::Text>();
-  label.text = t.text;
+  label.text = tx::Get(t.text);
   label.fontSize = t.fontSize;
   label.color = t.color;
   label.bold = t.bold;

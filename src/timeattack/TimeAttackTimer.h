@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "quizdata/GameEnum.h"
+#include "text/Text.h"
 
 namespace rsd {
 
@@ -70,7 +71,7 @@ class TimeAttackTimeSetter : public eng::Behaviour {
 
 // What each penalty effect is made from: a label, built fresh for every wrong press.
 struct PenaltyEffectTemplate {
-  std::string text = "+5秒";
+  tx::Id text = tx::timeattack_penalty;  // "+5秒"
   int fontSize = 40;
   eng::Color color = eng::Color::Rgb(0xE5, 0x3B, 0x3B);
   eng::Vec2 size{200, 56};

@@ -4,7 +4,7 @@
 // is told that this visit keeps nothing.
 function storeRefused(what, err) {
   console.error('riichi-score-drill: ' + what + ': ' + err);
-  if (Module['rsdNotice']) Module['rsdNotice']('このブラウザーには成績と設定を保存できません。\n今回の成績と設定は残りません。');
+  if (Module['rsdNotice']) Module['rsdNotice'](rsdText('web.store_refused'));
 }
 // A quota error is a full disk to the player; anything else is a write that failed.
 function storeErrorIsFull(err) {
