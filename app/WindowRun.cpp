@@ -177,6 +177,7 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
   // Everything the scene's objects use lives longer than the scene.
   eng::testads::TestAdNetwork adNetwork;
   eng::headless::SystemClock clock;
+  eng::headless::SystemSteadyClock steady;
   std::unique_ptr<eng::headless::SeededRandom> random =
       options.seed ? std::make_unique<eng::headless::SeededRandom>(*options.seed) : std::make_unique<eng::headless::SeededRandom>();
   PrefetchedTexts texts(resources);
@@ -185,8 +186,10 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
   eng::PlatformPorts platformPorts = platform.platformPorts();
   platformPorts.locale = LocaleFromEnvironment();
   platformPorts.languageForRun = options.language.value_or(-1);
-  const eng::Ports ports = eng::MakePorts(opened.store.get(), &clock, random.get(), &texts, platformPorts,
-                                          &adNetwork, opened.history.get());
+  eng::Ports ports = eng::MakePorts(opened.store.get(), &clock, random.get(), &texts, platformPorts,
+                                    &adNetwork, opened.history.get());
+  // A minimised window gets no frames; the stopwatch counts that time all the same.
+  ports.steady = &steady;
 
   int code = 0;
   {

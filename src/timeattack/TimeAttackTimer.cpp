@@ -10,17 +10,36 @@
 namespace rsd {
 
 void TimeAttackTimerManager::Update(float dt) {
-  if (IsOn) SecTime += dt;
+  if (!IsOn) return;
+  if (ports().steady != nullptr) {
+    CatchUp();
+  } else {
+    SecTime += dt;
+  }
+}
+
+// Adds by difference, so penalties added to SecTime meanwhile stay.
+void TimeAttackTimerManager::CatchUp() {
+  const eng::SteadyClock* steady = ports().steady;
+  if (!IsOn || steady == nullptr) return;
+  const double now = steady->Seconds();
+  if (now > steadyAt_) SecTime += static_cast<float>(now - steadyAt_);
+  steadyAt_ = now;
 }
 
 void TimeAttackTimerManager::StartTimer() {
+  if (!IsOn && ports().steady != nullptr) steadyAt_ = ports().steady->Seconds();
   IsOn = true;
   IsFinished = false;
 }
 
-void TimeAttackTimerManager::PauseTimer() { IsOn = false; }
+void TimeAttackTimerManager::PauseTimer() {
+  CatchUp();
+  IsOn = false;
+}
 
 void TimeAttackTimerManager::FinishTimer() {
+  CatchUp();
   IsOn = false;
   IsFinished = true;
 }

@@ -13,17 +13,24 @@ namespace rsd {
 class TimeAttackTimerManager : public eng::SingletonService<TimeAttackTimerManager> {
  public:
   void Awake() override { CheckInstance(); }
-  // Adds the frame's time while running; no upper limit, so a forgotten run keeps counting.
+  // Adds the time passed while running; no upper limit, so a forgotten run keeps counting. With a
+  // steady clock that is the clock's time, so a hidden tab or a minimised window (whose frame
+  // deltas are clamped) stops nothing; without one, the frames' deltas.
   void Update(float dt) override;
   bool Animating() const override { return IsOn; }
 
   void StartTimer();
+  // Both count the time up to the call itself first.
   void PauseTimer();
   void FinishTimer();
 
   float SecTime = 0;
   bool IsOn = false;
   bool IsFinished = false;
+
+ private:
+  void CatchUp();
+  double steadyAt_ = 0;  // the steady clock's reading that SecTime counts up to
 };
 
 class TimeAttackRuleManager : public eng::SingletonService<TimeAttackRuleManager> {

@@ -156,6 +156,10 @@ void BuildRecord(eng::Scene& scene, Built& b) {
     }
   }
 
+  // Under the buttons, on the web: whether the browser keeps the record.
+  setter.storageKeptTextComponent = &ui::MakeText(content, "storageKeptTextComponent", "", {ui::kWidth / 2, 128},
+                                                  {640, 40}, ty::kCaption, pal::kTextMuted);
+
   // Row 1: back and delete. Row 2: the confirmation with delete and cancel.
   GameObject& row1 = ui::MakeGroup(content, "buttonsRow1");
   MenuButton<RecordCanvasEvent>(row1, facade, B::BACK_TO_TITLE, "タイトルへ戻る", {195, 200}, {310, ui::kButtonHeight});
