@@ -5,8 +5,8 @@ namespace rsd {
 // The field name comes from the preprocessor, independently of the text each field is given.
 #define RSD_KEY_FIELD(field) GameConfig::KeyField { #field, &GameConfig::field }
 
-const std::array<GameConfig::KeyField, 29>& GameConfig::KeyFields() {
-  static const std::array<KeyField, 29> kFields = {
+const std::array<GameConfig::KeyField, 34>& GameConfig::KeyFields() {
+  static const std::array<KeyField, 34> kFields = {
       RSD_KEY_FIELD(TotalQuestionSumPrefsKey),
       RSD_KEY_FIELD(TotalCorrectSumPrefsKey),
       RSD_KEY_FIELD(RecentResultsPrefsKey),
@@ -29,6 +29,11 @@ const std::array<GameConfig::KeyField, 29>& GameConfig::KeyFields() {
       RSD_KEY_FIELD(Setting_IsTsumoPinfuOn_PrefsKey),
       RSD_KEY_FIELD(Setting_Language_PrefsKey),
       RSD_KEY_FIELD(Setting_ChoiceStyle_PrefsKey),
+      RSD_KEY_FIELD(Setting_RulePreset_PrefsKey),
+      RSD_KEY_FIELD(Setting_DoubleWindPairFu_PrefsKey),
+      RSD_KEY_FIELD(Setting_IsKazoeYakumanOn_PrefsKey),
+      RSD_KEY_FIELD(Setting_IsDoubleYakumanOn_PrefsKey),
+      RSD_KEY_FIELD(Setting_IsYakumanStackingOn_PrefsKey),
       RSD_KEY_FIELD(IsNoAdMode_PrefsKey),
       RSD_KEY_FIELD(NoAdTillDateTime_PrefsKey),
       RSD_KEY_FIELD(StartAppDateTimePrefsKey),

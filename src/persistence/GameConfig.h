@@ -37,6 +37,12 @@ class GameConfig : public eng::SingletonService<GameConfig> {
   std::string Setting_IsTsumoPinfuOn_PrefsKey = "Setting_IsTsumoPinfuOn_PrefsKey";
   std::string Setting_Language_PrefsKey = "Setting_Language_PrefsKey";  // 0 Japanese, 1 English
   std::string Setting_ChoiceStyle_PrefsKey = "Setting_ChoiceStyle_PrefsKey";  // 0 standard, 1 common mistakes
+  // 0 カスタム (the single rules as stored), 1 Tenhou, 2 Mahjong Soul, 3 M-League, 4 WRC 2022, 5 EMA 2016
+  std::string Setting_RulePreset_PrefsKey = "Setting_RulePreset_PrefsKey";
+  std::string Setting_DoubleWindPairFu_PrefsKey = "Setting_DoubleWindPairFu_PrefsKey";  // 0 for 4 fu, 1 for 2 fu
+  std::string Setting_IsKazoeYakumanOn_PrefsKey = "Setting_IsKazoeYakumanOn_PrefsKey";  // 1 on, 0 off
+  std::string Setting_IsDoubleYakumanOn_PrefsKey = "Setting_IsDoubleYakumanOn_PrefsKey";
+  std::string Setting_IsYakumanStackingOn_PrefsKey = "Setting_IsYakumanStackingOn_PrefsKey";
   std::string IsNoAdMode_PrefsKey = "IsNoAdMode_PrefsKey";
   std::string NoAdTillDateTime_PrefsKey = "NoAdTillDateTime_PrefsKey";
   std::string StartAppDateTimePrefsKey = "StartAppDateTimePrefsKey";
@@ -125,7 +131,7 @@ class GameConfig : public eng::SingletonService<GameConfig> {
 
   // Every key field with its field name, for tools and checks that go over all keys.
   using KeyField = std::pair<std::string_view, std::string GameConfig::*>;
-  static const std::array<KeyField, 29>& KeyFields();
+  static const std::array<KeyField, 34>& KeyFields();
   // The 38 yaku page fields in declaration order.
   static const std::array<std::string GameConfig::*, 38>& YakuUrlFields();
 

@@ -14,7 +14,7 @@ struct StoredKey {
   StoredType type;
 };
 
-inline constexpr std::array<StoredKey, 29> kStoredKeys = {{
+inline constexpr std::array<StoredKey, 34> kStoredKeys = {{
     {"TotalQuestionSumPrefsKey", StoredType::Int},
     {"TotalCorrectSumPrefsKey", StoredType::Int},
     {"RecentResultsPrefsKey", StoredType::BoolList},
@@ -37,6 +37,11 @@ inline constexpr std::array<StoredKey, 29> kStoredKeys = {{
     {"Setting_IsTsumoPinfuOn_PrefsKey", StoredType::Bool},
     {"Setting_Language_PrefsKey", StoredType::Int},
     {"Setting_ChoiceStyle_PrefsKey", StoredType::Int},
+    {"Setting_RulePreset_PrefsKey", StoredType::Int},
+    {"Setting_DoubleWindPairFu_PrefsKey", StoredType::Int},
+    {"Setting_IsKazoeYakumanOn_PrefsKey", StoredType::Int},
+    {"Setting_IsDoubleYakumanOn_PrefsKey", StoredType::Int},
+    {"Setting_IsYakumanStackingOn_PrefsKey", StoredType::Int},
     {"IsNoAdMode_PrefsKey", StoredType::Bool},
     {"NoAdTillDateTime_PrefsKey", StoredType::DateTime},
     {"StartAppDateTimePrefsKey", StoredType::DateTime},

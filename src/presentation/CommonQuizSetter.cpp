@@ -110,9 +110,12 @@ QuizDisplaySnapshot MakeQuizDisplaySnapshot(int currentQuizNumber, const QuizDat
   s.tsumoFu = fu.tsumoFu;
   s.tenpaiFu = fu.tenpaiFu;
   s.mentsuFuList.assign(fu.mentsuFuList.begin(), fu.mentsuFuList.end());
+  if (fu.isDoubleWindPairTwoFu && fu.hasDoubleWindPair) s.recordMentsuFuList = s.mentsuFuList;
+  for (MentsuFu& group : s.mentsuFuList) group.fu = fu.FuOf(group);
   s.actualScore = score.actualScore;
   s.viewScore = score.viewScore;
   s.isKiriageMangan = score.isKiriageMangan;
+  s.yakumanMultiple = fan.yakumanMultiple;
   s.scoreAnswerType = scoreAnswerType;
   return s;
 }
@@ -199,6 +202,9 @@ void CommonQuizSetter::Draw(const QuizDisplaySnapshot& s, const QuizDisplayConst
   DrawFanPanel(s, c);
   DrawFuPanel(s, c);
   DrawScoreLine(s);
+  SetText(presetAnswerText, s.presetAnswerLine);
+  if (presetAnswerText != nullptr) SetActive(&presetAnswerText->gameObject(), !s.presetAnswerLine.empty());
+  SetActive(ruleBadgeObject, s.isRuleDependent);
 
   for (auto* o : {fanSumText, fansText, fuSumText, fusText, scoreTextObject}) SetActive(o, false);
   SetActive(quizPromptObject, false);
@@ -527,7 +533,9 @@ void CommonQuizSetter::DrawFuPanel(const QuizDisplaySnapshot& s, const QuizDispl
       break;
     }
     DrawFuRow(static_cast<int>(r), s.mentsuFuList[r], c);
-    if (r < mentsuFuReasonTexts.size()) SetText(mentsuFuReasonTexts[r], FuGroupOf(s.mentsuFuList[r]).reason);
+    // The reason reads the record's group: a double-wind pair is named so at 2 fu too.
+    const MentsuFu& named = r < s.recordMentsuFuList.size() ? s.recordMentsuFuList[r] : s.mentsuFuList[r];
+    if (r < mentsuFuReasonTexts.size()) SetText(mentsuFuReasonTexts[r], FuGroupOf(named).reason);
   }
   DrawWaitRow(s, s.mentsuFuList.size(), c);
   SetText(beforeFuText, tx::Format<tx::answer_fu_before_rounding>(s.beforeFu));
@@ -640,6 +648,9 @@ void CommonQuizSetter::DrawScoreLine(const QuizDisplaySnapshot& s) {
   in.isKiriageMangan = s.isKiriageMangan;
   in.isParent = s.quiz.jikaze == GameEnum::Kaze::TON;
   in.isRon = Has(s.quiz.agariHai, "L");
+  in.isKazoeYakumanOn = !(s.fanSum >= 13 && !score::IsYakumanMarker(s.fanSum) &&
+                          s.manganInfo == GameEnum::ManganInfo::SANBAIMAN);
+  in.yakumanMultiple = std::max(1, s.yakumanMultiple);
   SetText(basePointsText, BasePointsLine(in));
 
   const int score = s.actualScore;

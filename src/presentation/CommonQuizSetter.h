@@ -76,11 +76,18 @@ struct QuizDisplaySnapshot {
   GameEnum::TokushuAgari tokushuAgari = GameEnum::TokushuAgari::NONE;
   GameEnum::TsumoFu tsumoFu = GameEnum::TsumoFu::NONE;
   GameEnum::TenpaiFu tenpaiFu = GameEnum::TenpaiFu::NONE;
-  std::vector<MentsuFu> mentsuFuList;
+  std::vector<MentsuFu> mentsuFuList;  // each group's fu under the rules
+  std::vector<MentsuFu> recordMentsuFuList;  // the record's, when a rule changed a group's fu
   // Score answer.
   int actualScore = 0;
   int viewScore = 0;
   bool isKiriageMangan = false;
+  int yakumanMultiple = 0;  // a yakuman quiz paid as this many yakuman under the rules
+  // The answer under each preset that answers otherwise ("Mリーグ・WRC: 8,000点（切り上げ満貫）"),
+  // and whether any preset answers otherwise: the quiz's rule badge. Empty / false outside the
+  // snapshot of the current quiz.
+  std::string presetAnswerLine;
+  bool isRuleDependent = false;
   GameEnum::Setting_ScoreAnswerType scoreAnswerType = GameEnum::Setting_ScoreAnswerType::ACTUAL;
 };
 
@@ -139,6 +146,11 @@ class CommonQuizSetter : public eng::Behaviour {
   eng::Text* tenpaiFuReasonText = nullptr;
   // The base points written out under the score line (a child of scoreTextObject).
   eng::Text* basePointsText = nullptr;
+  // The answer under the presets that answer otherwise, at the foot of the score card (a child of
+  // scoreTextObject), and the badge beside the quiz number on a hand whose answer depends on the
+  // rules.
+  eng::Text* presetAnswerText = nullptr;
+  eng::GameObject* ruleBadgeObject = nullptr;
 
   // Draws CurrentQuizManager's current quiz under the current settings and configuration.
   void Set(bool isActivate);

@@ -112,6 +112,19 @@ QuizDisplay BuildQuizDisplay(eng::GameObject& parent, eng::Rect area, QuizDispla
       &AddLabel(Place(root.CreateChild("quizNumberText"), kMargin, y(42), 240, 42), 28, eng::TextAlign::MiddleLeft);
   setter.kazeInfoText = &AddLabel(Place(root.CreateChild("kazeInfoText"), w - kMargin - 400, y(42), 400, 42), 28,
                                   eng::TextAlign::MiddleRight);
+  // A hand whose answer differs between the presets carries a small badge between the two.
+  {
+    auto& badge = Place(root.CreateChild("ruleBadgeObject"), w / 2 - 80, y(40), 160, 36);
+    auto& img = badge.AddComponent<eng::Image>();
+    img.color = eng::Color::Rgb(255, 255, 255, 0.14f);
+    img.cornerRadius = 18.0f;
+    img.raycastTarget = false;
+    auto& label = AddLabel(Place(badge.CreateChild("ruleBadgeText"), 0, 0, 160, 36), kSmallSize,
+                           eng::TextAlign::MiddleCenter, ui::palette::kAccent);
+    label.Bind(tx::Live(tx::rule_badge));
+    badge.SetActive(false);
+    setter.ruleBadgeObject = &badge;
+  }
   setter.situationYakuTextComponent =
       &AddLabel(Place(root.CreateChild("situationYakuTextComponent"), kMargin, y(78), w - 2 * kMargin, 36),
                 kLabelSize, eng::TextAlign::MiddleLeft, kCaptionColor);

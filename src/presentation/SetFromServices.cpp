@@ -6,6 +6,7 @@
 #include "presentation/PresentationConfig.h"
 #include "records/GameRecordManagers.h"
 #include "records/GameSettingManager.h"
+#include "scoring/RulePresets.h"
 #include "selection/CurrentQuizManager.h"
 
 namespace rsd {
@@ -20,9 +21,13 @@ void CommonQuizSetter::Set(bool isActivate) {
   const GameSettingManager* settings = GameSettingManager::Instance();
   const auto scoreAnswerType =
       settings != nullptr ? settings->setting_ScoreAnswerType : GameEnum::Setting_ScoreAnswerType::ACTUAL;
-  Draw(MakeQuizDisplaySnapshot(current->currentQuizNumber, *current->currentQuiz, current->currentAnswerFanInfo,
-                               current->currentAnswerFuInfo, current->currentAnswerScoreInfo, scoreAnswerType),
-       DisplayConstants(Config()), isActivate);
+  QuizDisplaySnapshot snapshot =
+      MakeQuizDisplaySnapshot(current->currentQuizNumber, *current->currentQuiz, current->currentAnswerFanInfo,
+                              current->currentAnswerFuInfo, current->currentAnswerScoreInfo, scoreAnswerType);
+  snapshot.isRuleDependent = IsRuleDependent(*current->currentQuiz);
+  snapshot.presetAnswerLine =
+      PresetAnswerLine(*current->currentQuiz, settings != nullptr ? settings->HouseRules() : HouseRules{});
+  Draw(snapshot, DisplayConstants(Config()), isActivate);
 }
 
 void CurrentQuizSetter::Set() {

@@ -71,9 +71,15 @@ std::string BasePointsLine(const BasePointsInputs& in) {
   if (in.fanSum <= 0) return {};
   // Below five han the fu decide the score; a yakuman carries none.
   if (in.fanSum < 5 && in.floorFu <= 0) return {};
-  const score::TableScore table = score::RonScore(in.fanSum, in.floorFu, in.isParent, in.isKiriageMangan);
-  const int childRon = score::RonScore(in.fanSum, in.floorFu, false, in.isKiriageMangan).score;
-  const std::string_view limit = LimitName(childRon);
+  const score::TableScore table = score::RonScore(in.fanSum, in.floorFu, in.isParent, in.isKiriageMangan,
+                                                  in.isKazoeYakumanOn, in.yakumanMultiple);
+  const int childRon =
+      score::RonScore(in.fanSum, in.floorFu, false, in.isKiriageMangan, in.isKazoeYakumanOn, in.yakumanMultiple).score;
+  // More than one yakuman (double yakuman, yakuman that add up) names how many.
+  const std::string multiple = childRon > 32000 && childRon % 32000 == 0
+                                   ? tx::Format<tx::rule_limit_multiple_yakuman>(childRon / 32000)
+                                   : std::string();
+  const std::string_view limit = multiple.empty() ? LimitName(childRon) : std::string_view(multiple);
   const std::string formulaBase = Points(score::BasePoints(in.fanSum, in.floorFu));
   // A limit pays its own base points: a quarter of a non-dealer's win on a discard.
   const long long base = limit.empty() ? score::BasePoints(in.fanSum, in.floorFu) : childRon / 4;

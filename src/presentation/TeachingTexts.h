@@ -26,6 +26,8 @@ struct BasePointsInputs {
   bool isKiriageMangan = false;
   bool isParent = false;
   bool isRon = false;
+  bool isKazoeYakumanOn = true;  // off: 13 han and more pays a sanbaiman
+  int yakumanMultiple = 1;       // a yakuman quiz paid as this many yakuman
 };
 // The working of the score, one step a line: the base points, then each payment as base points
 // times its share, rounded up to 100:

@@ -63,6 +63,18 @@ void GameSettingManager::LoadData() {
   Setting_ReviewRetentionPercent =
       OfferedOrDefault(config->Setting_ReviewRetentionPercent_PrefsKey,
                        read(config->Setting_ReviewRetentionPercent_PrefsKey, 90), kReviewRetentionPercents, 90);
+  Setting_IsDoubleWindPairTwoFu = read(config->Setting_DoubleWindPairFu_PrefsKey, 0) == 1;
+  Setting_IsKazoeYakumanOn = read(config->Setting_IsKazoeYakumanOn_PrefsKey, 1) != 0;
+  Setting_IsDoubleYakumanOn = read(config->Setting_IsDoubleYakumanOn_PrefsKey, 0) != 0;
+  Setting_IsYakumanStackingOn = read(config->Setting_IsYakumanStackingOn_PrefsKey, 1) != 0;
+  const std::int32_t preset = read(config->Setting_RulePreset_PrefsKey, 0);
+  Setting_RulePreset = RulePresetFromInt(preset);
+  if (static_cast<int>(Setting_RulePreset) != preset) {
+    eng::log::Write("PrefsStore - " + config->Setting_RulePreset_PrefsKey + ": " + std::to_string(preset) +
+                    " is not a value of the setting; using the stored single rules");
+  }
+  // A stored preset wins over the single rules stored beside it.
+  if (const RulePresetData* p = FindRulePreset(Setting_RulePreset)) SetHouseRules(p->rules);
   const int first = static_cast<int>(FirstLanguage());
   const std::int32_t language = read(config->Setting_Language_PrefsKey, first);
   if (language != 0 && language != 1) {
@@ -71,6 +83,27 @@ void GameSettingManager::LoadData() {
   }
   Setting_Language = tx::LanguageFromInt(language == 0 || language == 1 ? language : first);
   ShowLanguage(true);
+}
+
+void GameSettingManager::SetHouseRules(const eng::HouseRules& rules) {
+  Setting_IsKiriageManganOn = rules.kiriageMangan;
+  Setting_IsKuitanOn = rules.kuitan;
+  Setting_IsTsumoPinfuOn = rules.tsumoPinfu;
+  Setting_IsDoubleWindPairTwoFu = rules.doubleWindPairTwoFu;
+  Setting_IsKazoeYakumanOn = rules.kazoeYakuman;
+  Setting_IsDoubleYakumanOn = rules.doubleYakuman;
+  Setting_IsYakumanStackingOn = rules.yakumanStacking;
+}
+
+void GameSettingManager::ChooseRulePreset(RulePreset preset) {
+  Setting_RulePreset = preset;
+  // カスタム keeps the rules as they are, for the player to change one by one.
+  if (const RulePresetData* p = FindRulePreset(preset)) SetHouseRules(p->rules);
+}
+
+void GameSettingManager::ChangeRuleByHand(bool GameSettingManager::*rule) {
+  this->*rule = !(this->*rule);
+  Setting_RulePreset = RulePreset::CUSTOM;
 }
 
 void GameSettingManager::ShowLanguage(bool forRunToo) {
@@ -106,6 +139,11 @@ void GameSettingManager::SaveData() {
   writeInt(config->Setting_ChoiceStyle_PrefsKey, Setting_IsMistakeChoicesOn ? 1 : 0);
   writeInt(config->Setting_ReviewDailyLimit_PrefsKey, Setting_ReviewDailyLimit);
   writeInt(config->Setting_ReviewRetentionPercent_PrefsKey, Setting_ReviewRetentionPercent);
+  writeInt(config->Setting_RulePreset_PrefsKey, static_cast<std::int32_t>(Setting_RulePreset));
+  writeInt(config->Setting_DoubleWindPairFu_PrefsKey, Setting_IsDoubleWindPairTwoFu ? 1 : 0);
+  writeInt(config->Setting_IsKazoeYakumanOn_PrefsKey, Setting_IsKazoeYakumanOn ? 1 : 0);
+  writeInt(config->Setting_IsDoubleYakumanOn_PrefsKey, Setting_IsDoubleYakumanOn ? 1 : 0);
+  writeInt(config->Setting_IsYakumanStackingOn_PrefsKey, Setting_IsYakumanStackingOn ? 1 : 0);
   store->Save();
 }
 
@@ -116,6 +154,11 @@ void GameSettingManager::ResetSetting() {
   Setting_IsKuitanOn = true;
   Setting_IsTsumoPinfuOn = true;
   Setting_IsMistakeChoicesOn = false;
+  Setting_RulePreset = RulePreset::CUSTOM;
+  Setting_IsDoubleWindPairTwoFu = false;
+  Setting_IsKazoeYakumanOn = true;
+  Setting_IsDoubleYakumanOn = false;
+  Setting_IsYakumanStackingOn = true;
   Setting_FanPractice = GameEnum::Setting_FanPractice::On;
   Setting_FuPractice = GameEnum::Setting_FuPractice::On;
   Setting_ScorePractice = GameEnum::Setting_ScorePractice::On;

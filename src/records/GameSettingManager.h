@@ -6,6 +6,7 @@
 #include "engine/ports/HouseRules.h"
 #include "quizdata/GameEnum.h"
 #include "quizdata/Questions.h"
+#include "scoring/RulePresets.h"
 #include "text/Text.h"
 
 namespace rsd {
@@ -60,8 +61,29 @@ class GameSettingManager : public eng::SingletonService<GameSettingManager> {
   static constexpr std::array<int, 4> kReviewRetentionPercents{80, 85, 90, 95};
   int Setting_ReviewDailyLimit = 20;
   int Setting_ReviewRetentionPercent = 90;
-  // The three house rules above as one value.
-  eng::HouseRules HouseRules() const { return {Setting_IsKiriageManganOn, Setting_IsKuitanOn, Setting_IsTsumoPinfuOn}; }
+  // The rules of a real table, or カスタム: the single rules as set. A preset sets every rule;
+  // a rule changed by hand makes it カスタム.
+  RulePreset Setting_RulePreset = RulePreset::CUSTOM;
+  bool Setting_IsDoubleWindPairTwoFu = false;
+  bool Setting_IsKazoeYakumanOn = true;
+  bool Setting_IsDoubleYakumanOn = false;
+  bool Setting_IsYakumanStackingOn = true;
+  void ChooseRulePreset(RulePreset preset);
+  // Flips one house rule (a member above) and leaves the preset.
+  void ChangeRuleByHand(bool GameSettingManager::*rule);
+  // The house rules above as one value.
+  eng::HouseRules HouseRules() const {
+    return {.kiriageMangan = Setting_IsKiriageManganOn,
+            .kuitan = Setting_IsKuitanOn,
+            .tsumoPinfu = Setting_IsTsumoPinfuOn,
+            .doubleWindPairTwoFu = Setting_IsDoubleWindPairTwoFu,
+            .kazoeYakuman = Setting_IsKazoeYakumanOn,
+            .doubleYakuman = Setting_IsDoubleYakumanOn,
+            .yakumanStacking = Setting_IsYakumanStackingOn};
+  }
+ private:
+  void SetHouseRules(const eng::HouseRules& rules);
+ public:
 };
 
 }  // namespace rsd

@@ -1,5 +1,6 @@
 #include "scoring/AnswerFanInfo.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "quizdata/TileCode.h"
@@ -43,6 +44,18 @@ AnswerFanInfo::AnswerFanInfo(int orgFanSum, const std::vector<YakuEntry>& orgYak
   }
   yakuList = YakuEntryList(orgYakuList, dropPinfu, dropTanyao);
   fanSum = fan;
+}
+
+int AnswerFanInfo::YakumanMultipleOf(const YakuEntryList& yaku, bool isDoubleYakumanOn, bool isYakumanStackingOn) {
+  int sum = 0;
+  int most = 0;
+  for (const YakuEntry& entry : yaku) {
+    if (entry.empty() || !IsYakumanNumber(entry[0])) continue;
+    const int weight = isDoubleYakumanOn && IsDoubleYakumanForm(entry[0]) ? 2 : 1;
+    sum += weight;
+    most = std::max(most, weight);
+  }
+  return isYakumanStackingOn ? sum : most;
 }
 
 }  // namespace rsd

@@ -82,6 +82,17 @@ class AnswerFanInfo {
   // without yaku.
   bool isTanyaoDropped = false;  // 喰いタン off, an open hand
   bool isPinfuDropped = false;   // ツモ平和 off, a self-draw
+  // How many yakuman the hand is paid as (0 for a hand of counted han): the four special forms
+  // count twice under ダブル役満, different yakuman add up under 役満の複合.
+  int yakumanMultiple = 0;
+
+  // 41 single-wait suuankou, 46 pure chuuren, 48 thirteen-wait kokushi, 49 daisuushii.
+  static constexpr bool IsDoubleYakumanForm(int yakuNumber) {
+    return yakuNumber == 41 || yakuNumber == 46 || yakuNumber == 48 || yakuNumber == 49;
+  }
+  static constexpr bool IsYakumanNumber(int yakuNumber) { return yakuNumber >= 37 && yakuNumber <= 51; }
+  // The multiple of a list of yakuman entries under the two yakuman rules.
+  static int YakumanMultipleOf(const YakuEntryList& yaku, bool isDoubleYakumanOn, bool isYakumanStackingOn);
 };
 
 }  // namespace rsd

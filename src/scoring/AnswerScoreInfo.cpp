@@ -29,6 +29,12 @@ TableScore RonScore(int fan, int fu, bool isParent, bool isKiriageMangan) {
   return {RoundUp100(static_cast<int>(base * (isParent ? 6 : 4)))};
 }
 
+TableScore RonScore(int fan, int fu, bool isParent, bool isKiriageMangan, bool isKazoeYakumanOn, int yakumanMultiple) {
+  if (IsYakumanMarker(fan)) return {(isParent ? 48000 : 32000) * std::max(1, yakumanMultiple)};
+  if (fan >= 13 && !isKazoeYakumanOn) return {isParent ? 36000 : 24000};
+  return RonScore(fan, fu, isParent, isKiriageMangan);
+}
+
 int ChildPays(int score) {
   int c = score / 400 * 100;
   if (c != score / 4) c += 100;
@@ -51,9 +57,10 @@ int EachPaysAll(int score) {
 }  // namespace score
 
 AnswerScoreInfo::AnswerScoreInfo(GameEnum::Kaze jikaze, std::string_view agariHai, int fanSum, int floorFu,
-                                 bool isKiriageManganOn) {
+                                 bool isKiriageManganOn, bool isKazoeYakumanOn, int yakumanMultiple) {
   const bool isParent = jikaze == GameEnum::Kaze::TON;
-  const score::TableScore table = score::RonScore(fanSum, floorFu, isParent, isKiriageManganOn);
+  const score::TableScore table =
+      score::RonScore(fanSum, floorFu, isParent, isKiriageManganOn, isKazoeYakumanOn, yakumanMultiple);
   viewScore = table.score;
   actualScore = table.score;
   isKiriageMangan = table.isKiriageMangan;

@@ -16,6 +16,9 @@ constexpr int RoundUp100(int value) {
   return (q * 100 == value || value < 0) ? q * 100 : (q + 1) * 100;
 }
 
+// A yakuman quiz's han is this marker (999), never a count: anything at or above 100.
+constexpr bool IsYakumanMarker(int fan) { return fan >= 100; }
+
 struct TableScore {
   int score = 0;
   bool isKiriageMangan = false;
@@ -27,6 +30,9 @@ long long BasePoints(int fan, int fu);
 // The win-on-discard value for han and rounded fu; limits first, then base × 4 (child) or × 6
 // (dealer) rounded up.
 TableScore RonScore(int fan, int fu, bool isParent, bool isKiriageMangan);
+// The same under the limit rules too: without counted yakuman 13 han and more is a sanbaiman; a
+// yakuman quiz (its marker as the han) is paid `yakumanMultiple` times (at least once).
+TableScore RonScore(int fan, int fu, bool isParent, bool isKiriageMangan, bool isKazoeYakumanOn, int yakumanMultiple);
 
 // Self-draw payments derived from an already rounded table score.
 int ChildPays(int score);   // score / 4, rounded up to 100
@@ -38,7 +44,8 @@ int EachPaysAll(int score);  // dealer's self-draw: score raised to a multiple o
 class AnswerScoreInfo {
  public:
   AnswerScoreInfo() = default;
-  AnswerScoreInfo(GameEnum::Kaze jikaze, std::string_view agariHai, int fanSum, int floorFu, bool isKiriageManganOn);
+  AnswerScoreInfo(GameEnum::Kaze jikaze, std::string_view agariHai, int fanSum, int floorFu, bool isKiriageManganOn,
+                  bool isKazoeYakumanOn = true, int yakumanMultiple = 1);
 
   int actualScore = 0;
   int viewScore = 0;

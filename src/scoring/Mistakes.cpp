@@ -151,7 +151,8 @@ void Apply(const Mistake& m, const QuizData& quiz, QuizData& w, HouseRules& rule
       AddFu(w, -groupFu() * 3 / 4);
       break;
     case K::ValuePairMissed:
-      AddFu(w, -groupFu());
+      // Where the table counts a double-wind pair 2, that is all there is to forget.
+      AddFu(w, groupFu() == 4 && rules.doubleWindPairTwoFu ? -2 : -groupFu());
       break;
     case K::DoubleWindPairAsTwo:
       AddFu(w, -2);
@@ -269,7 +270,7 @@ std::vector<Mistake> Candidates(const QuizData& quiz, const QuizData& base, cons
           const int gi = static_cast<int>(i);
           if (g.haiList.size() == 2) {
             if (g.fu > 0) add(K::ValuePairMissed, -1, gi);
-            if (g.fu == 4) add(K::DoubleWindPairAsTwo, -1, gi);
+            if (g.fu == 4 && !rules.doubleWindPairTwoFu) add(K::DoubleWindPairAsTwo, -1, gi);
             continue;
           }
           const FuGroupKind kind = FuGroupOf(g);

@@ -117,7 +117,25 @@ ScoreChoiceList ChooseScoreList(const QuizChoicesManager& lists, const AnswerSco
                     : &lists.scoreChoicesList_Actual_KiriageMangan_Child;
   };
   ScoreChoiceList chosen;
-  if (scoreAnswerType == T::SCORE_VIEW) {
+  if (score.viewScore > (isParent ? 48000 : 32000)) {
+    // More than one yakuman: the neighbours are the other multiples, not the limits below.
+    const bool split = scoreAnswerType == T::CALL && score.scoreCallType == C::SPLIT;
+    const bool all = scoreAnswerType == T::CALL && score.scoreCallType == C::ALL;
+    if (split) {
+      chosen.answer = score.callScores.at(1);
+      chosen.list = &lists.scoreChoicesList_MultipleYakuman_Split_Parent;
+      chosen.splitChildList = &lists.scoreChoicesList_MultipleYakuman_Split_Child;
+    } else if (all) {
+      chosen.answer = score.callScores.at(0);
+      chosen.list = &lists.scoreChoicesList_MultipleYakuman_All;
+    } else {
+      chosen.answer = scoreAnswerType == T::SCORE_VIEW ? score.viewScore
+                      : scoreAnswerType == T::CALL     ? score.callScores.at(0)
+                                                       : score.actualScore;
+      chosen.list = isParent ? &lists.scoreChoicesList_MultipleYakuman_Parent
+                             : &lists.scoreChoicesList_MultipleYakuman_Child;
+    }
+  } else if (scoreAnswerType == T::SCORE_VIEW) {
     chosen.answer = score.viewScore;
     chosen.list = !isKiriageManganOn ? &lists.scoreChoicesList_View
                                      : (isParent ? &lists.scoreChoicesList_View_KiriageMangan_Parent

@@ -47,6 +47,11 @@ QuizChoicesManager::QuizChoicesManager()
       scoreChoicesList_Split_Parent_KiriageMangan{500,  700,  800,  1000, 1200, 1300, 1500, 1600, 1800, 2000,  2100,
                                                   2300, 2600, 2900, 3200, 3600, 3900, 4000, 6000, 8000, 12000, 16000},
       scoreChoicesList_Split_Child_KiriageMangan{300,  400,  400,  500,  600,  700,  800,  800,  900,  1000, 1100,
-                                                 1200, 1300, 1500, 1600, 1800, 2000, 2000, 3000, 4000, 6000, 8000} {}
+                                                 1200, 1300, 1500, 1600, 1800, 2000, 2000, 3000, 4000, 6000, 8000},
+      scoreChoicesList_MultipleYakuman_Child{32000, 64000, 96000, 128000, 160000, 192000},
+      scoreChoicesList_MultipleYakuman_Parent{48000, 96000, 144000, 192000, 240000, 288000},
+      scoreChoicesList_MultipleYakuman_All{16000, 32000, 48000, 64000, 80000, 96000},
+      scoreChoicesList_MultipleYakuman_Split_Parent{16000, 32000, 48000, 64000, 80000, 96000},
+      scoreChoicesList_MultipleYakuman_Split_Child{8000, 16000, 24000, 32000, 40000, 48000} {}
 
 }  // namespace rsd

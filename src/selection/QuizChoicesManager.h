@@ -1,5 +1,5 @@
 #pragma once
-// The seventeen candidate answer lists. Each is ascending (limit grades in enumeration order), so
+// The candidate answer lists. Each is ascending (limit grades in enumeration order), so
 // list neighbours are neighbouring values and the distractors drawn around an answer are plausible.
 #include <string>
 #include <vector>
@@ -31,6 +31,12 @@ class QuizChoicesManager : public eng::SingletonService<QuizChoicesManager> {
   std::vector<int> scoreChoicesList_All_KiriageMangan;
   std::vector<int> scoreChoicesList_Split_Parent_KiriageMangan;
   std::vector<int> scoreChoicesList_Split_Child_KiriageMangan;  // parallel to the previous list
+  // A hand paid as more than one yakuman (double yakuman, stacked yakuman): one to six yakuman.
+  std::vector<int> scoreChoicesList_MultipleYakuman_Child;
+  std::vector<int> scoreChoicesList_MultipleYakuman_Parent;
+  std::vector<int> scoreChoicesList_MultipleYakuman_All;
+  std::vector<int> scoreChoicesList_MultipleYakuman_Split_Parent;
+  std::vector<int> scoreChoicesList_MultipleYakuman_Split_Child;  // parallel to the previous list
 };
 
 }  // namespace rsd

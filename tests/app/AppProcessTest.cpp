@@ -12,6 +12,8 @@
 #include "quizdata/GameConverter.h"
 #include "quizdata/QuizParser.h"
 #include "scoring/QuizAnswers.h"
+#include "scoring/RulePresets.h"
+#include "scoring/ScoreTable.h"
 #include "selection/CurrentQuizManager.h"
 
 namespace rsd::testing {
@@ -331,6 +333,83 @@ TEST(AppHeadless, SettingsChangedOnBothPagesSurviveARestartAndShapeThePractice) 
   EXPECT_NE(fuDump.find("\t" + std::to_string(expected[0].beforeFu) + "符\n"), std::string::npos) << fuDump;
   EXPECT_NE(scoreDump.find("\t" + expected[0].callLabel + "\n"), std::string::npos) << scoreDump;
   EXPECT_NE(out.substr(next).find(numberLine(expected[1])), std::string::npos) << out.substr(next);
+}
+
+// A rule preset through the real executable: M-League chosen on the settings' rule page changes
+// the answers of known hands (kiriage on quiz 33, the 2-fu double-wind pair on quiz 1144), both
+// carry the rule badge and name the other tables' answer; the stored keys read back after a
+// restart, and a rule changed by hand shows カスタム.
+TEST(AppHeadless, TheMLeaguePresetChangesKnownAnswersAndAHandChangedRuleShowsCustom) {
+  TempDir dir;
+  const std::filesystem::path data = dir.path() / "data";
+  const std::vector<std::string> common = {"--data-dir", data.string(), "--seed", "7"};
+  const auto toRulePage = [](Script& s) {
+    s.Press("TitleCanvasButton.SETTING").Wait(2.1);
+    for (int i = 0; i < 3; ++i) s.Press("SettingCanvasButton.SWITCH_SETTING").Wait(2.1);
+  };
+  Script choose;
+  choose.Wait(1.1);
+  toRulePage(choose);
+  for (int i = 0; i < 3; ++i) choose.Press("SettingCanvasButton.SETTING_RULE_PRESET_FOLLOWING");  // カスタム → Mリーグ
+  choose.Dump().Press("SettingCanvasButton.BACK_TO_TITLE").Wait(2.1);
+  for (const char* number : {"33", "1144"}) {
+    choose.Press("TitleCanvasButton.VIEW_QUIZ").Wait(2.1).Type(number).Dump().Press("QuizViewButton.BACK").Wait(2.1);
+  }
+  const ProcessResult r = RunScript(dir.path() / "choose.txt", choose, common);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(NthDump(r.out, 0).find("\nsettingRulePresetTextComponent\tMリーグ\n"), std::string::npos) << r.out;
+  EXPECT_NE(NthDump(r.out, 0).find("\nsettingDoubleWindPairFuTextComponent\t2符\n"), std::string::npos) << r.out;
+
+  const HouseRules mleague = FindRulePreset(RulePreset::M_LEAGUE)->rules;
+  const HouseRules tenhou = FindRulePreset(RulePreset::TENHOU)->rules;
+  struct Known {
+    int index;
+    int mleaguePoints;
+    int tenhouPoints;
+  };
+  // Worked by hand: 30 fu 4 han on a discard, 8,000 with kiriage / 7,700; the east dealer's east
+  // pair self-drawn, 50 fu 3 han 3,200 all at 2 fu / 60 fu 3,900 all.
+  const Known known[] = {{32, 8000, 7700}, {1143, 9600, 11700}};
+  for (std::size_t k = 0; k < 2; ++k) {
+    const QuizData quiz = ShippedQuiz(known[k].index);
+    ASSERT_EQ(Derive(quiz, mleague).score.actualScore, known[k].mleaguePoints);
+    ASSERT_EQ(Derive(quiz, tenhou).score.actualScore, known[k].tenhouPoints);
+    const std::string dump = NthDump(r.out, static_cast<int>(k) + 1);
+    ASSERT_EQ(Values(dump, "scoreTextComponent").size(), 1u) << dump;
+    EXPECT_EQ(Values(dump, "scoreTextComponent")[0].rfind(score::GroupThousands(known[k].mleaguePoints) + "点", 0), 0u)
+        << dump;
+    EXPECT_EQ(Values(dump, "ruleBadgeText"), std::vector<std::string>{"ルール差あり"}) << dump;
+    ASSERT_EQ(Values(dump, "presetAnswerText").size(), 1u) << dump;
+    EXPECT_NE(Values(dump, "presetAnswerText")[0].find("天鳳・雀魂・EMA: "), std::string::npos) << dump;
+    EXPECT_NE(Values(dump, "presetAnswerText")[0].find(score::GroupThousands(known[k].tenhouPoints) + "点"),
+              std::string::npos)
+        << dump;
+  }
+
+  const std::string stored = DumpStore(data);
+  EXPECT_EQ(StoredValue(stored, "Setting_RulePreset_PrefsKey"), "3");
+  EXPECT_EQ(StoredValue(stored, "Setting_DoubleWindPairFu_PrefsKey"), "1");
+  EXPECT_EQ(StoredValue(stored, "Setting_IsKazoeYakumanOn_PrefsKey"), "0");
+  EXPECT_EQ(StoredValue(stored, "Setting_IsDoubleYakumanOn_PrefsKey"), "0");
+  EXPECT_EQ(StoredValue(stored, "Setting_IsYakumanStackingOn_PrefsKey"), "1");
+  EXPECT_EQ(StoredValue(stored, "Setting_IsKiriageManganOn_PrefsKey"), "true");
+
+  // After a restart: the preset as stored; then double yakuman turned on by hand.
+  Script change;
+  change.Wait(1.1);
+  toRulePage(change);
+  change.Dump().Press("SettingCanvasButton.SETTING_DOUBLE_YAKUMAN_FOLLOWING").Dump();
+  change.Press("SettingCanvasButton.BACK_TO_TITLE").Wait(2.1);
+  const ProcessResult again = RunScript(dir.path() / "change.txt", change, common);
+  ASSERT_EQ(again.exitCode, 0) << again.err;
+  EXPECT_NE(NthDump(again.out, 0).find("\nsettingRulePresetTextComponent\tMリーグ\n"), std::string::npos) << again.out;
+  const std::string custom = NthDump(again.out, 1);
+  EXPECT_NE(custom.find("\nsettingRulePresetTextComponent\tカスタム\n"), std::string::npos) << custom;
+  EXPECT_NE(custom.find("\nsettingIsDoubleYakumanOnTextComponent\tあり\n"), std::string::npos) << custom;
+  const std::string after = DumpStore(data);
+  EXPECT_EQ(StoredValue(after, "Setting_RulePreset_PrefsKey"), "0");
+  EXPECT_EQ(StoredValue(after, "Setting_IsDoubleYakumanOn_PrefsKey"), "1");
+  EXPECT_EQ(StoredValue(after, "Setting_DoubleWindPairFu_PrefsKey"), "1");  // the rest of M-League stays
 }
 
 // The ad-free reward through the real executable: the settings screen's button, the test

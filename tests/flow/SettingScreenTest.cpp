@@ -274,9 +274,13 @@ TEST_F(SettingScreen, ThePageSwitchFadesUnderTheLockAndDropsASecondPress) {
   SwitchPage();
   EXPECT_EQ(g().CurrentScene(), Scene::SETTING2);
   EXPECT_EQ(g().TextOf("settingTitleText"), "アプリ設定 3");
-  EXPECT_EQ(g().TextOf("switchSettingButtonText"), "アプリ設定 1 へ");
+  EXPECT_EQ(g().TextOf("switchSettingButtonText"), "アプリ設定 4 へ");
   EXPECT_TRUE(g().IsVisible("setting3Object"));
   EXPECT_FALSE(g().Find("setting2Object")->activeSelf());
+  SwitchPage();
+  EXPECT_EQ(g().TextOf("settingTitleText"), "アプリ設定 4");
+  EXPECT_EQ(g().TextOf("switchSettingButtonText"), "アプリ設定 1 へ");
+  EXPECT_TRUE(g().IsVisible("setting4Object"));
   SwitchPage();
   EXPECT_EQ(g().CurrentScene(), Scene::SETTING1);
   EXPECT_EQ(g().TextOf("settingTitleText"), "アプリ設定 1");

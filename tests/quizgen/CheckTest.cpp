@@ -124,8 +124,9 @@ TEST(Check, TwoFuReadingsThatTieOnPointsAreADisagreementNamingBothWhenAskedFor) 
   const CheckReport r = run(hand, answer, out, CheckOptions{.fuTies = true});
   EXPECT_FALSE(r.ok());
   EXPECT_EQ(r.disagreements, 1) << out;
-  EXPECT_NE(out.find("quiz 0: two fu readings (kuitan on, tsumo-pinfu on, kiriage off): file says 38 fu before "
-                     "rounding kanchan_fu, analyser says 36 fu before rounding ties on points and han"),
+  EXPECT_NE(out.find("quiz 0: two fu readings (kuitan on, tsumo-pinfu on, kiriage off, double-wind pair 4 fu, "
+                     "kazoe on, double yakuman off, stacking on): file says 38 fu before rounding kanchan_fu, "
+                     "analyser says 36 fu before rounding ties on points and han"),
             std::string::npos)
       << out;
 }

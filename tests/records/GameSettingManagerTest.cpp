@@ -191,6 +191,51 @@ TEST_F(SettingsFixture, ResetWritesAllTwelveDefaults) {
   EXPECT_EQ(settings->setting_QuizOrder, E::Setting_QuizOrder::RANDOM);
 }
 
+// The rule set: a stored preset wins over the single rules stored beside it, a rule changed by
+// hand makes the preset カスタム, and every rule goes to its own key as an int.
+TEST_F(SettingsFixture, AStoredPresetWinsAndAHandChangedRuleMakesItCustom) {
+  h.store().SetInt("Setting_RulePreset_PrefsKey", 3);  // M-League
+  h.store().SetInt("Setting_IsKiriageManganOn_PrefsKey", 0);
+  h.store().SetInt("Setting_DoubleWindPairFu_PrefsKey", 0);
+  h.store().SetInt("Setting_IsKazoeYakumanOn_PrefsKey", 1);
+  Boot();
+  EXPECT_EQ(settings->Setting_RulePreset, RulePreset::M_LEAGUE);
+  EXPECT_EQ(settings->HouseRules(), FindRulePreset(RulePreset::M_LEAGUE)->rules);
+
+  settings->ChangeRuleByHand(&GameSettingManager::Setting_IsYakumanStackingOn);
+  EXPECT_EQ(settings->Setting_RulePreset, RulePreset::CUSTOM);
+  EXPECT_FALSE(settings->Setting_IsYakumanStackingOn);
+  EXPECT_TRUE(settings->Setting_IsKiriageManganOn);  // the rest of the preset stays
+  settings->SaveData();
+  EXPECT_EQ(h.store().GetInt("Setting_RulePreset_PrefsKey"), 0);
+  EXPECT_EQ(h.store().GetInt("Setting_DoubleWindPairFu_PrefsKey"), 1);
+  EXPECT_EQ(h.store().GetInt("Setting_IsKazoeYakumanOn_PrefsKey"), 0);
+  EXPECT_EQ(h.store().GetInt("Setting_IsDoubleYakumanOn_PrefsKey"), 0);
+  EXPECT_EQ(h.store().GetInt("Setting_IsYakumanStackingOn_PrefsKey"), 0);
+  // カスタム reads the single rules back as stored.
+  settings->LoadData();
+  EXPECT_EQ(settings->Setting_RulePreset, RulePreset::CUSTOM);
+  EXPECT_FALSE(settings->Setting_IsYakumanStackingOn);
+  EXPECT_TRUE(settings->Setting_IsDoubleWindPairTwoFu);
+
+  settings->ChooseRulePreset(RulePreset::MAHJONG_SOUL);
+  EXPECT_EQ(settings->HouseRules(), FindRulePreset(RulePreset::MAHJONG_SOUL)->rules);
+  // Choosing カスタム keeps the rules as they are.
+  settings->ChooseRulePreset(RulePreset::CUSTOM);
+  EXPECT_TRUE(settings->Setting_IsDoubleYakumanOn);
+
+  // An unknown preset is logged and reads as カスタム with the stored single rules.
+  h.store().SetInt("Setting_RulePreset_PrefsKey", 9);
+  settings->LoadData();
+  EXPECT_EQ(settings->Setting_RulePreset, RulePreset::CUSTOM);
+  EXPECT_TRUE(h.Logged("PrefsStore - Setting_RulePreset_PrefsKey: 9 is not a value of the setting; using the stored "
+                       "single rules"));
+
+  settings->ResetSetting();
+  EXPECT_EQ(settings->HouseRules(), HouseRules{});
+  EXPECT_EQ(h.store().GetInt("Setting_RulePreset_PrefsKey"), 0);
+}
+
 TEST_F(SettingsFixture, ValueOfTheWrongKindFallsBackAloneAndIsRepairedBySave) {
   h.store().SetText("Setting_IsSEOn_PrefsKey", "yes");
   h.store().SetFloat("Setting_QuizScope_PrefsKey", 2.0f);

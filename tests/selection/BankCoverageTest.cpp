@@ -18,8 +18,9 @@ namespace {
 using namespace rsd::testing;
 using E = GameEnum;
 
-// Every answer the shipped bank can ask, under every combination of the three house rules and the
-// two answer forms, is in the list the choice builder picks for it.
+// Every answer the shipped bank can ask, under every combination of the first three house rules,
+// then of the fu and limit rules, and the two answer forms, is in the list the choice builder
+// picks for it.
 TEST(ShippedBank, EveryAskableAnswerIsInItsCandidateList) {
   const std::filesystem::path dir = support::ShippedBankDir();
   if (!std::filesystem::exists(dir / "agari_app.txt") || !std::filesystem::exists(dir / "answer_app.txt")) {
@@ -41,7 +42,9 @@ TEST(ShippedBank, EveryAskableAnswerIsInItsCandidateList) {
   const QuizChoicesManager lists;
   auto has = [](const auto& list, const auto& value) { return std::find(list.begin(), list.end(), value) != list.end(); };
   int asked = 0;
-  for (const HouseRules& rules : support::EveryHouseRules()) {
+  std::vector<HouseRules> combinations(support::EveryHouseRules().begin(), support::EveryHouseRules().end());
+  for (const HouseRules& rules : support::EveryLimitRuleCombination()) combinations.push_back(rules);
+  for (const HouseRules& rules : combinations) {
     SelectionSettings settings;
     settings.houseRules = rules;
     CurrentQuizManager current;
@@ -86,7 +89,10 @@ TEST(CandidateLists, AscendingParallelAndLongEnough) {
       &lists.scoreChoicesList_Split_Child, &lists.scoreChoicesList_Actual_KiriageMangan_Parent,
       &lists.scoreChoicesList_Actual_KiriageMangan_Child, &lists.scoreChoicesList_View_KiriageMangan_Child,
       &lists.scoreChoicesList_View_KiriageMangan_Parent, &lists.scoreChoicesList_All_KiriageMangan,
-      &lists.scoreChoicesList_Split_Parent_KiriageMangan, &lists.scoreChoicesList_Split_Child_KiriageMangan};
+      &lists.scoreChoicesList_Split_Parent_KiriageMangan, &lists.scoreChoicesList_Split_Child_KiriageMangan,
+      &lists.scoreChoicesList_MultipleYakuman_Child, &lists.scoreChoicesList_MultipleYakuman_Parent,
+      &lists.scoreChoicesList_MultipleYakuman_All, &lists.scoreChoicesList_MultipleYakuman_Split_Parent,
+      &lists.scoreChoicesList_MultipleYakuman_Split_Child};
   for (const auto* list : numeric) {
     EXPECT_GE(list->size(), 4u);
     EXPECT_TRUE(std::is_sorted(list->begin(), list->end()));
@@ -97,6 +103,17 @@ TEST(CandidateLists, AscendingParallelAndLongEnough) {
   }
   EXPECT_EQ(lists.scoreChoicesList_Split_Parent.size(), lists.scoreChoicesList_Split_Child.size());
   EXPECT_EQ(lists.scoreChoicesList_Split_Parent_KiriageMangan.size(), lists.scoreChoicesList_Split_Child_KiriageMangan.size());
+  EXPECT_EQ(lists.scoreChoicesList_MultipleYakuman_Split_Parent.size(),
+            lists.scoreChoicesList_MultipleYakuman_Split_Child.size());
+  // The yakuman lists are the multiples of one yakuman's payments.
+  for (std::size_t k = 0; k < lists.scoreChoicesList_MultipleYakuman_Child.size(); ++k) {
+    const int n = static_cast<int>(k) + 1;
+    EXPECT_EQ(lists.scoreChoicesList_MultipleYakuman_Child[k], 32000 * n);
+    EXPECT_EQ(lists.scoreChoicesList_MultipleYakuman_Parent[k], 48000 * n);
+    EXPECT_EQ(lists.scoreChoicesList_MultipleYakuman_All[k], 16000 * n);
+    EXPECT_EQ(lists.scoreChoicesList_MultipleYakuman_Split_Parent[k], 16000 * n);
+    EXPECT_EQ(lists.scoreChoicesList_MultipleYakuman_Split_Child[k], 8000 * n);
+  }
   // Each pair is a real payment: the non-dealer pays half the dealer's share, rounded up.
   for (std::size_t k = 0; k < lists.scoreChoicesList_Split_Parent.size(); ++k) {
     const int d = lists.scoreChoicesList_Split_Parent[k];

@@ -104,9 +104,27 @@ const std::array<eng::HouseRules, 8>& EveryHouseRules() {
   return all;
 }
 
+const std::vector<eng::HouseRules>& EveryLimitRuleCombination() {
+  static const std::vector<eng::HouseRules> all = [] {
+    std::vector<eng::HouseRules> r;
+    for (int combo = 0; combo < 32; ++combo) {
+      r.push_back({.kiriageMangan = (combo & 1) != 0,
+                   .doubleWindPairTwoFu = (combo & 2) != 0,
+                   .kazoeYakuman = (combo & 4) == 0,
+                   .doubleYakuman = (combo & 8) != 0,
+                   .yakumanStacking = (combo & 16) == 0});
+    }
+    return r;
+  }();
+  return all;
+}
+
 std::string Describe(const eng::HouseRules& rules) {
-  return std::string("喰いタン ") + (rules.kuitan ? "on" : "off") + ", ツモ平和 " + (rules.tsumoPinfu ? "on" : "off") +
-         ", 切り上げ満貫 " + (rules.kiriageMangan ? "on" : "off");
+  auto onOff = [](bool b) { return b ? "on" : "off"; };
+  return std::string("喰いタン ") + onOff(rules.kuitan) + ", ツモ平和 " + onOff(rules.tsumoPinfu) + ", 切り上げ満貫 " +
+         onOff(rules.kiriageMangan) + ", 連風牌 " + (rules.doubleWindPairTwoFu ? "2" : "4") + "符, 数え役満 " +
+         onOff(rules.kazoeYakuman) + ", ダブル役満 " + onOff(rules.doubleYakuman) + ", 役満の複合 " +
+         onOff(rules.yakumanStacking);
 }
 
 QuizData QuizWithAnswers(const AnswerParts& parts) {

@@ -50,6 +50,9 @@ void WriteBankFixture(const std::filesystem::path& resources, int count);
 // The eight combinations of the three house rules, the strictest first: what a test over every
 // rule set derives answers under (scoring's Derive).
 const std::array<eng::HouseRules, 8>& EveryHouseRules();
+// The 16 combinations of the double-wind pair, counted yakuman, double yakuman and stacking, each
+// with kiriage off and on (the rules that choose a score list), the other rules the bank's.
+const std::vector<eng::HouseRules>& EveryLimitRuleCombination();
 // "喰いタン on, ツモ平和 off, 切り上げ満貫 on": which rules a failure was under.
 std::string Describe(const eng::HouseRules& rules);
 

@@ -1,5 +1,6 @@
 #include "quizgen/Analyser.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace rsd::quizgen {
@@ -24,9 +25,46 @@ int redFives(const Hand& hand) {
   return n;
 }
 
+const std::vector<Rules>& everyRuleCombination() {
+  static const std::vector<Rules> all = [] {
+    std::vector<Rules> v;
+    for (int combo = 0; combo < 128; ++combo) {
+      Rules r;
+      r.kuitan = (combo & 1) == 0;
+      r.tsumoPinfu = (combo & 2) == 0;
+      r.kiriage = (combo & 4) != 0;
+      r.doubleWindPairTwoFu = (combo & 8) != 0;
+      r.kazoe = (combo & 16) == 0;
+      r.doubleYakuman = (combo & 32) != 0;
+      r.yakumanStacking = (combo & 64) == 0;
+      v.push_back(r);
+    }
+    return v;
+  }();
+  return all;
+}
+
+std::string ruleName(const Rules& r) {
+  auto onOff = [](bool b) { return b ? "on" : "off"; };
+  return std::string("kuitan ") + onOff(r.kuitan) + ", tsumo-pinfu " + onOff(r.tsumoPinfu) + ", kiriage " +
+         onOff(r.kiriage) + ", double-wind pair " + (r.doubleWindPairTwoFu ? "2" : "4") + " fu, kazoe " +
+         onOff(r.kazoe) + ", double yakuman " + onOff(r.doubleYakuman) + ", stacking " + onOff(r.yakumanStacking);
+}
+
+int yakumanMultiple(const YakuList& yakuman, const Rules& rules) {
+  int sum = 0, most = 0;
+  for (const YakuEntry& e : yakuman) {
+    const bool doubled = rules.doubleYakuman && (e.num == 41 || e.num == 46 || e.num == 48 || e.num == 49);
+    const int w = doubled ? 2 : 1;
+    sum += w;
+    most = std::max(most, w);
+  }
+  return rules.yakumanStacking ? sum : most;
+}
+
 int basicPoints(int han, int fu, int yakumanCount, const Rules& rules) {
   if (yakumanCount > 0) return 8000 * yakumanCount;
-  if (han >= 13) return 8000;
+  if (han >= 13) return rules.kazoe ? 8000 : 6000;
   if (han >= 11) return 6000;
   if (han >= 8) return 4000;
   if (han >= 6) return 3000;
@@ -35,7 +73,7 @@ int basicPoints(int han, int fu, int yakumanCount, const Rules& rules) {
 }
 
 Grade gradeOf(int han, int fu, int yakumanCount, const Rules& rules) {
-  if (yakumanCount > 0 || han >= 13) return Grade::Yakuman;
+  if (yakumanCount > 0 || (han >= 13 && rules.kazoe)) return Grade::Yakuman;
   if (han >= 11) return Grade::Sanbaiman;
   if (han >= 8) return Grade::Baiman;
   if (han >= 6) return Grade::Haneman;
@@ -198,7 +236,7 @@ Candidate evalStandard(const Hand& hand, const WinContext& ctx, const Rules& rul
     for (int i = 1; i < ym.size; ++i)
       for (int j = i; j > 0 && ym.items[j - 1].num > ym.items[j].num; --j) std::swap(ym.items[j - 1], ym.items[j]);
     s.yaku = ym;
-    s.yakumanCount = ym.size;
+    s.yakumanCount = yakumanMultiple(ym, rules);
     s.hasYaku = true;
     finish(s, f, ctx, rules);
     c.valid = true;
@@ -309,7 +347,7 @@ Candidate evalStandard(const Hand& hand, const WinContext& ctx, const Rules& rul
     int pairFu = 0;
     if (isDragon(pair)) pairFu += 2;
     if (pair == kEast + ctx.seatWind) pairFu += 2;
-    if (pair == kEast + ctx.roundWind) pairFu += 2;
+    if (pair == kEast + ctx.roundWind) pairFu += rules.doubleWindPairTwoFu && ctx.seatWind == ctx.roundWind ? 0 : 2;
     const FuGroup pairGroup{FuGroup::Kind::Pair, pair, -1, wait == Wait::Tanki, static_cast<std::uint8_t>(pairFu)};
     for (const Set& st : sets) {
       if (st.type == SetType::Seq) continue;
@@ -469,7 +507,7 @@ Scoring analyse(const Hand& hand, const WinContext& ctx, const Rules& rules) {
       if (f.allHonor) ym.add(42, 13);
       if (ym.size > 0) {
         s.yaku = ym;
-        s.yakumanCount = ym.size;
+        s.yakumanCount = yakumanMultiple(ym, rules);
       } else {
         YakuList& y = s.yaku;
         addSituational(y, ctx, true);
@@ -506,7 +544,7 @@ Scoring analyse(const Hand& hand, const WinContext& ctx, const Rules& rules) {
       s.complete = true;
       if (ctx.firstDraw && ctx.tsumo) s.yaku.add(f.dealer ? 37 : 38, 13);
       s.yaku.add(allSingles ? 48 : 47, 13);
-      s.yakumanCount = s.yaku.size;
+      s.yakumanCount = yakumanMultiple(s.yaku, rules);
       s.special = Special::Kokushi;
       s.hasYaku = true;
       finish(s, f, ctx, rules);

@@ -59,7 +59,7 @@ struct Scoring {
   bool hasYaku{};    // ... and it has at least one yaku under the rules
   YakuList yaku;     // ascending yaku number, dora kinds last; a yakuman hand lists only its yakuman
   int han{};         // dora included; 13 per yakuman
-  int yakumanCount{};
+  int yakumanCount{};  // how many yakuman the hand is paid as under the rules (0 below a yakuman)
   int fuBefore{};
   int fuFloor{};
   Special special{Special::None};

@@ -611,8 +611,31 @@ AppAnswer deriveAppAnswer(const BankRecord& r, const Rules& rules) {
     a.beforeFu = 22;
     a.floorFu = 30;
   }
+  a.groups = r.groups;
+  if (rules.doubleWindPairTwoFu) {
+    // A pair row of 4 fu can only be the double wind: every other pair is worth 2 at most.
+    for (auto& [key, groupFu] : a.groups) {
+      if (groupFu == 4 && std::count(key.begin(), key.end(), '/') == 1) {
+        groupFu = 2;
+        a.beforeFu -= 2;
+        a.floorFu = (a.beforeFu + 9) / 10 * 10;
+      }
+    }
+  }
+  const bool yakuman = fan == 999;
+  int multiple = 0;
+  if (yakuman) {
+    int most = 0;
+    for (const YakuEntry& e : r.yaku) {
+      if (e.num < 37 || e.num > 51) continue;
+      const int w = rules.doubleYakuman && (e.num == 41 || e.num == 46 || e.num == 48 || e.num == 49) ? 2 : 1;
+      multiple += w;
+      most = std::max(most, w);
+    }
+    if (!rules.yakumanStacking) multiple = most;
+  }
   const int fu = a.floorFu;
-  if (fan >= 13) a.grade = Grade::Yakuman;
+  if (yakuman || (fan >= 13 && rules.kazoe)) a.grade = Grade::Yakuman;
   else if (fan >= 11) a.grade = Grade::Sanbaiman;
   else if (fan >= 8) a.grade = Grade::Baiman;
   else if (fan >= 6) a.grade = Grade::Haneman;
@@ -623,7 +646,8 @@ AppAnswer deriveAppAnswer(const BankRecord& r, const Rules& rules) {
   // Score as the app computes it: the win-on-discard value first, the payments from it.
   const bool dealer = r.seatWind == 0;
   int score;
-  if (fan >= 13) score = dealer ? 48000 : 32000;
+  if (yakuman) score = (dealer ? 48000 : 32000) * std::max(1, multiple);
+  else if (fan >= 13 && rules.kazoe) score = dealer ? 48000 : 32000;
   else if (fan >= 11) score = dealer ? 36000 : 24000;
   else if (fan >= 8) score = dealer ? 24000 : 16000;
   else if (fan >= 6) score = dealer ? 18000 : 12000;

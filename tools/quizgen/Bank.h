@@ -112,6 +112,7 @@ struct AppAnswer {
   WaitFu tenpaiFu = WaitFu::None;
   int actualScore = 0;
   int viewScore = 0;
+  std::vector<std::pair<std::string, int>> groups;  // the record's fu groups, their fu under the rules
 };
 [[nodiscard]] AppAnswer deriveAppAnswer(const BankRecord& record, const Rules& rules);
 

@@ -35,9 +35,9 @@ std::vector<YakuEntry> toVector(const YakuList& y) { return sorted({y.begin(), y
 
 // Groups compared by their tiles (sorted, role letters dropped), whether the discard completed
 // them, and their fu.
-std::vector<std::string> normalisedRecordGroups(const BankRecord& r) {
+std::vector<std::string> normalisedRecordGroups(const std::vector<std::pair<std::string, int>>& groups) {
   std::vector<std::string> out;
-  for (const auto& [key, fu] : r.groups) {
+  for (const auto& [key, fu] : groups) {
     std::vector<int> tiles;
     bool won = false;
     for (const std::string_view piece : split(key, '/')) {
@@ -95,11 +95,11 @@ std::uint32_t groupKey(std::array<int, 4> tiles, int count, bool won, int fu) {
   return key << 7 | (won ? 64u : 0u) | static_cast<std::uint32_t>(fu & 63);
 }
 
-bool sameGroups(const BankRecord& r, const Scoring& s, bool tsumo) {
-  if (r.groups.size() != s.groupCount) return false;
+bool sameGroups(const std::vector<std::pair<std::string, int>>& groups, const Scoring& s, bool tsumo) {
+  if (groups.size() != s.groupCount) return false;
   std::array<std::uint32_t, 5> a{}, b{};
-  for (std::size_t i = 0; i < r.groups.size(); ++i) {
-    const auto& [key, fu] = r.groups[i];
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    const auto& [key, fu] = groups[i];
     std::array<int, 4> tiles{};
     int count = 0;
     bool won = false, readable = true;
@@ -181,15 +181,12 @@ std::string readingText(const Scoring& s) {
 
 std::vector<Disagreement> checkFuTies(const Deal& deal) {
   std::vector<Disagreement> out;
-  for (int combo = 0; combo < 8; ++combo) {
-    Rules rules;
-    rules.kuitan = (combo & 1) == 0;
-    rules.tsumoPinfu = (combo & 2) == 0;
-    rules.kiriage = (combo & 4) != 0;
+  for (const Rules& rules : everyRuleCombination()) {
+    // The limit rules (kazoe, double yakuman, stacking) never change a fu reading: a tie on points
+    // and han under them is a tie under the bank's limits too.
+    if (!rules.kazoe || rules.doubleYakuman || !rules.yakumanStacking) continue;
     if (const auto tie = fuTie(deal.hand, deal.ctx, rules)) {
-      const std::string name = std::string("two fu readings (kuitan ") + (rules.kuitan ? "on" : "off") +
-                               ", tsumo-pinfu " + (rules.tsumoPinfu ? "on" : "off") + ", kiriage " +
-                               (rules.kiriage ? "on" : "off") + ")";
+      const std::string name = "two fu readings (" + ruleName(rules) + ")";
       out.push_back({name, readingText(tie->chosen), readingText(tie->other) + " ties on points and han"});
       break;  // one line per hand names the two readings
     }
@@ -247,8 +244,8 @@ std::vector<Disagreement> checkRecord(const BankRecord& r, const CheckOptions& o
     differNumber("fuhtei_fu", r.futei, 20);
     differName("tsumo fu", mannerName(r.tsumoFu), mannerName(s.manner));
     differName("tenpai fu", waitName(r.tenpaiFu), waitName(s.wait));
-    if (!sameGroups(r, s, deal->ctx.tsumo))
-      out.push_back({"groups", list(normalisedRecordGroups(r)), list(normalisedGroups(s, deal->ctx.tsumo))});
+    if (!sameGroups(r.groups, s, deal->ctx.tsumo))
+      out.push_back({"groups", list(normalisedRecordGroups(r.groups)), list(normalisedGroups(s, deal->ctx.tsumo))});
   }
   return out;
 }
@@ -257,16 +254,21 @@ std::vector<Disagreement> checkHouseRules(const BankRecord& r) {
   std::vector<Disagreement> out;
   const auto deal = scorableDeal(r, out);
   if (!deal) return out;
-  for (int combo = 0; combo < 8; ++combo) {
-    Rules rules;
-    rules.kuitan = (combo & 1) == 0;
-    rules.tsumoPinfu = (combo & 2) == 0;
-    rules.kiriage = (combo & 4) != 0;
-    const std::string name = std::string("kuitan ") + (rules.kuitan ? "on" : "off") + ", tsumo-pinfu " +
-                             (rules.tsumoPinfu ? "on" : "off") + ", kiriage " + (rules.kiriage ? "on" : "off") +
-                             ": ";
+  const bool tsumo = deal->ctx.tsumo;
+  for (const Rules& rules : everyRuleCombination()) {
     const AppAnswer a = deriveAppAnswer(r, rules);
     const Scoring s = analyse(deal->hand, deal->ctx, rules);
+    // Numbers first: the texts below are made only for a combination that disagrees.
+    const bool yakumanReading = s.yakumanCount > 0;
+    const bool agrees =
+        s.hasYaku && a.fanSum == (yakumanReading ? 999 : s.han) && sameYaku(a.yakuList, s.yaku) &&
+        a.grade == s.grade && a.actualScore == s.score &&
+        (yakumanReading ||
+         (a.beforeFu == s.fuBefore && a.floorFu == s.fuFloor && a.special == s.special &&
+          (s.special == Special::Chiitoitsu ||
+           (a.tsumoFu == s.manner && a.tenpaiFu == s.wait && sameGroups(a.groups, s, tsumo)))));
+    if (agrees) continue;
+    const std::string name = ruleName(rules) + ": ";
     if (!s.hasYaku) {
       differ(out, name + "han", std::to_string(a.fanSum) + " " + yakuText(a.yakuList), "0 (none)");
       continue;
@@ -283,7 +285,7 @@ std::vector<Disagreement> checkHouseRules(const BankRecord& r) {
     if (s.special != Special::Chiitoitsu) {
       differ(out, name + "tsumo fu", mannerName(a.tsumoFu), mannerName(s.manner));
       differ(out, name + "tenpai fu", waitName(a.tenpaiFu), waitName(s.wait));
-      differ(out, name + "groups", list(normalisedRecordGroups(r)), list(normalisedGroups(s, deal->ctx.tsumo)));
+      differ(out, name + "groups", list(normalisedRecordGroups(a.groups)), list(normalisedGroups(s, deal->ctx.tsumo)));
     }
   }
   return out;

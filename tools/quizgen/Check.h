@@ -15,9 +15,13 @@ struct Disagreement {
 };
 
 struct CheckOptions {
-  // Also score every reading under all eight house-rule combinations and report two fu readings
-  // that tie on points and han (the fu convention). Not needed to decide whether a record agrees.
+  // Also score every reading under every combination of the fu-changing house rules and report
+  // two fu readings that tie on points and han (the fu convention). Not needed to decide whether
+  // a record agrees.
   bool fuTies = false;
+  // Also compare what the app derives from the record with the analyser's reading under every
+  // combination of the house rules (checkHouseRules).
+  bool houseRules = false;
 };
 
 // Bank rules: the record's own fields against the analyser's reading of its tiles, and whether
@@ -29,7 +33,7 @@ struct CheckOptions {
 inline constexpr const char* kImpossibleSituation = "impossible situation";
 [[nodiscard]] std::vector<Disagreement> checkSituation(const BankRecord& record, const Deal& deal);
 
-// Every house-rule combination: what the app derives from the record against the analyser's best
+// Every house-rule combination (all 128 of everyRuleCombination): what the app derives from the record against the analyser's best
 // reading under those rules. Names the combination in `field`.
 [[nodiscard]] std::vector<Disagreement> checkHouseRules(const BankRecord& record);
 

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "quizgen/Tiles.h"
 
@@ -69,7 +71,17 @@ struct Rules {
   bool kuitan = true;
   bool tsumoPinfu = true;
   bool kiriage = false;
+  bool doubleWindPairTwoFu = false;  // a pair of the seat wind that is also the round wind: 2 fu, not 4
+  bool kazoe = true;                 // 13 han and more is a yakuman (else a sanbaiman)
+  bool doubleYakuman = false;        // single-wait suuankou, pure chuuren, 13-wait kokushi, daisuushii: two
+  bool yakumanStacking = true;       // different yakuman of one hand add up (else the largest counts)
 };
+
+// Every combination of the rules above (128), the bank's own first.
+[[nodiscard]] const std::vector<Rules>& everyRuleCombination();
+// "kuitan on, tsumo-pinfu on, kiriage off, double-wind pair 4 fu, kazoe on, double yakuman off,
+// stacking on"
+[[nodiscard]] std::string ruleName(const Rules& rules);
 
 // Every tile of the hand: concealed, winning tile and melds (kongs count four).
 [[nodiscard]] TileCounts allTiles(const Hand& hand);

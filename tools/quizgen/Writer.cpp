@@ -84,10 +84,13 @@ CheckReport checkTexts(const std::string& hands, const std::string& answers, std
       ++r.disagreements;
       continue;
     }
-    for (const Disagreement& d : checkRecord(*record, options)) {
+    auto print = [&](const Disagreement& d) {
       out << "quiz " << i << ": " << d.field << ": file says " << d.file << ", analyser says " << d.analyser << "\n";
       ++r.disagreements;
-    }
+    };
+    for (const Disagreement& d : checkRecord(*record, options)) print(d);
+    if (options.houseRules)
+      for (const Disagreement& d : checkHouseRules(*record)) print(d);
   }
   out << "checked " << r.quizzes << " quizzes: " << r.disagreements << " disagreement"
       << (r.disagreements == 1 ? "" : "s") << "\n";

@@ -1,6 +1,6 @@
 // quizgen: writes the quiz bank from the fixed seed, or checks a pair of bank files.
 //   quizgen [--out DIR] [--seed N] [--count N] [--stats]
-//   quizgen --check [--fu-ties] HANDFILE ANSWERFILE
+//   quizgen --check [--fu-ties] [--house-rules] HANDFILE ANSWERFILE
 
 #include <cstdlib>
 #include <iostream>
@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: quizgen [--out DIR] [--seed N] [--count N] [--stats]\n"
-    "       quizgen --check [--fu-ties] HANDFILE ANSWERFILE\n"
+    "       quizgen --check [--fu-ties] [--house-rules] HANDFILE ANSWERFILE\n"
     "\n"
     "Without --check: deal the quiz bank from the seed (default: the fixed bank seed) and write\n"
     "agari_app.txt and answer_app.txt into DIR (default: resources/QuestionData of the source tree).\n"
@@ -25,10 +25,13 @@ constexpr const char* kUsage =
     "--check: re-score every quiz of a pair of bank files and print one line per disagreement\n"
     "(a wrong field, an impossible situation, an unreadable record), then a summary line.\n"
     "Exit status 0 when every quiz agrees, 1 on any disagreement, 2 when a file cannot be read.\n"
-    "  --fu-ties   also score every reading of each quiz under all eight house-rule combinations\n"
-    "              and report two fu readings that tie on points and han (the generator leaves\n"
-    "              such hands out; deciding agreement does not need it, and it costs about three\n"
-    "              times the plain check)\n";
+    "  --fu-ties   also score every reading of each quiz under every combination of the house\n"
+    "              rules that change fu and report two fu readings that tie on points and han (the\n"
+    "              generator leaves such hands out; deciding agreement does not need it)\n"
+    "  --house-rules  also check what the app derives from each record against the analyser\n"
+    "              under every combination of the seven house rules (128): open tanyao, pinfu\n"
+    "              tsumo, kiriage mangan, the double-wind pair's fu, counted yakuman, double\n"
+    "              yakuman and yakuman stacking\n";
 
 int usage() {
   std::cerr << kUsage;
@@ -55,6 +58,8 @@ int main(int argc, char** argv) {
       check = true;
     } else if (a == "--fu-ties") {
       options.fuTies = true;
+    } else if (a == "--house-rules") {
+      options.houseRules = true;
     } else if (a == "--out" && i + 1 < argc) {
       out = argv[++i];
     } else if (a == "--seed" && i + 1 < argc) {
@@ -80,7 +85,7 @@ int main(int argc, char** argv) {
     if (!report.readable) return 2;
     return report.ok() ? 0 : 1;
   }
-  if (options.fuTies) return usage();
+  if (options.fuTies || options.houseRules) return usage();
   BankStats st;
   const auto bank = generateBank(seed, static_cast<int>(count), &st);
   std::string error;

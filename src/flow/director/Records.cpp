@@ -164,18 +164,18 @@ void GameDirectorFacade::StepSettingPress(GameEnum::SettingCanvasButton button) 
       break;
     case B::SETTING_KIRIAGE_MANGAN_PREVIOUS:
     case B::SETTING_KIRIAGE_MANGAN_FOLLOWING:
-      s.Setting_IsKiriageManganOn = !s.Setting_IsKiriageManganOn;
+      s.ChangeRuleByHand(&GameSettingManager::Setting_IsKiriageManganOn);
       sound(button == B::SETTING_KIRIAGE_MANGAN_PREVIOUS);
       break;
     case B::SETTING_KUITAN_PREVIOUS:
     case B::SETTING_KUITAN_FOLLOWING:
       sound(button == B::SETTING_KUITAN_PREVIOUS);
-      s.Setting_IsKuitanOn = !s.Setting_IsKuitanOn;
+      s.ChangeRuleByHand(&GameSettingManager::Setting_IsKuitanOn);
       break;
     case B::SETTING_TSUMOPINFU_PREVIOUS:
     case B::SETTING_TSUMOPINFU_FOLLOWING:
       sound(button == B::SETTING_TSUMOPINFU_PREVIOUS);
-      s.Setting_IsTsumoPinfuOn = !s.Setting_IsTsumoPinfuOn;
+      s.ChangeRuleByHand(&GameSettingManager::Setting_IsTsumoPinfuOn);
       break;
     case B::SETTING_LANGUAGE_PREVIOUS:
     case B::SETTING_LANGUAGE_FOLLOWING:
@@ -200,6 +200,34 @@ void GameDirectorFacade::StepSettingPress(GameEnum::SettingCanvasButton button) 
       s.Setting_ReviewRetentionPercent = StepOffered(GameSettingManager::kReviewRetentionPercents,
                                                      s.Setting_ReviewRetentionPercent,
                                                      button == B::SETTING_RETENTION_PREVIOUS ? -1 : 1);
+      break;
+    case B::SETTING_RULE_PRESET_PREVIOUS:
+    case B::SETTING_RULE_PRESET_FOLLOWING: {
+      sound(button == B::SETTING_RULE_PRESET_PREVIOUS);
+      const int direction = button == B::SETTING_RULE_PRESET_PREVIOUS ? -1 : 1;
+      const int next = (static_cast<int>(s.Setting_RulePreset) + direction + kRulePresetCount) % kRulePresetCount;
+      s.ChooseRulePreset(RulePresetFromInt(next));
+      break;
+    }
+    case B::SETTING_DOUBLE_WIND_PAIR_FU_PREVIOUS:
+    case B::SETTING_DOUBLE_WIND_PAIR_FU_FOLLOWING:
+      sound(button == B::SETTING_DOUBLE_WIND_PAIR_FU_PREVIOUS);
+      s.ChangeRuleByHand(&GameSettingManager::Setting_IsDoubleWindPairTwoFu);
+      break;
+    case B::SETTING_KAZOE_YAKUMAN_PREVIOUS:
+    case B::SETTING_KAZOE_YAKUMAN_FOLLOWING:
+      sound(button == B::SETTING_KAZOE_YAKUMAN_PREVIOUS);
+      s.ChangeRuleByHand(&GameSettingManager::Setting_IsKazoeYakumanOn);
+      break;
+    case B::SETTING_DOUBLE_YAKUMAN_PREVIOUS:
+    case B::SETTING_DOUBLE_YAKUMAN_FOLLOWING:
+      sound(button == B::SETTING_DOUBLE_YAKUMAN_PREVIOUS);
+      s.ChangeRuleByHand(&GameSettingManager::Setting_IsDoubleYakumanOn);
+      break;
+    case B::SETTING_YAKUMAN_STACKING_PREVIOUS:
+    case B::SETTING_YAKUMAN_STACKING_FOLLOWING:
+      sound(button == B::SETTING_YAKUMAN_STACKING_PREVIOUS);
+      s.ChangeRuleByHand(&GameSettingManager::Setting_IsYakumanStackingOn);
       break;
     default:
       // A value outside the enumeration: nothing changes, nothing is saved.

@@ -24,6 +24,14 @@ CommonQuizSetter& BuildCommonQuizDisplay(eng::Scene& scene, Built& b) {
   common.correctScoreInfoDisplayer = display.correctScoreInfoDisplayer;
   common.commonQuizCanvasObject = display.root;
   common.quizNumberText = display.commonQuizSetter->quizNumberText;
+  // The answer under the presets that answer otherwise, revealed with the score (a child of the
+  // score panel, whose foot is the display's): under the row below the display (the verdict here,
+  // the number field in the browser), in the room the answer buttons leave once the quiz is over.
+  if (eng::GameObject* scorePanel = display.commonQuizSetter->scoreTextObject) {
+    display.commonQuizSetter->presetAnswerText =
+        &ui::MakeText(*scorePanel, "presetAnswerText", "", {scorePanel->transform.size.x / 2, -132},
+                      {ui::kWidth - 40, 64}, ty::kCaption, pal::kAccent);
+  }
   display.root->AddComponent<CommonQuizCanvasInitializer>().commonQuizCanvasFacade = &common;
   b.director->commonQuizCanvasFacade = &common;
   return *display.commonQuizSetter;

@@ -1,12 +1,15 @@
 // The record screen and the settings screen.
 #include "scene/screens/ScreenKit.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "flow/RecordScreens.h"
+#include "records/GameSettingManager.h"
 #include "records/PlayerRecordSetter.h"
 #include "records/GameSettingManager.h"
+#include "records/RuleSettingRows.h"
 #include "records/SettingScreen.h"
 #include "records/WeakPointsPanel.h"
 #include "text/Text.h"
@@ -208,6 +211,32 @@ void BuildSetting(eng::Scene& scene, Built& b) {
   eng::Text* choiceStyleValue = nullptr;
   eng::Text* reviewLimitValue = nullptr;
   eng::Text* retentionValue = nullptr;
+  // What a rule row shows, read from the settings every frame.
+  const auto Of = [](SettingValueLabel (*label)(const GameSettingManager&)) {
+    return std::function<SettingValueLabel()>([label] {
+      const GameSettingManager* s = GameSettingManager::Instance();
+      return s != nullptr ? label(*s) : SettingValueLabel{};
+    });
+  };
+  std::array<eng::Text*, 5> ruleValues{};
+  const auto RuleRows = [&] {
+    return std::vector<Row>{
+        {tx::Live(tx::rule_setting_preset), B::SETTING_RULE_PRESET_PREVIOUS, B::SETTING_RULE_PRESET_FOLLOWING,
+         &ruleValues[0], "settingRulePresetTextComponent", Of(RulePresetLabel)},
+        {tx::Live(tx::rule_setting_double_wind_pair), B::SETTING_DOUBLE_WIND_PAIR_FU_PREVIOUS,
+         B::SETTING_DOUBLE_WIND_PAIR_FU_FOLLOWING, &ruleValues[1], "settingDoubleWindPairFuTextComponent",
+         Of(DoubleWindPairFuLabel)},
+        {tx::Live(tx::rule_setting_kazoe_yakuman), B::SETTING_KAZOE_YAKUMAN_PREVIOUS,
+         B::SETTING_KAZOE_YAKUMAN_FOLLOWING, &ruleValues[2], "settingIsKazoeYakumanOnTextComponent",
+         Of(KazoeYakumanLabel)},
+        {tx::Live(tx::rule_setting_double_yakuman), B::SETTING_DOUBLE_YAKUMAN_PREVIOUS,
+         B::SETTING_DOUBLE_YAKUMAN_FOLLOWING, &ruleValues[3], "settingIsDoubleYakumanOnTextComponent",
+         Of(DoubleYakumanLabel)},
+        {tx::Live(tx::rule_setting_yakuman_stacking), B::SETTING_YAKUMAN_STACKING_PREVIOUS,
+         B::SETTING_YAKUMAN_STACKING_FOLLOWING, &ruleValues[4], "settingIsYakumanStackingOnTextComponent",
+         Of(YakumanStackingLabel)},
+    };
+  };
   const std::vector<std::vector<Row>> pages = {
       {
           {fixed("翻数の出題"), B::SETTING_FAN_PREVIOUS, B::SETTING_FAN_FOLLOWING, &show.isFanPracticeTextComponent,
@@ -250,6 +279,7 @@ void BuildSetting(eng::Scene& scene, Built& b) {
           {tx::Live(tx::settings_retention), B::SETTING_RETENTION_PREVIOUS, B::SETTING_RETENTION_FOLLOWING,
            &retentionValue, "settingRetentionTextComponent", RetentionLabel},
       },
+      RuleRows(),
   };
 
   // Each row: what it sets, then "‹ value ›". The value box fits the longest value text, two lines
@@ -281,6 +311,10 @@ void BuildSetting(eng::Scene& scene, Built& b) {
   }
   pager.settingTitleText = &title;
   facade.settingPages = &pager;
+  // The rule page: under its rows, the chosen preset's version and year and its cells in doubt.
+  show.extraRows.push_back({&ui::MakeText(*pager.pages.back(), "settingRulePresetDetailText", "", {ui::kWidth / 2, 440},
+                                          {648, 120}, ty::kCaption, pal::kTextMuted, eng::TextAlign::MiddleCenter, true),
+                            Of(RulePresetDetail)});
 
   // Under the pages, on both: the page switch, the reset, the rewarded video and the way back.
   GameObject& pageSwitch =
