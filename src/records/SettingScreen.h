@@ -61,11 +61,6 @@ class GameSettingObserver_SettingShow : public eng::Behaviour {
   void Show();
 };
 
-inline constexpr const char* kSettingPage1Title = "アプリ設定 1";
-inline constexpr const char* kSettingPage2Title = "アプリ設定 2";
-inline constexpr const char* kToSettingPage1 = "アプリ設定 1 へ";
-inline constexpr const char* kToSettingPage2 = "アプリ設定 2 へ";
-
 // Puts the screen on its first page each time it is entered.
 class SettingRefresher : public eng::Behaviour {
  public:
