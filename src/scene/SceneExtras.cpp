@@ -129,8 +129,13 @@ void LayOutScoreTable(eng::GameObject& root, eng::Rect area, ScoreTableLabels& s
        &setter.tsumoScoreTextComponents_child, &setter.fuchouTextComponents_child},
   };
   for (const Block& block : blocks) {
-    ui::MakeText(root, std::string("WhoLabel") + block.suffix, block.who, {kLabelX, block.y - 40}, {60, 120},
-                 ty::kHeading, pal::kText, eng::TextAlign::MiddleCenter, true);
+    eng::Text& who = ui::MakeText(root, std::string("WhoLabel") + block.suffix, "", {kLabelX, block.y - 40},
+                                  {60, 120}, ty::kHeading, pal::kText, eng::TextAlign::MiddleCenter, true);
+    // One kanji fills the narrow column at the heading size; the two Latin letters need a smaller one.
+    who.Bind([&who, id = block.who] {
+      who.fontSize = tx::CurrentLanguage() == tx::Language::Japanese ? ty::kHeading : ty::kBody;
+      return std::string(tx::Get(id));
+    });
     for (int k = 0; k < 4; ++k) {
       const std::string index = "[" + std::to_string(k) + "]";
       (*block.score)[k] = &ui::MakeText(root, std::string("scoreTextComponents") + block.suffix + index, "",
