@@ -43,13 +43,14 @@ void RecordCanvasFacade::OnClick(GameEnum::RecordCanvasButton button) {
 
 void SettingCanvasFacade::SetSetting1() {
   eng::log::Trace(ClassName(), "SetSetting1");
-  if (settingRefresher != nullptr) settingRefresher->Refresh();
+  if (settingPages != nullptr) settingPages->Refresh();
 }
+
+int SettingCanvasFacade::NextSettingPage() const { return settingPages != nullptr ? settingPages->next() : 0; }
 
 void SettingCanvasFacade::SwitchSetting() {
   eng::log::Trace(ClassName(), "SwitchSetting");
-  if (settingSwitcher == nullptr || !CurrentSceneManager::HasInstance()) return;
-  settingSwitcher->Switch(CurrentSceneManager::Instance()->currentGameScene == GameEnum::GameScene::SETTING1);
+  if (settingPages != nullptr) settingPages->Switch();
 }
 
 void SettingCanvasFacade::OnClick(GameEnum::SettingCanvasButton button) {

@@ -8,8 +8,7 @@ namespace rsd {
 class PlayerRecordSetter;
 class RecordCanvasButtonsSwitcher;
 class WeakPointsPanel;
-class SettingRefresher;
-class SettingSwitcher;
+class SettingPages;
 
 class RecordCanvasFacade : public CanvasFacade {
  public:
@@ -33,11 +32,12 @@ class RecordCanvasFacade : public CanvasFacade {
 
 class SettingCanvasFacade : public CanvasFacade {
  public:
-  SettingRefresher* settingRefresher = nullptr;
-  SettingSwitcher* settingSwitcher = nullptr;
+  SettingPages* settingPages = nullptr;
 
   void SetSetting1();
-  // Starts the page switch away from the page the screen state names.
+  // The page the switch leads to (0 is the first).
+  int NextSettingPage() const;
+  // Starts the switch to the next page.
   void SwitchSetting();
   void OnClick(GameEnum::SettingCanvasButton button);
 

@@ -3,6 +3,7 @@
 #include "persistence/AnimationConfig.h"
 #include "records/GameSettingManager.h"
 #include "text/Text.h"
+#include "text/Text.h"
 #include "uikit/CanvasFader.h"
 
 namespace rsd {
@@ -107,6 +108,11 @@ std::optional<SettingValueLabel> ScoreAnswerTypeLabel(GameEnum::Setting_ScoreAns
 SettingValueLabel SEOnLabel(bool on) {
   return {std::string(tx::Get(on ? tx::settings_se_on : tx::settings_se_off)), std::nullopt};
 }
+SettingValueLabel LanguageLabel() {
+  return {std::string(tx::Get(tx::CurrentLanguage() == tx::Language::English ? tx::language_english : tx::language_japanese)),
+          std::nullopt};
+}
+
 SettingValueLabel HouseRuleLabel(bool on) {
   return {std::string(tx::Get(on ? tx::settings_rule_on : tx::settings_rule_off)), std::nullopt};
 }
@@ -128,42 +134,44 @@ void GameSettingObserver_SettingShow::Show() {
   Apply(settingIsKiriageManganOnTextComponent, HouseRuleLabel(s->Setting_IsKiriageManganOn));
   Apply(settingIsKuitanOnTextComponent, HouseRuleLabel(s->Setting_IsKuitanOn));
   Apply(settingIsTsumoPinfuOnTextComponent, HouseRuleLabel(s->Setting_IsTsumoPinfuOn));
-}
-
-void SettingRefresher::Refresh() {
-  eng::log::Trace("SettingRefresher", "Refresh");
-  if (setting1Object != nullptr) {
-    if (setting1CanvasGroup == nullptr) setting1CanvasGroup = setting1Object->GetComponent<eng::CanvasGroup>();
-    setting1Object->SetActive(true);
-    if (setting1CanvasGroup != nullptr) setting1CanvasGroup->alpha = 1.0f;
+  for (const Extra& row : extraRows) {
+    if (row.value) Apply(row.label, row.value());
   }
-  if (setting2Object != nullptr) {
-    if (setting2CanvasGroup == nullptr) setting2CanvasGroup = setting2Object->GetComponent<eng::CanvasGroup>();
-    setting2Object->SetActive(false);
-    if (setting2CanvasGroup != nullptr) setting2CanvasGroup->alpha = 0.0f;
+}
+
+std::string SettingPageTitle(int page) { return tx::Format<tx::settings_page_title>(page + 1); }
+std::string ToSettingPage(int page) { return tx::Format<tx::settings_to_page>(page + 1); }
+
+void SettingPages::ShowTexts() {
+  if (settingTitleText != nullptr) settingTitleText->Bind([this] { return SettingPageTitle(shown_); });
+  if (switchSettingButtonText != nullptr) switchSettingButtonText->Bind([this] { return ToSettingPage(next()); });
+}
+
+void SettingPages::Refresh() {
+  eng::log::Trace("SettingPages", "Refresh");
+  shown_ = 0;
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (pages[i] == nullptr) continue;
+    pages[i]->SetActive(i == 0);
+    if (auto* group = pages[i]->GetComponent<eng::CanvasGroup>()) group->alpha = i == 0 ? 1.0f : 0.0f;
   }
-  // Bound, not set: the language may change while the page is on show.
-  if (settingTitleText != nullptr) settingTitleText->Bind(tx::Live(tx::settings_page1_title));
-  if (switchSettingButtonText != nullptr) switchSettingButtonText->Bind(tx::Live(tx::settings_to_page2));
+  ShowTexts();
 }
 
-void SettingSwitcher::Switch(bool fromFirstPage) {
-  eng::log::Trace("SettingSwitcher", "Switch");
-  scene().StartSequence(SwitchSequence(fromFirstPage), &gameObject(), "SettingSwitcher.Switch");
+void SettingPages::Switch() {
+  eng::log::Trace("SettingPages", "Switch");
+  scene().StartSequence(SwitchSequence(), &gameObject(), "SettingPages.Switch");
 }
 
-eng::Task SettingSwitcher::SwitchSequence(bool fromFirstPage) {
-  CanvasFader* out = fromFirstPage ? setting1CanvasFader : setting2CanvasFader;
-  CanvasFader* in = fromFirstPage ? setting2CanvasFader : setting1CanvasFader;
-  if (out != nullptr) out->FadeOut(Fade(), eng::Ease::Linear);
+eng::Task SettingPages::SwitchSequence() {
+  if (pages.empty()) co_return;
+  const int from = shown_;
+  const int to = next();
+  if (CanvasFader* out = faders[static_cast<std::size_t>(from)]) out->FadeOut(Fade(), eng::Ease::Linear);
   co_await eng::Wait(Fade());
-  if (settingTitleText != nullptr) {
-    settingTitleText->Bind(tx::Live(fromFirstPage ? tx::settings_page2_title : tx::settings_page1_title));
-  }
-  if (switchSettingButtonText != nullptr) {
-    switchSettingButtonText->Bind(tx::Live(fromFirstPage ? tx::settings_to_page1 : tx::settings_to_page2));
-  }
-  if (in != nullptr) in->FadeIn(Fade(), eng::Ease::Linear);
+  shown_ = to;
+  ShowTexts();
+  if (CanvasFader* in = faders[static_cast<std::size_t>(to)]) in->FadeIn(Fade(), eng::Ease::Linear);
 }
 
 }  // namespace rsd

@@ -1,9 +1,11 @@
 #pragma once
 // The settings screen's components: the twelve value labels kept in step with the settings every
 // frame, the stepping of one setting, and the two pages with their switch.
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "quizdata/GameEnum.h"
@@ -30,6 +32,8 @@ std::optional<SettingValueLabel> FuAnswerTypeLabel(GameEnum::Setting_FuAnswerTyp
 std::optional<SettingValueLabel> ScoreAnswerTypeLabel(GameEnum::Setting_ScoreAnswerType v);
 SettingValueLabel SEOnLabel(bool on);
 SettingValueLabel HouseRuleLabel(bool on);
+// The language the screens show, named in its own language.
+SettingValueLabel LanguageLabel();
 
 // One step through the members of an enumeration, wrapping around both ends. A stored number
 // outside the enumeration lands on a member too, never on another stray value.
@@ -55,37 +59,41 @@ class GameSettingObserver_SettingShow : public eng::Behaviour {
   eng::Text* settingIsKiriageManganOnTextComponent = nullptr;
   eng::Text* settingIsKuitanOnTextComponent = nullptr;
   eng::Text* settingIsTsumoPinfuOnTextComponent = nullptr;
+  // The rows after the first twelve: each value label with what it shows.
+  struct Extra {
+    eng::Text* label = nullptr;
+    std::function<SettingValueLabel()> value;
+  };
+  std::vector<Extra> extraRows;
 
   void Update(float dt) override;
   // The same rewrite, for a caller that needs the labels before the next frame.
   void Show();
 };
 
-// Puts the screen on its first page each time it is entered.
-class SettingRefresher : public eng::Behaviour {
- public:
-  eng::GameObject* setting1Object = nullptr;
-  eng::GameObject* setting2Object = nullptr;
-  eng::CanvasGroup* setting1CanvasGroup = nullptr;
-  eng::CanvasGroup* setting2CanvasGroup = nullptr;
-  eng::Text* settingTitleText = nullptr;
-  eng::Text* switchSettingButtonText = nullptr;
-  void Refresh();
-};
+// "アプリ設定 2": a page's title; "アプリ設定 2 へ": the switch's caption that leads to it.
+std::string SettingPageTitle(int page);
+std::string ToSettingPage(int page);
 
-// Fades the shown page out and the other one in, one fade duration each.
-class SettingSwitcher : public eng::Behaviour {
+// The screen's pages, first to last, and the one shown. The screen state is SETTING1 on the first
+// page and SETTING2 on every later one; the switch steps through them all and back to the first.
+class SettingPages : public eng::Behaviour {
  public:
-  CanvasFader* setting1CanvasFader = nullptr;
-  CanvasFader* setting2CanvasFader = nullptr;
+  std::vector<eng::GameObject*> pages;
+  std::vector<CanvasFader*> faders;
   eng::Text* settingTitleText = nullptr;
   eng::Text* switchSettingButtonText = nullptr;
-  // `fromFirstPage`: the page shown when the switch starts (the caller reads it off the screen
-  // state, which flips only after the first fade).
-  void Switch(bool fromFirstPage);
+  int shown() const { return shown_; }
+  int next() const { return pages.empty() ? 0 : (shown_ + 1) % static_cast<int>(pages.size()); }
+  // Puts the screen on its first page, at once: each time it is entered.
+  void Refresh();
+  // Fades the shown page out and the next one in, one fade duration each.
+  void Switch();
 
  private:
-  eng::Task SwitchSequence(bool fromFirstPage);
+  eng::Task SwitchSequence();
+  void ShowTexts();
+  int shown_ = 0;
 };
 
 }  // namespace rsd

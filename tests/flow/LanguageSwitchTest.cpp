@@ -47,6 +47,7 @@ std::vector<Step> Tour() {
       Go(STB::SWITCH_SETTING),
       Go(STB::SETTING_KUITAN_FOLLOWING, 0.1),
       Go(STB::SWITCH_SETTING),
+      Go(STB::SWITCH_SETTING),
       Go(STB::SETTING_FAN_PREVIOUS, 0.1),
       Go(STB::BACK_TO_TITLE),
       Go(TB::START_PRACTICE),
@@ -128,14 +129,14 @@ TEST(LanguageSwitchOnSettings, TheSecondPageFollowsAtOnce) {
   g.Advance(2 * kPastFade);
   EXPECT_EQ(g.TextOf("settingTitleText"), "アプリ設定 2");
   g.settings().ChooseLanguage(tx::Language::English);
-  EXPECT_EQ(g.TextOf("settingTitleText"), tx::Get(tx::settings_page2_title, tx::Language::English));
-  EXPECT_EQ(g.TextOf("switchSettingButtonText"), tx::Get(tx::settings_to_page1, tx::Language::English));
+  EXPECT_EQ(g.TextOf("settingTitleText"), "Settings 2");
+  EXPECT_EQ(g.TextOf("switchSettingButtonText"), "To settings 3");
   g.Step();
   EXPECT_EQ(g.TextOf("settingIsKuitanOnTextComponent"), tx::Get(tx::settings_rule_on, tx::Language::English));
   g.settings().ChooseLanguage(tx::Language::Japanese);
   tx::SetLanguage(tx::Language::Japanese);
   EXPECT_EQ(g.TextOf("settingTitleText"), "アプリ設定 2");
-  EXPECT_EQ(g.TextOf("switchSettingButtonText"), "アプリ設定 1 へ");
+  EXPECT_EQ(g.TextOf("switchSettingButtonText"), "アプリ設定 3 へ");
 }
 
 }  // namespace

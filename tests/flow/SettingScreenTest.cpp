@@ -252,14 +252,21 @@ TEST_F(SettingScreen, ThePageSwitchFadesUnderTheLockAndDropsASecondPress) {
   g().Advance(0.6);
   EXPECT_EQ(g().CurrentScene(), Scene::SETTING2);
   EXPECT_EQ(g().TextOf("settingTitleText"), "アプリ設定 2");
-  EXPECT_EQ(g().TextOf("switchSettingButtonText"), "アプリ設定 1 へ");
+  EXPECT_EQ(g().TextOf("switchSettingButtonText"), "アプリ設定 3 へ");
   EXPECT_FALSE(g().Find("setting1Object")->activeSelf());
   EXPECT_TRUE(g().InputLocked());
   g().Advance(kPastFade);
   EXPECT_FALSE(g().InputLocked());
   EXPECT_FLOAT_EQ(eng::headless::EffectiveAlpha(*g().Find("setting2Object")), 1.0f);
 
-  // And back again; then out, and the next entry starts on the first page.
+  // On to the last page, which leads back to the first; then out, and the next entry starts on
+  // the first page.
+  SwitchPage();
+  EXPECT_EQ(g().CurrentScene(), Scene::SETTING2);
+  EXPECT_EQ(g().TextOf("settingTitleText"), "アプリ設定 3");
+  EXPECT_EQ(g().TextOf("switchSettingButtonText"), "アプリ設定 1 へ");
+  EXPECT_TRUE(g().IsVisible("setting3Object"));
+  EXPECT_FALSE(g().Find("setting2Object")->activeSelf());
   SwitchPage();
   EXPECT_EQ(g().CurrentScene(), Scene::SETTING1);
   EXPECT_EQ(g().TextOf("settingTitleText"), "アプリ設定 1");

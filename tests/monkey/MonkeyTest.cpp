@@ -224,16 +224,20 @@ std::string CheckDeleted(const eng::headless::MemoryStore& store) {
   return why.str();
 }
 
-// The settings page of the state is the one on show, fully.
+// The settings page of the state is the one on show, fully and alone: the first page in SETTING1,
+// one of the later pages in SETTING2.
 std::string CheckSettingPage(GameHarness& game, Scene s) {
   if (s != Scene::SETTING1 && s != Scene::SETTING2) return {};
-  const bool first = s == Scene::SETTING1;
-  const eng::GameObject* shown = game.Find(first ? "setting1Object" : "setting2Object");
-  const eng::GameObject* other = game.Find(first ? "setting2Object" : "setting1Object");
-  if (shown == nullptr || other == nullptr || !shown->activeSelf() || other->activeSelf() ||
-      eng::headless::EffectiveAlpha(*shown) < 1.0f) {
-    return "state " + ToString(s) + " does not show its own page alone";
+  int shownPages = 0;
+  bool shownIsRight = false;
+  for (int page = 1;; ++page) {
+    const eng::GameObject* o = game.Find("setting" + std::to_string(page) + "Object");
+    if (o == nullptr) break;
+    if (!o->activeSelf()) continue;
+    ++shownPages;
+    shownIsRight = eng::headless::EffectiveAlpha(*o) >= 1.0f && ((page == 1) == (s == Scene::SETTING1));
   }
+  if (shownPages != 1 || !shownIsRight) return "state " + ToString(s) + " does not show its own page alone";
   return {};
 }
 

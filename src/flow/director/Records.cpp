@@ -100,9 +100,10 @@ eng::Task GameDirectorFacade::SwitchSettingPage() {
   eng::log::Write("SWITCH SETTING");
   PlaySE(GameEnum::GameSE::CURSOR);
   LockHold hold(&AnimationStateManager::IsAnimating_StartPractice);
+  const bool toFirst = settingCanvasFacade->NextSettingPage() == 0;
   settingCanvasFacade->SwitchSetting();
   co_await eng::Wait(FadeDuration());
-  CurrentScene() = CurrentScene() == Scene::SETTING1 ? Scene::SETTING2 : Scene::SETTING1;
+  CurrentScene() = toFirst ? Scene::SETTING1 : Scene::SETTING2;
   co_await eng::Wait(FadeDuration());
 }
 
@@ -175,6 +176,12 @@ void GameDirectorFacade::StepSettingPress(GameEnum::SettingCanvasButton button) 
     case B::SETTING_TSUMOPINFU_FOLLOWING:
       sound(button == B::SETTING_TSUMOPINFU_PREVIOUS);
       s.Setting_IsTsumoPinfuOn = !s.Setting_IsTsumoPinfuOn;
+      break;
+    case B::SETTING_LANGUAGE_PREVIOUS:
+    case B::SETTING_LANGUAGE_FOLLOWING:
+      // Two languages: either step shows the other one.
+      sound(button == B::SETTING_LANGUAGE_PREVIOUS);
+      s.ChooseLanguage(tx::CurrentLanguage() == tx::Language::English ? tx::Language::Japanese : tx::Language::English);
       break;
     default:
       // A value outside the enumeration: nothing changes, nothing is saved.

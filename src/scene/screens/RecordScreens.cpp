@@ -8,6 +8,7 @@
 #include "records/PlayerRecordSetter.h"
 #include "records/SettingScreen.h"
 #include "records/WeakPointsPanel.h"
+#include "text/Text.h"
 
 namespace rsd::screens {
 
@@ -187,45 +188,56 @@ void BuildSetting(eng::Scene& scene, Built& b) {
   b.director->settingCanvasFacade = &facade;
   GameObject& content = ExpandableContent(root, facade, "SettingContent");
 
-  eng::Text& title = ui::MakeText(content, "settingTitleText", tx::settings_page1_title, {ui::kWidth / 2, 1150},
-                                  {640, 72}, ty::kHeading, pal::kText, eng::TextAlign::MiddleCenter, true);
+  eng::Text& title = ui::MakeText(content, "settingTitleText", "", {ui::kWidth / 2, 1150}, {640, 72}, ty::kHeading,
+                                  pal::kText, eng::TextAlign::MiddleCenter, true);
+  title.Bind([] { return SettingPageTitle(0); });
   ui::MakeRect(content, "HeadingRule", {ui::kWidth / 2, 1098}, {96, 6}, pal::kAccent, 3);
 
   GameSettingObserver_SettingShow& show = root.AddComponent<GameSettingObserver_SettingShow>();
+  // A row: what it sets, its two step buttons, and its value label (one of the observer's twelve,
+  // or a later row's label with what it shows).
   struct Row {
-    tx::Id label;
+    std::function<std::string()> label;
     B previous;
     B following;
     eng::Text** value;
     const char* valueName;
+    std::function<SettingValueLabel()> extraValue = {};
   };
-  const Row page1[] = {
-      {tx::settings_fan_practice, B::SETTING_FAN_PREVIOUS, B::SETTING_FAN_FOLLOWING, &show.isFanPracticeTextComponent,
-       "isFanPracticeTextComponent"},
-      {tx::settings_fu_practice, B::SETTING_FU_PREVIOUS, B::SETTING_FU_FOLLOWING, &show.isFuPracticeTextComponent,
-       "isFuPracticeTextComponent"},
-      {tx::settings_score_practice, B::SETTING_SCORE_PREVIOUS, B::SETTING_SCORE_FOLLOWING, &show.isScorePracticeTextComponent,
-       "isScorePracticeTextComponent"},
-      {tx::settings_quiz_sum, B::SETTING_QUIZ_SUM_PREVIOUS, B::SETTING_QUIZ_SUM_FOLLOWING, &show.settingQuizSumTextComponent,
-       "settingQuizSumTextComponent"},
-      {tx::settings_quiz_scope, B::SETTING_QUIZ_SCOPE_PREVIOUS, B::SETTING_QUIZ_SCOPE_FOLLOWING,
-       &show.settingQuizScopeTextComponent, "settingQuizScopeTextComponent"},
-      {tx::settings_quiz_order, B::SETTING_QUIZ_ORDER_PREVIOUS, B::SETTING_QUIZ_ORDER_FOLLOWING,
-       &show.settingQuizOrderTextComponent, "settingQuizOrderTextComponent"},
-  };
-  const Row page2[] = {
-      {tx::settings_fu_answer_type, B::SETTING_FU_ANSWER_TYPE_PREVIOUS, B::SETTING_FU_ANSWER_TYPE_FOLLOWING,
-       &show.settingFuAnswerTypeTextComponent, "settingFuAnswerTypeTextComponent"},
-      {tx::settings_score_answer_type, B::SETTING_SCORE_ANSWER_TYPE_PREVIOUS, B::SETTING_SCORE_ANSWER_TYPE_FOLLOWING,
-       &show.settingScoreAnswerTypeTextComponent, "settingScoreAnswerTypeTextComponent"},
-      {tx::settings_kiriage_mangan, B::SETTING_KIRIAGE_MANGAN_PREVIOUS, B::SETTING_KIRIAGE_MANGAN_FOLLOWING,
-       &show.settingIsKiriageManganOnTextComponent, "settingIsKiriageManganOnTextComponent"},
-      {tx::settings_kuitan, B::SETTING_KUITAN_PREVIOUS, B::SETTING_KUITAN_FOLLOWING, &show.settingIsKuitanOnTextComponent,
-       "settingIsKuitanOnTextComponent"},
-      {tx::settings_tsumo_pinfu, B::SETTING_TSUMOPINFU_PREVIOUS, B::SETTING_TSUMOPINFU_FOLLOWING,
-       &show.settingIsTsumoPinfuOnTextComponent, "settingIsTsumoPinfuOnTextComponent"},
-      {tx::settings_se, B::SETTING_SE_PREVIOUS, B::SETTING_SE_FOLLOWING, &show.settingIsSEOnTextComponent,
-       "settingIsSEOnTextComponent"},
+  eng::Text* languageValue = nullptr;
+  const std::vector<std::vector<Row>> pages = {
+      {
+          {tx::Live(tx::settings_fan_practice), B::SETTING_FAN_PREVIOUS, B::SETTING_FAN_FOLLOWING, &show.isFanPracticeTextComponent,
+           "isFanPracticeTextComponent"},
+          {tx::Live(tx::settings_fu_practice), B::SETTING_FU_PREVIOUS, B::SETTING_FU_FOLLOWING, &show.isFuPracticeTextComponent,
+           "isFuPracticeTextComponent"},
+          {tx::Live(tx::settings_score_practice), B::SETTING_SCORE_PREVIOUS, B::SETTING_SCORE_FOLLOWING,
+           &show.isScorePracticeTextComponent, "isScorePracticeTextComponent"},
+          {tx::Live(tx::settings_quiz_sum), B::SETTING_QUIZ_SUM_PREVIOUS, B::SETTING_QUIZ_SUM_FOLLOWING,
+           &show.settingQuizSumTextComponent, "settingQuizSumTextComponent"},
+          {tx::Live(tx::settings_quiz_scope), B::SETTING_QUIZ_SCOPE_PREVIOUS, B::SETTING_QUIZ_SCOPE_FOLLOWING,
+           &show.settingQuizScopeTextComponent, "settingQuizScopeTextComponent"},
+          {tx::Live(tx::settings_quiz_order), B::SETTING_QUIZ_ORDER_PREVIOUS, B::SETTING_QUIZ_ORDER_FOLLOWING,
+           &show.settingQuizOrderTextComponent, "settingQuizOrderTextComponent"},
+      },
+      {
+          {tx::Live(tx::settings_fu_answer_type), B::SETTING_FU_ANSWER_TYPE_PREVIOUS, B::SETTING_FU_ANSWER_TYPE_FOLLOWING,
+           &show.settingFuAnswerTypeTextComponent, "settingFuAnswerTypeTextComponent"},
+          {tx::Live(tx::settings_score_answer_type), B::SETTING_SCORE_ANSWER_TYPE_PREVIOUS, B::SETTING_SCORE_ANSWER_TYPE_FOLLOWING,
+           &show.settingScoreAnswerTypeTextComponent, "settingScoreAnswerTypeTextComponent"},
+          {tx::Live(tx::settings_kiriage_mangan), B::SETTING_KIRIAGE_MANGAN_PREVIOUS, B::SETTING_KIRIAGE_MANGAN_FOLLOWING,
+           &show.settingIsKiriageManganOnTextComponent, "settingIsKiriageManganOnTextComponent"},
+          {tx::Live(tx::settings_kuitan), B::SETTING_KUITAN_PREVIOUS, B::SETTING_KUITAN_FOLLOWING,
+           &show.settingIsKuitanOnTextComponent, "settingIsKuitanOnTextComponent"},
+          {tx::Live(tx::settings_tsumo_pinfu), B::SETTING_TSUMOPINFU_PREVIOUS, B::SETTING_TSUMOPINFU_FOLLOWING,
+           &show.settingIsTsumoPinfuOnTextComponent, "settingIsTsumoPinfuOnTextComponent"},
+          {tx::Live(tx::settings_se), B::SETTING_SE_PREVIOUS, B::SETTING_SE_FOLLOWING, &show.settingIsSEOnTextComponent,
+           "settingIsSEOnTextComponent"},
+      },
+      {
+          {tx::Live(tx::settings_language), B::SETTING_LANGUAGE_PREVIOUS, B::SETTING_LANGUAGE_FOLLOWING,
+           &languageValue, "settingLanguageTextComponent", LanguageLabel},
+      },
   };
 
   // Each row: what it sets, then "‹ value ›". The value box fits the longest value text, two lines
@@ -233,45 +245,36 @@ void BuildSetting(eng::Scene& scene, Built& b) {
   constexpr float kTop = 1010;
   constexpr float kRowHeight = 112;
   constexpr float kStep = 88;
-  const auto buildPage = [&](const std::string& name, const Row (&rows)[6]) -> GameObject& {
-    GameObject& page = ui::MakeGroup(content, name);
+  SettingPages& pager = root.AddComponent<SettingPages>();
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    GameObject& page = ui::MakeGroup(content, "setting" + std::to_string(p + 1) + "Object");
     page.AddComponent<eng::CanvasGroup>();
-    for (int i = 0; i < 6; ++i) {
-      const Row& row = rows[i];
+    for (std::size_t i = 0; i < pages[p].size(); ++i) {
+      const Row& row = pages[p][i];
       const float y = kTop - kRowHeight * static_cast<float>(i);
-      const std::string index = name + "Row" + std::to_string(i);
+      const std::string index = page.name() + "Row" + std::to_string(i);
       ui::MakeRect(page, index + "Band", {ui::kWidth / 2, y}, {648, kRowHeight - 12}, pal::kSurface, 16);
-      ui::MakeText(page, index + "Label", row.label, {158, y}, {212, kRowHeight - 12}, ty::kBody, pal::kText,
-                   eng::TextAlign::MiddleLeft, true);
+      ui::MakeText(page, index + "Label", "", {158, y}, {212, kRowHeight - 12}, ty::kBody, pal::kText,
+                   eng::TextAlign::MiddleLeft, true)
+          .Bind(row.label);
       MenuButton<SettingCanvasEvent>(page, facade, row.previous, "‹", {316, y}, {kStep, kStep}, 44);
       ui::MakeRect(page, index + "ValueBox", {474, y}, {212, kStep}, pal::kBackground, 12);
       *row.value = &ui::MakeText(page, row.valueName, "", {474, y}, {204, kStep}, ty::kBody, pal::kAccent,
                                  eng::TextAlign::MiddleCenter, true);
+      if (row.extraValue) show.extraRows.push_back({*row.value, row.extraValue});
       MenuButton<SettingCanvasEvent>(page, facade, row.following, "›", {632, y}, {kStep, kStep}, 44);
     }
-    return page;
-  };
-  GameObject& setting1 = buildPage("setting1Object", page1);
-  GameObject& setting2 = buildPage("setting2Object", page2);
-
-  SettingRefresher& refresher = root.AddComponent<SettingRefresher>();
-  refresher.setting1Object = &setting1;
-  refresher.setting2Object = &setting2;
-  refresher.settingTitleText = &title;
-  SettingSwitcher& switcher = root.AddComponent<SettingSwitcher>();
-  switcher.setting1CanvasFader = &AddFader(setting1);
-  switcher.setting2CanvasFader = &AddFader(setting2);
-  switcher.settingTitleText = &title;
-  facade.settingRefresher = &refresher;
-  facade.settingSwitcher = &switcher;
+    pager.pages.push_back(&page);
+    pager.faders.push_back(&AddFader(page));
+  }
+  pager.settingTitleText = &title;
+  facade.settingPages = &pager;
 
   // Under the pages, on both: the page switch, the reset, the rewarded video and the way back.
   GameObject& pageSwitch =
-      MenuButton<SettingCanvasEvent>(content, facade, B::SWITCH_SETTING, tx::settings_to_page2, {195, 310},
+      MenuButton<SettingCanvasEvent>(content, facade, B::SWITCH_SETTING, ToSettingPage(1), {195, 310},
                                      {310, ui::kButtonHeight});
-  eng::Text* switchText = Caption(pageSwitch, "switchSettingButtonText");
-  refresher.switchSettingButtonText = switchText;
-  switcher.switchSettingButtonText = switchText;
+  pager.switchSettingButtonText = Caption(pageSwitch, "switchSettingButtonText");
   MenuButton<SettingCanvasEvent>(content, facade, B::RESET_SETTING, tx::settings_reset, {525, 310},
                                  {310, ui::kButtonHeight});
   MenuButton<SettingCanvasEvent>(content, facade, B::NO_AD_REWARD, tx::settings_no_ad_reward, {195, 200},
