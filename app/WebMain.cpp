@@ -16,6 +16,7 @@
 #include "platform/sdl/SdlPorts.h"
 #include "platform/sdl/Window.h"
 #include "platform/sqlite/SqliteStore.h"
+#include "platform/testads/TestAdCreatives.h"
 #include "platform/testads/TestAdNetwork.h"
 #include "platform/web/WebPlatform.h"
 #include "flow/FlowServices.h"
@@ -29,16 +30,6 @@
 
 namespace {
 
-// No threads in the page: the test ad network's events are delivered at the start of each frame.
-class AdEventPump : public eng::Behaviour {
- public:
-  explicit AdEventPump(eng::testads::TestAdNetwork& network) : network_(network) {}
-  void Update(float /*dt*/) override { network_.DeliverPending(); }
-
- private:
-  eng::testads::TestAdNetwork& network_;
-};
-
 // Everything the scene uses, alive for the page's lifetime (the browser owns the frames).
 struct WebGame {
   WebGame()
@@ -48,17 +39,14 @@ struct WebGame {
           return c;
         }()),
         texts(kResources),
-        platform(kResources, eng::web::kDataFolder),
-        webShare(platform.toast) {}
+        platform(kResources, eng::web::kDataFolder) {}
 
   static constexpr const char* kResources = "/resources";
   eng::testads::TestAdNetwork adNetwork;
   eng::headless::SystemClock clock;
   eng::headless::SeededRandom random;
   eng::headless::FolderTextResources texts;
-  eng::sdl::DesktopPlatform platform;
-  eng::web::WebUrlOpener url;
-  eng::web::WebShare webShare;
+  eng::web::WebPlatform platform;
   std::unique_ptr<eng::KeyValueStore> store;
   std::unique_ptr<eng::AnswerHistory> history;  // after the store: it is destroyed first
   std::unique_ptr<eng::Scene> scene;
@@ -191,30 +179,26 @@ int main() {
   }
   game->history = std::move(opened.history);
 
-  // The window's sound and screenshots; the browser's own tabs and share sheet.
+  // The window's sound and screenshots, the browser's own tabs and share sheet; the page's first
+  // visit follows the browser's language, a stored choice wins afterwards. (The script goes into
+  // the build's metadata as written: a backslash escape or an empty '' in it breaks the build.)
   eng::PlatformPorts platform = game->platform.platformPorts();
-  platform.url = &game->url;
-  platform.share = &game->webShare;
-  // The page's first visit follows the browser's language; a stored choice wins afterwards.
-  platform.locale = EM_ASM_INT({ return /^ja\b/i.test(navigator.language || '') ? 1 : 0; }) != 0 ? "ja" : "en";
+  platform.locale = EM_ASM_INT({ return (navigator.language || "").toLowerCase().split("-")[0] == "ja" ? 1 : 0; }) != 0 ? "ja" : "en";
   const eng::Ports ports = eng::MakePorts(game->store.get(), &game->clock, &game->random, &game->texts, platform,
                                           &game->adNetwork, game->history.get());
 
   game->scene = std::make_unique<eng::Scene>(ports);
   eng::Scene& scene = *game->scene;
+  // No threads in the page: the test ad network's events are delivered at the start of each frame.
+  eng::testads::CreateAdEventPump(scene, game->adNetwork);
   game->resources.testAds = &game->adNetwork;
   rsd::BuildGame(scene, game->resources);
-  scene.CreateObject("AdEventPump").AddComponent<AdEventPump>(game->adNetwork);
 
   eng::sdl::WindowOptions window = game->platform.Options();
   // A browser whose main pointer is a finger is a phone's or a tablet's, with no keyboard until one
   // is pressed; any other (a mouse, a trackpad) comes with a keyboard.
   rsd::ShowKeyHints(scene, EM_ASM_INT({ return window.matchMedia('(pointer: coarse)').matches ? 0 : 1; }) != 0);
-  window.onKey = [&scene](SDL_Keycode key) {
-    rsd::NoteKeyPress(scene);
-    eng::GameObject* target = rsd::PressableButton(scene, rsd::ShortcutTargets(app::ShortcutKeyName(key), scene));
-    return target != nullptr && eng::sdl::PressObject(scene, *target);
-  };
+  window.onKey = app::ShortcutKeyHandler(scene);
   if (!eng::web::StartWebWindow(scene, window)) return 1;
   return 0;
 }

@@ -12,9 +12,7 @@
 #include <string_view>
 
 #include "engine/Engine.h"
-#include "platform/headless/Harness.h"
 #include "platform/headless/HeadlessPorts.h"
-#include "platform/sdl/Fonts.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SdlPorts.h"
 #include "platform/sdl/Window.h"
@@ -131,6 +129,14 @@ const char* ShortcutKeyName(int key) {
   }
 }
 
+std::function<bool(int key)> ShortcutKeyHandler(eng::Scene& scene) {
+  return [&scene](int key) {
+    rsd::NoteKeyPress(scene);
+    eng::GameObject* target = rsd::PressableButton(scene, rsd::ShortcutTargets(ShortcutKeyName(key), scene));
+    return target != nullptr && eng::sdl::PressObject(scene, *target);
+  };
+}
+
 int RunWindowed(const Options& options, const WindowHooks& hooks) {
   std::filesystem::path dataDir;
   try {
@@ -200,11 +206,7 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
     // keys once one is pressed.
     const std::string_view platformName = SDL_GetPlatform();
     rsd::ShowKeyHints(scene, platformName != "Android" && platformName != "iOS");
-    window.onKey = [&scene](SDL_Keycode key) {
-      rsd::NoteKeyPress(scene);
-      eng::GameObject* target = rsd::PressableButton(scene, rsd::ShortcutTargets(ShortcutKeyName(key), scene));
-      return target != nullptr && eng::sdl::PressObject(scene, *target);
-    };
+    window.onKey = ShortcutKeyHandler(scene);
     if (hooks.beforeFrame) window.beforeFrame = [&](long frame) { hooks.beforeFrame(scene, frame); };
     if (hooks.afterFrame) window.afterFrame = [&](long frame, bool drawn) { hooks.afterFrame(scene, frame, drawn); };
     code = eng::sdl::RunWindow(scene, window);

@@ -1,10 +1,7 @@
 #pragma once
 // The app in a desktop window: the whole game on the SDL ports, the stored settings in the data
 // folder, the quiz bank loading over the first frames while the title fades in.
-#include <filesystem>
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "HeadlessRun.h"
 #include "Options.h"
@@ -38,5 +35,10 @@ HeadlessHooks OffscreenHeadlessHooks();
 
 // The shortcut name (rsd::ShortcutTargets) of an SDL key code, "" for a key with no shortcut.
 const char* ShortcutKeyName(int key);
+
+// The window's and the page's key handler (WindowOptions::onKey): notes that a keyboard is at
+// hand, then presses what the key's shortcut names on the open screen, if anything. True when
+// the key pressed a button. `scene` is borrowed for the handler's lifetime.
+std::function<bool(int key)> ShortcutKeyHandler(eng::Scene& scene);
 
 }  // namespace app

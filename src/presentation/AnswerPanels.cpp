@@ -7,6 +7,7 @@
 #include "presentation/CommonQuizSetter.h"
 #include "presentation/PresentationConfig.h"
 #include "scoring/ScoreTable.h"
+#include "text/Text.h"
 
 namespace rsd {
 namespace {
@@ -61,12 +62,12 @@ void NextQuestionButtonDisplayer::DeleteText() { Activate(nextQuestionButtonText
 int QuizSumCountDisplayer::QuizSumLimit() const { return allQuizSum >= 0 ? allQuizSum : Config().AllQuizSum; }
 
 void QuizSumCountDisplayer::Start() {
-  if (textComponent != nullptr) textComponent->text = "【0問】";
+  if (textComponent != nullptr) textComponent->text = tx::Format<tx::quiz_hand_count>("0");
 }
 
 void QuizSumCountDisplayer::FixedUpdate() {
   displayCounter = std::min(displayCounter + 100, std::max(QuizSumLimit(), 0));
-  if (textComponent != nullptr) textComponent->text = "【" + score::GroupThousands(displayCounter) + "問】";
+  if (textComponent != nullptr) textComponent->text = tx::Format<tx::quiz_hand_count>(score::GroupThousands(displayCounter));
 }
 
 }  // namespace rsd

@@ -12,6 +12,7 @@
 #include "scoring/AnswerScoreInfo.h"
 #include "scoring/FuGroup.h"
 #include "scoring/ScoreTable.h"
+#include "text/Text.h"
 
 namespace rsd {
 namespace {
@@ -58,31 +59,33 @@ void ShowMarker(eng::GameObject* marker, const eng::Image& tile) {
   marker->SetActive(true);
 }
 
-std::string_view SituationText(int yakuNumber) {
+// The yaku that the hand's situation gives (not its tiles), each followed by a gap; empty for others.
+std::string SituationText(int yakuNumber) {
   switch (yakuNumber) {
-    case 0: return "門前清自摸和　";
-    case 1: return "立直　";
-    case 2: return "一発　";
-    case 3: return "槍槓　";
-    case 4: return "嶺上開花　";
-    case 5: return "海底摸月　";
-    case 6: return "河底撈魚　";
-    case 21: return "ダブル立直　";
-    case 37: return "天和　";
-    case 38: return "地和　";
-    default: return {};
+    case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 21: case 37: case 38:
+      return tx::Format<tx::quiz_situation_item>(GameConverter::YakuShownName(yakuNumber));
+    default:
+      return {};
   }
+}
+
+// The house rules that took a hand's only yaku, joined on one line.
+std::string NoYakuRules(const QuizDisplaySnapshot& s) {
+  if (s.isTanyaoDropped && s.isPinfuDropped) {
+    return tx::Format<tx::answer_rule_both>(tx::Get(tx::answer_rule_no_kuitan), tx::Get(tx::answer_rule_no_tsumo_pinfu));
+  }
+  if (s.isTanyaoDropped) return std::string(tx::Get(tx::answer_rule_no_kuitan));
+  if (s.isPinfuDropped) return std::string(tx::Get(tx::answer_rule_no_tsumo_pinfu));
+  return {};
 }
 
 // Why a hand without yaku has none: the rule that took its only yaku away, on a line of its own so
 // the explanation under it never breaks mid-word.
 std::string NoYakuReason(const QuizDisplaySnapshot& s) {
-  if (s.noYakuRules.empty()) return "役がありません";
+  if (!s.isTanyaoDropped && !s.isPinfuDropped) return std::string(tx::Get(tx::answer_no_yaku_reason));
   std::string reason;
-  const bool tanyao = s.noYakuRules.find("喰いタンなし") != std::string::npos;
-  const bool pinfu = s.noYakuRules.find("ツモ平和なし") != std::string::npos;
-  if (tanyao) reason = "喰いタンなし\n鳴いた断幺九は役になりません";
-  if (pinfu) reason += std::string(reason.empty() ? "" : "\n") + "ツモ平和なし\nツモの平和は役になりません";
+  if (s.isTanyaoDropped) reason = tx::Get(tx::answer_rule_no_kuitan_reason);
+  if (s.isPinfuDropped) reason += (reason.empty() ? "" : "\n") + std::string(tx::Get(tx::answer_rule_no_tsumo_pinfu_reason));
   return reason;
 }
 
@@ -97,8 +100,8 @@ QuizDisplaySnapshot MakeQuizDisplaySnapshot(int currentQuizNumber, const QuizDat
   s.fanSum = fan.fanSum;
   s.yakuList = fan.yakuList.ToVector();
   if (fan.fanSum == 0) {
-    if (fan.isTanyaoDropped) s.noYakuRules = "喰いタンなし";
-    if (fan.isPinfuDropped) s.noYakuRules += std::string(s.noYakuRules.empty() ? "" : "・") + "ツモ平和なし";
+    s.isTanyaoDropped = fan.isTanyaoDropped;
+    s.isPinfuDropped = fan.isPinfuDropped;
   }
   s.beforeFu = fu.beforeFu;
   s.floorFu = fu.floorFu;
@@ -123,7 +126,11 @@ float EstimatedEms(std::string_view utf8) {
   float ems = 0;
   for (std::size_t i = 0; i < utf8.size(); ++i) {
     const auto byte = static_cast<unsigned char>(utf8[i]);
-    if (byte < 0x80) {
+    if (byte == ' ') {
+      ems += 0.3f;
+    } else if ((byte | 0x20) >= 'a' && (byte | 0x20) <= 'z') {
+      ems += 0.56f;
+    } else if (byte < 0x80) {
       ems += 0.62f;
     } else if ((byte & 0xC0) != 0x80) {
       ems += 1.0f;  // the lead byte of a wide character
@@ -170,10 +177,10 @@ void CommonQuizSetter::Draw(const QuizDisplaySnapshot& s, const QuizDisplayConst
   problems_.clear();
   const QuizData& q = s.quiz;
 
-  SetText(quizNumberText, "No." + std::to_string(s.currentQuizNumber + 1));
+  SetText(quizNumberText, tx::Format<tx::quiz_number>(s.currentQuizNumber + 1));
   try {
-    SetText(kazeInfoText, std::string(GameConverter::ConvertToString(q.bakaze)) + "場・" +
-                              std::string(GameConverter::ConvertToString(q.jikaze)) + "家");
+    SetText(kazeInfoText, tx::Format<tx::quiz_winds>(GameConverter::ConvertToString(q.bakaze),
+                                                     GameConverter::ConvertToString(q.jikaze)));
   } catch (const std::exception&) {
     SetText(kazeInfoText, "");
     Problem("quiz " + std::to_string(q.quizNum) + ": wind without a text");
@@ -187,7 +194,7 @@ void CommonQuizSetter::Draw(const QuizDisplaySnapshot& s, const QuizDisplayConst
   for (const auto& entry : s.yakuList) {
     if (!entry.empty()) situation += SituationText(entry[0]);
   }
-  SetText(situationYakuTextComponent, situation.empty() ? "状況役なし" : situation);
+  SetText(situationYakuTextComponent, situation.empty() ? std::string(tx::Get(tx::quiz_situation_none)) : situation);
 
   DrawFanPanel(s, c);
   DrawFuPanel(s, c);
@@ -278,6 +285,14 @@ void CommonQuizSetter::DrawHand(const QuizData& q, const QuizDisplayConstants& c
   if (tsumoInfoText != nullptr) {
     const float scale = haiImagesRect != nullptr ? haiImagesRect->transform.localScale.x : 1.0f;
     KeepTextSize(tsumoInfoText, scale);
+    if (!winLabelW_) winLabelW_ = tsumoInfoText->transform.size.x;
+    tsumoInfoText->transform.size.x = *winLabelW_;
+    if (auto* t = tsumoInfoText->GetComponent<eng::Text>()) {
+      t->text = tx::Get(Has(q.agariHai, "T") ? tx::quiz_win_tsumo : tx::quiz_win_ron);
+      // The estimate is tight for Latin letters: a word past the built width gets a quarter more.
+      const float wanted = EstimatedEms(t->text) * static_cast<float>(t->fontSize);
+      if (wanted > *winLabelW_) tsumoInfoText->transform.size.x = wanted * 1.25f;
+    }
     // Beside the winning tile where the row has room, else under it, short of the row's right end.
     const eng::Vec2 label = tsumoInfoText->transform.size;
     const float rowW = haiImagesRect != nullptr ? haiImagesRect->transform.size.x : eng::kCanvasWidth;
@@ -287,7 +302,6 @@ void CommonQuizSetter::DrawHand(const QuizData& q, const QuizDisplayConstants& c
     } else {
       tsumoInfoText->transform.localPosition = {std::min(x + c.haiDisplayInterval, (rowW - label.x) / scale), y0 - 4};
     }
-    if (auto* t = tsumoInfoText->GetComponent<eng::Text>()) t->text = Has(q.agariHai, "T") ? "ツモ" : "ロン";
   }
 }
 
@@ -322,7 +336,7 @@ void CommonQuizSetter::DrawIndicators(const QuizDisplaySnapshot& s, const QuizDi
     origin = {indicatorHome_->second.x + labelX - indicatorHome_->first, indicatorHome_->second.y};
   }
   const float end = row(q.doraIndicatorList, doraIndicatorImages, origin.x, origin.y, "dora indicators");
-  SetText(doraIndicatorInfoText, q.doraIndicatorList.empty() ? "" : "表示牌");
+  SetText(doraIndicatorInfoText, q.doraIndicatorList.empty() ? std::string() : std::string(tx::Get(tx::quiz_indicator_label)));
 
   int dora = 0, red = 0, ura = 0;
   bool riichi = false;
@@ -344,16 +358,16 @@ void CommonQuizSetter::DrawIndicators(const QuizDisplaySnapshot& s, const QuizDi
       const float labelW = uraDoraInfoText != nullptr ? uraDoraInfoText->gameObject().transform.size.x : 0;
       const float tilesEnd = row(q.uraIndicatorList, uraIndicatorImages, labelW + 4, 0, "ura-dora indicators");
       if (uraDoraFanText != nullptr) {
-        uraDoraFanText->text = std::to_string(ura) + "翻";
+        uraDoraFanText->text = tx::Format<tx::answer_han>(ura);
         uraDoraFanText->gameObject().transform.localPosition.x = tilesEnd + 6;
       }
     }
   }
-  SetText(uraDoraInfoText, showUra ? "裏ドラ" : "");
+  SetText(uraDoraInfoText, showUra ? std::string(tx::Get(tx::quiz_ura_label)) : std::string());
   std::string breakdown;
   if (dora + red + ura > 0 || showUra) {
-    breakdown = "ドラ内訳　ドラ " + std::to_string(dora) + "翻　赤ドラ " + std::to_string(red) + "翻";
-    if (riichi || ura > 0) breakdown += "　裏ドラ " + std::to_string(ura) + "翻";
+    breakdown = riichi || ura > 0 ? tx::Format<tx::answer_dora_breakdown_ura>(dora, red, ura)
+                                  : tx::Format<tx::answer_dora_breakdown>(dora, red);
   }
   SetText(doraBreakdownText, breakdown);
 }
@@ -387,7 +401,7 @@ void CommonQuizSetter::DrawDora(const QuizData& q, const QuizDisplayConstants& c
     dx += c.doraHaiDisplayRate * img.sprite->nativeSize.x;
     ++n;
   }
-  SetText(doraInfoText, n > 0 ? "ドラ" : "表示牌ドラなし");
+  SetText(doraInfoText, std::string(tx::Get(n > 0 ? tx::quiz_dora_label : tx::quiz_no_dora)));
   // With no dora the row ends after its label's text.
   float labelEnd = origin.x;
   if (doraInfoText != nullptr) {
@@ -400,11 +414,11 @@ void CommonQuizSetter::DrawDora(const QuizData& q, const QuizDisplayConstants& c
 void CommonQuizSetter::DrawFanPanel(const QuizDisplaySnapshot& s, const QuizDisplayConstants& c) {
   if (s.fanSum == 0) {
     // Only the quiz browser shows such a hand: it cannot win, and the panel says why.
-    SetText(fanSumTextComponent, "役なし");
+    SetText(fanSumTextComponent, std::string(tx::Get(tx::answer_no_yaku)));
     SetText(fansTextComponent, NoYakuReason(s));
     return;
   }
-  SetText(fanSumTextComponent, s.fanSum == 999 ? std::string() : std::to_string(s.fanSum) + "翻");
+  SetText(fanSumTextComponent, s.fanSum == 999 ? std::string() : tx::Format<tx::answer_han>(s.fanSum));
   std::vector<ListItem> items;
   int dora = 0;
   for (const auto& entry : s.yakuList) {
@@ -418,14 +432,14 @@ void CommonQuizSetter::DrawFanPanel(const QuizDisplaySnapshot& s, const QuizDisp
       dora += han;
       continue;
     }
-    const std::string_view name = GameConverter::YakuNameOrEmpty(no);
+    const std::string_view name = GameConverter::YakuShownName(no);
     if (name.empty()) {
       Problem("quiz " + std::to_string(s.quiz.quizNum) + ": yaku number " + std::to_string(no) + " has no name");
       continue;
     }
-    items.push_back({std::string(name), "(" + std::to_string(han) + ")"});
+    items.push_back({std::string(name), tx::Format<tx::answer_yaku_han>(han)});
   }
-  if (dora > 0) items.push_back({"ドラ" + std::to_string(dora), ""});
+  if (dora > 0) items.push_back({tx::Format<tx::answer_dora_item>(dora), ""});
   if (fansTextComponent != nullptr) {
     const eng::Vec2 box = fansTextComponent->gameObject().transform.size;
     const FittedText fitted = FitList(items, box.x, box.y, {kYakuListSizes.begin(), kYakuListSizes.end()},
@@ -458,6 +472,10 @@ void CommonQuizSetter::DrawFuPanel(const QuizDisplaySnapshot& s, const QuizDispl
   SetText(beforeFuText, "");
   eng::Text* basics = fusTextComponent.empty() ? nullptr : fusTextComponent[0];
 
+  if (fuSumTextComponent != nullptr) {
+    if (!fuSumW_) fuSumW_ = fuSumTextComponent->gameObject().transform.size.x;
+    fuSumTextComponent->gameObject().transform.size.x = *fuSumW_;
+  }
   using TA = GameEnum::TokushuAgari;
   if (s.fanSum > 4) {
     std::string limit;
@@ -467,32 +485,38 @@ void CommonQuizSetter::DrawFuPanel(const QuizDisplaySnapshot& s, const QuizDispl
       Problem("quiz " + std::to_string(s.quiz.quizNum) + ": limit grade without a name");
     }
     SetText(fuSumTextComponent, limit);
+    if (fuSumTextComponent != nullptr) {
+      // A limit's name is the longest total and stands alone on its line: a long one (English)
+      // widens its box to the right, with a quarter more than the estimate, tight for Latin letters.
+      const float wanted = EstimatedEms(limit) * static_cast<float>(fuSumTextComponent->fontSize);
+      if (wanted > *fuSumW_) fuSumTextComponent->gameObject().transform.size.x = wanted * 1.25f;
+    }
     SetText(basics, "");
     return;
   }
   if (s.tokushuAgari == TA::KUIPINFU) {
-    SetText(fuSumTextComponent, "30符");
-    SetText(basics, "(喰いピン形 30符)");
+    SetText(fuSumTextComponent, tx::Format<tx::answer_fu>(30));
+    SetText(basics, std::string(tx::Get(tx::answer_fu_open_pinfu)));
     return;
   }
   if (s.tokushuAgari == TA::TSUMOPINFU) {
-    SetText(fuSumTextComponent, "20符");
-    SetText(basics, "(ツモ平和 20符)");
+    SetText(fuSumTextComponent, tx::Format<tx::answer_fu>(20));
+    SetText(basics, std::string(tx::Get(tx::answer_fu_pinfu_tsumo)));
     return;
   }
   if (s.tokushuAgari == TA::CHIHTOITSU) {
-    SetText(fuSumTextComponent, "25符");
-    SetText(basics, "(七対子 25符)");
+    SetText(fuSumTextComponent, tx::Format<tx::answer_fu>(25));
+    SetText(basics, std::string(tx::Get(tx::answer_fu_chiitoitsu)));
     return;
   }
-  SetText(fuSumTextComponent, std::to_string(s.floorFu) + "符");
-  std::string line = "副底：20符　";
-  if (s.tsumoFu == GameEnum::TsumoFu::TSUMO_FU) line += "ツモ符：2符　";
-  if (s.tsumoFu == GameEnum::TsumoFu::MENZEN_KAFU) line += "門前加符（ロン符）：10符　";
+  SetText(fuSumTextComponent, tx::Format<tx::answer_fu>(s.floorFu));
+  std::string line(tx::Get(tx::answer_fu_base));
+  if (s.tsumoFu == GameEnum::TsumoFu::TSUMO_FU) line += tx::Get(tx::answer_fu_tsumo);
+  if (s.tsumoFu == GameEnum::TsumoFu::MENZEN_KAFU) line += tx::Get(tx::answer_fu_menzen_ron);
   switch (s.tenpaiFu) {
-    case GameEnum::TenpaiFu::TANKI: line += "単騎待ち：2符　"; break;
-    case GameEnum::TenpaiFu::KANCHAN: line += "嵌張待ち：2符"; break;
-    case GameEnum::TenpaiFu::PENCHAN: line += "辺張待ち：2符"; break;
+    case GameEnum::TenpaiFu::TANKI: line += tx::Get(tx::answer_fu_wait_tanki); break;
+    case GameEnum::TenpaiFu::KANCHAN: line += tx::Get(tx::answer_fu_wait_kanchan); break;
+    case GameEnum::TenpaiFu::PENCHAN: line += tx::Get(tx::answer_fu_wait_penchan); break;
     case GameEnum::TenpaiFu::NONE: break;
   }
   SetText(basics, line);
@@ -506,7 +530,7 @@ void CommonQuizSetter::DrawFuPanel(const QuizDisplaySnapshot& s, const QuizDispl
     if (r < mentsuFuReasonTexts.size()) SetText(mentsuFuReasonTexts[r], FuGroupOf(s.mentsuFuList[r]).reason);
   }
   DrawWaitRow(s, s.mentsuFuList.size(), c);
-  SetText(beforeFuText, "(切り上げ前" + std::to_string(s.beforeFu) + "符)");
+  SetText(beforeFuText, tx::Format<tx::answer_fu_before_rounding>(s.beforeFu));
 }
 
 void CommonQuizSetter::DrawFuRow(int r, const MentsuFu& group, const QuizDisplayConstants& c) {
@@ -516,7 +540,7 @@ void CommonQuizSetter::DrawFuRow(int r, const MentsuFu& group, const QuizDisplay
   const float ry = origin.y;
   eng::Text* label = static_cast<std::size_t>(r) < mentsuFuTexts.size() ? mentsuFuTexts[static_cast<std::size_t>(r)]
                                                                           : nullptr;
-  SetText(label, std::to_string(group.fu) + "符");
+  SetText(label, tx::Format<tx::answer_fu_row>(group.fu));
   bool stacked = false;
   bool won = false;
   const auto& tiles = group.haiList;
@@ -596,7 +620,7 @@ void CommonQuizSetter::DrawWaitRow(const QuizDisplaySnapshot& s, std::size_t slo
     rx += size.x;
     if ((Has(code, "L") || Has(code, "T")) && j == 0) rx += 10.0f;
   }
-  if (tenpaiFuText != nullptr) tenpaiFuText->text = "2符";
+  if (tenpaiFuText != nullptr) tenpaiFuText->text = tx::Format<tx::answer_fu_row>(2);
   PlaceFigure(tenpaiFuText, tenpaiFuReasonText, rx + 4, 1.0f);
   SetText(tenpaiFuReasonText, shape->name);
 }
@@ -604,8 +628,9 @@ void CommonQuizSetter::DrawWaitRow(const QuizDisplaySnapshot& s, std::size_t slo
 void CommonQuizSetter::DrawScoreLine(const QuizDisplaySnapshot& s) {
   if (s.fanSum == 0) {
     SetText(basePointsText, "");
-    SetText(scoreTextComponent, "役なしのため和了できません" +
-                                    (s.noYakuRules.empty() ? std::string() : "（" + s.noYakuRules + "）"));
+    const std::string rules = NoYakuRules(s);
+    SetText(scoreTextComponent, rules.empty() ? std::string(tx::Get(tx::answer_score_cannot_win))
+                                              : tx::Format<tx::answer_score_cannot_win_rules>(rules));
     return;
   }
   BasePointsInputs in;
@@ -618,24 +643,27 @@ void CommonQuizSetter::DrawScoreLine(const QuizDisplaySnapshot& s) {
   SetText(basePointsText, BasePointsLine(in));
 
   const int score = s.actualScore;
-  std::string line = score::GroupThousands(score) + "点";
+  const std::string total = score::GroupThousands(score);
+  std::string line;
   if (Has(s.quiz.agariHai, "L")) {
-    line += " (放銃者：" + std::to_string(score) + "点)";
+    line = tx::Format<tx::answer_score_ron>(total, score);
   } else if (s.quiz.jikaze != GameEnum::Kaze::TON) {
     const int dealer = score / 200 * 100;
     int each = score / 400 * 100;
     if (each != score / 4) each += 100;
-    line += " (親：" + std::to_string(dealer) + "点　子：各" + std::to_string(each) + "点)";
+    line = tx::Format<tx::answer_score_tsumo_non_dealer>(total, dealer, each);
   } else {
-    line += " (子：各" + std::to_string(score / 3) + "点)";
+    line = tx::Format<tx::answer_score_tsumo_dealer>(total, score / 3);
   }
   if (s.isKiriageMangan) {
-    line += "　[切り上げ満貫]";
+    line += tx::Get(tx::answer_score_kiriage_mark);
   } else {
     if (s.scoreAnswerType == GameEnum::Setting_ScoreAnswerType::SCORE_VIEW && s.viewScore != s.actualScore) {
-      line += "　[早見表：" + std::to_string(s.viewScore) + "]";
+      line += tx::Format<tx::answer_score_table_mark>(s.viewScore);
     }
-    if ((s.fanSum == 3 || s.fanSum == 4) && s.manganInfo == GameEnum::ManganInfo::MANGAN) line += "　[満貫]";
+    if ((s.fanSum == 3 || s.fanSum == 4) && s.manganInfo == GameEnum::ManganInfo::MANGAN) {
+      line += tx::Get(tx::answer_score_mangan_mark);
+    }
   }
   SetText(scoreTextComponent, line);
 }

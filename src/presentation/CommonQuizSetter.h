@@ -46,7 +46,8 @@ struct ListItem {
   std::string small;
 };
 // Width of `utf8` in ems, on the safe side for the app's fonts: a full em for every wide
-// character, 0.62 for ASCII.
+// character, 0.62 for ASCII digits and signs, 0.56 for a Latin letter and 0.3 for a space (English
+// names are mostly letters, which the fonts draw narrower).
 float EstimatedEms(std::string_view utf8);
 // The line height the fitting allows per em (the fonts' line skip is 1.45 em at most).
 inline constexpr float kLineEms = 1.5f;
@@ -64,9 +65,10 @@ struct QuizDisplaySnapshot {
   // Han answer.
   int fanSum = 0;
   std::vector<YakuEntry> yakuList;
-  // With no yaku left (fanSum 0), the house rules that took them away ("喰いタンなし"); empty when
-  // the hand has yaku.
-  std::string noYakuRules;
+  // With no yaku left (fanSum 0), the house rules that took them away (open tanyao, pinfu by
+  // self-draw); both false when the hand has yaku.
+  bool isTanyaoDropped = false;
+  bool isPinfuDropped = false;
   // Fu answer.
   int beforeFu = 0;
   int floorFu = 0;
@@ -168,6 +170,10 @@ class CommonQuizSetter : public eng::Behaviour {
   // indicators move right past a long dora row.
   float doraRowEnd_ = 0;
   std::optional<std::pair<float, eng::Vec2>> indicatorHome_;
+  // The widths of the self-draw / discard label and of the fu total as built: a longer word
+  // (English) widens them, so each stays on one line.
+  std::optional<float> winLabelW_;
+  std::optional<float> fuSumW_;
 };
 
 class AnswerFanInfo;

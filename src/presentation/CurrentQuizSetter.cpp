@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "records/RateText.h"
+#include "text/Text.h"
 
 namespace rsd {
 namespace {
@@ -43,7 +44,7 @@ void CurrentQuizSetter::Draw(const StatisticsSnapshot& s, const StatisticsConsta
       t->text.clear();
       t->color = c.normalTextColor;
     } else {
-      t->text = std::to_string(s.consecutiveCorrectAnswersSum) + "問連続正解中";
+      t->text = tx::Format<tx::quiz_stats_streak>(s.consecutiveCorrectAnswersSum);
       t->color = s.consecutiveCorrectAnswersSum >= c.consecutiveCorrectAnswersValuateBorder ? c.goodTextColor
                                                                                              : c.normalTextColor;
     }

@@ -2,6 +2,7 @@
 
 #include "records/GameSettingManager.h"
 #include "selection/CurrentQuizChoicesManager.h"
+#include "text/Text.h"
 #include "uikit/Palette.h"
 
 namespace rsd {
@@ -13,25 +14,25 @@ void Activate(eng::GameObject* o, bool on) {
 
 std::string QuizPromptText(Question question, const QuizPromptInputs& in) {
   const QuestionStep step = in.asked.StepOf(question);
-  std::string text = "問 " + std::to_string(step.number) + "/" + std::to_string(step.total) + "　";
+  auto prompt = [&step](tx::Id id) { return tx::Format(id, step.number, step.total); };
   switch (question) {
     case Question::Fan:
-      return text + (in.fanQuizType == GameEnum::FanQuizType::YAKUMAN ? "役満は？" : "何翻？");
+      return prompt(in.fanQuizType == GameEnum::FanQuizType::YAKUMAN ? tx::quiz_prompt_yakuman : tx::quiz_prompt_han);
     case Question::Fu:
-      if (in.fuQuizType == GameEnum::FuQuizType::MANGAN_INFO) return text + "満貫以上のどれ？";
-      return text + (in.fuAnswerType == GameEnum::Setting_FuAnswerType::BEFORE_FU ? "何符？（切り上げ前）"
-                                                                                   : "何符？（切り上げ後）");
+      if (in.fuQuizType == GameEnum::FuQuizType::MANGAN_INFO) return prompt(tx::quiz_prompt_limit);
+      return prompt(in.fuAnswerType == GameEnum::Setting_FuAnswerType::BEFORE_FU ? tx::quiz_prompt_fu_before
+                                                                                  : tx::quiz_prompt_fu_rounded);
     case Question::Score:
       switch (in.scoreAnswerType) {
         case GameEnum::Setting_ScoreAnswerType::SCORE_VIEW:
-          return text + "何点？（早見表）";
+          return prompt(tx::quiz_prompt_score_table);
         case GameEnum::Setting_ScoreAnswerType::CALL:
-          return text + "何点？（コール形式）";
+          return prompt(tx::quiz_prompt_score_call);
         default:
-          return text + "何点？（最終アガリ点数）";
+          return prompt(tx::quiz_prompt_score_total);
       }
   }
-  return text;
+  return prompt(tx::quiz_prompt_step);
 }
 
 QuizPromptInputs PromptInputsFromServices() {
@@ -59,16 +60,16 @@ bool QuizAllRight(const std::array<bool, 3>& asked, const std::array<FirstPress,
 }
 
 std::string QuizVerdictText(const std::array<bool, 3>& asked, const std::array<FirstPress, 3>& first) {
-  static const char* const kNames[3] = {"翻", "符", "点"};
+  static constexpr tx::Id kNames[3] = {tx::quiz_verdict_han, tx::quiz_verdict_fu, tx::quiz_verdict_points};
   std::string marks;
   for (std::size_t i = 0; i < 3; ++i) {
     if (!asked[i]) continue;
     // A question the player never answered (the answer was shown instead) has no mark to give.
-    const char* mark = first[i] == FirstPress::Right ? "○" : first[i] == FirstPress::Wrong ? "×" : "－";
-    marks += std::string("　") + kNames[i] + " " + mark;
+    const std::string_view mark = first[i] == FirstPress::Right ? "○" : first[i] == FirstPress::Wrong ? "×" : "－";
+    marks += tx::Format<tx::quiz_verdict_mark>(tx::Get(kNames[i]), mark);
   }
   if (marks.empty()) return {};
-  return (QuizAllRight(asked, first) ? "正解！" : "不正解") + marks;
+  return std::string(tx::Get(QuizAllRight(asked, first) ? tx::quiz_verdict_right : tx::quiz_verdict_wrong)) + marks;
 }
 
 void QuizCoach::HideTriedMarks() {

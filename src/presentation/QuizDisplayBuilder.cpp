@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "text/Text.h"
 #include "uikit/Palette.h"
 
 namespace rsd {
@@ -109,7 +110,7 @@ QuizDisplay BuildQuizDisplay(eng::GameObject& parent, eng::Rect area, QuizDispla
   // Quiz number and winds.
   setter.quizNumberText =
       &AddLabel(Place(root.CreateChild("quizNumberText"), kMargin, y(42), 240, 42), 28, eng::TextAlign::MiddleLeft);
-  setter.kazeInfoText = &AddLabel(Place(root.CreateChild("kazeInfoText"), w - kMargin - 260, y(42), 260, 42), 28,
+  setter.kazeInfoText = &AddLabel(Place(root.CreateChild("kazeInfoText"), w - kMargin - 400, y(42), 400, 42), 28,
                                   eng::TextAlign::MiddleRight);
   setter.situationYakuTextComponent =
       &AddLabel(Place(root.CreateChild("situationYakuTextComponent"), kMargin, y(78), w - 2 * kMargin, 36),
@@ -197,7 +198,7 @@ QuizDisplay BuildQuizDisplay(eng::GameObject& parent, eng::Rect area, QuizDispla
     setter.uraIndicatorImages.push_back(&AddTile(ura, Indexed("uraIndicatorImages", i), {0, 0}));
   }
   setter.uraDoraFanText =
-      &AddLabel(Place(ura.CreateChild("uraDoraFanText"), 0, 0, 60, kDoraH), kLabelSize, eng::TextAlign::MiddleLeft);
+      &AddLabel(Place(ura.CreateChild("uraDoraFanText"), 0, 0, 84, kDoraH), kLabelSize, eng::TextAlign::MiddleLeft);
   ura.SetActive(false);
 
   // Fu panel: the total with the fu before rounding beside it, the basics on a line of their own
@@ -321,10 +322,10 @@ StatisticsStrip BuildStatisticsStrip(eng::GameObject& parent, eng::Rect area, en
   };
   const Cell upperLeft{kMargin, lineH, rightX - kGap}, upperRight{rightX, lineH, area.w - kMargin};
   const Cell lowerLeft{kMargin, 0, rightX - kGap}, lowerRight{rightX, 0, area.w - kMargin};
-  auto caption = [&](const char* name, const char* text, Cell c) {
+  auto caption = [&](const char* name, tx::Id text, Cell c) {
     auto& t = AddLabel(Place(root.CreateChild(name), c.x, c.y, kCaptionW, lineH), kSmallSize,
                        eng::TextAlign::MiddleLeft, kCaptionColor);
-    t.text = text;
+    t.Bind(tx::Live(text));
   };
   auto rate = [&](const char* name, Cell c) -> eng::Text* {
     return &AddLabel(Place(root.CreateChild(name), c.x + kCaptionW, c.y, kRateW, lineH), kLabelSize,
@@ -335,16 +336,16 @@ StatisticsStrip BuildStatisticsStrip(eng::GameObject& parent, eng::Rect area, en
     return &AddLabel(Place(root.CreateChild(name), x, c.y, c.end - x, lineH), kLabelSize,
                      eng::TextAlign::MiddleLeft);
   };
-  caption("totalAnswerRateCaption", "通算", upperLeft);
+  caption("totalAnswerRateCaption", tx::quiz_stats_total, upperLeft);
   setter.totalAnswerRateTextComponent = rate("totalAnswerRateTextComponent", upperLeft);
   setter.totalAnswerBreakdownTextComponent = note("totalAnswerBreakdownTextComponent", upperLeft);
-  caption("currentGameAnswerRateCaption", "今回", upperRight);
+  caption("currentGameAnswerRateCaption", tx::quiz_stats_this_game, upperRight);
   setter.totalAnswerRateTextComponent_CurrentGame = rate("totalAnswerRateTextComponent_CurrentGame", upperRight);
   setter.totalAnswerBreakdownTextComponent_CurrentGame =
       note("totalAnswerBreakdownTextComponent_CurrentGame", upperRight);
-  caption("recent10AnswerRateCaption", "直近10", lowerLeft);
+  caption("recent10AnswerRateCaption", tx::quiz_stats_last10, lowerLeft);
   setter.recent10AnswerRateTextComponent = rate("recent10AnswerRateTextComponent", lowerLeft);
-  caption("recent30AnswerRateCaption", "直近30", lowerRight);
+  caption("recent30AnswerRateCaption", tx::quiz_stats_last30, lowerRight);
   setter.recent30AnswerRateTextComponent = rate("recent30AnswerRateTextComponent", lowerRight);
   setter.consecutiveCorrectAnswersTextComponent = note("consecutiveCorrectAnswersTextComponent", lowerRight);
   StatisticsStrip out;

@@ -2,6 +2,7 @@
 
 #include "scoring/AnswerScoreInfo.h"
 #include "scoring/ScoreTable.h"
+#include "text/Text.h"
 
 namespace rsd {
 
@@ -16,17 +17,17 @@ std::optional<WaitShape> WaitShapeOf(GameEnum::TenpaiFu tenpaiFu, std::string_vi
   WaitShape shape;
   switch (tenpaiFu) {
     case GameEnum::TenpaiFu::TANKI:
-      shape.name = "単騎待ち";
+      shape.name = tx::Get(tx::answer_wait_tanki);
       shape.tiles = {TileCode(agariHai.substr(0, agariHai.size() - 1)), won};
       return shape;
     case GameEnum::TenpaiFu::KANCHAN:
       if (suit == 'j' || n < 2 || n > 8) return std::nullopt;
-      shape.name = "嵌張待ち";
+      shape.name = tx::Get(tx::answer_wait_kanchan);
       shape.tiles = {tile(n - 1), won, tile(n + 1)};
       return shape;
     case GameEnum::TenpaiFu::PENCHAN:
       if (suit == 'j' || (n != 3 && n != 7)) return std::nullopt;
-      shape.name = "辺張待ち";
+      shape.name = tx::Get(tx::answer_wait_penchan);
       if (n == 3) {
         shape.tiles = {tile(1), tile(2), won};
       } else {
@@ -48,17 +49,17 @@ std::string Step(long long base, int times, int paid) {
   std::string step = Points(base);
   if (times != 1) step += " × " + std::to_string(times) + " = " + Points(product);
   if (product != paid) step += " → " + Points(paid);
-  return step + "点";
+  return step;
 }
 
 // The limits by a non-dealer's win on a discard.
 std::string_view LimitName(int childRon) {
   switch (childRon) {
-    case 8000: return "満貫";
-    case 12000: return "跳満";
-    case 16000: return "倍満";
-    case 24000: return "三倍満";
-    case 32000: return "役満";
+    case 8000: return tx::Get(tx::answer_limit_mangan);
+    case 12000: return tx::Get(tx::answer_limit_haneman);
+    case 16000: return tx::Get(tx::answer_limit_baiman);
+    case 24000: return tx::Get(tx::answer_limit_sanbaiman);
+    case 32000: return tx::Get(tx::answer_limit_yakuman);
     default: return {};
   }
 }
@@ -73,27 +74,28 @@ std::string BasePointsLine(const BasePointsInputs& in) {
   const score::TableScore table = score::RonScore(in.fanSum, in.floorFu, in.isParent, in.isKiriageMangan);
   const int childRon = score::RonScore(in.fanSum, in.floorFu, false, in.isKiriageMangan).score;
   const std::string_view limit = LimitName(childRon);
-  const std::string formula = std::to_string(in.floorFu) + "符 × 2^(" + std::to_string(in.fanSum) + "+2) = " +
-                              Points(score::BasePoints(in.fanSum, in.floorFu));
+  const std::string formulaBase = Points(score::BasePoints(in.fanSum, in.floorFu));
   // A limit pays its own base points: a quarter of a non-dealer's win on a discard.
   const long long base = limit.empty() ? score::BasePoints(in.fanSum, in.floorFu) : childRon / 4;
   std::string line;
   if (limit.empty()) {
-    line = "基本点 " + formula;
+    line = tx::Format<tx::answer_base_formula>(in.floorFu, in.fanSum, formulaBase);
   } else if (in.fanSum <= 4) {
     // Reached through the fu: the formula runs past the cap, or the house rule rounds it up.
-    line = "基本点 " + formula + " → " + (table.isKiriageMangan ? "切り上げ満貫 " : "満貫 ") + Points(base);
+    line = tx::Format(table.isKiriageMangan ? tx::answer_base_formula_kiriage : tx::answer_base_formula_mangan,
+                      in.floorFu, in.fanSum, formulaBase, Points(base));
   } else {
-    line = std::string(limit) + " 基本点 " + Points(base);
+    line = tx::Format<tx::answer_base_limit>(limit, Points(base));
   }
   line += '\n';
   if (in.isRon) {
-    line += std::string(in.isParent ? "親ロン " : "子ロン ") + Step(base, in.isParent ? 6 : 4, table.score);
+    line += tx::Format(in.isParent ? tx::answer_base_dealer_ron : tx::answer_base_non_dealer_ron,
+                       Step(base, in.isParent ? 6 : 4, table.score));
   } else if (in.isParent) {
-    line += "親ツモ " + Step(base, 2, score::EachPaysAll(table.score)) + "オール";
+    line += tx::Format<tx::answer_base_dealer_tsumo>(Step(base, 2, score::EachPaysAll(table.score)));
   } else {
-    line += "子ツモ 親 " + Step(base, 2, score::DealerPays(table.score)) + "・子 " +
-            Step(base, 1, score::ChildPays(table.score));
+    line += tx::Format<tx::answer_base_non_dealer_tsumo>(Step(base, 2, score::DealerPays(table.score)),
+                                                         Step(base, 1, score::ChildPays(table.score)));
   }
   return line;
 }

@@ -7,11 +7,14 @@
 
 #include "engine/Log.h"
 #include "quizdata/GameSprite.h"
+#include "text/Text.h"
 
 namespace rsd {
 
 namespace {
 
+// The bank's own names by yaku number: data that the parser and the choice lists compare. What a
+// player reads is kYakuShownNames.
 constexpr std::array<std::string_view, 55> kYakuNames = {
     "門前清自摸和", "立直",       "一発",       "槍槓",     "嶺上開花",   "海底摸月",   "河底撈魚",
     "平和",         "断么九",     "一盃口",     "自風・東", "自風・南",   "自風・西",   "自風・北",
@@ -21,6 +24,30 @@ constexpr std::array<std::string_view, 55> kYakuNames = {
     "清一色",       "",           "天和",       "地和",     "大三元",     "四暗刻",     "四暗刻",
     "字一色",       "緑一色",     "清老頭",     "九蓮宝燈", "九蓮宝燈",   "国士無双",   "国士無双",
     "大四喜",       "小四喜",     "四槓子",     "ドラ",     "裏ドラ",     "赤ドラ",
+};
+
+// The shown name of each yaku number, by the same index; 36 has none.
+constexpr tx::Id kNoName = static_cast<tx::Id>(tx::kIdCount);
+constexpr std::array<tx::Id, 55> kYakuShownNames = {
+    tx::yaku_menzen_tsumo_name,    tx::yaku_riichi_name,           tx::yaku_ippatsu_name,
+    tx::yaku_chankan_name,         tx::yaku_rinshan_kaihou_name,   tx::yaku_haitei_name,
+    tx::yaku_houtei_name,          tx::yaku_pinfu_name,            tx::yaku_tanyao_name,
+    tx::yaku_iipeikou_name,        tx::yaku_seat_wind_east_name,   tx::yaku_seat_wind_south_name,
+    tx::yaku_seat_wind_west_name,  tx::yaku_seat_wind_north_name,  tx::yaku_round_wind_east_name,
+    tx::yaku_round_wind_south_name, tx::yaku_round_wind_west_name, tx::yaku_round_wind_north_name,
+    tx::yaku_haku_name,            tx::yaku_hatsu_name,            tx::yaku_chun_name,
+    tx::yaku_double_riichi_name,   tx::yaku_chiitoitsu_name,       tx::yaku_chanta_name,
+    tx::yaku_ittsu_name,           tx::yaku_sanshoku_doujun_name,  tx::yaku_sanshoku_doukou_name,
+    tx::yaku_sankantsu_name,       tx::yaku_toitoi_name,           tx::yaku_sanankou_name,
+    tx::yaku_shousangen_name,      tx::yaku_honroutou_name,        tx::yaku_ryanpeikou_name,
+    tx::yaku_junchan_name,         tx::yaku_honitsu_name,          tx::yaku_chinitsu_name,
+    kNoName,                       tx::yaku_tenhou_name,           tx::yaku_chiihou_name,
+    tx::yaku_daisangen_name,       tx::yaku_suuankou_name,         tx::yaku_suuankou_name,
+    tx::yaku_tsuuiisou_name,       tx::yaku_ryuuiisou_name,        tx::yaku_chinroutou_name,
+    tx::yaku_chuuren_poutou_name,  tx::yaku_chuuren_poutou_name,   tx::yaku_kokushi_musou_name,
+    tx::yaku_kokushi_musou_name,   tx::yaku_daisuushii_name,       tx::yaku_shousuushii_name,
+    tx::yaku_suukantsu_name,       tx::yaku_dora_name,             tx::yaku_ura_dora_name,
+    tx::yaku_aka_dora_name,
 };
 
 // Open-addressing table over the 296 accepted tile codes, built once. A code of up to 7 bytes and its
@@ -92,10 +119,10 @@ GameEnum::Kaze GameConverter::ConvertToKaze(int val) {
 
 std::string_view GameConverter::ConvertToString(GameEnum::Kaze kaze) {
   switch (static_cast<int>(kaze)) {
-    case 0: return "東";
-    case 1: return "南";
-    case 2: return "西";
-    case 3: return "北";
+    case 0: return tx::Get(tx::quiz_wind_east);
+    case 1: return tx::Get(tx::quiz_wind_south);
+    case 2: return tx::Get(tx::quiz_wind_west);
+    case 3: return tx::Get(tx::quiz_wind_north);
     default: throw std::invalid_argument("unknown wind " + std::to_string(static_cast<int>(kaze)));
   }
 }
@@ -108,11 +135,11 @@ GameEnum::ManganInfo GameConverter::ConvertToManganInfo(int val) {
 std::string_view GameConverter::ConvertToString(GameEnum::ManganInfo info) {
   switch (info) {
     case GameEnum::ManganInfo::NONE: return "";
-    case GameEnum::ManganInfo::MANGAN: return "満貫";
-    case GameEnum::ManganInfo::HANEMAN: return "跳満";
-    case GameEnum::ManganInfo::BAIMAN: return "倍満";
-    case GameEnum::ManganInfo::SANBAIMAN: return "三倍満";
-    case GameEnum::ManganInfo::YAKUMAN: return "役満";
+    case GameEnum::ManganInfo::MANGAN: return tx::Get(tx::answer_limit_mangan);
+    case GameEnum::ManganInfo::HANEMAN: return tx::Get(tx::answer_limit_haneman);
+    case GameEnum::ManganInfo::BAIMAN: return tx::Get(tx::answer_limit_baiman);
+    case GameEnum::ManganInfo::SANBAIMAN: return tx::Get(tx::answer_limit_sanbaiman);
+    case GameEnum::ManganInfo::YAKUMAN: return tx::Get(tx::answer_limit_yakuman);
   }
   throw std::invalid_argument("unknown limit grade " + std::to_string(static_cast<int>(info)));
 }
@@ -120,6 +147,18 @@ std::string_view GameConverter::ConvertToString(GameEnum::ManganInfo info) {
 std::string_view GameConverter::YakuNameOrEmpty(int yakuNum) {
   if (yakuNum < 0 || yakuNum >= static_cast<int>(kYakuNames.size())) return {};
   return kYakuNames[static_cast<std::size_t>(yakuNum)];
+}
+
+std::string_view GameConverter::YakuShownName(int yakuNum) {
+  if (yakuNum < 0 || yakuNum >= static_cast<int>(kYakuShownNames.size())) return {};
+  return tx::Get(kYakuShownNames[static_cast<std::size_t>(yakuNum)]);
+}
+
+std::string_view GameConverter::YakuShownNameOf(std::string_view bankName) {
+  for (std::size_t i = 0; i < kYakuNames.size(); ++i) {
+    if (!bankName.empty() && kYakuNames[i] == bankName) return YakuShownName(static_cast<int>(i));
+  }
+  return bankName;
 }
 
 std::string_view GameConverter::ConvertYakuNumToString(int yakuNum) {

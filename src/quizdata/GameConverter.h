@@ -16,14 +16,22 @@ class GameConverter {
 
   // 1..4 → TON..PEH; other numbers log "Unknown : <n>" and throw.
   static GameEnum::Kaze ConvertToKaze(int val);
+  // The wind's name in the player's language.
   static std::string_view ConvertToString(GameEnum::Kaze kaze);
   // 1..5 → that grade; anything else NONE.
   static GameEnum::ManganInfo ConvertToManganInfo(int val);
+  // The grade's name in the player's language; empty for NONE.
   static std::string_view ConvertToString(GameEnum::ManganInfo info);
+  // The bank's own (Japanese) name of a yaku, the data the parser and the choice lists compare.
   // 36 and numbers outside 0..54 throw.
   static std::string_view ConvertYakuNumToString(int yakuNum);
   // Non-throwing form for parsers: empty when the number has no name.
   static std::string_view YakuNameOrEmpty(int yakuNum);
+  // The name a player reads, in the player's language; empty when the number has no name.
+  static std::string_view YakuShownName(int yakuNum);
+  // The shown name of the yaku the bank calls `bankName`; a name the bank does not use comes back
+  // as it is.
+  static std::string_view YakuShownNameOf(std::string_view bankName);
 
   static std::int32_t ConvertToInteger(GameEnum::Setting_QuizSum quizSum);
   static std::int32_t ConvertToInteger(GameEnum::ScoreViewFu fu);

@@ -2,7 +2,6 @@
 #include "scene/screens/ScreenKit.h"
 
 #include <string>
-#include <vector>
 
 #include "ads/AdFlags.h"
 #include "ads/AdMobAdapters.h"
@@ -13,7 +12,6 @@
 #include "ads/ShowAdTimeManager.h"
 #include "flow/FlowServices.h"
 #include "flow/GameDirectorFacade.h"
-#include "flow/QuizScreens.h"
 #include "flow/Screens.h"
 #include "persistence/AnimationConfig.h"
 #include "persistence/DebugModeManager.h"
@@ -22,7 +20,6 @@
 #include "persistence/GameConfig.h"
 #include "persistence/GameText.h"
 #include "platform/testads/TestAdCreatives.h"
-#include "presentation/QuizDisplayBuilder.h"
 #include "quizdata/GameSprite.h"
 #include "quizdata/KuipinListManager.h"
 #include "quizdata/MahjongQuizDataManager.h"
@@ -31,10 +28,7 @@
 #include "timeattack/TimeAttackTimer.h"
 #include "scene/SceneExtras.h"
 #include "scene/StoreNotice.h"
-#include "selection/QuizScoreViewSetter.h"
-#include "scene/Ui.h"
 #include "scoring/ScoreTable.h"
-#include "uikit/CanvasFader.h"
 
 namespace rsd {
 
@@ -114,10 +108,11 @@ GameRefs BuildGame(eng::Scene& scene, const GameResources& resources) {
   using namespace screens;
   BuildTitle(scene, b);
   BuildSelectPractice(scene, b);
-  BuildPractice(scene, b);
+  CommonQuizSetter& quizDisplay = BuildCommonQuizDisplay(scene, b);
+  BuildPractice(scene, b, quizDisplay);
   BuildReviewDonePanel(scene, b);
   BuildTimeAttackRule(scene, b);
-  BuildTimeAttackQuiz(scene, b);
+  BuildTimeAttackQuiz(scene, b, quizDisplay);
   BuildCredit(scene, b);
   BuildReviewRequest(scene, b);
   BuildSubReviewRequest(scene, b);

@@ -2,8 +2,6 @@
 // The composition root: builds the whole game — every service, every screen with its layout and
 // the references between components — on a scene. Tests, the headless runner and the window all
 // call the same function.
-#include <filesystem>
-
 #include "engine/Engine.h"
 
 namespace eng::testads {

@@ -1,9 +1,7 @@
 #include "scene/GameHarness.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "flow/FlowServices.h"
+#include "platform/testads/TestAdCreatives.h"
 #include "quizdata/MahjongQuizDataManager.h"
 #include "quizdata/Questions.h"
 #include "selection/CurrentQuizChoicesManager.h"
@@ -18,17 +16,6 @@ eng::testads::NetworkConfig ManualNetwork(std::uint64_t seed) {
   c.seed = seed;
   return c;
 }
-
-// Hands the network's queued events to the adapters on the main thread, once per frame, as the
-// SDK's own dispatcher would.
-class AdEventPump : public eng::Behaviour {
- public:
-  explicit AdEventPump(eng::testads::TestAdNetwork& network) : network_(network) {}
-  void Update(float /*dt*/) override { network_.DeliverPending(); }
-
- private:
-  eng::testads::TestAdNetwork& network_;
-};
 
 // Line breaks (LF, CR LF or a lone CR) as the two characters \n, so each label stays on one line.
 std::string Escape(const std::string& text) {
@@ -64,22 +51,22 @@ std::string TopmostTargetName(eng::Scene& scene, eng::Vec2 point) {
 
 std::filesystem::path SourceResourceDir() { return std::filesystem::path(RSD_SOURCE_DIR) / "resources"; }
 
-detail::GamePlatformParts::GamePlatformParts(std::uint64_t seed) : adNetwork(ManualNetwork(seed)) {}
+detail::GamePlatformParts::GamePlatformParts(const GameHarnessOptions& options) : adNetwork(ManualNetwork(options.seed)) {
+  if (options.handText.empty()) {
+    folderTexts = std::make_unique<eng::headless::FolderTextResources>(options.resourceDir.value_or(SourceResourceDir()));
+  }
+}
 
 GameHarness::GameHarness(GameHarnessOptions options)
-    : GamePlatformParts(options.seed), Harness(options.store, options.seed, options.dataFolder, options.history) {
+    : GamePlatformParts(options),
+      Harness(options.store, options.seed, options.dataFolder, options.history,
+              {folderTexts.get(), &adNetwork, options.locale, options.languageForRun}) {
   if (!options.handText.empty()) {
     texts.Set(MahjongQuizDataManager::kHandResource, options.handText);
     texts.Set(MahjongQuizDataManager::kAnswerResource, options.answerText);
-  } else {
-    folderTexts = std::make_unique<eng::headless::FolderTextResources>(options.resourceDir.value_or(SourceResourceDir()));
-    ports().text = folderTexts.get();
   }
   if (options.localNow) clock.SetLocal(*options.localNow);
-  ports().ads = &adNetwork;
-  ports().locale = options.locale;
-  ports().languageForRun = options.languageForRun;
-  scene().CreateObject("AdEventPump").AddComponent<AdEventPump>(adNetwork);
+  eng::testads::CreateAdEventPump(scene(), adNetwork);
   GameResources resources;
   resources.testAds = &adNetwork;
   resources.logEnabled = options.logEnabled;

@@ -43,8 +43,9 @@ namespace detail {
 // Built before the harness's scene and destroyed after it: the scene's ad adapters and loader use
 // these until their own destruction.
 struct GamePlatformParts {
-  explicit GamePlatformParts(std::uint64_t seed);
+  explicit GamePlatformParts(const GameHarnessOptions& options);
   eng::testads::TestAdNetwork adNetwork;
+  // The bank's folder, unless the options give a fixture bank (then the harness's own texts).
   std::unique_ptr<eng::TextResources> folderTexts;
 };
 }  // namespace detail

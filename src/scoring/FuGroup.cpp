@@ -1,5 +1,7 @@
 #include "scoring/FuGroup.h"
 
+#include "text/Text.h"
+
 namespace rsd {
 namespace {
 
@@ -17,9 +19,9 @@ FuGroupKind FuGroupOf(const MentsuFu& group) {
   if (tiles.size() == 2) {
     // A pair earns fu only as a value tile: 2 for one value, 4 when it is both round and seat wind.
     const std::string_view key = group.fu > 0 ? "fu.value_pair" : "";
-    if (group.fu == 4) return {"雀頭（連風牌）", key};
-    if (group.fu == 2) return {"雀頭（役牌）", key};
-    return {"雀頭", key};
+    if (group.fu == 4) return {std::string(tx::Get(tx::answer_fu_group_pair_double_wind)), key};
+    if (group.fu == 2) return {std::string(tx::Get(tx::answer_fu_group_pair_value)), key};
+    return {std::string(tx::Get(tx::answer_fu_group_pair)), key};
   }
   if (tiles.size() != 3 && tiles.size() != 4) return {};
   const bool kong = tiles.size() == 4;
@@ -27,13 +29,16 @@ FuGroupKind FuGroupOf(const MentsuFu& group) {
   // 2 fu for an open pung of simples, doubled for terminals or honours, for a concealed set, and
   // four times for a kong: the fu tells which it was.
   const int open = 2 * (yaochu ? 2 : 1) * (kong ? 4 : 1);
-  const std::string_view tileKind = yaochu ? "么九牌" : "中張牌";
   if (group.fu == open) {
-    return {std::string(kong ? "明槓" : "明刻") + "・" + std::string(tileKind),
+    const tx::Id reason = kong ? (yaochu ? tx::answer_fu_group_open_kong_terminal : tx::answer_fu_group_open_kong_simple)
+                               : (yaochu ? tx::answer_fu_group_open_pung_terminal : tx::answer_fu_group_open_pung_simple);
+    return {std::string(tx::Get(reason)),
             kong ? "fu.open_kong" : yaochu ? "fu.open_pung_terminal" : "fu.open_pung_simple"};
   }
   if (group.fu == 2 * open) {
-    return {std::string(kong ? "暗槓" : "暗刻") + "・" + std::string(tileKind),
+    const tx::Id reason = kong ? (yaochu ? tx::answer_fu_group_closed_kong_terminal : tx::answer_fu_group_closed_kong_simple)
+                               : (yaochu ? tx::answer_fu_group_closed_pung_terminal : tx::answer_fu_group_closed_pung_simple);
+    return {std::string(tx::Get(reason)),
             kong ? "fu.closed_kong" : yaochu ? "fu.closed_pung_terminal" : "fu.closed_pung_simple"};
   }
   return {};

@@ -2,51 +2,51 @@
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
 #include <utility>
 
 #include "quizdata/GameConverter.h"
 #include "scoring/FuGroup.h"
+#include "text/Text.h"
 
 namespace rsd {
 namespace {
 
 struct Named {
   std::string_view key;
-  std::string_view label;
+  tx::Id label;
 };
 
 constexpr std::array<Named, 28> kNamed{{
-    {"fu.open_pung_simple", "明刻・中張牌の符"},
-    {"fu.closed_pung_simple", "暗刻・中張牌の符"},
-    {"fu.open_pung_terminal", "明刻・么九牌の符"},
-    {"fu.closed_pung_terminal", "暗刻・么九牌の符"},
-    {"fu.open_kong", "明槓の符"},
-    {"fu.closed_kong", "暗槓の符"},
-    {"fu.value_pair", "役牌の雀頭の符"},
-    {"fu.wait_tanki", "単騎待ちの符"},
-    {"fu.wait_kanchan", "嵌張待ちの符"},
-    {"fu.wait_penchan", "辺張待ちの符"},
-    {"fu.wait_none", "両面・双碰待ち（0符）"},
-    {"fu.tsumo", "ツモ符"},
-    {"fu.menzen_kafu", "門前加符"},
-    {"fu.seven_pairs", "七対子の25符"},
-    {"fu.pinfu_tsumo", "平和ツモの20符"},
-    {"fu.open_pinfu", "喰い平和形の30符"},
-    {"fu.round_exact", "符の切り上げなし"},
-    {"fu.round_up", "符の切り上げ"},
-    {"score.dealer", "親の点数"},
-    {"score.non_dealer", "子の点数"},
-    {"score.tsumo", "ツモの点数"},
-    {"score.ron", "ロンの点数"},
-    {"score.below_limit", "満貫未満の点数"},
-    {"score.mangan", "満貫"},
-    {"score.haneman", "跳満"},
-    {"score.baiman", "倍満"},
-    {"score.sanbaiman", "三倍満"},
-    {"score.yakuman", "役満"},
+    {"fu.open_pung_simple", tx::concept_fu_open_pung_simple},
+    {"fu.closed_pung_simple", tx::concept_fu_closed_pung_simple},
+    {"fu.open_pung_terminal", tx::concept_fu_open_pung_terminal},
+    {"fu.closed_pung_terminal", tx::concept_fu_closed_pung_terminal},
+    {"fu.open_kong", tx::concept_fu_open_kong},
+    {"fu.closed_kong", tx::concept_fu_closed_kong},
+    {"fu.value_pair", tx::concept_fu_value_pair},
+    {"fu.wait_tanki", tx::concept_fu_wait_tanki},
+    {"fu.wait_kanchan", tx::concept_fu_wait_kanchan},
+    {"fu.wait_penchan", tx::concept_fu_wait_penchan},
+    {"fu.wait_none", tx::concept_fu_wait_none},
+    {"fu.tsumo", tx::concept_fu_tsumo},
+    {"fu.menzen_kafu", tx::concept_fu_menzen_kafu},
+    {"fu.seven_pairs", tx::concept_fu_seven_pairs},
+    {"fu.pinfu_tsumo", tx::concept_fu_pinfu_tsumo},
+    {"fu.open_pinfu", tx::concept_fu_open_pinfu},
+    {"fu.round_exact", tx::concept_fu_round_exact},
+    {"fu.round_up", tx::concept_fu_round_up},
+    {"score.dealer", tx::concept_score_dealer},
+    {"score.non_dealer", tx::concept_score_non_dealer},
+    {"score.tsumo", tx::concept_score_tsumo},
+    {"score.ron", tx::concept_score_ron},
+    {"score.below_limit", tx::concept_score_below_limit},
+    {"score.mangan", tx::concept_score_mangan},
+    {"score.haneman", tx::concept_score_haneman},
+    {"score.baiman", tx::concept_score_baiman},
+    {"score.sanbaiman", tx::concept_score_sanbaiman},
+    {"score.yakuman", tx::concept_score_yakuman},
 }};
-constexpr Named kKiriage{"score.kiriage", "切り上げ満貫"};
+constexpr Named kKiriage{"score.kiriage", tx::concept_score_kiriage};
 
 void AddOnce(std::vector<std::string>& out, std::string_view key) {
   if (key.empty() || std::find(out.begin(), out.end(), key) != out.end()) return;
@@ -121,20 +121,17 @@ const std::vector<std::string_view>& FuAndScoreConceptKeys() {
 
 std::string ConceptLabel(std::string_view key) {
   for (const Named& n : kNamed) {
-    if (n.key == key) return std::string(n.label);
+    if (n.key == key) return std::string(tx::Get(n.label));
   }
-  if (key == kKiriage.key) return std::string(kKiriage.label);
+  if (key == kKiriage.key) return std::string(tx::Get(kKiriage.label));
   if (key.substr(0, 5) == "yaku.") {
     int number = 0;
     for (const char c : key.substr(5)) {
       if (c < '0' || c > '9') return std::string(key);
       number = number * 10 + (c - '0');
     }
-    try {
-      return std::string(GameConverter::ConvertYakuNumToString(number));
-    } catch (const std::invalid_argument&) {
-      return std::string(key);
-    }
+    const std::string_view name = GameConverter::YakuShownName(number);
+    return std::string(name.empty() ? key : name);
   }
   return std::string(key);
 }

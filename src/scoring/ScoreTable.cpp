@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "quizdata/GameConverter.h"
 #include "scoring/AnswerScoreInfo.h"
+#include "text/Text.h"
 
 namespace rsd {
 
@@ -40,29 +41,29 @@ std::string GroupThousands(long long value) {
 
 std::string_view SpokenName(int score) {
   switch (score) {
-    case 1000: return "【セン】";
-    case 1300: return "【イチサン】";
-    case 1500: return "【イチゴ】";
-    case 1600: return "【イチロク】";
-    case 2000: return "【ニセン】";
-    case 2300: return "【ニーサン】";
-    case 2400: return "【ニーヨン】";
-    case 2600: return "【ニーロク】";
-    case 2900: return "【ニック】";
-    case 3200: return "【ザンニ】";
-    case 3400: return "【サンヨン】";
-    case 3900: return "【ザンク】";
-    case 4400: return "【ヨンヨン】";
-    case 4500: return "【ヨンゴー】";
-    case 4800: return "【ヨンパー】";
-    case 5200: return "【ゴーニー】";
-    case 5800: return "【ゴッパー】";
-    case 6400: return "【ロクヨン】";
-    case 6800: return "【ロクパー】";
-    case 7700: return "【チッチ/ナナナナ】";
-    case 8700: return "【ハチナナ】";
-    case 9600: return "【クンロク】";
-    case 11600: return "【ピンピンロク】";
+    case 1000: return tx::Get(tx::scoretable_call_sen);
+    case 1300: return tx::Get(tx::scoretable_call_ichisan);
+    case 1500: return tx::Get(tx::scoretable_call_ichigo);
+    case 1600: return tx::Get(tx::scoretable_call_ichiroku);
+    case 2000: return tx::Get(tx::scoretable_call_nisen);
+    case 2300: return tx::Get(tx::scoretable_call_niisan);
+    case 2400: return tx::Get(tx::scoretable_call_niiyon);
+    case 2600: return tx::Get(tx::scoretable_call_niiroku);
+    case 2900: return tx::Get(tx::scoretable_call_nikku);
+    case 3200: return tx::Get(tx::scoretable_call_zanni);
+    case 3400: return tx::Get(tx::scoretable_call_sanyon);
+    case 3900: return tx::Get(tx::scoretable_call_zanku);
+    case 4400: return tx::Get(tx::scoretable_call_yonyon);
+    case 4500: return tx::Get(tx::scoretable_call_yongoo);
+    case 4800: return tx::Get(tx::scoretable_call_yonpaa);
+    case 5200: return tx::Get(tx::scoretable_call_goonii);
+    case 5800: return tx::Get(tx::scoretable_call_goppaa);
+    case 6400: return tx::Get(tx::scoretable_call_rokuyon);
+    case 6800: return tx::Get(tx::scoretable_call_rokupaa);
+    case 7700: return tx::Get(tx::scoretable_call_chitchi);
+    case 8700: return tx::Get(tx::scoretable_call_hachinana);
+    case 9600: return tx::Get(tx::scoretable_call_kunroku);
+    case 11600: return tx::Get(tx::scoretable_call_pinpinroku);
     default: return {};
   }
 }
@@ -78,28 +79,27 @@ ScoreTablePage BuildScoreTablePage(int fu) {
       ScoreTableCell& cell = cells[static_cast<std::size_t>(fan - 1)];
       if (fan == 1 && (fu == 20 || fu == 25)) {
         cell.exists = false;
-        cell.fuchouText = "(アガリ形なし)";
+        cell.fuchouText = tx::Get(tx::scoretable_no_hand);
         continue;
       }
       cell.score = RonScore(fan, fu, isParent, false).score;
       cell.isMangan = cell.score == (isParent ? 12000 : 8000);
       // The payments follow from the rounded table score (equal to those from the base points).
-      char text[48];
       if (isParent) {
-        std::snprintf(text, sizeof text, "(%dオール)", EachPaysAll(cell.score));
+        cell.tsumoText = tx::Format<tx::scoretable_all>(EachPaysAll(cell.score));
       } else {
+        char text[48];
         std::snprintf(text, sizeof text, "(%d-%d)", ChildPays(cell.score), DealerPays(cell.score));
+        cell.tsumoText = text;
       }
-      cell.tsumoText = text;
-      cell.fuchouText = cell.isMangan ? std::string("(満貫)") : std::string(SpokenName(cell.score));
+      cell.fuchouText = cell.isMangan ? std::string(tx::Get(tx::scoretable_mangan)) : std::string(SpokenName(cell.score));
     }
   }
   return page;
 }
 
 std::string_view ScoreTableCaption(bool isKiriageManganOn) {
-  if (!isKiriageManganOn) return "符ごとの点数早見表（切り上げ満貫なし）";
-  return "符ごとの点数早見表（切り上げ満貫あり）\n表は切り上げ前の点数：30符4翻・60符3翻は満貫";
+  return tx::Get(isKiriageManganOn ? tx::scoretable_caption_kiriage : tx::scoretable_caption);
 }
 
 int NameFontSize(std::string_view text, float width) {
@@ -177,7 +177,7 @@ void ScoreTableLabels::SetFuchou(const TextRow& row, const std::array<std::strin
 }
 
 void ScoreTableLabels::SetTitle(int fu) {
-  if (titleTextComponent != nullptr) titleTextComponent->text = std::to_string(fu) + "符 点数表";
+  if (titleTextComponent != nullptr) titleTextComponent->text = tx::Format<tx::scoretable_title>(fu);
 }
 
 void CurrentScoreViewManager::Previous() {
@@ -220,12 +220,12 @@ void ScoreViewSetter::Set() {
   if (previousButtonText != nullptr) {
     previousButtonText->text = page == GameEnum::ScoreViewFu::_20
                                    ? std::string()
-                                   : std::string("<< ").append(std::to_string(GameConverter::ConvertToInteger(GetPreviousFu(page)))).append("符");
+                                   : tx::Format<tx::scoretable_previous>(GameConverter::ConvertToInteger(GetPreviousFu(page)));
   }
   if (followingButtonText != nullptr) {
     followingButtonText->text = page == GameEnum::ScoreViewFu::_110
                                     ? std::string()
-                                    : std::to_string(GameConverter::ConvertToInteger(GetFollowingFu(page))) + "符 >>";
+                                    : tx::Format<tx::scoretable_next>(GameConverter::ConvertToInteger(GetFollowingFu(page)));
   }
 }
 

@@ -8,6 +8,7 @@
 #include "quizdata/Questions.h"
 #include "records/GameSettingManager.h"
 #include "selection/CurrentQuizManager.h"
+#include "text/Text.h"
 
 namespace rsd {
 
@@ -32,8 +33,8 @@ std::optional<std::array<std::string, 4>> ChoiceLabels(const ChoiceLabelInputs& 
     for (std::size_t k = 0; k < 4; ++k) {
       const int p = choices.q1IndexList[k];
       labels[k] = choices.fanQuizType == GameEnum::FanQuizType::YAKUMAN
-                      ? At(lists.yakumanChoicesList, p, "yakumanChoicesList")
-                      : std::to_string(At(lists.fanChoicesList, p, "fanChoicesList")) + "翻";
+                      ? std::string(GameConverter::YakuShownNameOf(At(lists.yakumanChoicesList, p, "yakumanChoicesList")))
+                      : tx::Format<tx::choice_han>(At(lists.fanChoicesList, p, "fanChoicesList"));
     }
     return labels;
   }
@@ -45,7 +46,7 @@ std::optional<std::array<std::string, 4>> ChoiceLabels(const ChoiceLabelInputs& 
         labels[k] = std::string(GameConverter::ConvertToString(At(lists.manganInfoChoicesList, p, "manganInfoChoicesList")));
       } else {
         const auto& list = before ? lists.fuChoicesList_Before : lists.fuChoicesList;
-        labels[k] = std::to_string(At(list, p, before ? "fuChoicesList_Before" : "fuChoicesList")) + "符";
+        labels[k] = tx::Format<tx::choice_fu>(At(list, p, before ? "fuChoicesList_Before" : "fuChoicesList"));
       }
     }
     return labels;
@@ -61,13 +62,13 @@ std::optional<std::array<std::string, 4>> ChoiceLabels(const ChoiceLabelInputs& 
       const int p = choices.q3IndexList[k];
       const int value = At(*chosen.list, p, "score choices list");
       if (!call) {
-        labels[k] = std::to_string(value) + "点";
+        labels[k] = tx::Format<tx::choice_points>(value);
       } else if (in.scoreCallType == GameEnum::ScoreCallType::ALL) {
-        labels[k] = std::to_string(value) + "オール";
+        labels[k] = tx::Format<tx::choice_all>(value);
       } else if (in.scoreCallType == GameEnum::ScoreCallType::SPLIT) {
         labels[k] = std::to_string(At(*chosen.splitChildList, p, "split child list")) + "-" + std::to_string(value);
       } else {
-        labels[k] = std::to_string(value) + "責任払い";
+        labels[k] = tx::Format<tx::choice_ron_call>(value);
       }
     }
     return labels;

@@ -5,18 +5,16 @@
 #include "quizdata/TileCode.h"
 #include "scoring/AnswerScoreInfo.h"
 #include "selection/CurrentQuizManager.h"
+#include "text/Text.h"
 
 namespace rsd {
 
 std::string KiriageTableNote(bool isParent, bool isTsumo) {
   const int mangan = score::RonScore(5, 30, isParent, false).score;
-  std::string note = "切り上げ満貫あり：この手は満貫 " + score::GroupThousands(mangan) + "点";
-  if (isTsumo) {
-    note += isParent ? "（" + std::to_string(score::EachPaysAll(mangan)) + "オール）"
-                     : "（" + std::to_string(score::ChildPays(mangan)) + "-" +
-                           std::to_string(score::DealerPays(mangan)) + "）";
-  }
-  return note + "\n表の点数は切り上げ前のものです";
+  const std::string total = score::GroupThousands(mangan);
+  if (!isTsumo) return tx::Format<tx::scoretable_kiriage_note>(total);
+  if (isParent) return tx::Format<tx::scoretable_kiriage_note_all>(total, score::EachPaysAll(mangan));
+  return tx::Format<tx::scoretable_kiriage_note_split>(total, score::ChildPays(mangan), score::DealerPays(mangan));
 }
 
 void QuizScoreViewSetter::Set() {

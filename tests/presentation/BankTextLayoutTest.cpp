@@ -18,6 +18,7 @@
 #include "quizdata/GameSprite.h"
 #include "quizdata/QuizParser.h"
 #include "scoring/QuizAnswers.h"
+#include "text/Text.h"
 
 namespace rsd {
 namespace {
@@ -60,7 +61,11 @@ std::string AnswerKey(const QuizDisplaySnapshot& s) {
   return key;
 }
 
-TEST(BankTextLayout, EveryAnswerFitsItsCardsUnderEveryHouseRuleAtPhoneAndLaptopSizes) {
+void CheckEveryAnswerFits(tx::Language language) {
+  struct Restore {
+    ~Restore() { tx::SetLanguage(tx::Language::Japanese); }
+  } restore;
+  tx::SetLanguage(language);
   const auto bank = support::ReadShippedBankLines();
   if (!bank) GTEST_SKIP() << "no quiz bank in " << support::ShippedBankDir();
   std::unique_ptr<testing::TextMetrics> metrics;
@@ -191,6 +196,13 @@ TEST(BankTextLayout, EveryAnswerFitsItsCardsUnderEveryHouseRuleAtPhoneAndLaptopS
   for (const auto& [size, n] : yakuSizes) std::cout << " " << size << ":" << n;
   std::cout << "; at most " << mostYakuLines << " lines\n";
 }
+
+TEST(BankTextLayout, EveryAnswerFitsItsCardsUnderEveryHouseRuleAtPhoneAndLaptopSizes) {
+  CheckEveryAnswerFits(tx::Language::Japanese);
+}
+
+// English words are longer than their Japanese and break only between words: the same cards hold them.
+TEST(BankTextLayout, EveryEnglishAnswerFitsItsCardsToo) { CheckEveryAnswerFits(tx::Language::English); }
 
 // The working of a self-draw written out payment by payment, with the rounding and the limit, takes
 // three lines at the smallest size: the score card holds them under the score line in both windows.

@@ -3,6 +3,7 @@
 
 #include "Fixture.h"
 #include "presentation/QuizDisplayBuilder.h"
+#include "text/Text.h"
 
 namespace rsd {
 namespace {
@@ -427,6 +428,38 @@ TEST(ScoreLine, PaymentsAndNotes) {
     snap.manganInfo = c.mangan;
     snap.isKiriageMangan = c.kiriage;
     snap.scoreAnswerType = c.type;
+    f.Draw(snap);
+    EXPECT_EQ(f.h.TextOf("scoreTextComponent"), c.expected);
+  }
+}
+
+// In English the score line states the payments as players call them: "300-500" (each non-dealer,
+// then the dealer) and "4000 all".
+TEST(ScoreLine, EnglishPaymentsInTheirCalledOrder) {
+  struct Restore {
+    ~Restore() { tx::SetLanguage(tx::Language::Japanese); }
+  } restore;
+  tx::SetLanguage(tx::Language::English);
+  struct Case {
+    const char* agari;
+    GameEnum::Kaze jikaze;
+    int actual, fan;
+    MI mangan;
+    bool kiriage;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"5pT", kSouth, 1100, 1, MI::NONE, false, "1,100 points (300-500)"},
+      {"5pT", GameEnum::Kaze::TON, 12000, 6, MI::HANEMAN, false, "12,000 points (4000 all)"},
+      {"5pL", kSouth, 8000, 4, MI::MANGAN, true, "8,000 points (discarder pays 8000)  [kiriage mangan]"},
+  };
+  DisplayFixture f;
+  for (const Case& c : cases) {
+    auto snap = Hand({}, kThirteen, c.agari, {}, c.jikaze);
+    snap.actualScore = snap.viewScore = c.actual;
+    snap.fanSum = c.fan;
+    snap.manganInfo = c.mangan;
+    snap.isKiriageMangan = c.kiriage;
     f.Draw(snap);
     EXPECT_EQ(f.h.TextOf("scoreTextComponent"), c.expected);
   }

@@ -13,6 +13,7 @@
 #include "scoring/FuGroup.h"
 #include "scoring/QuizAnswers.h"
 #include "quizdata/QuizParser.h"
+#include "text/Text.h"
 
 namespace rsd {
 namespace {
@@ -114,6 +115,25 @@ TEST(BasePointsLine, EveryPaymentWithItsRoundingAndTheLimitNamed) {
   for (const Case& c : cases) {
     EXPECT_EQ(BasePointsLine(c.in), c.line) << c.in.fanSum << " han " << c.in.floorFu << " fu";
   }
+}
+
+// English orders the payments its own way ("1000-2000": each non-dealer's share first, then the
+// dealer's) and names what Japanese writes with 親 / 子; the figures are the Japanese working's.
+TEST(BasePointsLine, EnglishWorkingKeepsEachFigureInItsPlace) {
+  struct Restore {
+    ~Restore() { tx::SetLanguage(tx::Language::Japanese); }
+  } restore;
+  tx::SetLanguage(tx::Language::English);
+  const std::pair<BasePointsInputs, const char*> cases[] = {
+      {Inputs(2, 40, false, true), "Base points 40 fu × 2^(2+2) = 640\nNon-dealer ron 640 × 4 = 2,560 → 2,600"},
+      {Inputs(2, 30, true, false), "Base points 30 fu × 2^(2+2) = 480\nDealer tsumo 480 × 2 = 960 → 1,000 all"},
+      {Inputs(1, 30, false, false),
+       "Base points 30 fu × 2^(1+2) = 240\nNon-dealer tsumo: dealer 240 × 2 = 480 → 500, others 240 → 300"},
+      {Inputs(4, 30, false, true, true),
+       "Base points 30 fu × 2^(4+2) = 1,920 → kiriage mangan 2,000\nNon-dealer ron 2,000 × 4 = 8,000"},
+      {Inputs(8, 40, false, false), "Baiman: base points 4,000\nNon-dealer tsumo: dealer 4,000 × 2 = 8,000, others 4,000"},
+  };
+  for (const auto& [in, line] : cases) EXPECT_EQ(BasePointsLine(in), line) << in.fanSum << " han " << in.floorFu << " fu";
 }
 
 // The figure ending just before `end` in `text` ("2,560" of "… = 2,560 →"), its commas skipped.
@@ -332,6 +352,43 @@ TEST(QuizDisplayNoYaku, SaysWhichRuleTookItsOnlyYakuAndShowsNoScore) {
                                  GameEnum::Setting_ScoreAnswerType::ACTUAL));
   EXPECT_EQ(f.s->fanSumTextComponent->text, "2翻");
   EXPECT_EQ(f.s->scoreTextComponent->text, "2,000点 (放銃者：2000点)");
+}
+
+// Each rule that took the yaku has its name and reason; two are joined, and a hand that simply has
+// none says so. The same flags give the English lines.
+TEST(QuizDisplayNoYaku, EachRuleThatTookTheYakuIsNamedInEitherLanguage) {
+  struct Restore {
+    ~Restore() { tx::SetLanguage(tx::Language::Japanese); }
+  } restore;
+  struct Case {
+    tx::Language language;
+    bool tanyao, pinfu;
+    const char* reason;
+    const char* score;
+  };
+  const Case cases[] = {
+      {tx::Language::Japanese, false, true, "ツモ平和なし\nツモの平和は役になりません",
+       "役なしのため和了できません（ツモ平和なし）"},
+      {tx::Language::Japanese, true, true,
+       "喰いタンなし\n鳴いた断幺九は役になりません\nツモ平和なし\nツモの平和は役になりません",
+       "役なしのため和了できません（喰いタンなし・ツモ平和なし）"},
+      {tx::Language::Japanese, false, false, "役がありません", "役なしのため和了できません"},
+      {tx::Language::English, true, true,
+       "No kuitan\nAn open Tanyao is not a yaku\nNo tsumo pinfu\nA self-drawn Pinfu is not a yaku",
+       "No yaku, so the hand cannot win (No kuitan, No tsumo pinfu)"},
+  };
+  DisplayFixture f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    tx::SetLanguage(c.language);
+    auto snap = testing::Hand({}, {"2m", "3m", "4m", "5p", "6p", "7p", "2s", "3s", "4s", "6s", "7s", "9m", "9m"}, "8sT");
+    snap.fanSum = 0;
+    snap.isTanyaoDropped = c.tanyao;
+    snap.isPinfuDropped = c.pinfu;
+    f.Draw(snap);
+    EXPECT_EQ(f.s->fansTextComponent->text, c.reason);
+    EXPECT_EQ(f.s->scoreTextComponent->text, c.score);
+  }
 }
 
 TEST(QuizParserIndicators, FieldsFourAndFiveAreReadLeniently) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <stdexcept>
 #include <type_traits>
 
@@ -10,6 +11,7 @@
 #include "quizdata/GameEnum.h"
 #include "quizdata/GameSprite.h"
 #include "quizdata/TileCode.h"
+#include "text/Text.h"
 
 namespace rsd {
 namespace {
@@ -93,6 +95,45 @@ TEST(GameConverter, LimitGradesAndYakuNames) {
                                                {41, "四暗刻"},     {48, "国士無双"}, {54, "赤ドラ"}};
   for (const auto& [num, name] : names) EXPECT_EQ(GameConverter::ConvertYakuNumToString(num), name) << num;
   for (int bad : {36, -1, 55}) EXPECT_THROW(GameConverter::ConvertYakuNumToString(bad), std::invalid_argument) << bad;
+}
+
+// The shown names are a table of catalog ids beside the bank's own names: a row out of step names
+// the wrong yaku. In Japanese each shown name is the bank's; in English each distinct yaku has one
+// distinct name, and the yakuman answer buttons reach it from the bank's name.
+TEST(GameConverter, EveryYakuNumberShowsItsOwnNameInEachLanguage) {
+  struct Restore {
+    ~Restore() { tx::SetLanguage(tx::Language::Japanese); }
+  } restore;
+  std::map<std::string, std::string> englishOf;
+  for (int n = -1; n <= 55; ++n) {
+    SCOPED_TRACE(n);
+    const std::string bank(GameConverter::YakuNameOrEmpty(n));
+    tx::SetLanguage(tx::Language::Japanese);
+    EXPECT_EQ(GameConverter::YakuShownName(n), bank);
+    tx::SetLanguage(tx::Language::English);
+    const std::string english(GameConverter::YakuShownName(n));
+    EXPECT_EQ(english.empty(), bank.empty()) << english;
+    if (bank.empty()) continue;
+    EXPECT_EQ(GameConverter::YakuShownNameOf(bank), english);
+    const auto [at, added] = englishOf.emplace(bank, english);
+    if (!added) {
+      EXPECT_EQ(at->second, english) << "one bank name, two English names";
+    }
+  }
+  std::map<std::string, std::string> bankOf;
+  for (const auto& [bank, english] : englishOf) {
+    EXPECT_TRUE(bankOf.emplace(english, bank).second) << english << " names both " << bankOf[english] << " and " << bank;
+  }
+  tx::SetLanguage(tx::Language::English);
+  EXPECT_EQ(GameConverter::YakuShownName(1), "Riichi");
+  EXPECT_EQ(GameConverter::YakuShownName(48), "Kokushi Musou");
+  EXPECT_EQ(GameConverter::YakuShownNameOf("not a yaku"), "not a yaku");
+  EXPECT_EQ(GameConverter::YakuShownNameOf(""), "");
+  EXPECT_EQ(GameConverter::ConvertToString(E::Kaze::SHAH), "West");
+  EXPECT_EQ(GameConverter::ConvertToString(E::ManganInfo::SANBAIMAN), "Sanbaiman");
+  EXPECT_EQ(GameConverter::ConvertToString(E::ManganInfo::NONE), "");
+  // The bank's names stay data whatever the language.
+  EXPECT_EQ(GameConverter::ConvertYakuNumToString(1), "立直");
 }
 
 TEST(GameConverter, IntegerConversions) {

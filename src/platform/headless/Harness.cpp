@@ -16,7 +16,7 @@ float EffectiveAlpha(const GameObject& o) {
 bool IsVisible(const GameObject& o) { return EffectiveAlpha(o) > 0.0f; }
 
 Harness::Harness(std::shared_ptr<KeyValueStore> store, std::uint64_t seed, std::filesystem::path dataFolder,
-                 std::shared_ptr<AnswerHistory> history)
+                 std::shared_ptr<AnswerHistory> history, const HarnessPorts& given)
     : RecordingPlatform(std::move(dataFolder)),
       random(seed),
       store_(store ? std::move(store) : std::make_shared<MemoryStore>()),
@@ -30,7 +30,11 @@ Harness::Harness(std::shared_ptr<KeyValueStore> store, std::uint64_t seed, std::
   }
   log::SetEnabled(true);
   log::SetSink([this](std::string_view line) { logLines.emplace_back(line); });
-  scene_ = std::make_unique<Scene>(MakePorts(store_.get(), &clock, &random, &texts, platformPorts(), nullptr, history_.get()));
+  PlatformPorts platform = platformPorts();
+  platform.locale = given.locale;
+  platform.languageForRun = given.languageForRun;
+  scene_ = std::make_unique<Scene>(MakePorts(store_.get(), &clock, &random, given.text != nullptr ? given.text : &texts,
+                                             platform, given.ads, history_.get()));
 }
 
 Harness::~Harness() {

@@ -16,6 +16,14 @@ float EffectiveAlpha(const GameObject& o);
 // Active in the hierarchy and not fully transparent.
 bool IsVisible(const GameObject& o);
 
+// What a harness's scene takes from its owner in place of its own stand-ins (borrowed).
+struct HarnessPorts {
+  TextResources* text = nullptr;  // null: the harness's own `texts`
+  MobileAds* ads = nullptr;       // null: no ad network
+  std::string locale;             // as eng::Ports
+  int languageForRun = -1;
+};
+
 // The recordings of the platform ports (audio, url, capture, share) are its own fields.
 class Harness : public RecordingPlatform {
  public:
@@ -25,7 +33,7 @@ class Harness : public RecordingPlatform {
   // history defaults to a MemoryStore's own, else to a fresh in-memory one.
   explicit Harness(std::shared_ptr<KeyValueStore> store = nullptr, std::uint64_t seed = 12345,
                    std::filesystem::path dataFolder = std::filesystem::temp_directory_path(),
-                   std::shared_ptr<AnswerHistory> history = nullptr);
+                   std::shared_ptr<AnswerHistory> history = nullptr, const HarnessPorts& given = {});
   ~Harness();
 
   Scene& scene() { return *scene_; }

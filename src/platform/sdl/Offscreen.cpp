@@ -5,45 +5,31 @@
 
 namespace eng::sdl {
 
-SDL_Surface* CropToCanvas(SDL_Surface* frame, const Viewport& viewport) {
+SurfaceOwner CropToCanvas(SDL_Surface* frame, const Viewport& viewport) {
   SDL_Rect area = viewport.CanvasPixels();
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SurfaceOwner out(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (out == nullptr) return nullptr;
   SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
-  SDL_BlitSurface(frame, &area, out, nullptr);
+  SDL_BlitSurface(frame, &area, out.get(), nullptr);
   return out;
 }
 
 OffscreenRenderer::OffscreenRenderer(int width, int height, std::filesystem::path resourceDir, std::shared_ptr<FontLibrary> fonts) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+  surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888));
   if (surface_ == nullptr) throw std::runtime_error(std::string("Off-screen surface: ") + SDL_GetError());
-  renderer_ = SDL_CreateSoftwareRenderer(surface_);
-  if (renderer_ == nullptr) {
-    SDL_FreeSurface(surface_);
-    throw std::runtime_error(std::string("Software renderer: ") + SDL_GetError());
-  }
-  try {
-    scene_renderer_ = std::make_unique<SceneRenderer>(renderer_, std::move(resourceDir), std::move(fonts));
-  } catch (...) {
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
-    throw;
-  }
+  renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+  if (renderer_ == nullptr) throw std::runtime_error(std::string("Software renderer: ") + SDL_GetError());
+  scene_renderer_ = std::make_unique<SceneRenderer>(renderer_.get(), std::move(resourceDir), std::move(fonts));
   scene_renderer_->SetViewport(Viewport::Fit(surface_->w, surface_->h));
-  scene_renderer_->SetDirectSurface(surface_);
+  scene_renderer_->SetDirectSurface(surface_.get());
 }
 
-OffscreenRenderer::~OffscreenRenderer() {
-  Detach();
-  scene_renderer_.reset();
-  SDL_DestroyRenderer(renderer_);
-  SDL_FreeSurface(surface_);
-}
+OffscreenRenderer::~OffscreenRenderer() { Detach(); }
 
 void OffscreenRenderer::Render(Scene& scene) {
   scene_renderer_->Render(scene);
   if (toast != nullptr) scene_renderer_->DrawToast(toast->Visible());
-  SDL_RenderPresent(renderer_);
+  SDL_RenderPresent(renderer_.get());
 }
 
 void OffscreenRenderer::Attach(Scene& scene) {
@@ -57,13 +43,10 @@ void OffscreenRenderer::Detach() {
   attached_ = nullptr;
 }
 
-bool OffscreenRenderer::SavePng(const std::filesystem::path& path) const { return WritePngAtomically(surface_, path); }
+bool OffscreenRenderer::SavePng(const std::filesystem::path& path) const { return WritePngAtomically(surface_.get(), path); }
 
 bool OffscreenRenderer::SaveCanvasPng(const std::filesystem::path& path) const {
-  SDL_Surface* canvas = CropToCanvas(surface_, scene_renderer_->viewport());
-  const bool ok = WritePngAtomically(canvas, path);
-  if (canvas) SDL_FreeSurface(canvas);
-  return ok;
+  return WritePngAtomically(CropToCanvas(surface_.get(), scene_renderer_->viewport()).get(), path);
 }
 
 std::function<bool(const std::filesystem::path&)> OffscreenRenderer::CaptureWriter() {

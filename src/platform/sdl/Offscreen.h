@@ -9,6 +9,7 @@
 
 #include "engine/Scene.h"
 #include "platform/sdl/Renderer.h"
+#include "platform/sdl/SdlOwners.h"
 
 namespace eng::sdl {
 
@@ -39,7 +40,7 @@ class OffscreenRenderer {
 
   int width() const { return surface_->w; }
   int height() const { return surface_->h; }
-  SDL_Surface* surface() const { return surface_; }
+  SDL_Surface* surface() const { return surface_.get(); }
   SceneRenderer& renderer() { return *scene_renderer_; }
   const Viewport& viewport() const { return scene_renderer_->viewport(); }
 
@@ -47,13 +48,13 @@ class OffscreenRenderer {
   Toast* toast = nullptr;
 
  private:
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  SurfaceOwner surface_;
+  RendererOwner renderer_;  // draws into the surface
   std::unique_ptr<SceneRenderer> scene_renderer_;
   Scene* attached_ = nullptr;
 };
 
-// A copy of the canvas part of a surface.
-SDL_Surface* CropToCanvas(SDL_Surface* frame, const Viewport& viewport);
+// A copy of the canvas part of a surface; null when SDL could not make one.
+SurfaceOwner CropToCanvas(SDL_Surface* frame, const Viewport& viewport);
 
 }  // namespace eng::sdl

@@ -104,8 +104,8 @@ bool SafeKey(const std::string& key) {
 }
 
 // Area-averaging reduction (premultiplied, so transparent edges do not darken).
-SDL_Surface* Downscale(SDL_Surface* src, int dw, int dh) {
-  SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, dw, dh, 32, SDL_PIXELFORMAT_ARGB8888);
+SurfaceOwner Downscale(SDL_Surface* src, int dw, int dh) {
+  SurfaceOwner dst(SDL_CreateRGBSurfaceWithFormat(0, dw, dh, 32, SDL_PIXELFORMAT_ARGB8888));
   if (dst == nullptr) return nullptr;
   const int sw = src->w, sh = src->h;
   for (int y = 0; y < dh; ++y) {
@@ -168,15 +168,9 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path resou
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-SceneRenderer::~SceneRenderer() { DropTextures(); }
+SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::DropTextures() {
-  for (auto& [k, s] : sprites_) {
-    if (s.texture) SDL_DestroyTexture(s.texture);
-  }
-  for (auto& [k, t] : texts_) {
-    if (t.texture) SDL_DestroyTexture(t.texture);
-  }
   sprites_.clear();
   texts_.clear();
   spriteBytes_ = 0;
@@ -239,7 +233,6 @@ void SceneRenderer::Render(Scene& scene) {
   // screen that has closed.
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUsed > 30) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       textBytes_ -= it->second.bytes;
       it = texts_.erase(it);
     } else {
@@ -261,7 +254,6 @@ void SceneRenderer::TrimToBudget(Map& cache, std::size_t& bytes, std::size_t bud
       }
     }
     if (oldest == cache.end()) return;
-    SDL_DestroyTexture(oldest->second.texture);
     bytes -= oldest->second.bytes;
     cache.erase(oldest);
   }
@@ -296,13 +288,13 @@ void SceneRenderer::DrawImage(const GameObject& o, const Image& image, const Gra
       return;
     }
     if (gradient != nullptr) {
-      FillTextured(s.texture, r, Multiply(gradient->top, image.color), Multiply(gradient->bottom, image.color), gradient->offset, alpha);
+      FillTextured(s.texture.get(), r, Multiply(gradient->top, image.color), Multiply(gradient->bottom, image.color), gradient->offset, alpha);
       return;
     }
     const SDL_Color c = ToSdl(image.color, alpha);
-    SDL_SetTextureColorMod(s.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(s.texture, c.a);
-    SDL_RenderCopyF(renderer_, s.texture, nullptr, &r);
+    SDL_SetTextureColorMod(s.texture.get(), c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(s.texture.get(), c.a);
+    SDL_RenderCopyF(renderer_, s.texture.get(), nullptr, &r);
     return;
   }
   const Vec2 ws = o.WorldScale();
@@ -356,8 +348,8 @@ SDL_FRect SceneRenderer::DrawStringInBox(const std::string& text, const TextStyl
     dst.y = std::round(dst.y);
   }
   // The colour is in the texture; only fading labels pay for alpha modulation.
-  SDL_SetTextureAlphaMod(t->texture, To8(color.a * alpha));
-  SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+  SDL_SetTextureAlphaMod(t->texture.get(), To8(color.a * alpha));
+  SDL_RenderCopyF(renderer_, t->texture.get(), nullptr, &dst);
   return dst;
 }
 
@@ -611,13 +603,13 @@ SceneRenderer::SpriteTexture& SceneRenderer::Sprite(const std::string& key) {
   // The sharper picture only when the output needs it; @2x otherwise (the files hold that many
   // pixels per canvas unit).
   const int order[2] = {viewport_.scale > 2.0f ? 4 : 2, viewport_.scale > 2.0f ? 2 : 4};
-  SDL_Surface* loaded = nullptr;
+  SurfaceOwner loaded;
   float filePixelsPerUnit = 1;
   std::error_code ec;
   for (int n : order) {
     const std::filesystem::path p = dir / (key + "@" + std::to_string(n) + "x.png");
     if (!std::filesystem::exists(p, ec)) continue;
-    loaded = IMG_Load(p.string().c_str());
+    loaded.reset(IMG_Load(p.string().c_str()));
     if (loaded != nullptr) {
       filePixelsPerUnit = static_cast<float>(n);
       break;
@@ -626,7 +618,7 @@ SceneRenderer::SpriteTexture& SceneRenderer::Sprite(const std::string& key) {
   }
   if (loaded == nullptr) {
     const std::filesystem::path p = dir / (key + ".png");
-    if (std::filesystem::exists(p, ec)) loaded = IMG_Load(p.string().c_str());
+    if (std::filesystem::exists(p, ec)) loaded.reset(IMG_Load(p.string().c_str()));
   }
   if (loaded == nullptr) {
     if (missing_.insert(key).second) {
@@ -634,29 +626,25 @@ SceneRenderer::SpriteTexture& SceneRenderer::Sprite(const std::string& key) {
     }
     return entry;
   }
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
+  SurfaceOwner argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  loaded.reset();
   if (argb == nullptr) return entry;
   const float reduce = filePixelsPerUnit / viewport_.scale;
   if (reduce >= 1.5f) {
     const int dw = std::max(1, static_cast<int>(std::lround(static_cast<float>(argb->w) / reduce)));
     const int dh = std::max(1, static_cast<int>(std::lround(static_cast<float>(argb->h) / reduce)));
-    if (SDL_Surface* small = Downscale(argb, dw, dh); small != nullptr) {
-      SDL_FreeSurface(argb);
-      argb = small;
-    }
+    if (SurfaceOwner small = Downscale(argb.get(), dw, dh); small != nullptr) argb = std::move(small);
   }
-  entry.texture = SDL_CreateTextureFromSurface(renderer_, argb);
+  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, argb.get()));
   entry.width = argb->w;
   entry.height = argb->h;
   if (entry.texture != nullptr) {
     entry.bytes = static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h) * 4;
     spriteBytes_ += entry.bytes;
   }
-  SDL_FreeSurface(argb);
   if (entry.texture != nullptr) {
-    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
   }
   return entry;
 }
@@ -672,18 +660,17 @@ SceneRenderer::TextTexture* SceneRenderer::TextFor(const std::string& text, cons
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     TextTexture t;
-    if (SDL_Surface* s = LayoutText(text, style, wrapWidth, rgb); s != nullptr) {
-      t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    if (SurfaceOwner s = LayoutText(text, style, wrapWidth, rgb); s != nullptr) {
+      t.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
       t.width = s->w;
       t.height = s->h;
       if (t.texture != nullptr) {
         t.bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
         textBytes_ += t.bytes;
       }
-      SDL_FreeSurface(s);
-      if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+      if (t.texture) SDL_SetTextureBlendMode(t.texture.get(), SDL_BLENDMODE_BLEND);
     }
-    it = texts_.emplace(std::move(key), t).first;
+    it = texts_.emplace(std::move(key), std::move(t)).first;
   }
   it->second.lastUsed = frame_;
   return &it->second;
@@ -704,7 +691,7 @@ bool IsOpeningMark(char32_t c) {
 
 }  // namespace
 
-SDL_Surface* SceneRenderer::LayoutText(const std::string& text, const TextStyle& style, float wrapWidth, SDL_Color rgb) {
+SurfaceOwner SceneRenderer::LayoutText(const std::string& text, const TextStyle& style, float wrapWidth, SDL_Color rgb) {
   struct Glyph {
     std::size_t begin, end;  // bytes in the run's text
     const std::string* source;
@@ -836,10 +823,10 @@ SDL_Surface* SceneRenderer::LayoutText(const std::string& text, const TextStyle&
     height += i + 1 < laid.size() ? std::max(lineH, static_cast<int>(std::lround(static_cast<float>(laid[i].skip) * style.lineSpacing))) : lineH;
   }
   if (width <= 0 || height <= 0) return nullptr;
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SurfaceOwner out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (out == nullptr) return nullptr;
   // Transparent pixels of the text's own colour, so blended glyph edges keep that colour.
-  SDL_FillRect(out, nullptr, (static_cast<Uint32>(rgb.r) << 16) | (static_cast<Uint32>(rgb.g) << 8) | rgb.b);
+  SDL_FillRect(out.get(), nullptr, (static_cast<Uint32>(rgb.r) << 16) | (static_cast<Uint32>(rgb.g) << 8) | rgb.b);
   const float fx = AlignX(style.alignment);
   int top = 0;
   for (std::size_t i = 0; i < laid.size(); ++i) {
@@ -848,12 +835,11 @@ SDL_Surface* SceneRenderer::LayoutText(const std::string& text, const TextStyle&
     for (const Piece& p : l.pieces) {
       TTF_Font* font = fonts_->Get(p.face, p.px, style.bold);
       if (font == nullptr) continue;
-      SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, p.utf8.c_str(), SDL_Color{rgb.r, rgb.g, rgb.b, 255});
+      const SurfaceOwner glyphs(TTF_RenderUTF8_Blended(font, p.utf8.c_str(), SDL_Color{rgb.r, rgb.g, rgb.b, 255}));
       if (glyphs == nullptr) continue;
-      SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+      SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
       SDL_Rect dst{lineX + p.x, top + l.ascent - TTF_FontAscent(font), glyphs->w, glyphs->h};
-      SDL_BlitSurface(glyphs, nullptr, out, &dst);
-      SDL_FreeSurface(glyphs);
+      SDL_BlitSurface(glyphs.get(), nullptr, out.get(), &dst);
     }
     const int lineH = l.ascent + l.descent;
     top += std::max(lineH, static_cast<int>(std::lround(static_cast<float>(l.skip) * style.lineSpacing)));
@@ -878,8 +864,8 @@ void SceneRenderer::DrawToast(const std::string& text) {
                        static_cast<float>(canvas.y + canvas.h) - 140 * viewport_.scale - h, w, h};
   FillShape(back, 16 * viewport_.scale, Color::Rgb(16, 22, 24, 0.94f), Color::Rgb(16, 22, 24, 0.94f), 0, 1);
   const SDL_FRect dst{std::round(back.x + pad), std::round(back.y + pad), static_cast<float>(t->width), static_cast<float>(t->height)};
-  SDL_SetTextureAlphaMod(t->texture, 255);
-  SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+  SDL_SetTextureAlphaMod(t->texture.get(), 255);
+  SDL_RenderCopyF(renderer_, t->texture.get(), nullptr, &dst);
 }
 
 }  // namespace eng::sdl

@@ -18,6 +18,7 @@
 #include "engine/Scene.h"
 #include "engine/Widgets.h"
 #include "platform/sdl/Fonts.h"
+#include "platform/sdl/SdlOwners.h"
 
 namespace eng::sdl {
 
@@ -88,13 +89,13 @@ class SceneRenderer {
 
  private:
   struct SpriteTexture {
-    SDL_Texture* texture = nullptr;  // null: picture missing
+    TextureOwner texture;  // null: picture missing
     int width = 0, height = 0;
     long lastUsed = 0;
     std::size_t bytes = 0;
   };
   struct TextTexture {
-    SDL_Texture* texture = nullptr;  // null: nothing to draw (empty text)
+    TextureOwner texture;  // null: nothing to draw (empty text)
     int width = 0, height = 0;
     long lastUsed = 0;
     std::size_t bytes = 0;
@@ -133,7 +134,7 @@ class SceneRenderer {
   SpriteTexture& Sprite(const std::string& key);
   // Text textures carry their colour (blitting a tinted texture is the slow path in software).
   TextTexture* TextFor(const std::string& text, const TextStyle& style, float wrapWidth, Color color);
-  SDL_Surface* LayoutText(const std::string& text, const TextStyle& style, float wrapWidth, SDL_Color rgb);
+  SurfaceOwner LayoutText(const std::string& text, const TextStyle& style, float wrapWidth, SDL_Color rgb);
   void SetClip(const SDL_Rect& clip);
   void ResetClip();
   // Flushes queued drawing; returns the clip within the direct surface.

@@ -14,6 +14,7 @@
 
 #include "platform/sdl/Diagnostics.h"
 #include "platform/sdl/Offscreen.h"
+#include "platform/sdl/SdlOwners.h"
 #include "platform/sdl/Window.h"
 
 namespace eng::sdl {
@@ -290,24 +291,20 @@ void FrameCapture::WriteAll(SDL_Surface* canvas) {
 void FrameCapture::WriteFrame(SDL_Renderer* renderer, const Viewport& viewport) {
   if (pending_.empty()) return;
   const SDL_Rect area = viewport.CanvasPixels();
-  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SurfaceOwner canvas(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (canvas != nullptr) {
     SDL_RenderSetClipRect(renderer, nullptr);
     if (SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_ARGB8888, canvas->pixels, canvas->pitch) != 0) {
       Warn(std::string("Capture failed: ") + SDL_GetError());
-      SDL_FreeSurface(canvas);
-      canvas = nullptr;
+      canvas.reset();
     }
   }
-  WriteAll(canvas);
-  if (canvas) SDL_FreeSurface(canvas);
+  WriteAll(canvas.get());
 }
 
 void FrameCapture::WriteFrame(SDL_Surface* frame, const Viewport& viewport) {
   if (pending_.empty()) return;
-  SDL_Surface* canvas = frame ? CropToCanvas(frame, viewport) : nullptr;
-  WriteAll(canvas);
-  if (canvas) SDL_FreeSurface(canvas);
+  WriteAll(frame != nullptr ? CropToCanvas(frame, viewport).get() : nullptr);
 }
 
 // ---- share ----

@@ -12,8 +12,8 @@
 #include <sys/stat.h>
 #include <utility>
 
-#include "engine/FramePacer.h"
-#include "platform/sdl/SdlPorts.h"
+#include "platform/sdl/SdlOwners.h"
+#include "platform/sdl/WindowFrames.h"
 
 namespace eng::sdl {
 
@@ -300,6 +300,24 @@ void TouchPages(void* pixels, std::size_t bytes) {
   if (bytes > 0) p[bytes - 1] = 0;
 }
 
+// The window's renderer. OpenGL rasterised on the CPU (no graphics device, virtual displays)
+// costs several times more time and memory than SDL's own software renderer with our direct
+// blending; with no graphics device at all, the GL libraries are not even loaded.
+RendererOwner OpenRenderer(SDL_Window* window) {
+  const bool choose = std::getenv("SDL_RENDER_DRIVER") == nullptr;
+  RendererOwner renderer;
+  if (!choose || HasGraphicsDevice()) {
+    renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (renderer != nullptr && choose && UsesSoftwareOpenGl(renderer.get())) renderer.reset();
+  }
+  if (renderer == nullptr) {
+    // The window's own framebuffer, not a texture of yet another (OpenGL) renderer.
+    if (choose) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+  }
+  return renderer;
+}
+
 struct SdlVideo {
   bool ok = false;
   SdlVideo() { ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
@@ -407,158 +425,75 @@ int RunWindow(Scene& scene, const WindowOptions& options) {
   }
   SDL_StopTextInput();  // desktop SDL starts with text input on; fields switch it on
 
-  int width = std::max(90, options.width), height = std::max(160, options.height);
+  const SDL_Point asked = AtLeastSmallestWindow(options.width, options.height);
+  int width = asked.x, height = asked.y;
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && height > usable.h - 40) {
-    height = std::max(160, usable.h - 40);
+    height = std::max(kSmallestWindowHeight, usable.h - 40);
     width = height * 9 / 16;
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  const WindowOwner window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
   if (window == nullptr) {
     std::fprintf(stderr, "The window could not be opened (SDL: %s).\nRun with --headless to use the app without a window.\n", SDL_GetError());
     return kExitNoDisplay;
   }
-  SDL_SetWindowMinimumSize(window, 180, 320);
-  // OpenGL rasterised on the CPU (no graphics device, virtual displays) costs several times more
-  // time and memory than SDL's own software renderer with our direct blending; with no graphics
-  // device at all, the GL libraries are not even loaded.
-  const bool choose = std::getenv("SDL_RENDER_DRIVER") == nullptr;
-  SDL_Renderer* renderer = nullptr;
-  if (!choose || HasGraphicsDevice()) {
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer != nullptr && choose && UsesSoftwareOpenGl(renderer)) {
-      SDL_DestroyRenderer(renderer);
-      renderer = nullptr;
-    }
-  }
-  if (renderer == nullptr) {
-    // The window's own framebuffer, not a texture of yet another (OpenGL) renderer.
-    if (choose) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  }
+  SDL_SetWindowMinimumSize(window.get(), 180, 320);
+  const RendererOwner renderer = OpenRenderer(window.get());
   if (renderer == nullptr) {
     std::fprintf(stderr, "No renderer for the window (SDL: %s).\n", SDL_GetError());
-    SDL_DestroyWindow(window);
     return kExitFailure;
   }
   SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer, &info);
+  SDL_GetRendererInfo(renderer.get(), &info);
+  const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   // SDL's software renderer may report vsync that its present does not wait for.
-  const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+  const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !software;
 
   // The framebuffer's pages are faulted in on a thread while the fonts are awaited and the scene
   // starts. Nothing replaces the surface before the first events are polled, which waits for it.
   std::future<void> touched;
-  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) {
-    if (SDL_Surface* surface = SDL_GetWindowSurface(window); surface != nullptr && surface->pixels != nullptr) {
+  if (software) {
+    if (SDL_Surface* surface = SDL_GetWindowSurface(window.get()); surface != nullptr && surface->pixels != nullptr) {
       const std::size_t bytes = static_cast<std::size_t>(surface->h) * static_cast<std::size_t>(surface->pitch);
       touched = std::async(std::launch::async, TouchPages, surface->pixels, bytes);
     }
   }
-  const auto awaitTouched = [&touched] {
-    if (touched.valid()) touched.wait();
-  };
+  // Waited for on every way out too: the thread writes into the window's surface.
+  struct AwaitTouched {
+    std::future<void>& touched;
+    ~AwaitTouched() { Wait(); }
+    void Wait() const {
+      if (touched.valid()) touched.wait();
+    }
+  } awaitTouched{touched};
 
   std::unique_ptr<SceneRenderer> core;
   try {
-    core = std::make_unique<SceneRenderer>(renderer, options.resourceDir, start->TakeFonts());
+    core = std::make_unique<SceneRenderer>(renderer.get(), options.resourceDir, start->TakeFonts());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
-    awaitTouched();
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
     return kExitNoFont;
   }
 
-  InputRouter input(scene, options.onKey);
   if (!scene.started()) scene.Start();
-  awaitTouched();
+  awaitTouched.Wait();
 
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
-  long frame = 0;
-  double lastDt = 0;
-  int lastW = -1, lastH = -1, lastPointsW = -1;
-  // Follows the output size (viewport and input mapping) and, with SDL's software renderer, the
-  // window surface it draws into: the surface is replaced whenever the window is resized, which
-  // can happen while events are polled, so it is looked up again right before every frame.
-  bool outputChanged = false;
-  const auto syncOutput = [&] {
-    int w = 0, h = 0, pw = 0, ph = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
-    SDL_GetWindowSize(window, &pw, &ph);
-    if (w != lastW || h != lastH || pw != lastPointsW) {
-      outputChanged = true;
-      const Viewport v = Viewport::Fit(w, h);
-      core->SetViewport(v);
-      input.SetViewport(v, pw > 0 ? static_cast<float>(w) / static_cast<float>(pw) : 1.0f);
-      lastW = w;
-      lastH = h;
-      lastPointsW = pw;
-    }
-    core->SetDirectSurface(nullptr);
-    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) {
-      SDL_Surface* surface = SDL_GetWindowSurface(window);
-      // Blend straight into it when its pixels are laid out as the direct path expects.
-      if (surface != nullptr && (surface->format->format == SDL_PIXELFORMAT_ARGB8888 || surface->format->format == SDL_PIXELFORMAT_RGB888)) {
-        core->SetDirectSurface(surface);
+  {
+    WindowFrames frames(scene, options, window.get(), renderer.get(), *core, software);
+    while (frames.Step()) {
+      if (options.maxFrames > 0 && frames.frame() >= options.maxFrames) break;
+      if (!frames.drawn() || !vsync) {
+        // Without vsync to pace it (software renderer, virtual displays, a frame not drawn): wait
+        // for input or the frame's time, whichever comes first.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frames.frameStart()) / frames.frequency();
+        const double rest = frames.pacer().Period() - spent;
+        if (rest > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(rest * 1000));
       }
     }
-  };
-  FramePacer pacer(options.rest);
-  bool drawn = false;
-  // The scene draws at the end of its frame, after its updates; a still frame is not drawn.
-  scene.SetRenderer([&](Scene& s) {
-    const bool woken = outputChanged || (options.capture != nullptr && options.capture->pending());
-    const bool toastShown = options.toast != nullptr && !options.toast->Visible().empty();
-    drawn = pacer.Draw(s.Animating() || toastShown, woken, lastDt, [&s] { return PictureHash(s); });
-    outputChanged = false;
-    if (drawn) core->Render(s);
-  });
-  while (true) {
-    syncOutput();
-    SDL_Event e;
-    while (SDL_PollEvent(&e) != 0) {
-      input.Handle(e);
-      outputChanged = true;  // any event may change the picture: input, exposure, a resize
-    }
-    if (input.quitRequested()) break;
-    input.Update();
-
-    ++frame;
-    if (options.beforeFrame) options.beforeFrame(frame);
-    const Uint64 now = SDL_GetPerformanceCounter();
-    // A long stall (dragging the window, a debugger) must not fast-forward the game.
-    const double dt = std::clamp(static_cast<double>(now - last) / frequency, 0.0, 0.25);
-    lastDt = dt;
-    last = now;
-    if (options.capture != nullptr) {
-      FrameCapture* capture = options.capture;
-      scene.AtEndOfFrame([capture, renderer, &core] { capture->WriteFrame(renderer, core->viewport()); });
-    }
-    syncOutput();
-    scene.Frame(dt);
-    if (drawn) {
-      if (options.toast != nullptr) core->DrawToast(options.toast->Visible());
-      SDL_RenderPresent(renderer);
-    }
-    if (options.afterFrame) options.afterFrame(frame, drawn);
-    if (options.maxFrames > 0 && frame >= options.maxFrames) break;
-    if (!drawn || !vsync) {
-      // Without vsync to pace it (software renderer, virtual displays, a frame not drawn): wait
-      // for input or the frame's time, whichever comes first.
-      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-      const double rest = pacer.Period() - spent;
-      if (rest > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(rest * 1000));
-    }
   }
-  scene.SetRenderer(nullptr);
   SDL_StopTextInput();
-  core.reset();
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
   return kExitOk;
 }
 

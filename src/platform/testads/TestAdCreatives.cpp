@@ -115,4 +115,10 @@ void TestAdCreatives::Update(float dt) {
   if (rewardedClose != nullptr) rewardedClose->SetActive(rewardDone_);
 }
 
+GameObject& CreateAdEventPump(Scene& scene, TestAdNetwork& network) {
+  GameObject& pump = scene.CreateObject("AdEventPump");
+  pump.AddComponent<AdEventPump>(network);
+  return pump;
+}
+
 }  // namespace eng::testads

@@ -43,4 +43,19 @@ class TestAdCreatives : public Behaviour {
 // Creates the root canvas "TestAdCanvas" carrying the creatives.
 GameObject& CreateTestAdCanvas(Scene& scene, TestAdNetwork& network, float rewardedSeconds = 5.0f);
 
+// Hands a network of manual delivery its queued events on the main thread, once per frame, as the
+// SDK's own dispatcher would: where there are no threads (the browser) or time is virtual (tests,
+// scripts). Made before the objects that take the events, so they see them in the same frame.
+class AdEventPump : public Behaviour {
+ public:
+  explicit AdEventPump(TestAdNetwork& network) : network_(network) {}
+  void Update(float /*dt*/) override { network_.DeliverPending(); }
+
+ private:
+  TestAdNetwork& network_;
+};
+
+// Creates the object "AdEventPump" that carries one.
+GameObject& CreateAdEventPump(Scene& scene, TestAdNetwork& network);
+
 }  // namespace eng::testads

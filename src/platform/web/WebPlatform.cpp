@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/FramePacer.h"
 #include "engine/Widgets.h"
 #include "platform/sdl/Diagnostics.h"
+#include "platform/sdl/SdlOwners.h"
 #include "platform/sdl/SdlPorts.h"
+#include "platform/sdl/WindowFrames.h"
 
 namespace eng::web {
 
@@ -52,21 +53,12 @@ void WebShare::Share(std::string_view text, std::string_view url, std::string_vi
 namespace {
 
 struct Loop {
-  Scene* scene = nullptr;
+  explicit Loop(const eng::sdl::WindowOptions& o) : options(o) {}
   eng::sdl::WindowOptions options;
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
+  eng::sdl::WindowOwner window;
+  eng::sdl::RendererOwner renderer;  // after the window: it goes first
   std::unique_ptr<eng::sdl::SceneRenderer> core;
-  std::unique_ptr<eng::sdl::InputRouter> input;
-  std::unique_ptr<FramePacer> pacer;
-  double frequency = 1;
-  Uint64 last = 0;
-  long frame = 0;
-  double lastDt = 0;
-  int lastW = -1, lastH = -1, lastPointsW = -1;
-  float pixelsPerPoint = 1;
-  bool outputChanged = false;
-  bool drawn = false;
+  std::unique_ptr<eng::sdl::WindowFrames> frames;
   // Time spent in the frame callback, for the page's figures.
   double busySeconds = 0;
   long busyFrames = 0;
@@ -80,60 +72,20 @@ Loop* gLoop = nullptr;
 void FollowCanvas(Loop& loop) {
   double cssW = 0, cssH = 0;
   if (emscripten_get_element_css_size("#canvas", &cssW, &cssH) != EMSCRIPTEN_RESULT_SUCCESS) return;
-  const int w = std::max(90, static_cast<int>(std::lround(cssW))), h = std::max(160, static_cast<int>(std::lround(cssH)));
+  const SDL_Point size = eng::sdl::AtLeastSmallestWindow(static_cast<int>(std::lround(cssW)), static_cast<int>(std::lround(cssH)));
   int ww = 0, wh = 0;
-  SDL_GetWindowSize(loop.window, &ww, &wh);
-  if (ww != w || wh != h) SDL_SetWindowSize(loop.window, w, h);
-}
-
-void SyncOutput(Loop& loop) {
-  int w = 0, h = 0, pw = 0, ph = 0;
-  SDL_GetRendererOutputSize(loop.renderer, &w, &h);
-  SDL_GetWindowSize(loop.window, &pw, &ph);
-  if (w != loop.lastW || h != loop.lastH || pw != loop.lastPointsW) {
-    loop.outputChanged = true;
-    const eng::sdl::Viewport v = eng::sdl::Viewport::Fit(w, h);
-    loop.core->SetViewport(v);
-    loop.pixelsPerPoint = pw > 0 ? static_cast<float>(w) / static_cast<float>(pw) : 1.0f;
-    loop.input->SetViewport(v, loop.pixelsPerPoint);
-    loop.lastW = w;
-    loop.lastH = h;
-    loop.lastPointsW = pw;
-  }
+  SDL_GetWindowSize(loop.window.get(), &ww, &wh);
+  if (ww != size.x || wh != size.y) SDL_SetWindowSize(loop.window.get(), size.x, size.y);
 }
 
 void Step(void* arg) {
   Loop& loop = *static_cast<Loop*>(arg);
   const Uint64 start = SDL_GetPerformanceCounter();
   FollowCanvas(loop);
-  SyncOutput(loop);
-  SDL_Event e;
-  while (SDL_PollEvent(&e) != 0) {
-    loop.input->Handle(e);
-    loop.outputChanged = true;
-  }
-  loop.input->Update();
-  ++loop.frame;
-  if (loop.options.beforeFrame) loop.options.beforeFrame(loop.frame);
-  const Uint64 now = SDL_GetPerformanceCounter();
-  // A hidden tab gets no frames: coming back must not fast-forward the game.
-  const double dt = std::clamp(static_cast<double>(now - loop.last) / loop.frequency, 0.0, 0.25);
-  loop.lastDt = dt;
-  loop.last = now;
-  if (loop.options.capture != nullptr) {
-    eng::sdl::FrameCapture* capture = loop.options.capture;
-    Loop* l = &loop;
-    loop.scene->AtEndOfFrame([capture, l] { capture->WriteFrame(l->renderer, l->core->viewport()); });
-  }
-  SyncOutput(loop);
-  loop.scene->Frame(dt);
-  if (loop.drawn) {
-    if (loop.options.toast != nullptr) loop.core->DrawToast(loop.options.toast->Visible());
-    SDL_RenderPresent(loop.renderer);
-  }
-  if (loop.options.afterFrame) loop.options.afterFrame(loop.frame, loop.drawn);
-  const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / loop.frequency;
-  if (loop.drawn) {
+  // A page is never asked to close (the tab's closing ends it): every callback runs a frame.
+  (void)loop.frames->Step();
+  const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / loop.frames->frequency();
+  if (loop.frames->drawn()) {
     loop.busySeconds += spent;
     ++loop.busyFrames;
     loop.worstSeconds = std::max(loop.worstSeconds, spent);
@@ -149,53 +101,44 @@ bool StartWebWindow(Scene& scene, const eng::sdl::WindowOptions& options) {
     return false;
   }
   SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
-  auto* loop = new Loop();  // lives as long as the page
-  loop->scene = &scene;
-  loop->options = options;
+  auto loop = std::make_unique<Loop>(options);  // once running, lives as long as the page
   double cssW = 540, cssH = 960;
   emscripten_get_element_css_size("#canvas", &cssW, &cssH);
-  loop->window = SDL_CreateWindow(options.title.c_str(), 0, 0, std::max(90, static_cast<int>(cssW)),
-                                  std::max(160, static_cast<int>(cssH)), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const SDL_Point size = eng::sdl::AtLeastSmallestWindow(static_cast<int>(cssW), static_cast<int>(cssH));
+  loop->window.reset(SDL_CreateWindow(options.title.c_str(), 0, 0, size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (loop->window == nullptr) {
     std::fprintf(stderr, "The canvas could not be opened (SDL: %s).\n", SDL_GetError());
     return false;
   }
-  loop->renderer = SDL_CreateRenderer(loop->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (loop->renderer == nullptr) loop->renderer = SDL_CreateRenderer(loop->window, -1, SDL_RENDERER_SOFTWARE);
+  loop->renderer.reset(SDL_CreateRenderer(loop->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (loop->renderer == nullptr) loop->renderer.reset(SDL_CreateRenderer(loop->window.get(), -1, SDL_RENDERER_SOFTWARE));
   if (loop->renderer == nullptr) {
     std::fprintf(stderr, "No renderer for the canvas (SDL: %s).\n", SDL_GetError());
     return false;
   }
   try {
-    loop->core = std::make_unique<eng::sdl::SceneRenderer>(loop->renderer, options.resourceDir);
+    loop->core = std::make_unique<eng::sdl::SceneRenderer>(loop->renderer.get(), options.resourceDir);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return false;
   }
   SDL_StopTextInput();
-  loop->input = std::make_unique<eng::sdl::InputRouter>(scene, options.onKey);
-  loop->pacer = std::make_unique<FramePacer>(options.rest);
-  loop->frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  loop->last = SDL_GetPerformanceCounter();
+  // The canvas is drawn by SDL's renderer alone, whichever it is.
+  loop->frames = std::make_unique<eng::sdl::WindowFrames>(scene, loop->options, loop->window.get(), loop->renderer.get(),
+                                                          *loop->core, false);
   if (!scene.started()) scene.Start();
-  scene.SetRenderer([loop](Scene& s) {
-    const bool woken = loop->outputChanged || (loop->options.capture != nullptr && loop->options.capture->pending());
-    const bool toastShown = loop->options.toast != nullptr && !loop->options.toast->Visible().empty();
-    loop->drawn = loop->pacer->Draw(s.Animating() || toastShown, woken, loop->lastDt, [&s] { return PictureHash(s); });
-    loop->outputChanged = false;
-    if (loop->drawn) loop->core->Render(s);
-  });
-  gLoop = loop;
+  gLoop = loop.release();
   // The browser calls Step before each repaint; main returns and the page keeps the runtime.
-  emscripten_set_main_loop_arg(Step, loop, 0, 0);
+  emscripten_set_main_loop_arg(Step, gLoop, 0, 0);
   return true;
 }
 
 std::string PagePoint(const GameObject& object) {
   const Loop* l = gLoop;
   if (l == nullptr) return {};
-  const SDL_FRect r = l->core->viewport().ToPixels(object.WorldRect());
-  const float x = (r.x + r.w / 2) / l->pixelsPerPoint, y = (r.y + r.h / 2) / l->pixelsPerPoint;
+  const SDL_FRect r = l->frames->viewport().ToPixels(object.WorldRect());
+  const float ppp = l->frames->pixelsPerPoint();
+  const float x = (r.x + r.w / 2) / ppp, y = (r.y + r.h / 2) / ppp;
   return std::to_string(x) + " " + std::to_string(y);
 }
 

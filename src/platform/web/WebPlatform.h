@@ -1,15 +1,18 @@
 #pragma once
 // The browser's side of the game: the frame callback instead of a frame loop, the store kept in
 // the browser (IndexedDB), and the address and share ports through the page.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/Scene.h"
 #include "engine/ports/KeyValueStore.h"
+#include "engine/ports/Ports.h"
 #include "engine/ports/ScreenCapture.h"
 #include "engine/ports/UrlOpener.h"
 #include "platform/sdl/Renderer.h"
+#include "platform/sdl/SdlPorts.h"
 #include "platform/sdl/Window.h"
 
 namespace eng::web {
@@ -73,6 +76,26 @@ class WebShare : public ShareSheet {
 
  private:
   eng::sdl::Toast& toast_;
+};
+
+// Everything the page needs from this layer: the window's sound, screenshots and note, with the
+// browser's own tabs and share sheet.
+class WebPlatform {
+ public:
+  WebPlatform(std::filesystem::path resourceDir, std::filesystem::path dataFolder)
+      : window(std::move(resourceDir), std::move(dataFolder)), share(window.toast) {}
+  PlatformPorts platformPorts() {
+    PlatformPorts p = window.platformPorts();
+    p.url = &url;
+    p.share = &share;
+    return p;
+  }
+  // Window options wired to this platform's capture and note.
+  eng::sdl::WindowOptions Options() { return window.Options(); }
+
+  eng::sdl::DesktopPlatform window;
+  WebUrlOpener url;
+  WebShare share;
 };
 
 // Opens the page's canvas as the window and runs the scene from the browser's frame callback.

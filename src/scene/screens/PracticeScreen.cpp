@@ -1,7 +1,6 @@
-// The practice quiz screen, the shared quiz display and the score table over an answer.
+// The shared quiz display, the practice quiz screen and the score table over an answer.
 #include "scene/screens/ScreenKit.h"
 
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -9,10 +8,7 @@
 
 namespace rsd::screens {
 
-void BuildPractice(eng::Scene& scene, Built& b) {
-  using B = GameEnum::QuizCanvasButton;
-
-  // The shared quiz display: hand, dora, situation line and the three answer panels.
+CommonQuizSetter& BuildCommonQuizDisplay(eng::Scene& scene, Built& b) {
   GameObject& commonRoot = ui::MakeScreenRoot(scene, "CommonQuizCanvas", kQuizDisplayOrder, false);
   const QuizDisplay display = BuildQuizDisplay(commonRoot, {0, 1180 - kQuizDisplayHeight, ui::kWidth, kQuizDisplayHeight});
   CommonQuizCanvasFacade& common = display.root->AddComponent<CommonQuizCanvasFacade>();
@@ -29,6 +25,11 @@ void BuildPractice(eng::Scene& scene, Built& b) {
   common.quizNumberText = display.commonQuizSetter->quizNumberText;
   display.root->AddComponent<CommonQuizCanvasInitializer>().commonQuizCanvasFacade = &common;
   b.director->commonQuizCanvasFacade = &common;
+  return *display.commonQuizSetter;
+}
+
+void BuildPractice(eng::Scene& scene, Built& b, CommonQuizSetter& quizDisplay) {
+  using B = GameEnum::QuizCanvasButton;
 
   // The practice screen: statistics strip, answer area and the bottom row.
   GameObject& root = ui::MakeScreenRoot(scene, "QuizCanvas", kQuizOrder, true);
@@ -61,7 +62,7 @@ void BuildPractice(eng::Scene& scene, Built& b) {
                                     pal::kAccent, eng::TextAlign::MiddleCenter, true);
   verdict.gameObject().SetActive(false);
   facade.quizCoach =
-      AddQuizCoach(root, *display.commonQuizSetter, std::move(triedMarks), answerButtons, &verdict);
+      AddQuizCoach(root, quizDisplay, std::move(triedMarks), answerButtons, &verdict);
 
   MenuButton<QuizCanvasEvent>(root, facade, B::BACK_TO_TITLE, tx::practice_back_to_title, {125, 170},
                               {210, ui::kButtonHeight}, 28);

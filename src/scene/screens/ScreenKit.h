@@ -16,6 +16,7 @@
 
 namespace rsd {
 class AdMobFacade;
+class CommonQuizSetter;
 class NoAdModeManager;
 }  // namespace rsd
 
@@ -145,9 +146,12 @@ void BuildCredit(eng::Scene& scene, Built& b);
 void BuildReviewRequest(eng::Scene& scene, Built& b);
 void BuildSubReviewRequest(eng::Scene& scene, Built& b);
 void BuildNoAdNotice(eng::Scene& scene, Built& b);
-void BuildPractice(eng::Scene& scene, Built& b);
+// The quiz display (hand, dora, situation line, the three answer panels) that the practice and
+// the time-attack screens share; returns what states its quiz, which both screens' coaches use.
+CommonQuizSetter& BuildCommonQuizDisplay(eng::Scene& scene, Built& b);
+void BuildPractice(eng::Scene& scene, Built& b, CommonQuizSetter& quizDisplay);
 void BuildTimeAttackRule(eng::Scene& scene, Built& b);
-void BuildTimeAttackQuiz(eng::Scene& scene, Built& b);
+void BuildTimeAttackQuiz(eng::Scene& scene, Built& b, CommonQuizSetter& quizDisplay);
 void BuildRecord(eng::Scene& scene, Built& b);
 void BuildSetting(eng::Scene& scene, Built& b);
 void BuildScoreView(eng::Scene& scene, Built& b);

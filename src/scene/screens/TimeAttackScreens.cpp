@@ -76,7 +76,7 @@ void BuildTimeAttackRule(eng::Scene& scene, Built& b) {
   facade.startNoticeObject = &notice;
 }
 
-void BuildTimeAttackQuiz(eng::Scene& scene, Built& b) {
+void BuildTimeAttackQuiz(eng::Scene& scene, Built& b, CommonQuizSetter& quizDisplay) {
   using B = GameEnum::TimeAttackQuizButton;
   GameObject& root = ui::MakeScreenRoot(scene, "TimeAttackQuizCanvas", kQuizOrder, true);
   TimeAttackQuizFacade& facade = AddFacade<TimeAttackQuizFacade>(root, *b.director);
@@ -117,10 +117,7 @@ void BuildTimeAttackQuiz(eng::Scene& scene, Built& b) {
   facade.quizResultMarkFlasher = BuildResultMarks(root, area.buttons);
   facade.choiceButtonsTextDeleter = AddChoiceButtonsTextDeleter(root, area.buttons, nullptr);
   // The same stated question as in practice; the run's own message takes the verdict's place.
-  if (b.director->commonQuizCanvasFacade != nullptr && b.director->commonQuizCanvasFacade->commonQuizSetter != nullptr) {
-    facade.quizCoach = AddQuizCoach(root, *b.director->commonQuizCanvasFacade->commonQuizSetter,
-                                    std::move(triedMarks), {}, nullptr);
-  }
+  facade.quizCoach = AddQuizCoach(root, quizDisplay, std::move(triedMarks), {}, nullptr);
   CurrentQuizChoiceDisplayer* choices = AddChoiceDisplayer(root, area.buttons, nullptr);
   facade.currentQuizChoiceDisplayer = choices;
   TimeAttackQuizSetter& quizSetter = root.AddComponent<TimeAttackQuizSetter>();
