@@ -44,8 +44,12 @@ void BuildTitle(eng::Scene& scene, Built& b) {
                eng::TextAlign::MiddleCenter, true);
   ui::MakeText(root, "SubtitleText", tx::title_subtitle, {ui::kWidth / 2, 1050}, {680, 40}, ty::kBody,
                pal::kAccent);
-  // "収録" and the count read as one line, centred under the subtitle.
-  BuildQuizSumCounter(root, {300, 985, 240, 40}, ty::kCaption);
+  // "収録" and the count read as one line under the subtitle: the caption ends where the count
+  // begins, so a longer count (or a language's longer word) runs right, never into the caption.
+  QuizSumCountDisplayer* counter = BuildQuizSumCounter(root, {352, 985, 240, 40}, ty::kCaption);
+  if (counter != nullptr && counter->textComponent != nullptr) {
+    counter->textComponent->alignment = eng::TextAlign::MiddleLeft;
+  }
   ui::MakeText(root, "QuizSumCaption", tx::title_quiz_sum_caption, {300, 1005}, {90, 40}, ty::kCaption,
                pal::kTextMuted, eng::TextAlign::MiddleRight);
 
