@@ -13,6 +13,10 @@ std::string Usage() {
          "  --help               show this help and exit\n"
          "  --version            print the version and exit\n"
          "  --dump-store         print every stored setting and record with its decoded value, then exit\n"
+         "  --export FILE        write the settings, records and answer history to FILE, then exit\n"
+         "                       (docs/export-format.md; the web page's export is the same file)\n"
+         "  --import FILE        replace the settings, records and answer history with FILE's, then exit;\n"
+         "                       a damaged, foreign or newer file is refused and nothing changes\n"
          "  --data-dir DIR       keep stored settings in DIR (default: $XDG_DATA_HOME/riichi-score-drill)\n"
          "  --resources DIR      read quiz data, tiles and sounds from DIR\n"
          "  --headless           run without a window, on virtual time\n"
@@ -157,6 +161,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       r.options.version = true;
     } else if (a == "--dump-store") {
       r.options.dumpStore = true;
+    } else if (a == "--export") {
+      if (auto v = needValue(i, a)) r.options.exportFile = *v;
+    } else if (a == "--import") {
+      if (auto v = needValue(i, a)) r.options.importFile = *v;
     } else if (a == "--headless") {
       r.options.headless = true;
     } else if (a == "--data-dir") {

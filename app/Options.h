@@ -23,6 +23,8 @@ struct Options {
   bool help = false;
   bool version = false;
   bool dumpStore = false;
+  std::optional<std::string> exportFile;  // --export FILE
+  std::optional<std::string> importFile;  // --import FILE
   bool headless = false;
   std::optional<std::string> dataDir;
   std::optional<std::string> resourcesDir;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "WindowRun.h"
+#include "text/Text.h"
 #include "engine/Engine.h"
 #include "platform/headless/Harness.h"
 #include "platform/headless/HeadlessPorts.h"
@@ -26,6 +27,8 @@
 #include "scene/GameBuilder.h"
 #include "selection/CurrentQuizChoicesManager.h"
 #include "selection/QuizScoreViewSetter.h"
+#include "text/Text.h"
+#include "timeattack/TimeAttackTimer.h"
 #include "scene/Shortcuts.h"
 
 namespace {
@@ -44,9 +47,11 @@ struct WebGame {
   static constexpr const char* kResources = "/resources";
   eng::testads::TestAdNetwork adNetwork;
   eng::headless::SystemClock clock;
+  eng::headless::SystemSteadyClock steady;
   eng::headless::SeededRandom random;
-  eng::headless::FolderTextResources texts;
+  eng::web::PackedTextResources texts;
   eng::web::WebPlatform platform;
+  eng::web::WebStorageKeeping keeping;
   std::unique_ptr<eng::KeyValueStore> store;
   std::unique_ptr<eng::AnswerHistory> history;  // after the store: it is destroyed first
   std::unique_ptr<eng::Scene> scene;
@@ -78,19 +83,26 @@ EMSCRIPTEN_KEEPALIVE const char* rsd_key_hints() {
   return gGame != nullptr && gGame->scene != nullptr && rsd::KeyHintsShown(*gGame->scene) ? "1" : "0";
 }
 
-// The name of a right (1) or a wrong (0) answer button of the open practice question; "" when no
-// question is open.
+// The name of a right (1) or a wrong (0) answer button of the open question, in practice or the
+// time attack; "" when no question is open.
 EMSCRIPTEN_KEEPALIVE const char* rsd_answer_button(int right) {
   static std::string answer;
   answer.clear();
   const rsd::GameEnum::GameScene s = rsd::CurrentSceneManager::Instance()->currentGameScene;
   const std::optional<rsd::Question> question = rsd::QuestionOfScene(s);
-  if (!question || rsd::IsTimeAttackQuestion(s)) return answer.c_str();
+  if (!question) return answer.c_str();
   const int correct = rsd::CurrentQuizChoicesManager::Instance()->CorrectButton(*question);
   if (correct < 0 || correct > 3) return answer.c_str();
   const int n = right != 0 ? correct : (correct + 1) % 4;
-  answer = rsd::ToQualifiedString(static_cast<rsd::GameEnum::QuizCanvasButton>(n));
+  answer = rsd::IsTimeAttackQuestion(s) ? rsd::ToQualifiedString(static_cast<rsd::GameEnum::TimeAttackQuizButton>(n + 1))
+                                        : rsd::ToQualifiedString(static_cast<rsd::GameEnum::QuizCanvasButton>(n));
   return answer.c_str();
+}
+
+// The time attack's stopwatch, in seconds.
+EMSCRIPTEN_KEEPALIVE double rsd_time_attack_seconds() {
+  const rsd::TimeAttackTimerManager* timer = rsd::TimeAttackTimerManager::Instance();
+  return timer != nullptr ? timer->SecTime : -1;
 }
 
 // "x y" in CSS pixels of the canvas: the centre of the current quiz's cell in its score table (the
@@ -160,7 +172,46 @@ EMSCRIPTEN_KEEPALIVE void rsd_store_persisted(int ok, int full) {
       .BrowserKept(ok != 0, full != 0 ? eng::StoreProblem::DiskFull : eng::StoreProblem::Unreadable);
 }
 
+// The browser's answer about persistent storage: 1 granted, 2 refused, 3 not offered.
+EMSCRIPTEN_KEEPALIVE void rsd_storage_kept(int state) {
+  if (gGame == nullptr) return;
+  using State = eng::StorageKeeping::State;
+  gGame->keeping.Answered(state == 1 ? State::Granted : state == 2 ? State::Refused : State::Unsupported);
+}
+
+// The page's offline copy holds a new version, which takes over at the next start (index.html
+// calls this once the new version is installed).
+EMSCRIPTEN_KEEPALIVE void rsd_new_version_ready() {
+  if (gGame == nullptr) return;
+  eng::web::ShowNewVersionReady(gGame->platform.window.toast, std::string(tx::Get(tx::web_new_version_ready)));
+}
+
 }  // extern "C"
+
+namespace {
+
+// The page's own texts (loading, storage notices) follow the game's language: the page's lang
+// attribute names it, and the next visit's loading line remembers it before the store is read.
+class PageLanguage : public eng::Behaviour {
+ public:
+  void Update(float /*dt*/) override {
+    const tx::Language now = tx::CurrentLanguage();
+    if (shown_ && *shown_ == now) return;
+    shown_ = now;
+    EM_ASM(
+        {
+          var code = UTF8ToString($0);
+          document.documentElement.lang = code;
+          try { localStorage.setItem("rsd-lang", code); } catch (e) {}
+        },
+        std::string(tx::LanguageCode(now)).c_str());
+  }
+
+ private:
+  std::optional<tx::Language> shown_;
+};
+
+}  // namespace
 
 int main() {
   auto* game = new WebGame();  // never freed: the page's frames use it until the tab closes
@@ -178,14 +229,18 @@ int main() {
     game->store->Health().openProblem = eng::StoreProblem::Unreadable;
   }
   game->history = std::move(opened.history);
+  if (game->store->GetInt("TotalQuestionSumPrefsKey").value_or(0) > 0) eng::web::AskToKeepStorage();
 
   // The window's sound and screenshots, the browser's own tabs and share sheet; the page's first
   // visit follows the browser's language, a stored choice wins afterwards. (The script goes into
   // the build's metadata as written: a backslash escape or an empty '' in it breaks the build.)
   eng::PlatformPorts platform = game->platform.platformPorts();
   platform.locale = EM_ASM_INT({ return (navigator.language || "").toLowerCase().split("-")[0] == "ja" ? 1 : 0; }) != 0 ? "ja" : "en";
-  const eng::Ports ports = eng::MakePorts(game->store.get(), &game->clock, &game->random, &game->texts, platform,
-                                          &game->adNetwork, game->history.get());
+  eng::Ports ports = eng::MakePorts(game->store.get(), &game->clock, &game->random, &game->texts, platform,
+                                    &game->adNetwork, game->history.get());
+  // A hidden tab gets no frames; the stopwatch counts that time all the same.
+  ports.steady = &game->steady;
+  ports.keeping = &game->keeping;
 
   game->scene = std::make_unique<eng::Scene>(ports);
   eng::Scene& scene = *game->scene;
@@ -193,6 +248,7 @@ int main() {
   eng::testads::CreateAdEventPump(scene, game->adNetwork);
   game->resources.testAds = &game->adNetwork;
   rsd::BuildGame(scene, game->resources);
+  scene.CreateObject("PageLanguage").AddComponent<PageLanguage>();
 
   eng::sdl::WindowOptions window = game->platform.Options();
   // A browser whose main pointer is a finger is a phone's or a tablet's, with no keyboard until one
@@ -200,5 +256,12 @@ int main() {
   rsd::ShowKeyHints(scene, EM_ASM_INT({ return window.matchMedia('(pointer: coarse)').matches ? 0 : 1; }) != 0);
   window.onKey = app::ShortcutKeyHandler(scene);
   if (!eng::web::StartWebWindow(scene, window)) return 1;
+  // A new version the offline copy installed before the game ran.
+  if (EM_ASM_INT({
+        Module['rsdGameStarted'] = 1;
+        return Module['rsdNewVersionPending'] ? 1 : 0;
+      }) != 0) {
+    rsd_new_version_ready();
+  }
   return 0;
 }

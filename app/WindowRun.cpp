@@ -23,6 +23,7 @@
 #include "scene/GameBuilder.h"
 #include "scene/GameHarness.h"
 #include "scene/Shortcuts.h"
+#include "text/Text.h"
 
 namespace app {
 
@@ -154,7 +155,7 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
   } catch (const std::exception& e) {
     std::cerr << "riichi-score-drill: " << e.what() << "\n";
     // Started from a desktop icon there is no terminal to read.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "麻雀点数計算ドリル", e.what(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(tx::Get(tx::window_title)).c_str(), e.what(), nullptr);
     return 1;
   }
   eng::sqlite::OpenedStore opened = eng::sqlite::OpenStoreOrFallback(dataDir);
@@ -176,6 +177,7 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
   // Everything the scene's objects use lives longer than the scene.
   eng::testads::TestAdNetwork adNetwork;
   eng::headless::SystemClock clock;
+  eng::headless::SystemSteadyClock steady;
   std::unique_ptr<eng::headless::SeededRandom> random =
       options.seed ? std::make_unique<eng::headless::SeededRandom>(*options.seed) : std::make_unique<eng::headless::SeededRandom>();
   PrefetchedTexts texts(resources);
@@ -184,8 +186,10 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
   eng::PlatformPorts platformPorts = platform.platformPorts();
   platformPorts.locale = LocaleFromEnvironment();
   platformPorts.languageForRun = options.language.value_or(-1);
-  const eng::Ports ports = eng::MakePorts(opened.store.get(), &clock, random.get(), &texts, platformPorts,
-                                          &adNetwork, opened.history.get());
+  eng::Ports ports = eng::MakePorts(opened.store.get(), &clock, random.get(), &texts, platformPorts,
+                                    &adNetwork, opened.history.get());
+  // A minimised window gets no frames; the stopwatch counts that time all the same.
+  ports.steady = &steady;
 
   int code = 0;
   {

@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
   }
   try {
     if (o.dumpStore) return app::DumpStoreCommand(o, std::cout, std::cerr);
+    if (o.exportFile) return app::ExportCommand(o, std::cout, std::cerr);
+    if (o.importFile) return app::ImportCommand(o, std::cout, std::cerr);
     return app::Run(o);
   } catch (const std::exception& e) {
     std::cerr << "riichi-score-drill: " << e.what() << "\n";

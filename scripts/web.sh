@@ -25,7 +25,7 @@ sudo=""
 
 # --- Tools ---------------------------------------------------------------------------------------
 scripts/install-deps.sh
-tools=(emscripten fonttools ninja-build tcl dpkg-dev python3 xz-utils)
+tools=(emscripten fonttools ninja-build tcl dpkg-dev python3 xz-utils vorbis-tools pngquant)
 if [ "${RSD_WEB_NO_BROWSER:-}" != 1 ]; then
   tools+=(chromium)
   command -v npm >/dev/null || tools+=(npm)  # puppeteer-core, which drives the browser, comes from npm
@@ -192,13 +192,29 @@ out = pathlib.Path(sys.argv[1])
 if not out.exists() or out.read_text(encoding="utf-8") != text:
     out.write_text(text, encoding="utf-8")
 PY
+# No layout tables: SDL_ttf is built without HarfBuzz and shapes nothing (a third of the size).
+subset=(--layout-features= --desubroutinize)
+[ "$(cat "$fonts/subset-options.txt" 2>/dev/null)" = "${subset[*]}" ] || { rm -f "$fonts"/*.otf; printf '%s' "${subset[*]}" >"$fonts/subset-options.txt"; }
 for weight in Regular Bold; do
   out="$fonts/NotoSansCJKjp-$weight.otf"
   if [ ! -f "$out" ] || [ "$chars" -nt "$out" ]; then
     pyftsubset "/usr/share/fonts/opentype/noto/NotoSansCJK-$weight.ttc" --font-number=0 --text-file="$chars" \
-      --layout-features='*' --output-file="$out.tmp" && mv "$out.tmp" "$out"
+      "${subset[@]}" --output-file="$out.tmp" && mv "$out.tmp" "$out"
   fi
 done
+# Every character a catalog text shows must be in the cut font (a missing one draws as a box).
+# Debian's python: fonttools is a Debian package.
+/usr/bin/python3 - "$fonts"/NotoSansCJKjp-*.otf <<'PY'
+import pathlib, sys
+from fontTools.ttLib import TTFont
+wanted = set()
+for po in pathlib.Path("src/text").glob("*.po"):
+    wanted |= {c for c in po.read_text(encoding="utf-8") if c.isprintable() and not c.isspace()}
+for font in sys.argv[1:]:
+    missing = sorted(c for c in wanted if ord(c) not in TTFont(font).getBestCmap())
+    if missing:
+        sys.exit(f"web.sh: {font} lacks characters the text catalogs use: {''.join(missing)}")
+PY
 
 # --- The game ------------------------------------------------------------------------------------
 # {fmt} serves the page header-only: Debian's own headers (libfmt-dev, installed with the desktop's
@@ -214,20 +230,50 @@ cmake --build --preset web -j $jobs --target "${pages[@]}"
 site="$root/build/web/site"
 stage="$root/build/web/stage"
 rm -rf "$stage" && mkdir -p "$stage/resources" "$site"
-cp -r "$resources/QuestionData" "$stage/resources/"
-# The clips at half the desktop's rate (they have nothing above 5.6 kHz): the music alone is a
-# megabyte at the full rate.
+# The bank compressed (the page inflates it as it reads it): a sixth of its size on any host.
+mkdir -p "$stage/resources/QuestionData"
+for f in "$resources"/QuestionData/*.txt; do gzip -9nc "$f" >"$stage/resources/QuestionData/$(basename "$f").gz"; done
+# The clips at half the desktop's rate (they have nothing above 5.6 kHz), as Ogg Vorbis where
+# that is smaller (SDL_mixer plays both; the shortest clips are smaller as WAV).
 build/release/tools/sfxgen/sfxgen --rate 22050 "$stage/resources/sounds"
+for f in "$stage"/resources/sounds/*.wav; do
+  oggenc -Q -q 3 -o "${f%.wav}.ogg" "$f"
+  if [ "$(stat -c %s "${f%.wav}.ogg")" -lt "$(stat -c %s "$f")" ]; then rm "$f"; else rm "${f%.wav}.ogg"; fi
+done
 # The @2x tiles only: the renderer takes @4x just above two pixels per canvas unit (a large
-# high-density desktop screen), and they would add a fifth to the download.
-mkdir -p "$stage/resources/tiles" && cp "$resources"/tiles/*@2x.png "$stage/resources/tiles/"
+# high-density desktop screen), and they would add a fifth to the download. Quantised to a
+# palette where that keeps them near the original (a third of the size, no visible change); a
+# tile pngquant cannot keep that close ships as it is.
+mkdir -p "$stage/resources/tiles"
+for f in "$resources"/tiles/*@2x.png; do
+  pngquant --quality=80-98 --speed 1 --strip --output "$stage/resources/tiles/$(basename "$f")" "$f" 2>/dev/null ||
+    cp "$f" "$stage/resources/tiles/"
+done
 cp "$fonts"/NotoSansCJKjp-*.otf "$stage/"
 (cd "$stage" && python3 /usr/share/emscripten/tools/file_packager.py "$site/game.data" \
    --preload resources@/resources NotoSansCJKjp-Regular.otf@/fonts/NotoSansCJKjp-Regular.otf \
    NotoSansCJKjp-Bold.otf@/fonts/NotoSansCJKjp-Bold.otf --js-output="$site/game.data.js" >/dev/null 2>&1)
 cp build/web/app/game.js "$site/game.js"
 cp build/web/app/game.wasm "$site/game.wasm"
-cp src/platform/web/index.html "$site/index.html"
+cp src/platform/web/index.html src/platform/web/manifest.webmanifest "$site/"
+cp build/web/src/text/gen/web-texts.js "$site/web-texts.js"
+# The home-screen icons: the red dragon tile on the screens' background, drawn from our own art.
+python3 scripts/web-icons.py "$resources/tiles/hai_36@4x.png" "$site" 180 192 512
+# The offline copy: the worker lists every file of the site, and its version is their contents'
+# hash, so any change to the site is a new version the browser installs.
+write_worker() {
+  local dir=$1 files version
+  files=$(cd "$dir" && ls | grep -vx 'sw.js' | sort)
+  version=$(cd "$dir" && cat $files | sha256sum | cut -c1-16)
+  python3 - "$dir/sw.js" "$version" $files <<'PY'
+import json, sys
+out, version, files = sys.argv[1], sys.argv[2], sys.argv[3:]
+text = open("src/platform/web/sw.js", encoding="utf-8").read()
+text = text.replace("@VERSION@", version).replace("@FILES@", json.dumps(files))
+open(out, "w", encoding="utf-8").write(text)
+PY
+}
+write_worker "$site"
 total=$(du -cb "$site"/* | tail -1 | cut -f1)
 echo "Site in build/web/site: $(ls "$site" | tr '\n' ' ')($(( total / 1024 )) KiB)"
 
@@ -236,7 +282,7 @@ if [ "$mode" = --test ]; then
   rm -rf "$out" && mkdir -p "$out"
   start=$(date +%s)
   # The shipped page answers no page script; the test's copy of the site has the hooks.
-  hooks=(rsd_locate rsd_answer_button rsd_quiz_cell rsd_label rsd_key_hints rsd_scene rsd_history rsd_dump_store rsd_frame_ms_mean rsd_frames_drawn)
+  hooks=(rsd_locate rsd_answer_button rsd_quiz_cell rsd_label rsd_key_hints rsd_scene rsd_history rsd_dump_store rsd_frame_ms_mean rsd_frames_drawn rsd_time_attack_seconds)
   for hook in "${hooks[@]}"; do
     if grep -qa "$hook" "$site/game.js" "$site/game.wasm"; then echo "FAILED - the shipped page carries the test hook $hook"; fi
   done | tee "$out/site-check.txt"
@@ -244,6 +290,7 @@ if [ "$mode" = --test ]; then
   test_site="$root/build/web/test-site"
   rm -rf "$test_site" && cp -r "$site" "$test_site"
   cp build/web/app/test-hooks/game.js build/web/app/test-hooks/game.wasm "$test_site/"
+  write_worker "$test_site"
   if ! command -v chromium >/dev/null; then
     echo "SKIPPED: the browser test needs Debian's chromium (apt-get install chromium)"
   else

@@ -6,6 +6,7 @@
 #include "persistence/DebugModeManager.h"
 #include "persistence/GameConfig.h"
 #include "persistence/PrefsStore.h"
+#include "text/Text.h"
 
 namespace rsd {
 namespace {
@@ -92,8 +93,7 @@ std::string NoAdModeManager::TillDateLabel(eng::DateTime tillDateTime) {
   const eng::DateTime shown = tillDateTime.AddSeconds(-kLabelLeadSeconds);
   char yy[8];
   std::snprintf(yy, sizeof yy, "%02d", shown.Year() % 100);
-  return "'" + std::string(yy) + "/" + std::to_string(shown.Month()) + "/" + std::to_string(shown.Day()) +
-         "まで広告非表示";
+  return tx::Format<tx::ads_no_ad_till>(yy, shown.Month(), shown.Day());
 }
 
 void NoAdModeManager::Update(float /*dt*/) {
@@ -103,15 +103,16 @@ void NoAdModeManager::Update(float /*dt*/) {
   // An end within 10 seconds of the minimum has no day before it to show.
   if (TillDateTime.Ticks() >= static_cast<std::int64_t>(kLabelLeadSeconds) * eng::DateTime::kTicksPerSecond &&
       noAdTillDateTimeTextComponent != nullptr) {
-    if (TillDateTime.Ticks() != labelTicks_) {
+    if (TillDateTime.Ticks() != labelTicks_ || tx::CurrentLanguage() != labelLanguage_) {
       label_ = TillDateLabel(TillDateTime);
       labelTicks_ = TillDateTime.Ticks();
+      labelLanguage_ = tx::CurrentLanguage();
     }
     noAdTillDateTimeTextComponent->text = label_;
   }
   auto* debug = DebugModeManager::Instance();
   if (debug != nullptr && debug->DebugModeFlag && noAdModeTextComponent != nullptr) {
-    noAdModeTextComponent->text = "広告非表示モード";
+    noAdModeTextComponent->text = tx::Get(tx::ads_no_ad_mode);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "text/Text.h"
 
 namespace rsd {
 
@@ -31,7 +32,7 @@ class NoAdModeManager : public eng::SingletonService<NoAdModeManager> {
   // Midnight that starts day (dateSpan + 1) after the local date of `nowLocal` (kind
   // unspecified); with the debug switch, `nowLocal` + `testSeconds`.
   static eng::DateTime NoAdPeriodEnd(eng::DateTime nowLocal, bool debugNoAdReward, int dateSpan, int testSeconds);
-  // "'yy/M/dまで広告非表示" for the day that ends 10 seconds before the end.
+  // "'yy/M/dまで広告非表示" ("Ad-free until 'yy/M/d") for the day that ends 10 seconds before the end.
   static std::string TillDateLabel(eng::DateTime tillDateTime);
 
   bool IsNoAdMode = false;
@@ -41,8 +42,10 @@ class NoAdModeManager : public eng::SingletonService<NoAdModeManager> {
 
  private:
   bool loaded_ = false;
-  // The label of the last end date shown: the text is rebuilt only when the date changes.
+  // The label of the last end date shown: the text is rebuilt only when the date or the language
+  // changes.
   std::int64_t labelTicks_ = -1;
+  tx::Language labelLanguage_ = tx::Language::Japanese;
   std::string label_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engagement/ReviewRecords.h"
 #include "persistence/GameConfig.h"
+#include "text/Text.h"
 
 namespace rsd {
 namespace {
@@ -49,12 +50,12 @@ void AppVersionSetter::SetText() {
 }
 
 std::string UpdateNoteDisplayer::NoteText(const char* version) {
-  return VersionText(version) + "\u3000" + kUpdateNoteChange;
+  return tx::Format<tx::update_note_text>(VersionText(version));
 }
 
 void UpdateNoteDisplayer::Start() {
   if (updateNoteObject != nullptr) updateNoteObject->SetActive(true);
-  if (updateNoteText != nullptr) updateNoteText->text = NoteText(ports().version);
+  if (updateNoteText != nullptr) updateNoteText->Bind([version = ports().version] { return NoteText(version); });
 }
 
 }  // namespace rsd

@@ -40,9 +40,8 @@ class AppVersionSetter : public eng::Behaviour {
 
 class UpdateNoteDisplayer : public eng::Behaviour {
  public:
-  // What this version changed; the note leads with the version the title shows beside it.
-  static constexpr const char* kUpdateNoteChange = "アプリのアイコンをリニューアルしました";
-  // "Ver.<version>", one ideographic space, and the change.
+  // "Ver.<version>" and what this version changed (in Japanese after one ideographic space); the
+  // note leads with the version the title shows beside it.
   static std::string NoteText(const char* version);
   void Start() override;
   eng::GameObject* updateNoteObject = nullptr;

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "persistence/GameConfig.h"
+#include "text/Text.h"
 
 namespace rsd {
 namespace {
@@ -22,7 +23,7 @@ bool TryShare(eng::ShareSheet& share, const std::string& text, const std::string
 }  // namespace
 
 std::string ScreenshotSharer::ShareText(const std::string& urlAndroid, const std::string& urlIos) {
-  return "麻雀点数計算練習アプリの決定版！【Android】" + urlAndroid + "【iPhone/iPad】" + urlIos;
+  return tx::Format<tx::share_text>(urlAndroid, urlIos);
 }
 
 void ScreenshotSharer::ShareScreenshot() { scene().StartSequence(ShareSequence(), &gameObject(), "ScreenshotShare"); }

@@ -8,6 +8,7 @@
 #include "persistence/GameConfig.h"
 #include "records/GameSettingManager.h"
 #include "scoring/ScoreTable.h"
+#include "text/Text.h"
 
 namespace rsd {
 
@@ -38,10 +39,10 @@ void ScoreViewCanvasFacade::OnClick(GameEnum::ScoreViewCanvasButton button) {
 std::string YakuViewSetter::PreviousLabel(GameEnum::CurrentYakuView page) {
   using P = GameEnum::CurrentYakuView;
   switch (page) {
-    case P::_2FAN: return "<< 1翻役";
-    case P::_3FAN: return "<< 2翻役";
-    case P::_6FAN: return "<< 3翻役";
-    case P::YAKUMAN: return "<< 6翻役";
+    case P::_2FAN: return tx::Format<tx::yaku_list_previous_page>(1);
+    case P::_3FAN: return tx::Format<tx::yaku_list_previous_page>(2);
+    case P::_6FAN: return tx::Format<tx::yaku_list_previous_page>(3);
+    case P::YAKUMAN: return tx::Format<tx::yaku_list_previous_page>(6);
     default: return "";
   }
 }
@@ -49,10 +50,10 @@ std::string YakuViewSetter::PreviousLabel(GameEnum::CurrentYakuView page) {
 std::string YakuViewSetter::FollowingLabel(GameEnum::CurrentYakuView page) {
   using P = GameEnum::CurrentYakuView;
   switch (page) {
-    case P::_1FAN: return "2翻役 >>";
-    case P::_2FAN: return "3翻役 >>";
-    case P::_3FAN: return "6翻役 >>";
-    case P::_6FAN: return "役満 >>";
+    case P::_1FAN: return tx::Format<tx::yaku_list_following_page>(2);
+    case P::_2FAN: return tx::Format<tx::yaku_list_following_page>(3);
+    case P::_3FAN: return tx::Format<tx::yaku_list_following_page>(6);
+    case P::_6FAN: return std::string(tx::Get(tx::yaku_list_following_yakuman));
     default: return "";
   }
 }
@@ -96,14 +97,14 @@ void InputFieldResetter::Reset() {
 std::string QuizViewFacade::RefusalText(QuizNumberRefusal reason) {
   switch (reason) {
     case QuizNumberRefusal::STILL_LOADING:
-      return "問題データを読み込み中です\nしばらくしてからもう一度どうぞ";
+      return std::string(tx::Get(tx::quiz_browser_still_loading));
     case QuizNumberRefusal::NOT_LOADED:
-      return "この番号の問題は読み込めていません";
+      return std::string(tx::Get(tx::quiz_browser_not_loaded));
     case QuizNumberRefusal::OUT_OF_RANGE:
     default: {
       const GameConfig* config = GameConfig::Instance();
       const int all = config != nullptr ? config->AllQuizSum : 0;
-      return "1〜" + score::GroupThousands(all) + "の番号を入力してください";
+      return tx::Format<tx::quiz_browser_out_of_range>(score::GroupThousands(all));
     }
   }
 }

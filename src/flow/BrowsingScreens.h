@@ -41,7 +41,7 @@ class YakuViewSetter : public eng::Behaviour {
   std::vector<eng::ScrollRect*> scrollRects;
 
   void Set();
-  // The two page-button labels of a page ("<< 1翻役", "3翻役 >>"; empty at the ends).
+  // The two page-button labels of a page ("<< 1翻役", "3翻役 >>" in Japanese; empty at the ends).
   static std::string PreviousLabel(GameEnum::CurrentYakuView page);
   static std::string FollowingLabel(GameEnum::CurrentYakuView page);
 };

@@ -9,6 +9,7 @@
 #include "records/GameSettingManager.h"
 #include "selection/QuizScoreViewSetter.h"
 #include "selection/CurrentQuizChoiceDisplayer.h"
+#include "text/Text.h"
 
 namespace rsd {
 
@@ -20,7 +21,7 @@ void ScoreViewButtonDisplayer::Show() {
   const GameEnum::GameScene state = CurrentSceneManager::Instance()->currentGameScene;
   const bool open =
       state == GameEnum::GameScene::QUIZ_SCORE_VIEW || state == GameEnum::GameScene::QUIZ_SCORE_VIEW_TIME_ATTACK;
-  scoreViewButtonText->text = open ? "点数表を閉じる" : "点数表確認";
+  scoreViewButtonText->text = tx::Get(open ? tx::quiz_score_table_close : tx::quiz_score_table_open);
 }
 
 void QuizCanvasFacade::SetAndShowQuiz() {

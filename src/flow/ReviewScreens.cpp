@@ -1,9 +1,11 @@
 #include "flow/ReviewScreens.h"
 
+#include "text/Text.h"
+
 namespace rsd {
 
 std::string ReviewButtonDisplayer::LabelFor(int dueCount) {
-  return dueCount > 0 ? "復習 " + std::to_string(dueCount) + "問" : "復習する問題なし";
+  return dueCount > 0 ? tx::Format<tx::review_button_due>(dueCount) : std::string(tx::Get(tx::review_button_none));
 }
 
 void ReviewButtonDisplayer::Show(int dueCount) {

@@ -1,6 +1,7 @@
 #include "flow/YakuCatalog.h"
 
 #include <array>
+#include <ostream>
 
 #include "persistence/GameConfig.h"
 
@@ -12,60 +13,61 @@ using B = GameEnum::YakuViewCanvasButton;
 using P = GameEnum::CurrentYakuView;
 
 constexpr std::array<YakuListEntry, 38> kYaku = {{
-    {B::RIHCHI, P::_1FAN, "立直", 1, 0, false, "門前で聴牌し、千点を供託して宣言する"},
-    {B::IPPATSU, P::_1FAN, "一発", 1, 0, false, "立直から鳴きが入らず一巡以内に和了る"},
-    {B::MENZENTSUMO, P::_1FAN, "門前清自摸和", 1, 0, false, "鳴かずに自分のツモで和了る"},
-    {B::YAKUHAI, P::_1FAN, "役牌", 1, 1, false, "三元牌か場風・自風の刻子（1組ごとに1翻）"},
-    {B::TANYAO, P::_1FAN, "断幺九", 1, 1, false, "2〜8の数牌だけで作る（鳴きは喰いタン有り）"},
-    {B::PINFU, P::_1FAN, "平和", 1, 0, false, "門前で順子4組、役牌でない雀頭、両面待ち"},
-    {B::IHPEHKOH, P::_1FAN, "一盃口", 1, 0, false, "門前で同じ色・同じ数の順子を2組作る"},
-    {B::HAITEI, P::_1FAN, "海底摸月", 1, 1, false, "その局の最後の牌をツモって和了る"},
-    {B::HOHTEI, P::_1FAN, "河底撈魚", 1, 1, false, "その局の最後に捨てられた牌で和了る"},
-    {B::RINSHANKAIHOU, P::_1FAN, "嶺上開花", 1, 1, false, "槓をして引いた嶺上牌で和了る"},
-    {B::CHANKAN, P::_1FAN, "槍槓", 1, 1, false, "他家が加槓した牌をロンで和了る"},
+    {B::RIHCHI, P::_1FAN, {tx::yaku_list_riichi_name}, 1, 0, false, {tx::yaku_list_riichi_gloss}, {tx::yaku_list_riichi_description}},
+    {B::IPPATSU, P::_1FAN, {tx::yaku_list_ippatsu_name}, 1, 0, false, {tx::yaku_list_ippatsu_gloss}, {tx::yaku_list_ippatsu_description}},
+    {B::MENZENTSUMO, P::_1FAN, {tx::yaku_list_menzen_tsumo_name}, 1, 0, false, {tx::yaku_list_menzen_tsumo_gloss}, {tx::yaku_list_menzen_tsumo_description}},
+    {B::YAKUHAI, P::_1FAN, {tx::yaku_list_yakuhai_name}, 1, 1, false, {tx::yaku_list_yakuhai_gloss}, {tx::yaku_list_yakuhai_description}},
+    {B::TANYAO, P::_1FAN, {tx::yaku_list_tanyao_name}, 1, 1, false, {tx::yaku_list_tanyao_gloss}, {tx::yaku_list_tanyao_description}},
+    {B::PINFU, P::_1FAN, {tx::yaku_list_pinfu_name}, 1, 0, false, {tx::yaku_list_pinfu_gloss}, {tx::yaku_list_pinfu_description}},
+    {B::IHPEHKOH, P::_1FAN, {tx::yaku_list_iipeikou_name}, 1, 0, false, {tx::yaku_list_iipeikou_gloss}, {tx::yaku_list_iipeikou_description}},
+    {B::HAITEI, P::_1FAN, {tx::yaku_list_haitei_name}, 1, 1, false, {tx::yaku_list_haitei_gloss}, {tx::yaku_list_haitei_description}},
+    {B::HOHTEI, P::_1FAN, {tx::yaku_list_houtei_name}, 1, 1, false, {tx::yaku_list_houtei_gloss}, {tx::yaku_list_houtei_description}},
+    {B::RINSHANKAIHOU, P::_1FAN, {tx::yaku_list_rinshan_kaihou_name}, 1, 1, false, {tx::yaku_list_rinshan_kaihou_gloss}, {tx::yaku_list_rinshan_kaihou_description}},
+    {B::CHANKAN, P::_1FAN, {tx::yaku_list_chankan_name}, 1, 1, false, {tx::yaku_list_chankan_gloss}, {tx::yaku_list_chankan_description}},
 
-    {B::W_RIHCHI, P::_2FAN, "ダブル立直", 2, 0, false, "鳴きの入っていない最初の捨て牌で立直する"},
-    {B::SANSHOKUDOUJUN, P::_2FAN, "三色同順", 2, 1, false, "萬子・筒子・索子で同じ数の順子を作る"},
-    {B::SANSHOKUDOUKOH, P::_2FAN, "三色同刻", 2, 2, false, "萬子・筒子・索子で同じ数の刻子を作る"},
-    {B::SANANKOH, P::_2FAN, "三暗刻", 2, 2, false, "暗刻を3組作る（ロンで揃えた刻子は明刻）"},
-    {B::IKKITSUUKAN, P::_2FAN, "一気通貫", 2, 1, false, "同じ色で123・456・789の順子を揃える"},
-    {B::CHIHTOITSU, P::_2FAN, "七対子", 2, 0, false, "種類の違う対子を7組揃える（25符固定）"},
-    {B::TOITOIHOH, P::_2FAN, "対々和", 2, 2, false, "4面子すべてを刻子か槓子で作る"},
-    {B::CHANTA, P::_2FAN, "混全帯幺九", 2, 1, false, "全ての面子と雀頭に1・9か字牌を含める"},
-    {B::SANKANTSU, P::_2FAN, "三槓子", 2, 2, false, "槓子を3組作る（暗槓・明槓どちらでも）"},
-    {B::SHOUSANGEN, P::_2FAN, "小三元", 2, 2, false, "三元牌の2種を刻子、残り1種を雀頭にする"},
-    {B::HONROHTOH, P::_2FAN, "混老頭", 2, 2, false, "1・9の数牌と字牌だけで作る"},
+    {B::W_RIHCHI, P::_2FAN, {tx::yaku_list_double_riichi_name}, 2, 0, false, {tx::yaku_list_double_riichi_gloss}, {tx::yaku_list_double_riichi_description}},
+    {B::SANSHOKUDOUJUN, P::_2FAN, {tx::yaku_list_sanshoku_doujun_name}, 2, 1, false, {tx::yaku_list_sanshoku_doujun_gloss}, {tx::yaku_list_sanshoku_doujun_description}},
+    {B::SANSHOKUDOUKOH, P::_2FAN, {tx::yaku_list_sanshoku_doukou_name}, 2, 2, false, {tx::yaku_list_sanshoku_doukou_gloss}, {tx::yaku_list_sanshoku_doukou_description}},
+    {B::SANANKOH, P::_2FAN, {tx::yaku_list_sanankou_name}, 2, 2, false, {tx::yaku_list_sanankou_gloss}, {tx::yaku_list_sanankou_description}},
+    {B::IKKITSUUKAN, P::_2FAN, {tx::yaku_list_ittsu_name}, 2, 1, false, {tx::yaku_list_ittsu_gloss}, {tx::yaku_list_ittsu_description}},
+    {B::CHIHTOITSU, P::_2FAN, {tx::yaku_list_chiitoitsu_name}, 2, 0, false, {tx::yaku_list_chiitoitsu_gloss}, {tx::yaku_list_chiitoitsu_description}},
+    {B::TOITOIHOH, P::_2FAN, {tx::yaku_list_toitoi_name}, 2, 2, false, {tx::yaku_list_toitoi_gloss}, {tx::yaku_list_toitoi_description}},
+    {B::CHANTA, P::_2FAN, {tx::yaku_list_chanta_name}, 2, 1, false, {tx::yaku_list_chanta_gloss}, {tx::yaku_list_chanta_description}},
+    {B::SANKANTSU, P::_2FAN, {tx::yaku_list_sankantsu_name}, 2, 2, false, {tx::yaku_list_sankantsu_gloss}, {tx::yaku_list_sankantsu_description}},
+    {B::SHOUSANGEN, P::_2FAN, {tx::yaku_list_shousangen_name}, 2, 2, false, {tx::yaku_list_shousangen_gloss}, {tx::yaku_list_shousangen_description}},
+    {B::HONROHTOH, P::_2FAN, {tx::yaku_list_honroutou_name}, 2, 2, false, {tx::yaku_list_honroutou_gloss}, {tx::yaku_list_honroutou_description}},
 
-    {B::RYANPEHKOH, P::_3FAN, "二盃口", 3, 0, false, "門前で一盃口を2組作る（七対子とは複合しない）"},
-    {B::JUNCHAN, P::_3FAN, "純全帯幺九", 3, 2, false, "全ての面子と雀頭に1か9の数牌を含める"},
-    {B::HONIHSOH, P::_3FAN, "混一色", 3, 2, false, "1種類の数牌と字牌だけで作る"},
+    {B::RYANPEHKOH, P::_3FAN, {tx::yaku_list_ryanpeikou_name}, 3, 0, false, {tx::yaku_list_ryanpeikou_gloss}, {tx::yaku_list_ryanpeikou_description}},
+    {B::JUNCHAN, P::_3FAN, {tx::yaku_list_junchan_name}, 3, 2, false, {tx::yaku_list_junchan_gloss}, {tx::yaku_list_junchan_description}},
+    {B::HONIHSOH, P::_3FAN, {tx::yaku_list_honitsu_name}, 3, 2, false, {tx::yaku_list_honitsu_gloss}, {tx::yaku_list_honitsu_description}},
 
-    {B::CHINIHSOH, P::_6FAN, "清一色", 6, 5, false, "1種類の数牌だけで作る（字牌なし）"},
+    {B::CHINIHSOH, P::_6FAN, {tx::yaku_list_chinitsu_name}, 6, 5, false, {tx::yaku_list_chinitsu_gloss}, {tx::yaku_list_chinitsu_description}},
 
-    {B::SUHANKOH, P::YAKUMAN, "四暗刻", 0, 0, true, "暗刻を4組作る（ロンは単騎待ちのときだけ）"},
-    {B::DAISANGEN, P::YAKUMAN, "大三元", 0, 0, true, "白・發・中をすべて刻子か槓子にする"},
-    {B::KOKUSHIMUSOU, P::YAKUMAN, "国士無双", 0, 0, true, "13種の幺九牌を1枚ずつ、うち1種を2枚"},
-    {B::RYUHIHSOH, P::YAKUMAN, "緑一色", 0, 0, true, "2・3・4・6・8索と發だけで作る"},
-    {B::TSUHIHSOH, P::YAKUMAN, "字一色", 0, 0, true, "字牌だけで作る"},
-    {B::CHINROHTOH, P::YAKUMAN, "清老頭", 0, 0, true, "1と9の数牌だけで作る"},
-    {B::SUHKANTSU, P::YAKUMAN, "四槓子", 0, 0, true, "槓子を4組作る"},
-    {B::SHOHSUHSHIH, P::YAKUMAN, "小四喜", 0, 0, true, "風牌の3種を刻子、残り1種を雀頭にする"},
-    {B::DAISUHSHIH, P::YAKUMAN, "大四喜", 0, 0, true, "東・南・西・北をすべて刻子か槓子にする"},
-    {B::CHUHRENPOHTOH, P::YAKUMAN, "九蓮宝燈", 0, 0, true, "門前で1112345678999に同じ色1枚を足す"},
-    {B::CHIHHOH, P::YAKUMAN, "地和", 0, 0, true, "子が鳴きの入らない最初のツモで和了る"},
-    {B::TENHOH, P::YAKUMAN, "天和", 0, 0, true, "親が配牌の14枚で和了っている"},
+    {B::SUHANKOH, P::YAKUMAN, {tx::yaku_list_suuankou_name}, 0, 0, true, {tx::yaku_list_suuankou_gloss}, {tx::yaku_list_suuankou_description}},
+    {B::DAISANGEN, P::YAKUMAN, {tx::yaku_list_daisangen_name}, 0, 0, true, {tx::yaku_list_daisangen_gloss}, {tx::yaku_list_daisangen_description}},
+    {B::KOKUSHIMUSOU, P::YAKUMAN, {tx::yaku_list_kokushi_musou_name}, 0, 0, true, {tx::yaku_list_kokushi_musou_gloss}, {tx::yaku_list_kokushi_musou_description}},
+    {B::RYUHIHSOH, P::YAKUMAN, {tx::yaku_list_ryuuiisou_name}, 0, 0, true, {tx::yaku_list_ryuuiisou_gloss}, {tx::yaku_list_ryuuiisou_description}},
+    {B::TSUHIHSOH, P::YAKUMAN, {tx::yaku_list_tsuuiisou_name}, 0, 0, true, {tx::yaku_list_tsuuiisou_gloss}, {tx::yaku_list_tsuuiisou_description}},
+    {B::CHINROHTOH, P::YAKUMAN, {tx::yaku_list_chinroutou_name}, 0, 0, true, {tx::yaku_list_chinroutou_gloss}, {tx::yaku_list_chinroutou_description}},
+    {B::SUHKANTSU, P::YAKUMAN, {tx::yaku_list_suukantsu_name}, 0, 0, true, {tx::yaku_list_suukantsu_gloss}, {tx::yaku_list_suukantsu_description}},
+    {B::SHOHSUHSHIH, P::YAKUMAN, {tx::yaku_list_shousuushii_name}, 0, 0, true, {tx::yaku_list_shousuushii_gloss}, {tx::yaku_list_shousuushii_description}},
+    {B::DAISUHSHIH, P::YAKUMAN, {tx::yaku_list_daisuushii_name}, 0, 0, true, {tx::yaku_list_daisuushii_gloss}, {tx::yaku_list_daisuushii_description}},
+    {B::CHUHRENPOHTOH, P::YAKUMAN, {tx::yaku_list_chuuren_poutou_name}, 0, 0, true, {tx::yaku_list_chuuren_poutou_gloss}, {tx::yaku_list_chuuren_poutou_description}},
+    {B::CHIHHOH, P::YAKUMAN, {tx::yaku_list_chiihou_name}, 0, 0, true, {tx::yaku_list_chiihou_gloss}, {tx::yaku_list_chiihou_description}},
+    {B::TENHOH, P::YAKUMAN, {tx::yaku_list_tenhou_name}, 0, 0, true, {tx::yaku_list_tenhou_gloss}, {tx::yaku_list_tenhou_description}},
 }};
 
 }  // namespace
 
+std::ostream& operator<<(std::ostream& out, YakuText text) { return out << std::string_view(text); }
+
 std::span<const YakuListEntry> YakuCatalog() { return kYaku; }
 
 std::string YakuHanText(const YakuListEntry& yaku) {
-  if (yaku.yakuman) return "役満";
-  const std::string closed = std::to_string(yaku.closedHan) + "翻";
-  if (yaku.openHan == 0) return closed + "・門前のみ";
-  if (yaku.openHan == yaku.closedHan) return closed;
-  return "門前" + closed + "・鳴き" + std::to_string(yaku.openHan) + "翻";
+  if (yaku.yakuman) return std::string(tx::Get(tx::yaku_list_han_yakuman));
+  if (yaku.openHan == 0) return tx::Format<tx::yaku_list_han_closed_only>(yaku.closedHan);
+  if (yaku.openHan == yaku.closedHan) return tx::Format<tx::yaku_list_han_fixed>(yaku.closedHan);
+  return tx::Format<tx::yaku_list_han_closed_open>(yaku.closedHan, yaku.openHan);
 }
 
 const std::string* YakuUrlOf(const GameConfig& config, GameEnum::YakuViewCanvasButton button) {

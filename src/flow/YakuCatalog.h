@@ -1,30 +1,42 @@
 #pragma once
-// The yaku of the yaku list: which page lists each, its han closed and open, a one-line reminder of
-// what it needs, and the configured explanation page its button opens.
+// The yaku of the yaku list: which page lists each, its han closed and open, its name with a short
+// gloss, a one-line reminder of what it needs, and the configured explanation page its button opens.
+#include <iosfwd>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "quizdata/GameEnum.h"
+#include "text/Text.h"
 
 namespace rsd {
 
 class GameConfig;
 
+// A catalog text that reads as the player's language at the moment it is read; `id` is there to
+// bind a label to it (tx::Live).
+struct YakuText {
+  tx::Id id;
+  operator std::string_view() const { return tx::Get(id); }
+  bool empty() const { return tx::Get(id).empty(); }
+};
+std::ostream& operator<<(std::ostream& out, YakuText text);
+
 struct YakuListEntry {
   GameEnum::YakuViewCanvasButton button;
   GameEnum::CurrentYakuView page;
-  std::string_view name;
+  YakuText name;  // the kanji name; in English the romaji players use
   int closedHan;  // ignored for a yakuman
   int openHan;    // 0: a closed hand only
   bool yakuman;
-  std::string_view description;
+  YakuText gloss;  // the reading in Japanese; in English what the name means ("Ready hand")
+  YakuText description;
 };
 
 // The 38 yaku in list order: page by page, each page in the order a learner meets them.
 std::span<const YakuListEntry> YakuCatalog();
 
-// "2翻", "1翻・門前のみ", "門前2翻・鳴き1翻", "役満".
+// "2翻", "1翻・門前のみ", "門前2翻・鳴き1翻", "役満" (English: "2 han", "1 han, closed only", …).
 std::string YakuHanText(const YakuListEntry& yaku);
 
 // The explanation page configured for a yaku button; null for the page and back buttons.

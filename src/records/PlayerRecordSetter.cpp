@@ -9,6 +9,7 @@
 #include "records/GameRecordManagers.h"
 #include "records/RateText.h"
 #include "records/TimeText.h"
+#include "text/Text.h"
 
 namespace rsd {
 
@@ -86,6 +87,17 @@ std::string PlayerRecordSetter::GetValuateText() const {
   return GradeForPoints(ValuatePoints(*total, *config));
 }
 
+std::string StorageKeptLine(const eng::StorageKeeping* keeping) {
+  using State = eng::StorageKeeping::State;
+  switch (keeping != nullptr ? keeping->Current() : State::NotAsked) {
+    case State::Granted: return std::string(tx::Get(tx::record_storage_kept));
+    case State::Refused: return std::string(tx::Get(tx::record_storage_may_clear));
+    case State::Unsupported: return std::string(tx::Get(tx::record_storage_unsupported));
+    case State::NotAsked: break;
+  }
+  return "";
+}
+
 void PlayerRecordSetter::Set() {
   eng::log::Trace(kClass, "Set");
   const TotalGameRecordManager* totalPtr = TotalGameRecordManager::Instance();
@@ -97,6 +109,10 @@ void PlayerRecordSetter::Set() {
   const GameConfig& config = *configPtr;
   const eng::Color white = eng::Color::White();
   const eng::Color good = GoodColor();
+  if (storageKeptTextComponent != nullptr) {
+    storageKeptTextComponent->text = StorageKeptLine(ports().keeping);
+    storageKeptTextComponent->gameObject().SetActive(!storageKeptTextComponent->text.empty());
+  }
 
   // 1. Lifetime.
   if (t.TotalQuestionSum < 1) {

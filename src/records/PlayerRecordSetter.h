@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/ports/StorageKeeping.h"
 
 namespace rsd {
 
@@ -18,6 +19,10 @@ std::string GradeForPoints(int points);
 // A best time earns its point and its colour only when it is shown as a time: a stored value that
 // reads as no time (unset, 100 minutes or more, negative, not finite) never does.
 bool IsBestTimeWithin(float seconds, float borderSeconds);
+
+// The record screen's line on whether the browser keeps the store through storage pressure; ""
+// where there is nothing to promise (the desktop) or nothing known yet.
+std::string StorageKeptLine(const eng::StorageKeeping* keeping);
 
 class PlayerRecordSetter : public eng::Behaviour {
  public:
@@ -37,6 +42,7 @@ class PlayerRecordSetter : public eng::Behaviour {
   eng::Text* recordValuateTextComponent = nullptr;
   eng::Text* timeAttackBestTime_Q5_TextComponent = nullptr;
   eng::Text* timeAttackBestTime_Q10_TextComponent = nullptr;
+  eng::Text* storageKeptTextComponent = nullptr;
 
   // Fills every label from the records.
   void Set();

@@ -5,8 +5,11 @@ usage: po2table.py OUT_DIR ja.mo en.mo
 
 msgfmt has already checked the .po syntax and refused duplicate ids; this step reads its .mo
 output (a plain binary table), checks what msgfmt cannot know about our ids and {fmt}
-placeholders, and writes TextIds.h and TextTable.cpp.
+placeholders, and writes TextIds.h and TextTable.cpp, and web-texts.js: the web page's own texts
+(the web.* ids), which it shows before the game's code has loaded or when it cannot load at all.
 """
+import json
+import os
 import re
 import struct
 import sys
@@ -125,6 +128,18 @@ def main():
         for k in keys:
             f.write('  "%s",\n' % k)
         f.write('};\n\n}  // namespace tx::detail\n')
+    languages = [os.path.splitext(os.path.basename(p))[0] for p in mo_paths]
+    web = {lang: {k: cat[k] for k in keys if k.startswith('web.') and cat.get(k)}
+           for lang, cat in zip(languages, catalogs)}
+    with open(out_dir + '/web-texts.js', 'w', encoding='utf-8') as f:
+        f.write('// Generated from src/text/*.po by po2table.py; edit the catalogs, not this file.\n')
+        f.write('// The page\'s own texts, shown before the game has read its store, in the language of the\n'
+                '// page\'s lang attribute (the page sets it; a language without a text falls back to Japanese).\n')
+        f.write('var rsdTexts = %s;\n' % json.dumps(web, ensure_ascii=False, indent=1, sort_keys=True))
+        f.write('function rsdText(id) {\n'
+                '  var own = rsdTexts[(document.documentElement.lang || \'\').slice(0, 2).toLowerCase()] || {};\n'
+                '  return own[id] || rsdTexts[%s][id] || \'\';\n'
+                '}\n' % json.dumps(languages[0]))
     return 0
 
 

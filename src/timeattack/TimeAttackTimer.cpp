@@ -5,21 +5,41 @@
 #include "quizdata/GameConverter.h"
 #include "records/GameRecordManagers.h"
 #include "records/TimeText.h"
+#include "text/Text.h"
 
 namespace rsd {
 
 void TimeAttackTimerManager::Update(float dt) {
-  if (IsOn) SecTime += dt;
+  if (!IsOn) return;
+  if (ports().steady != nullptr) {
+    CatchUp();
+  } else {
+    SecTime += dt;
+  }
+}
+
+// Adds by difference, so penalties added to SecTime meanwhile stay.
+void TimeAttackTimerManager::CatchUp() {
+  const eng::SteadyClock* steady = ports().steady;
+  if (!IsOn || steady == nullptr) return;
+  const double now = steady->Seconds();
+  if (now > steadyAt_) SecTime += static_cast<float>(now - steadyAt_);
+  steadyAt_ = now;
 }
 
 void TimeAttackTimerManager::StartTimer() {
+  if (!IsOn && ports().steady != nullptr) steadyAt_ = ports().steady->Seconds();
   IsOn = true;
   IsFinished = false;
 }
 
-void TimeAttackTimerManager::PauseTimer() { IsOn = false; }
+void TimeAttackTimerManager::PauseTimer() {
+  CatchUp();
+  IsOn = false;
+}
 
 void TimeAttackTimerManager::FinishTimer() {
+  CatchUp();
   IsOn = false;
   IsFinished = true;
 }
@@ -60,12 +80,11 @@ void BestTimeTextSetter::Set() {
 void CorrectQuizSumSetter::SetText() {
   const TimeAttackRecordManager* run = TimeAttackRecordManager::Instance();
   if (correctQuizSumTextComponent == nullptr || run == nullptr) return;
-  correctQuizSumTextComponent->text =
-      std::to_string(run->AnswerQuizSum) + "/" + std::to_string(TimeAttackQuizCount()) + "問";
+  correctQuizSumTextComponent->text = tx::Format<tx::timeattack_answered_of>(run->AnswerQuizSum, TimeAttackQuizCount());
 }
 
 void TimeAttackTimeSetter::SetText() {
-  if (timeAttackTimeTextComponent != nullptr) timeAttackTimeTextComponent->text = std::to_string(TimeAttackQuizCount()) + "問";
+  if (timeAttackTimeTextComponent != nullptr) timeAttackTimeTextComponent->text = tx::Format<tx::timeattack_quiz_count>(TimeAttackQuizCount());
 }
 
 void PenaltyEffectGenerator::Generate(int buttonNum) {
@@ -84,7 +103,7 @@ void PenaltyEffectGenerator::Generate(int buttonNum) {
   effect.transform.size = t.size;
   effect.transform.localPosition = {0, 50};
   eng::Text& label = effect.AddComponent<eng::Text>();
-  label.text = t.text;
+  label.text = tx::Get(t.text);
   label.fontSize = t.fontSize;
   label.color = t.color;
   label.bold = t.bold;

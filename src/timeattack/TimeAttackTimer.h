@@ -6,23 +6,31 @@
 
 #include "engine/Engine.h"
 #include "quizdata/GameEnum.h"
+#include "text/Text.h"
 
 namespace rsd {
 
 class TimeAttackTimerManager : public eng::SingletonService<TimeAttackTimerManager> {
  public:
   void Awake() override { CheckInstance(); }
-  // Adds the frame's time while running; no upper limit, so a forgotten run keeps counting.
+  // Adds the time passed while running; no upper limit, so a forgotten run keeps counting. With a
+  // steady clock that is the clock's time, so a hidden tab or a minimised window (whose frame
+  // deltas are clamped) stops nothing; without one, the frames' deltas.
   void Update(float dt) override;
   bool Animating() const override { return IsOn; }
 
   void StartTimer();
+  // Both count the time up to the call itself first.
   void PauseTimer();
   void FinishTimer();
 
   float SecTime = 0;
   bool IsOn = false;
   bool IsFinished = false;
+
+ private:
+  void CatchUp();
+  double steadyAt_ = 0;  // the steady clock's reading that SecTime counts up to
 };
 
 class TimeAttackRuleManager : public eng::SingletonService<TimeAttackRuleManager> {
@@ -70,7 +78,7 @@ class TimeAttackTimeSetter : public eng::Behaviour {
 
 // What each penalty effect is made from: a label, built fresh for every wrong press.
 struct PenaltyEffectTemplate {
-  std::string text = "+5秒";
+  tx::Id text = tx::timeattack_penalty;  // "+5秒"
   int fontSize = 40;
   eng::Color color = eng::Color::Rgb(0xE5, 0x3B, 0x3B);
   eng::Vec2 size{200, 56};

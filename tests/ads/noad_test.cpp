@@ -5,6 +5,7 @@
 #include "AdScene.h"
 #include "persistence/PrefsStore.h"
 #include "platform/headless/HeadlessPorts.h"
+#include "text/Text.h"
 
 namespace rsd {
 namespace {
@@ -213,6 +214,28 @@ TEST(NoAdModeLabel, DebugLabelOnlyWithTheDebugSwitch) {
   s.h.Step();
   EXPECT_EQ(s.h.TextOf("NoAdModeText"), "");
   EXPECT_FALSE(s.h.TextOf("NoAdTillDateTimeText").empty());
+}
+
+// The end-date label is kept between frames; a language change must still reach it on the next
+// frame, or an English player would read a Japanese date until the period ends.
+TEST(NoAdModeLabel, FollowsALanguageChangeOnTheNextFrame) {
+  struct JapaneseAgain {
+    ~JapaneseAgain() { tx::SetLanguage(tx::Language::Japanese); }
+  } japaneseAgain;
+  AdScene s(ManualNetwork());
+  s.debug->DebugModeFlag = true;
+  s.h.clock.SetLocal(DateTime::FromCivil(2024, 2, 27, 23, 59, 0, DateTimeKind::Local));
+  s.Start();
+  s.director->OnWatchedRewardAd();
+  s.h.Step();
+  EXPECT_EQ(s.h.TextOf("NoAdTillDateTimeText"), "'24/3/5まで広告非表示");
+  tx::SetLanguage(tx::Language::English);
+  s.h.Step(0);
+  EXPECT_EQ(s.h.TextOf("NoAdTillDateTimeText"), "Ad-free until '24/3/5");
+  EXPECT_EQ(s.h.TextOf("NoAdModeText"), "Ad-free mode");
+  tx::SetLanguage(tx::Language::Japanese);
+  s.h.Step(0);
+  EXPECT_EQ(s.h.TextOf("NoAdTillDateTimeText"), "'24/3/5まで広告非表示");
 }
 
 TEST(NoAdModeDebugReward, LastsTheTestSecondsAndLogsItsEnd) {

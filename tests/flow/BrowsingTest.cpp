@@ -16,6 +16,7 @@
 #include "persistence/GameConfig.h"
 #include "quizdata/MahjongQuizDataManager.h"
 #include "scoring/ScoreTable.h"
+#include "text/Text.h"
 
 namespace rsd::testing {
 namespace {
@@ -324,6 +325,53 @@ TEST(YakuList, EveryYakuIsListedOnceWithItsHanAndWhatItNeeds) {
   }
   const GameConfig config;
   for (YB other : {YB::BACK_TO_TITLE, YB::PREVIOUS_FAN, YB::FOLLOWING_FAN}) EXPECT_EQ(YakuUrlOf(config, other), nullptr);
+}
+
+// A card whose name, gloss or reminder pointed at another yaku's text would teach the wrong yaku; in
+// English each card reads the romaji name and the han in English words, at the moment it is read.
+TEST(YakuList, EachCardReadsItsOwnYakusTextsInTheLanguageOfTheMoment) {
+  struct JapaneseAgain {
+    ~JapaneseAgain() { tx::SetLanguage(tx::Language::Japanese); }
+  } japaneseAgain;
+  std::set<std::string> yaku;
+  for (const YakuListEntry& y : YakuCatalog()) {
+    const std::string name(tx::Key(y.name.id));
+    ASSERT_TRUE(name.starts_with("yaku_list.") && name.ends_with(".name")) << name;
+    const std::string key = name.substr(10, name.size() - 15);
+    EXPECT_EQ(tx::Key(y.gloss.id), "yaku_list." + key + ".gloss");
+    EXPECT_EQ(tx::Key(y.description.id), "yaku_list." + key + ".description");
+    EXPECT_TRUE(yaku.insert(key).second) << key;
+  }
+  EXPECT_EQ(yaku.size(), 38u);
+
+  struct Card {
+    YB button;
+    const char* japanese;
+    const char* english;
+    const char* gloss;
+    const char* han;
+  };
+  const Card cards[] = {
+      {YB::RIHCHI, "立直", "Riichi", "Ready hand", "1 han, closed only"},
+      {YB::TANYAO, "断幺九", "Tanyao", "All simples", "1 han"},
+      {YB::HONIHSOH, "混一色", "Honitsu", "Half flush", "3 han closed, 2 open"},
+      {YB::TENHOH, "天和", "Tenhou", "Heavenly hand", "Yakuman"},
+  };
+  for (const Card& c : cards) {
+    const auto it = std::find_if(YakuCatalog().begin(), YakuCatalog().end(),
+                                 [&](const YakuListEntry& y) { return y.button == c.button; });
+    ASSERT_NE(it, YakuCatalog().end());
+    tx::SetLanguage(tx::Language::Japanese);
+    EXPECT_EQ(std::string_view(it->name), c.japanese);
+    tx::SetLanguage(tx::Language::English);
+    EXPECT_EQ(std::string_view(it->name), c.english);
+    EXPECT_EQ(std::string_view(it->gloss), c.gloss);
+    EXPECT_EQ(YakuHanText(*it), c.han);
+  }
+  EXPECT_EQ(YakuViewSetter::PreviousLabel(Page::_2FAN), "<< 1 han");
+  EXPECT_EQ(YakuViewSetter::FollowingLabel(Page::_3FAN), "6 han >>");
+  EXPECT_EQ(YakuViewSetter::FollowingLabel(Page::_6FAN), "Yakuman >>");
+  EXPECT_EQ(YakuViewSetter::FollowingLabel(Page::YAKUMAN), "");
 }
 
 // ---- quiz browser ----

@@ -352,5 +352,43 @@ TEST_F(RecordScreen, TheFiguresAreReadAgainOnEveryEntry) {
   EXPECT_EQ(g().TextOf("recordCorrectQuizRateTextComponent"), "0.008%");
 }
 
+// A browser's answer about persistent storage, set by the test.
+struct FixedKeeping : eng::StorageKeeping {
+  State state = State::NotAsked;
+  State Current() const override { return state; }
+};
+
+TEST_F(RecordScreen, TheKeepingLineShowsTheBrowsersLastAnswerAndNothingWithoutOne) {
+  using State = eng::StorageKeeping::State;
+  // The desktop: no port, no line.
+  Enter();
+  EXPECT_FALSE(g().IsVisible("storageKeptTextComponent"));
+  ASSERT_TRUE(g().Press(RB::BACK_TO_TITLE));
+  g().Advance(2 * kPastFade);
+
+  FixedKeeping keeping;
+  g().ports().keeping = &keeping;
+  const struct {
+    State state;
+    const char* line;  // "" : hidden
+  } cases[] = {
+      {State::NotAsked, ""},
+      {State::Granted, "このブラウザーは成績を消さずに保存します"},
+      {State::Refused, "空き容量が減ると、ブラウザーが成績を消すことがあります"},
+      {State::Unsupported, "このブラウザーでは、成績が消されないようにできません"},
+      {State::NotAsked, ""},
+  };
+  for (const auto& c : cases) {
+    keeping.state = c.state;
+    Enter();
+    EXPECT_EQ(g().IsVisible("storageKeptTextComponent"), *c.line != '\0') << c.line;
+    if (*c.line != '\0') {
+      EXPECT_EQ(g().TextOf("storageKeptTextComponent"), c.line);
+    }
+    ASSERT_TRUE(g().Press(RB::BACK_TO_TITLE));
+    g().Advance(2 * kPastFade);
+  }
+}
+
 }  // namespace
 }  // namespace rsd::testing

@@ -382,6 +382,61 @@ TEST(TimeAttack, TheScoreTablePausesTheClockAndClosingOrNextQuizResumesIt) {
 
 // Wherever the clock runs again with the table open, the table goes in that frame instead of
 // fading for a second over the running clock and the next hand.
+// A clock moved by hand, as a page's performance clock runs on while its tab is hidden.
+struct HandSteadyClock : eng::SteadyClock {
+  double now = 1000;
+  double Seconds() const override { return now; }
+};
+
+TEST(TimeAttack, WithASteadyClockTheStopwatchCountsTheTimeNoFrameCame) {
+  HandSteadyClock steady;
+  Game g;
+  g.ports().steady = &steady;
+  g.ToTimeAttackRule(Rule::_10Q);
+  g.StartTimeAttack();
+  ASSERT_TRUE(Timer().IsOn);
+  const float start = Timer().SecTime;
+  // Visible: frames and clock agree.
+  for (int i = 0; i < 30; ++i) {
+    steady.now += 1.0 / 60;
+    g.Step();
+  }
+  EXPECT_NEAR(Timer().SecTime - start, 0.5f, 0.001f);
+  // Hidden for 5 s: no frames, then one whose delta the window clamped.
+  steady.now += 5.0;
+  g.Step(0.25);
+  EXPECT_NEAR(Timer().SecTime - start, 5.5f, 0.001f);
+  // A penalty added between readings stays.
+  ASSERT_TRUE(g.PressButton(*g.AnswerButtonName(false)));
+  EXPECT_NEAR(Timer().SecTime - start, 10.5f, 0.001f);
+  g.Advance(1.05);  // the mark's flash; frames with a clock standing still count nothing
+  EXPECT_NEAR(Timer().SecTime - start, 10.5f, 0.001f);
+
+  // The score table's pause counts nothing, hidden or not; the press that closes it counts on.
+  int guard = 0;
+  for (;;) {
+    g.FinishRight();
+    ASSERT_EQ(g.CurrentScene(), Scene::SHOW_ANSWER_TIME_ATTACK);
+    if (CurrentQuizManager::Instance()->currentAnswerFanInfo.fanSum <= 4) break;
+    ASSERT_LT(++guard, 8) << "no hand below the limits";
+    ASSERT_TRUE(g.Press(TQ::NEXT_QUIZ));
+  }
+  steady.now += 2.0;  // counted: the run goes on over the shown answer
+  ASSERT_TRUE(g.Press(TQ::SHOW_SCORE_VIEW)) << g.lastError;
+  ASSERT_FALSE(Timer().IsOn);
+  const float paused = Timer().SecTime;
+  EXPECT_NEAR(paused - start, 12.5f, 0.001f);
+  steady.now += 60.0;
+  g.Step(0.25);
+  g.Advance(kPastFade);
+  EXPECT_EQ(Timer().SecTime, paused);
+  ASSERT_TRUE(g.Press(TQ::SHOW_SCORE_VIEW)) << g.lastError;
+  ASSERT_TRUE(Timer().IsOn);
+  steady.now += 1.0;
+  g.Step();
+  EXPECT_NEAR(Timer().SecTime - paused, 1.0f, 0.001f);
+}
+
 TEST(TimeAttack, TheScoreTableClosesAtOnceWhenTheClockResumes) {
   enum class Resume { NextQuiz, CloseButton, Retry };
   for (const Resume how : {Resume::NextQuiz, Resume::CloseButton, Resume::Retry}) {

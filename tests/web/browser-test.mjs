@@ -2,6 +2,8 @@
 // press, the score table, a changed setting; then a reload must bring back the record and the
 // setting. Usage: node browser-test.mjs SITE_DIR OUT_DIR [CHROMIUM]
 // Prints the figures (download size, load to title, frame time) as "# figure" lines.
+import crypto from 'node:crypto';
+import zlib from 'node:zlib';
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -13,15 +15,27 @@ const site = siteArg && path.resolve(siteArg);
 if (!siteArg || !out) { console.error('usage: node browser-test.mjs SITE_DIR OUT_DIR [CHROMIUM]'); process.exit(2); }
 fs.mkdirSync(out, { recursive: true });
 
-const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
-let served = 0;
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
+  '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
+let served = 0, servedGzip = 0;
+const gzipped = new Map();
+// The network cut: every request is dropped unanswered, as with no connection.
+let offline = false, droppedOffline = 0;
 const server = http.createServer((req, res) => {
+  if (offline) { droppedOffline += 1; req.socket.destroy(); return; }
   const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
   const file = path.join(site, path.normalize(name));
   if (!file.startsWith(path.resolve(site)) || !fs.existsSync(file) || !fs.statSync(file).isFile()) { res.writeHead(404); res.end(); return; }
   const body = fs.readFileSync(file);
+  // As a static host answers: a validator, and "not modified" for a file the browser holds.
+  const tag = '"' + crypto.createHash('sha256').update(body).digest('hex').slice(0, 16) + '"';
+  const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache', ETag: tag };
+  if (req.headers['if-none-match'] === tag) { res.writeHead(304, headers); res.end(); return; }
   served += body.length;
-  res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
+  // What the same bytes weigh from a host that compresses (as most static hosts do).
+  if (!gzipped.has(tag)) gzipped.set(tag, zlib.gzipSync(body, { level: 6 }).length);
+  servedGzip += gzipped.get(tag);
+  res.writeHead(200, headers);
   res.end(body);
 });
 await new Promise((r) => server.listen(0, '127.0.0.1', r));
@@ -34,7 +48,7 @@ const browser = await puppeteer.launch({
   executablePath: chromium, headless: true, userDataDir: profile,
   args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=user-gesture-required'],
 });
-const page = await browser.newPage();
+let page = await browser.newPage();
 await page.setViewport({ width: 450, height: 800, deviceScaleFactor: 1, hasTouch: true });
 // A share sheet that records what it is given (headless Chromium shows none).
 await page.evaluateOnNewDocument(() => {
@@ -60,9 +74,17 @@ await page.evaluateOnNewDocument(() => {
   };
 });
 const logs = [];
-page.on('console', (m) => logs.push(m.text()));
-page.on('pageerror', (e) => logs.push('page error: ' + e.message));
-page.on('response', (r) => { if (r.status() >= 400) logs.push(`HTTP ${r.status()} ${r.url()}`); });
+// The app's own language, which a page's first visit takes from the browser's.
+const inJapanese = (p) => p.evaluateOnNewDocument(() => {
+  Object.defineProperty(Navigator.prototype, 'language', { configurable: true, get: () => 'ja-JP' });
+});
+const listen = (p) => {
+  inJapanese(p);
+  p.on('console', (m) => logs.push(m.text()));
+  p.on('pageerror', (e) => logs.push('page error: ' + e.message));
+  p.on('response', (r) => { if (r.status() >= 400) logs.push(`HTTP ${r.status()} ${r.url()}`); });
+};
+listen(page);
 
 const call = (fn, ...args) => page.evaluate((f, a) => Module.ccall(f, 'string', a.map((x) => typeof x === 'number' ? 'number' : 'string'), a), fn, args);
 const num = (fn) => page.evaluate((f) => Module.ccall(f, 'number', [], []), fn);
@@ -124,6 +146,63 @@ async function checkQuizCell(file) {
 
 // A screen change takes 2 s, during which presses are not taken, as in the scripts.
 const settle = (ms = 2200) => new Promise((r) => setTimeout(r, ms));
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Answers the open practice quiz right, question by question, until its answer is shown.
+async function answerPracticeQuiz() {
+  await until('a question', async () => /^QUIZ_(FAN|FU|SCORE)$/.test(await scene()));
+  for (let i = 0; i < 3 && /^QUIZ_(FAN|FU|SCORE)$/.test(await scene()); i += 1) {
+    const before = await scene();
+    await press(await until('a right answer', () => call('rsd_answer_button', 1)));
+    await until(`the step after ${before}`, async () => (await scene()) !== before);
+    await settle(1300);
+  }
+}
+
+// A 5-question time attack from the title, every question answered right at once; with
+// `hiddenMs`, the page gets no frames for that long before the fifth press, as in a hidden tab.
+// Returns the stopwatch at the finish and ends back on the title.
+async function timeAttackRun(hiddenMs) {
+  await press('TitleCanvasButton.START_PRACTICE');
+  await settle();
+  await press('SelectPracticeCanvasButton.TIMEATTACK_5Q');
+  await settle();
+  await press('TimeAttackRuleButton.START_TIMEATTACK');
+  const end = Date.now() + 150000;
+  let presses = 0;
+  while (Date.now() < end) {
+    const s = await scene();
+    if (s === 'SHOW_RECORD_TIME_ATTACK') break;
+    if (s === 'SHOW_ANSWER_TIME_ATTACK') {
+      await press('TimeAttackQuizButton.NEXT_QUIZ');
+      await until('the next quiz', async () => (await scene()) !== s, 5).catch(() => '');
+      continue;
+    }
+    const right = await call('rsd_answer_button', 1);
+    if (!right) { await sleep(50); continue; }
+    if (hiddenMs && presses === 4) {
+      await page.evaluate(() => Module.pauseMainLoop());
+      await sleep(hiddenMs);
+      await page.evaluate(() => Module.resumeMainLoop());
+    }
+    await press(right);
+    presses += 1;
+    // A press during the last mark's flash is dropped: it is simply pressed again.
+    await until('the press taken', async () => (await scene()) !== s, 2).catch(() => '');
+  }
+  const seconds = await num('rsd_time_attack_seconds');
+  await settle(1500);
+  await press('TimeAttackQuizButton.BACK_TO_TITLE');
+  // Back to the title may show an interstitial first: closed as a player would.
+  await sleep(1000);
+  await until('the title after the run', async () => {
+    const close = await call('rsd_locate', 'TestAdInterstitialClose');
+    if (close) { const [x, y] = close.split(' ').map(Number); await page.mouse.click(x, y); await sleep(1000); return false; }
+    return (await scene()) === 'TITLE' && await call('rsd_locate', 'TitleCanvasButton.START_PRACTICE');
+  }, 30);
+  await settle(1200);
+  return seconds;
+}
 
 try {
   const t0 = Date.now();
@@ -131,7 +210,7 @@ try {
   await until('the title', () => call('rsd_locate', 'TitleCanvasButton.START_PRACTICE'), 60);
   const toTitle = Date.now() - t0;
   console.log(`# figure load_to_title_ms ${toTitle}`);
-  console.log(`# figure download_bytes ${served}`);
+  console.log(`# figure download_bytes ${served} gzipped ${servedGzip}`);
   await new Promise((r) => setTimeout(r, 1200));  // the title's fade
   await shot('web-title.png');
   const hintsWithAMouse = await call('rsd_key_hints');
@@ -188,6 +267,7 @@ try {
   fs.rmSync(downloads, { recursive: true, force: true });
   await settle(1000);
 
+  const askedBeforeARecord = await page.evaluate(() => Module.rsdStorageAsked || 0);
   await press('TitleCanvasButton.START_PRACTICE');
   await settle();
   const peak = await until('sound after the clicks', () => page.evaluate(() => window.rsdAudioPeak), 10).catch(() => 0);
@@ -214,7 +294,12 @@ try {
       await settle(1300);
     }
     played += 1;
-    if (played === 1) await shot('web-answer.png');
+    if (played === 1) {
+      await shot('web-answer.png');
+      const asked = await until('the storage request', () => page.evaluate(() => Module.rsdStorageAsked && Module.rsdStorageKept ? [Module.rsdStorageAsked, Module.rsdStorageKept] : null), 5).catch(() => null);
+      check(askedBeforeARecord === 0 && asked && asked[0] === 1,
+        `persistent storage is asked for once the first record is kept, not before (${askedBeforeARecord} before, ${JSON.stringify(asked)} after: times asked, answer)`);
+    }
     if (await until('the score table button', () => call('rsd_locate', 'QuizCanvasButton.SHOW_SCORE_VIEW'), 3).catch(() => '')) {
       await press('QuizCanvasButton.SHOW_SCORE_VIEW');
       await settle(1500);
@@ -265,6 +350,85 @@ try {
   await until('the record screen', async () => (await scene()) === 'CONFIRM_RECORD');
   await new Promise((r) => setTimeout(r, 2200));
   await shot('web-record.png');
+  // A returning player is asked at start; the record screen's line says what the browser answered.
+  const keptState = await page.evaluate(() => Module.rsdStorageAsked === 1 ? Module.rsdStorageKept || 0 : -1);
+  const keptLine = await call('rsd_label', 'storageKeptTextComponent');
+  const keptWant = { 0: '', 1: 'このブラウザーは成績を消さずに保存します', 2: '空き容量が減ると、ブラウザーが成績を消すことがあります', 3: 'このブラウザーでは、成績が消されないようにできません' }[keptState];
+  check(keptState > 0 && keptLine === keptWant, `the record screen says whether the browser keeps the record (answer ${keptState}: "${keptLine}")`);
+
+  // Installable: the manifest parses, and each icon loads at the size it names.
+  const manifest = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel=manifest]');
+    const m = await (await fetch(link.href)).json();
+    const icons = await Promise.all(m.icons.map(async (i) => {
+      const img = new Image();
+      img.src = new URL(i.src, link.href).href;
+      await img.decode();
+      return [i.sizes, `${img.naturalWidth}x${img.naturalHeight}`, i.purpose];
+    }));
+    return { name: m.name, short: m.short_name, display: m.display, orientation: m.orientation, start: m.start_url, scope: m.scope, icons };
+  }).catch((e) => ({ error: e.message }));
+  check(manifest.name === '麻雀点数計算ドリル' && manifest.short && manifest.display === 'standalone' && manifest.orientation === 'portrait' &&
+        manifest.start === './' && manifest.scope === './' && manifest.icons?.some(([s, , p]) => s === '512x512' && p === 'maskable') &&
+        manifest.icons.every(([want, got]) => want === got),
+    `the manifest parses and its icons load at their sizes (${JSON.stringify(manifest)})`);
+
+  // Offline: the worker has kept every file; with the network cut a reload plays a quiz.
+  const siteFiles = fs.readdirSync(site).filter((f) => f !== 'sw.js').map((f) => '/' + f).sort();
+  const kept = await until('the offline copy', () => page.evaluate(async () => {
+    const reg = await navigator.serviceWorker.getRegistration();
+    if (!reg || !reg.active || reg.active.state !== 'activated' || !navigator.serviceWorker.controller) return '';
+    const name = (await caches.keys()).find((n) => n.startsWith('rsd-'));
+    return name ? (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname).sort().join(' ') : '';
+  }), 30).catch(() => '');
+  check(kept === siteFiles.join(' '), `the service worker keeps every file of the site (${kept})`);
+  offline = true;
+  const servedOnline = served;
+  await page.reload();
+  await until('the title offline', () => call('rsd_locate', 'TitleCanvasButton.START_PRACTICE'), 60);
+  await settle(1500);
+  await press('TitleCanvasButton.START_PRACTICE');
+  await settle();
+  await press('SelectPracticeCanvasButton.NORMAL_PRACTICE');
+  await settle();
+  await answerPracticeQuiz();
+  const offlineRows = (await call('rsd_history')).trim().split('\n').filter(Boolean).length;
+  check(served === servedOnline && await scene() === 'SHOW_ANSWER' && offlineRows === 3 * played + 3,
+    `with the network cut a reload plays a quiz from the offline copy (${droppedOffline} requests dropped, ${served - servedOnline} bytes served, ${offlineRows} history rows)`);
+  await press('QuizCanvasButton.BACK_TO_TITLE');
+  await until('the title after the offline quiz', async () => (await scene()) === 'TITLE' && await call('rsd_locate', 'TitleCanvasButton.START_PRACTICE'));
+  await settle(1200);
+  offline = false;
+
+  // A hidden tab gets no frames; the stopwatch counts that time all the same.
+  const visibleRun = await timeAttackRun(0);
+  const hiddenRun = await timeAttackRun(6000);
+  check(visibleRun > 0 && hiddenRun >= visibleRun + 5,
+    `a time attack with the page 6 s without frames ends at least 5 s slower than the same run seen (${visibleRun.toFixed(2)} s, then ${hiddenRun.toFixed(2)} s)`);
+
+  // A new version of the site installs in the background; the page says it is ready, and it
+  // takes over at the next start, not under the game.
+  const worker = path.join(site, 'sw.js');
+  const oldWorker = fs.readFileSync(worker, 'utf8');
+  const oldVersion = (/const VERSION = '([^']*)'/.exec(oldWorker) || [])[1];
+  fs.writeFileSync(worker, oldWorker.replace(/const VERSION = '[^']*'/, `const VERSION = '${oldVersion}-next'`));
+  await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+  const ready = await until('the new version note', () => page.evaluate(() => Module.rsdNewVersionShown || ''), 30).catch(() => '');
+  const stillOld = await page.evaluate(() => caches.keys());
+  await sleep(300);
+  await shot('web-new-version.png');
+  check(ready !== '' && stillOld.includes(`rsd-${oldVersion}`), `the page says a new version is ready ("${ready}") while it runs on the old one (${stillOld})`);
+  await page.close();
+  page = await browser.newPage();
+  listen(page);
+  await page.setViewport({ width: 450, height: 800, deviceScaleFactor: 1, hasTouch: true });
+  await page.goto(url);
+  await until('the title at the next start', () => call('rsd_locate', 'TitleCanvasButton.START_PRACTICE'), 60);
+  const nextStart = await until('the new version in charge', async () => {
+    const keys = await page.evaluate(() => caches.keys());
+    return keys.length === 1 && keys[0] === `rsd-${oldVersion}-next` ? keys : '';
+  }, 20).catch(async () => page.evaluate(() => caches.keys()));
+  check(String(nextStart) === `rsd-${oldVersion}-next`, `the next start runs the new version (${nextStart})`);
 
   // A phone: a narrow, tall window at three device pixels to the CSS pixel (a mobile viewport
   // loads the page afresh). The canvas must draw at the device's pixels (crisp type) and a tap must
@@ -295,10 +459,25 @@ try {
   check(hintsOnThePhone === '0' && hintsAfterAKey === '1',
     `a touch-only phone shows the answer keys only after a key press (before ${hintsOnThePhone}, after ${hintsAfterAKey}; the touch-emulated first page: ${hintsWithAMouse})`);
 
+  // The first load's figures once more, in a fresh profile (nothing cached, no offline copy).
+  {
+    const fresh = await browser.createBrowserContext();
+    const second = await fresh.newPage();
+    await inJapanese(second);
+    await second.setViewport({ width: 450, height: 800 });
+    const [bytes, gz, t1] = [served, servedGzip, Date.now()];
+    await second.goto(url);
+    await until('the title in a fresh profile', () => second.evaluate(() => Module.ccall('rsd_locate', 'string', ['string'], ['TitleCanvasButton.START_PRACTICE'])), 60);
+    console.log(`# figure load_to_title_ms ${Date.now() - t1} (second fresh load)`);
+    console.log(`# figure download_bytes ${served - bytes} gzipped ${servedGzip - gz} (second fresh load)`);
+    await fresh.close();
+  }
+
   // A browser that refuses IndexedDB (a private window, blocked storage): the game still starts,
   // and the page says that this visit keeps nothing.
   const refused = await browser.createBrowserContext();
   const blocked = await refused.newPage();
+  await inJapanese(blocked);
   await blocked.setViewport({ width: 450, height: 800 });
   await blocked.evaluateOnNewDocument(() => {
     Object.defineProperty(window, 'indexedDB', { configurable: true, get: () => ({ open() { throw new DOMException('storage blocked', 'SecurityError'); } }) });

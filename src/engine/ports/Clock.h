@@ -16,4 +16,13 @@ class Clock {
   virtual std::int64_t UtcOffsetAtLocal(std::int64_t localTicks) const = 0;
 };
 
+// Seconds on a clock that only moves forward and keeps counting while the app gets no frames (a
+// hidden tab, a minimised window), where frame deltas are clamped. Runs whose time is the frames'
+// own (the headless game, the tests) have none.
+class SteadyClock {
+ public:
+  virtual ~SteadyClock() = default;
+  virtual double Seconds() const = 0;
+};
+
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include "engine/ports/MobileAds.h"
 #include "engine/ports/Random.h"
 #include "engine/ports/ScreenCapture.h"
+#include "engine/ports/StorageKeeping.h"
 #include "engine/ports/TextResources.h"
 #include "engine/ports/UrlOpener.h"
 
@@ -17,6 +18,7 @@ namespace eng {
 struct Ports {
   KeyValueStore* store = nullptr;
   Clock* clock = nullptr;
+  SteadyClock* steady = nullptr;  // none: time is the frames' deltas
   Random* random = nullptr;
   TextResources* text = nullptr;
   Audio* audio = nullptr;
@@ -25,6 +27,7 @@ struct Ports {
   ShareSheet* share = nullptr;
   MobileAds* ads = nullptr;
   AnswerHistory* history = nullptr;
+  const StorageKeeping* keeping = nullptr;  // none: nothing to promise (the desktop's own files)
   const char* version = "1.0.0";
   // The player's locale as the platform names it ("ja_JP.UTF-8", "en-US"; empty when none): it
   // chooses the first language until the player stores one.

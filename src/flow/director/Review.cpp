@@ -14,14 +14,13 @@
 #include "records/WeakPointDrill.h"
 #include "records/WeakPoints.h"
 #include "selection/CurrentQuizManager.h"
+#include "text/Text.h"
 
 namespace rsd {
 
 using namespace director;
 
 namespace {
-
-constexpr const char* kReviewDoneTitle = "今日の復習はすべて終わりました";
 
 DrillRules CurrentDrillRules() {
   DrillRules r;
@@ -75,7 +74,7 @@ bool GameDirectorFacade::ShowReviewDoneIfUsedUp(bool picked) {
   const bool afterDueHands = reviewRun_ == ReviewRun::DueHands;
   CurrentScene() = Scene::REVIEW_DONE;
   commonQuizCanvasFacade->FadeOutCanvas();
-  std::string detail = "これ以上復習する問題はありません";
+  std::string detail(tx::Get(tx::review_done_no_more));
   std::string offer;
   weakPointDrill_.clear();
   if (afterDueHands) {
@@ -90,15 +89,16 @@ bool GameDirectorFacade::ShowReviewDoneIfUsedUp(bool picked) {
       }
       if (!weakPointDrill_.empty()) {
         weakPointLabel_ = weakest->label;
-        detail = "いちばんの弱点は\n「" + weakest->label + "」 正解率 " + std::to_string(weakest->RatePercent()) + "%";
-        offer = "弱点から " + std::to_string(weakPointDrill_.size()) + "問";
+        detail = tx::Format<tx::review_done_weakest>(weakest->label, weakest->RatePercent());
+        offer = tx::Format<tx::review_done_weak_offer>(weakPointDrill_.size());
       }
     }
   } else {
-    detail = "弱点「" + weakPointLabel_ + "」の\n練習も終わりました";
+    detail = tx::Format<tx::review_done_weak_finished>(weakPointLabel_);
   }
-  eng::log::Write(offer.empty() ? "復習おわり" : "復習おわり " + offer);
-  if (reviewDonePanel != nullptr) reviewDonePanel->Show(kReviewDoneTitle, detail, offer);
+  eng::log::Write(offer.empty() ? std::string("復習おわり")
+                                : "復習おわり 弱点から " + std::to_string(weakPointDrill_.size()) + "問");
+  if (reviewDonePanel != nullptr) reviewDonePanel->Show(std::string(tx::Get(tx::review_done_title)), detail, offer);
   return true;
 }
 

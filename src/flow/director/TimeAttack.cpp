@@ -19,6 +19,7 @@
 #include "records/GameRecordManagers.h"
 #include "records/GameSettingManager.h"
 #include "selection/CurrentQuizChoicesManager.h"
+#include "text/Text.h"
 #include "selection/CurrentQuizManager.h"
 #include "timeattack/TimeAttackTimer.h"
 #include "uikit/sound/Sound.h"
@@ -38,12 +39,6 @@ float AnimationValue(float AnimationConfig::*field, float fallback) {
   const AnimationConfig* config = AnimationConfig::Instance();
   return config != nullptr ? config->*field : fallback;
 }
-
-// Said on the rule screen when a start cannot begin, and on the quiz screen when no quiz can be
-// asked after all (every hand's choices failed).
-constexpr const char* kNoBankNotice = "問題データを読み込めませんでした";
-constexpr const char* kEmptyPoolNotice = "今の設定で出題できる問題がありません";
-constexpr const char* kNoQuizMessage = "出題できる問題がありません";
 
 // Whether the ordinary pick has a quiz to ask under the current settings. The debug picks (a fixed
 // number, the review lists) are left to the pick itself, which says so when it fails.
@@ -111,12 +106,12 @@ eng::Task GameDirectorFacade::StartTimeAttack() {
     co_await WaitForBank();
     if (!BankHasQuizzes()) {
       eng::log::Write("問題データがないためタイムアタックを開始できません");
-      timeAttackRuleCanvasFacade->ShowStartNotice(kNoBankNotice);
+      timeAttackRuleCanvasFacade->ShowStartNotice(std::string(tx::Get(tx::timeattack_no_bank)));
       co_return;
     }
     if (!PoolHasAskableQuiz()) {
       eng::log::Write("出題できる問題がないためタイムアタックを開始できません");
-      timeAttackRuleCanvasFacade->ShowStartNotice(kEmptyPoolNotice);
+      timeAttackRuleCanvasFacade->ShowStartNotice(std::string(tx::Get(tx::timeattack_empty_pool)));
       co_return;
     }
     timeAttackRuleCanvasFacade->HideStartNotice();
@@ -215,7 +210,7 @@ void GameDirectorFacade::EndTimeAttackWithoutQuiz() {
   timeAttackQuizFacade->DeleteNextButtonText();
   if (CurrentScene() == Scene::QUIZ_SCORE_VIEW_TIME_ATTACK) quizScoreViewFacade->HideCanvas();
   commonQuizCanvasFacade->Initialize(false);
-  timeAttackQuizFacade->SetMessage(kNoQuizMessage);
+  timeAttackQuizFacade->SetMessage(std::string(tx::Get(tx::timeattack_no_quiz)));
   CurrentScene() = Scene::TIME_ATTACK_COUNTDOWN;
 }
 
@@ -344,9 +339,9 @@ void GameDirectorFacade::FinishTimeAttackRun() {
     best = timer.SecTime;
     TotalGameRecordManager::Instance()->SaveData();
     timeAttackQuizFacade->SetBestTime();
-    timeAttackQuizFacade->SetMessage(texts->BreakYourRecord);
+    timeAttackQuizFacade->SetMessage(texts->BreakYourRecord());
   } else {
-    timeAttackQuizFacade->SetMessage(texts->TimeAttackFinish);
+    timeAttackQuizFacade->SetMessage(texts->TimeAttackFinish());
   }
 }
 

@@ -93,6 +93,10 @@ std::int64_t SystemClock::UtcOffsetAtLocal(std::int64_t localTicks) const {
   return UtcOffsetAtUtc(localTicks - guess);
 }
 
+double SystemSteadyClock::Seconds() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 // ---- SeededRandom ----
 
 namespace {

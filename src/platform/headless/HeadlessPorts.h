@@ -100,6 +100,13 @@ class SystemClock : public Clock {
   std::int64_t UtcOffsetAtLocal(std::int64_t localTicks) const override;
 };
 
+// The machine's monotonic clock (in a browser, the page's performance clock, which runs on in a
+// hidden tab).
+class SystemSteadyClock : public SteadyClock {
+ public:
+  double Seconds() const override;
+};
+
 // One shared generator (xoshiro256**): seeded from the system unless a seed is given. Our own range
 // reduction keeps sequences identical across standard libraries.
 class SeededRandom : public Random {

@@ -16,6 +16,7 @@
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SdlOwners.h"
 #include "platform/sdl/Window.h"
+#include "text/Text.h"
 
 namespace eng::sdl {
 
@@ -318,9 +319,9 @@ void DesktopShare::Share(std::string_view text, std::string_view url, std::strin
   lastClipboard = clip;
   std::string note;
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(clip.c_str()) == 0) {
-    note = "共有する文章をクリップボードにコピーしました";
+    note = tx::Get(tx::share_copied);
   } else {
-    note = "クリップボードにコピーできませんでした";
+    note = tx::Get(tx::share_copy_failed);
     Warn(SDL_WasInit(SDL_INIT_VIDEO) == 0 ? std::string("Clipboard: no display")
                                           : std::string("Clipboard: ") + SDL_GetError());
   }
@@ -329,9 +330,9 @@ void DesktopShare::Share(std::string_view text, std::string_view url, std::strin
     if (std::filesystem::is_regular_file(std::filesystem::path(std::string(imagePath)), ec)) {
       // The file name on a line of its own, so a long folder path never splits it.
       const std::filesystem::path image{std::string(imagePath)};
-      note += "\n画像を保存しました: " + image.filename().string() + "\n" + image.parent_path().string();
+      note += "\n" + tx::Format<tx::share_image_saved>(image.filename().string(), image.parent_path().string());
     } else {
-      note += "\n画像は保存されていません";
+      note += "\n" + std::string(tx::Get(tx::share_image_not_saved));
     }
   }
   toast_.Show(note, 5.0);

@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/Widgets.h"
 #include "platform/sdl/Renderer.h"
+#include "text/Text.h"
 
 namespace eng::sdl {
 
@@ -29,7 +30,7 @@ inline constexpr int kExitFailure = 5;    // window or renderer could not be mad
 using KeyHandler = std::function<bool(SDL_Keycode)>;
 
 struct WindowOptions {
-  std::string title = "麻雀点数計算ドリル";
+  std::string title{tx::Get(tx::window_title)};
   int width = 540;  // logical size; shrunk to fit the display, 9:16 kept
   int height = 960;
   bool fullscreen = false;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "text/Text.h"
+
 namespace eng::testads {
 namespace {
 
@@ -49,20 +51,21 @@ GameObject& CreateTestAdCanvas(Scene& scene, TestAdNetwork& network, float rewar
   const float bh = TestAdCreatives::kBannerHeight;
   c.banner = &Panel(root, "TestAdBanner", {0, -halfH + bh / 2}, {kCanvasWidth, bh}, Color::Rgb(255, 236, 153));
   c.banner->AddComponent<Button>().onClick = [&network] { network.ClickBanner(); };
-  Label(*c.banner, "TestAdBannerLabel", {0, 0}, {kCanvasWidth, bh}, "テスト広告 / Test Ad", 34, Color::Rgb(60, 60, 60));
+  Label(*c.banner, "TestAdBannerLabel", {0, 0}, {kCanvasWidth, bh}, "", 34, Color::Rgb(60, 60, 60))
+      .Bind(tx::Live(tx::test_ad_banner));
 
   const float closeX = kCanvasWidth / 2 - TestAdCreatives::kCloseButtonSize / 2 - 24;
   const float closeY = halfH - TestAdCreatives::kCloseButtonSize / 2 - 24;
 
   c.interstitial = &Panel(root, "TestAdInterstitial", {0, 0}, {kCanvasWidth, kCanvasHeight}, Color::Rgb(24, 64, 120));
-  Label(*c.interstitial, "TestAdInterstitialLabel", {0, 80}, {640, 200}, "テスト広告\nTest Ad — Interstitial", 44,
-        Color::White());
+  Label(*c.interstitial, "TestAdInterstitialLabel", {0, 80}, {640, 200}, "", 44, Color::White())
+      .Bind(tx::Live(tx::test_ad_interstitial));
   c.interstitialClose = &CloseButton(*c.interstitial, "TestAdInterstitialClose", {closeX, closeY},
                                      [&network] { network.CloseShowing(); });
 
   c.rewarded = &Panel(root, "TestAdRewarded", {0, 0}, {kCanvasWidth, kCanvasHeight}, Color::Rgb(20, 90, 60));
-  Label(*c.rewarded, "TestAdRewardedLabel", {0, 160}, {640, 200}, "テスト広告\nTest Ad — Rewarded Video", 44,
-        Color::White());
+  Label(*c.rewarded, "TestAdRewardedLabel", {0, 160}, {640, 200}, "", 44, Color::White())
+      .Bind(tx::Live(tx::test_ad_rewarded));
   c.rewardedCountdown = &Label(*c.rewarded, "TestAdRewardedCountdown", {0, -80}, {640, 160}, "", 72, Color::White());
   c.rewardedClose = &CloseButton(*c.rewarded, "TestAdRewardedClose", {closeX, closeY}, [&network] { network.CloseShowing(); });
 
@@ -108,7 +111,7 @@ void TestAdCreatives::Update(float dt) {
   }
   if (rewardedCountdown != nullptr) {
     rewardedCountdown->fontSize = rewardDone_ ? 44 : 96;
-    rewardedCountdown->text = rewardDone_ ? "報酬を獲得しました\nReward earned"
+    rewardedCountdown->text = rewardDone_ ? std::string(tx::Get(tx::test_ad_reward_earned))
                                           : std::to_string(static_cast<int>(std::ceil(remaining_)));
   }
   // As on the network's own test video: the close button comes with the reward.

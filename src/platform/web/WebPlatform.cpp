@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/Widgets.h"
+#include "platform/headless/HeadlessPorts.h"
 #include "platform/sdl/Diagnostics.h"
 #include "platform/sdl/SdlOwners.h"
 #include "platform/sdl/SdlPorts.h"
 #include "platform/sdl/WindowFrames.h"
+#include "text/Text.h"
 
 namespace eng::web {
 
@@ -22,6 +26,49 @@ void PersistFiles() {
   EM_ASM({
     if (Module['rsdPersist']) Module['rsdPersist']();
   });
+}
+
+void AskToKeepStorage() {
+  EM_ASM({
+    if (Module['rsdAskToKeep']) Module['rsdAskToKeep']();
+  });
+}
+
+std::optional<std::string> PackedTextResources::Load(std::string_view name) const {
+  // Names are fixed by the program, but never let one climb out of the resources folder.
+  const std::filesystem::path rel = std::filesystem::path(std::string(name) + ".txt").lexically_normal();
+  if (rel.is_absolute() || rel.empty() || *rel.begin() == "..") return std::nullopt;
+  const std::filesystem::path plain = std::filesystem::path(root_) / rel;
+  const std::string packed = plain.string() + ".gz";
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(packed, ec)) {
+    return eng::headless::FolderTextResources(root_).Load(name);
+  }
+  gzFile in = gzopen(packed.c_str(), "rb");
+  if (in == nullptr) return std::nullopt;
+  std::string text;
+  char buffer[1 << 16];
+  int n = 0;
+  while ((n = gzread(in, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
+  int code = Z_OK;
+  const char* why = gzerror(in, &code);
+  // gzread takes a plain file as it is; a resource named .gz must really be compressed.
+  const bool direct = gzdirect(in) != 0;
+  const int closed = gzclose(in);
+  if (n < 0 || code != Z_OK || direct || closed != Z_OK) {
+    eng::log::Write("PackedTextResources - " + packed + " is damaged (" + (direct ? "not compressed" : why) + ")");
+    return std::nullopt;
+  }
+  return text;
+}
+
+void ShowNewVersionReady(eng::sdl::Toast& toast, const std::string& text) {
+  toast.Show(text, 8.0);
+  EM_ASM({
+    var text = UTF8ToString($0);
+    Module['rsdNewVersionShown'] = text;
+    if (Module['rsdNotice']) Module['rsdNotice'](text);
+  }, text.c_str());
 }
 
 bool WebUrlOpener::Open(std::string_view url) {
@@ -45,8 +92,8 @@ void WebShare::Share(std::string_view text, std::string_view url, std::string_vi
     return Module['rsdShare'](UTF8ToString($0), UTF8ToString($1), UTF8ToString($2));
   }, t.c_str(), u.c_str(), image.c_str());
   if (sheet == 1) return;
-  std::string note = "共有する文章をクリップボードにコピーしました";
-  if (!image.empty()) note += "\n画像をダウンロードしました: " + std::filesystem::path(image).filename().string();
+  std::string note(tx::Get(tx::share_copied));
+  if (!image.empty()) note += "\n" + tx::Format<tx::share_image_downloaded>(std::filesystem::path(image).filename().string());
   toast_.Show(note, 5.0);
 }
 

@@ -9,7 +9,9 @@
 #include "engine/Scene.h"
 #include "engine/ports/KeyValueStore.h"
 #include "engine/ports/Ports.h"
+#include "engine/ports/TextResources.h"
 #include "engine/ports/ScreenCapture.h"
+#include "engine/ports/StorageKeeping.h"
 #include "engine/ports/UrlOpener.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SdlPorts.h"
@@ -23,6 +25,21 @@ inline constexpr const char* kDataFolder = "/data";
 // Writes the persistent file system back to IndexedDB. Asynchronous; calls made while one is
 // running are folded into one more run after it.
 void PersistFiles();
+
+// The browser's persistent storage: asked for once a visit as soon as the store holds a record (at
+// start for a returning player, else at the flush of the first answer), never before.
+class WebStorageKeeping : public StorageKeeping {
+ public:
+  State Current() const override { return state_; }
+  // The page's answer (pre.js calls it through rsd_storage_kept).
+  void Answered(State state) { state_ = state; }
+
+ private:
+  State state_ = State::NotAsked;
+};
+
+// Asks the browser for persistent storage, once a visit (pre.js keeps the once).
+void AskToKeepStorage();
 
 // A store that, after each flush, writes the files the flush made durable back to the browser, so
 // a tab closed after a flush loses nothing.
@@ -41,6 +58,7 @@ class PersistingStore : public KeyValueStore {
   // asked for again on every flush, the retries included.
   bool Flush() override {
     innerOk_ = inner_->Flush();
+    if (inner_->GetInt("TotalQuestionSumPrefsKey").value_or(0) > 0) AskToKeepStorage();
     PersistFiles();
     return innerOk_ && browserKept_;
   }
@@ -59,6 +77,18 @@ class PersistingStore : public KeyValueStore {
   bool innerOk_ = true;
   bool browserKept_ = true;
   StoreProblem browserProblem_ = StoreProblem::None;
+};
+
+// Text resources as the site ships them: "<name>.txt.gz" (the bank is a fifth of its size so),
+// else the plain "<name>.txt". A damaged or cut-off compressed file reads as missing, with a log
+// line, never as the part of it that could be read.
+class PackedTextResources : public TextResources {
+ public:
+  explicit PackedTextResources(std::string root) : root_(std::move(root)) {}
+  std::optional<std::string> Load(std::string_view name) const override;
+
+ private:
+  std::string root_;
 };
 
 // Opens web and mail addresses in a new tab (store addresses as their web page).
@@ -97,6 +127,8 @@ class WebPlatform {
   WebUrlOpener url;
   WebShare share;
 };
+// Says on the canvas (and to a screen reader) that the offline copy holds a new version.
+void ShowNewVersionReady(eng::sdl::Toast& toast, const std::string& text);
 
 // Opens the page's canvas as the window and runs the scene from the browser's frame callback.
 // Returns at once: true when the frames run, false (after a message) when the canvas has no

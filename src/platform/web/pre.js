@@ -4,7 +4,7 @@
 // is told that this visit keeps nothing.
 function storeRefused(what, err) {
   console.error('riichi-score-drill: ' + what + ': ' + err);
-  if (Module['rsdNotice']) Module['rsdNotice']('このブラウザーには成績と設定を保存できません。\n今回の成績と設定は残りません。');
+  if (Module['rsdNotice']) Module['rsdNotice'](rsdText('web.store_refused'));
 }
 // A quota error is a full disk to the player; anything else is a write that failed.
 function storeErrorIsFull(err) {
@@ -74,3 +74,24 @@ Module['rsdShare'] = function (text, url, imagePath) {
   }
   return 0;
 };
+
+// Persistent storage: without it a browser may clear the store under storage pressure, and Safari
+// clears a site's storage after seven days without a visit. Asked once a visit, when the game asks
+// (at start when the store holds a record, else at the first flush that holds one); the answer goes
+// to the game as 1 granted, 2 refused, 3 not offered by this browser.
+(function () {
+  var asked = false;
+  function tell(state) {
+    Module['rsdStorageKept'] = state;
+    if (Module['_rsd_storage_kept']) Module['_rsd_storage_kept'](state);
+  }
+  Module['rsdAskToKeep'] = function () {
+    if (asked) return;
+    asked = true;
+    Module['rsdStorageAsked'] = (Module['rsdStorageAsked'] || 0) + 1;
+    var storage = navigator.storage;
+    if (!storage || !storage.persist || !storage.persisted) { tell(3); return; }
+    storage.persisted().then(function (kept) { return kept || storage.persist(); })
+      .then(function (granted) { tell(granted ? 1 : 2); }, function () { tell(2); });
+  };
+})();

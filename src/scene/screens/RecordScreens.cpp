@@ -155,6 +155,10 @@ void BuildRecord(eng::Scene& scene, Built& b) {
     }
   }
 
+  // Under the buttons, on the web: whether the browser keeps the record.
+  setter.storageKeptTextComponent = &ui::MakeText(content, "storageKeptTextComponent", "", {ui::kWidth / 2, 128},
+                                                  {640, 40}, ty::kCaption, pal::kTextMuted);
+
   // Row 1: back and delete. Row 2: the confirmation with delete and cancel.
   GameObject& row1 = ui::MakeGroup(content, "buttonsRow1");
   MenuButton<RecordCanvasEvent>(row1, facade, B::BACK_TO_TITLE, tx::menu_back_to_title, {195, 200},

@@ -1,0 +1,37 @@
+#pragma once
+// The export file: every stored setting and record and the whole answer history as one text file
+// (docs/export-format.md), written by --export and read back, checked whole, by --import.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ports/AnswerHistory.h"
+#include "engine/ports/KeyValueStore.h"
+
+namespace rsd::exchange {
+
+inline constexpr std::string_view kMagic = "riichi-score-drill-export";
+inline constexpr int kFormatVersion = 1;
+
+struct Contents {
+  std::vector<eng::KeyValueStore::Entry> values;
+  std::vector<eng::AnswerEntry> answers;
+};
+
+// The file's text for what the store and the history hold now (committed and pending alike).
+std::string Write(const eng::KeyValueStore& store, const eng::AnswerHistory& history);
+
+// Everything in `text`, or why it is refused: another program's file, a newer format, or a damaged
+// one (the first bad line named). Nothing is taken from a file with any fault.
+struct ReadResult {
+  std::optional<Contents> contents;
+  std::string error;
+};
+ReadResult Read(std::string_view text);
+
+// Makes the store and the history hold exactly `contents` (pending until the store's next Flush,
+// which writes both in one commit).
+void Replace(eng::KeyValueStore& store, eng::AnswerHistory& history, const Contents& contents);
+
+}  // namespace rsd::exchange
