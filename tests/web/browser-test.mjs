@@ -481,8 +481,6 @@ try {
   await blocked.setViewport({ width: 450, height: 800 });
   await blocked.evaluateOnNewDocument(() => {
     Object.defineProperty(window, 'indexedDB', { configurable: true, get: () => ({ open() { throw new DOMException('storage blocked', 'SecurityError'); } }) });
-    // A Japanese browser, so the game's own notice is the Japanese one checked below.
-    Object.defineProperty(navigator, 'language', { configurable: true, get: () => 'ja-JP' });
   });
   await blocked.goto(url);
   await until('the title without IndexedDB', () => blocked.evaluate(() => Module.ccall('rsd_locate', 'string', ['string'], ['TitleCanvasButton.START_PRACTICE'])), 60);

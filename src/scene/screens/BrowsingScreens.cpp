@@ -39,14 +39,17 @@ GameObject& YakuCard(GameObject& list, YakuViewCanvasFacade& facade, const YakuL
   Wire<YakuViewCanvasEvent>(card, facade, yaku.button);
   GameObject* caption = card.Find("YakuCaption");
   eng::Text* name = card.Find("YakuName")->GetComponent<eng::Text>();
-  name->text = std::string(yaku.name);
+  name->Bind(tx::Live(yaku.name.id));
   name->fontSize = 30;
   name->alignment = eng::TextAlign::MiddleLeft;
   name->gameObject().transform.localPosition = {-90, 20};
   name->gameObject().transform.size = {420, 44};
-  ui::MakeText(*caption, "YakuHan", YakuHanText(yaku), {170, 20}, {260, 40}, ty::kCaption,
-               yaku.yakuman ? eng::Color::Rgb(0xB0, 0x52, 0x1E) : kCardHan, eng::TextAlign::MiddleRight, true);
-  ui::MakeText(*caption, "YakuDescription", std::string(yaku.description), {0, -24}, {kCardWidth - 40, 36}, ty::kCaption,
+  // The catalog's entries live as long as the program, so the card's texts may read them again.
+  ui::MakeText(*caption, "YakuHan", "", {170, 20}, {260, 40}, ty::kCaption,
+               yaku.yakuman ? eng::Color::Rgb(0xB0, 0x52, 0x1E) : kCardHan, eng::TextAlign::MiddleRight, true)
+      .Bind([&yaku] { return YakuHanText(yaku); });
+  // From the name's left edge to just inside the card's right one: the longer English lines fit one line.
+  ui::MakeText(*caption, "YakuDescription", yaku.description.id, {8, -24}, {kCardWidth - 24, 36}, ty::kCaption,
                kCardNote, eng::TextAlign::MiddleLeft);
   return card;
 }
