@@ -198,13 +198,11 @@ class PageLanguage : public eng::Behaviour {
     const tx::Language now = tx::CurrentLanguage();
     if (shown_ && *shown_ == now) return;
     shown_ = now;
-    EM_ASM(
-        {
-          var code = UTF8ToString($0);
-          document.documentElement.lang = code;
-          try { localStorage.setItem("rsd-lang", code); } catch (e) {}
-        },
-        std::string(tx::LanguageCode(now)).c_str());
+    // The code is one of our own two ("ja", "en"), never outside text.
+    const std::string code(tx::LanguageCode(now));
+    emscripten_run_script(("document.documentElement.lang = '" + code + "'; try { localStorage.setItem('rsd-lang', '" +
+                           code + "'); } catch (e) {}")
+                              .c_str());
   }
 
  private:

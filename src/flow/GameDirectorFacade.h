@@ -1,6 +1,7 @@
 #pragma once
 // The director: every button press of every screen ends in one of its handlers, which drop the
 // press while a lock is held and otherwise start that button's sequence of timed steps.
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/ports/AnswerHistory.h"
 #include "quizdata/GameEnum.h"
 #include "quizdata/Questions.h"
+#include "records/SkillReview.h"
 
 namespace rsd {
 
@@ -171,15 +173,30 @@ class GameDirectorFacade : public eng::Behaviour, public IAdMobDirector {
   eng::Task SwitchSettingPage();
   void StepSettingPress(GameEnum::SettingCanvasButton button);
 
-  // Review (director/Review.cpp): the missed hands due today asked as practice asks them, then
-  // the weakest concept's hands.
+  // Review (director/Review.cpp): the skills due today, each asked with a hand as practice asks
+  // them (a missed hand itself, a concept or a score-table cell with a fresh one), then the
+  // weakest concept's hands. A concept missed in practice or review comes back with another
+  // hand a few quizzes later.
  public:
   ReviewButtonDisplayer* reviewButtonDisplayer = nullptr;
   ReviewDonePanel* reviewDonePanel = nullptr;
-  // The due hands the bank can ask now, earliest due first.
+  // Today's review: a hand for each due skill the bank can ask now, weakest first, up to what
+  // is left of the daily limit.
+  std::vector<ReviewPick> ReviewSession() const;
+  // The same as quiz numbers.
   std::vector<int> DueReviewHands() const;
+  // The skill schedule as of the history now (replayed as the history grows).
+  const SkillSchedule* Skills() const;
 
  private:
+  mutable std::optional<SkillSchedule> skillSchedule_;
+  mutable SkillBankIndex skillIndex_;
+  const SkillBankIndex* SkillIndex() const;
+  std::map<std::string, int> relearned_;  // this run's relearning hands, per concept
+  // After a quiz with a miss in practice or review: another hand of a missed concept, a few
+  // quizzes on.
+  void QueueRelearning(const std::vector<eng::AnswerEntry>& rows);
+
   enum class ReviewRun { None, DueHands, WeakPoints };
   ReviewRun reviewRun_ = ReviewRun::None;
   std::vector<int> weakPointDrill_;  // the hands the done panel offers

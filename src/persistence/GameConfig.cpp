@@ -5,8 +5,8 @@ namespace rsd {
 // The field name comes from the preprocessor, independently of the text each field is given.
 #define RSD_KEY_FIELD(field) GameConfig::KeyField { #field, &GameConfig::field }
 
-const std::array<GameConfig::KeyField, 26>& GameConfig::KeyFields() {
-  static const std::array<KeyField, 26> kFields = {
+const std::array<GameConfig::KeyField, 28>& GameConfig::KeyFields() {
+  static const std::array<KeyField, 28> kFields = {
       RSD_KEY_FIELD(TotalQuestionSumPrefsKey),
       RSD_KEY_FIELD(TotalCorrectSumPrefsKey),
       RSD_KEY_FIELD(RecentResultsPrefsKey),
@@ -33,6 +33,8 @@ const std::array<GameConfig::KeyField, 26>& GameConfig::KeyFields() {
       RSD_KEY_FIELD(StartAppDateTimePrefsKey),
       RSD_KEY_FIELD(IsUserReviewedPrefsKey),
       RSD_KEY_FIELD(LastReviewRequestDatetimePrefsKey),
+      RSD_KEY_FIELD(Setting_ReviewDailyLimit_PrefsKey),
+      RSD_KEY_FIELD(Setting_ReviewRetentionPercent_PrefsKey),
   };
   return kFields;
 }

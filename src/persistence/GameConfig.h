@@ -41,6 +41,8 @@ class GameConfig : public eng::SingletonService<GameConfig> {
   std::string StartAppDateTimePrefsKey = "StartAppDateTimePrefsKey";
   std::string IsUserReviewedPrefsKey = "IsUserReviewedPrefsKey";
   std::string LastReviewRequestDatetimePrefsKey = "LastReviewRequestDatetimePrefsKey";
+  std::string Setting_ReviewDailyLimit_PrefsKey = "Setting_ReviewDailyLimit_PrefsKey";
+  std::string Setting_ReviewRetentionPercent_PrefsKey = "Setting_ReviewRetentionPercent_PrefsKey";
 
   // ---- Numbers and names ----
   // Dora and indicator tiles 39 × 52 units: 28 px tall on a 390-px-wide phone, enough to tell 七
@@ -122,7 +124,7 @@ class GameConfig : public eng::SingletonService<GameConfig> {
 
   // Every key field with its field name, for tools and checks that go over all keys.
   using KeyField = std::pair<std::string_view, std::string GameConfig::*>;
-  static const std::array<KeyField, 26>& KeyFields();
+  static const std::array<KeyField, 28>& KeyFields();
   // The 38 yaku page fields in declaration order.
   static const std::array<std::string GameConfig::*, 38>& YakuUrlFields();
 

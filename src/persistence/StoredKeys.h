@@ -14,7 +14,7 @@ struct StoredKey {
   StoredType type;
 };
 
-inline constexpr std::array<StoredKey, 26> kStoredKeys = {{
+inline constexpr std::array<StoredKey, 28> kStoredKeys = {{
     {"TotalQuestionSumPrefsKey", StoredType::Int},
     {"TotalCorrectSumPrefsKey", StoredType::Int},
     {"RecentResultsPrefsKey", StoredType::BoolList},
@@ -41,6 +41,8 @@ inline constexpr std::array<StoredKey, 26> kStoredKeys = {{
     {"StartAppDateTimePrefsKey", StoredType::DateTime},
     {"IsUserReviewedPrefsKey", StoredType::Bool},
     {"LastReviewRequestDatetimePrefsKey", StoredType::DateTime},
+    {"Setting_ReviewDailyLimit_PrefsKey", StoredType::Int},
+    {"Setting_ReviewRetentionPercent_PrefsKey", StoredType::Int},
 }};
 
 constexpr std::optional<StoredType> StoredTypeOf(std::string_view key) {

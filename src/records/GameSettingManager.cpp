@@ -19,6 +19,17 @@ E DecodedOrDefault(std::string_view key, std::int32_t stored, E fallback) {
   return fallback;
 }
 
+// A stored number that is not one of the offered values reads as the default, logged.
+template <std::size_t N>
+int OfferedOrDefault(std::string_view key, std::int32_t stored, const std::array<int, N>& offered, int fallback) {
+  for (const int v : offered) {
+    if (v == stored) return v;
+  }
+  eng::log::Write("PrefsStore - " + std::string(key) + ": " + std::to_string(stored) +
+                  " is not a value of the setting; using the default");
+  return fallback;
+}
+
 }  // namespace
 
 void GameSettingManager::LoadData() {
@@ -45,6 +56,11 @@ void GameSettingManager::LoadData() {
   Setting_IsKiriageManganOn = read(config->Setting_IsKiriageManganOn_PrefsKey, 0) != 0;
   Setting_IsKuitanOn = read(config->Setting_IsKuitanOn_PrefsKey, 1) == 1;
   Setting_IsTsumoPinfuOn = read(config->Setting_IsTsumoPinfuOn_PrefsKey, 1) == 1;
+  Setting_ReviewDailyLimit = OfferedOrDefault(config->Setting_ReviewDailyLimit_PrefsKey,
+                                              read(config->Setting_ReviewDailyLimit_PrefsKey, 20), kReviewDailyLimits, 20);
+  Setting_ReviewRetentionPercent =
+      OfferedOrDefault(config->Setting_ReviewRetentionPercent_PrefsKey,
+                       read(config->Setting_ReviewRetentionPercent_PrefsKey, 90), kReviewRetentionPercents, 90);
   const int first = static_cast<int>(FirstLanguage());
   const std::int32_t language = read(config->Setting_Language_PrefsKey, first);
   if (language != 0 && language != 1) {
@@ -85,6 +101,8 @@ void GameSettingManager::SaveData() {
   PrefsStore::SetPrefsData(*store, config->Setting_IsKuitanOn_PrefsKey, Setting_IsKuitanOn);
   PrefsStore::SetPrefsData(*store, config->Setting_IsTsumoPinfuOn_PrefsKey, Setting_IsTsumoPinfuOn);
   writeInt(config->Setting_Language_PrefsKey, static_cast<std::int32_t>(Setting_Language));
+  writeInt(config->Setting_ReviewDailyLimit_PrefsKey, Setting_ReviewDailyLimit);
+  writeInt(config->Setting_ReviewRetentionPercent_PrefsKey, Setting_ReviewRetentionPercent);
   store->Save();
 }
 
@@ -103,6 +121,8 @@ void GameSettingManager::ResetSetting() {
   setting_FuAnswerType = GameEnum::Setting_FuAnswerType::FLOOR_FU;
   setting_ScoreAnswerType = GameEnum::Setting_ScoreAnswerType::ACTUAL;
   ChooseLanguage(FirstLanguage());
+  Setting_ReviewDailyLimit = 20;
+  Setting_ReviewRetentionPercent = 90;
   SaveData();
 }
 

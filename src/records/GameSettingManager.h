@@ -1,5 +1,7 @@
 #pragma once
-// The twelve user settings, read once at the first frame and written back whole on every change.
+// The user settings, read once at the first frame and written back whole on every change.
+#include <array>
+
 #include "engine/Singleton.h"
 #include "engine/ports/HouseRules.h"
 #include "quizdata/GameEnum.h"
@@ -49,6 +51,12 @@ class GameSettingManager : public eng::SingletonService<GameSettingManager> {
   tx::Language Setting_Language = tx::Language::Japanese;
   // The player chose a language: it is shown at once on every screen, and kept.
   void ChooseLanguage(tx::Language language);
+  // The review's day: at most this many due skills a day, and when each comes due (the recall,
+  // in percent, it is asked again at).
+  static constexpr std::array<int, 4> kReviewDailyLimits{10, 20, 30, 50};
+  static constexpr std::array<int, 4> kReviewRetentionPercents{80, 85, 90, 95};
+  int Setting_ReviewDailyLimit = 20;
+  int Setting_ReviewRetentionPercent = 90;
   // The three house rules above as one value.
   eng::HouseRules HouseRules() const { return {Setting_IsKiriageManganOn, Setting_IsKuitanOn, Setting_IsTsumoPinfuOn}; }
 };

@@ -113,6 +113,17 @@ SettingValueLabel LanguageLabel() {
           std::nullopt};
 }
 
+SettingValueLabel ReviewLimitLabel() {
+  const GameSettingManager* s = GameSettingManager::Instance();
+  return {tx::Format<tx::settings_review_limit_value>(s != nullptr ? s->Setting_ReviewDailyLimit : 20),
+          std::nullopt};
+}
+
+SettingValueLabel RetentionLabel() {
+  const GameSettingManager* s = GameSettingManager::Instance();
+  return {tx::Format<tx::settings_retention_value>(s != nullptr ? s->Setting_ReviewRetentionPercent : 90), std::nullopt};
+}
+
 SettingValueLabel HouseRuleLabel(bool on) {
   return {std::string(tx::Get(on ? tx::settings_rule_on : tx::settings_rule_off)), std::nullopt};
 }

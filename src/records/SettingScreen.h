@@ -1,6 +1,7 @@
 #pragma once
 // The settings screen's components: the twelve value labels kept in step with the settings every
 // frame, the stepping of one setting, and the two pages with their switch.
+#include <array>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -34,6 +35,9 @@ SettingValueLabel SEOnLabel(bool on);
 SettingValueLabel HouseRuleLabel(bool on);
 // The language the screens show, named in its own language.
 SettingValueLabel LanguageLabel();
+// The review's daily limit ("20問まで") and target recall ("90%").
+SettingValueLabel ReviewLimitLabel();
+SettingValueLabel RetentionLabel();
 
 // One step through the members of an enumeration, wrapping around both ends. A stored number
 // outside the enumeration lands on a member too, never on another stray value.
@@ -42,6 +46,16 @@ E StepSetting(E value, int direction) {
   constexpr int n = static_cast<int>(std::size(EnumInfo<E>::entries));
   const long long next = static_cast<long long>(ToInt(value)) + n + (direction < 0 ? -1 : 1);
   return static_cast<E>(static_cast<int>(((next % n) + n) % n));
+}
+
+// One step through a list of offered numbers, wrapping around both ends; a number not offered
+// lands on the first.
+template <std::size_t N>
+int StepOffered(const std::array<int, N>& offered, int value, int direction) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (offered[i] == value) return offered[(i + N + (direction < 0 ? N - 1 : 1)) % N];
+  }
+  return offered[0];
 }
 
 // Rewrites all twelve value labels from the settings, every frame.

@@ -20,6 +20,7 @@ struct DrillRules {
   AskedQuestions asked = AskedQuestions::All();
   eng::HouseRules houseRules;
   GameEnum::Setting_FuAnswerType fuAnswerType = GameEnum::Setting_FuAnswerType::FLOOR_FU;
+  friend bool operator==(const DrillRules&, const DrillRules&) = default;
 };
 
 inline constexpr int kWeakPointDrillSize = 10;

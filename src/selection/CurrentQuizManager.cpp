@@ -139,6 +139,18 @@ void CurrentQuizManager::SetNextQuizNumber() {
     SetCurrentQuiz(debugFixedQuizNumber);
     return;
   }
+  for (Relearn& r : relearn) --r.picksLeft;
+  if (!relearn.empty() && (relearn.front().picksLeft <= 0 || (fixedPool && fixedPool->empty()))) {
+    const std::vector<QuizData>& quizzes = LoadedQuizzes();
+    const SelectionSettings settings = SelectionSettings::Current();
+    while (!relearn.empty()) {
+      const int n = relearn.front().quizNumber;
+      relearn.pop_front();
+      if (!CanAsk(quizzes, n, settings)) continue;
+      SetCurrentQuiz(quizzes, n, settings);
+      return;
+    }
+  }
   if (fixedPool) {
     const std::vector<QuizData>& quizzes = LoadedQuizzes();
     const SelectionSettings settings = SelectionSettings::Current();

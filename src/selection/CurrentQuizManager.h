@@ -74,6 +74,14 @@ class CurrentQuizManager : public eng::SingletonService<CurrentQuizManager> {
   // number not in the loaded list or without yaku under the house rules is passed over; once it is
   // used up the pick throws std::out_of_range.
   std::optional<std::deque<int>> fixedPool;
+  // Hands put back to relearn a concept just missed, oldest first: each is asked once its count
+  // of picks runs out, ahead of the pool's or the settings' pick, and at the latest when the
+  // pool is used up.
+  struct Relearn {
+    int quizNumber = 0;
+    int picksLeft = 0;
+  };
+  std::deque<Relearn> relearn;
   // Whether quiz `n` of `quizzes` can be asked now: in the list, its choices not failed this run,
   // and a yaku under the house rules.
   bool CanAsk(const std::vector<QuizData>& quizzes, int n, const SelectionSettings& settings) const;

@@ -1,112 +1,172 @@
-// The review through the real executable, one start a day on one store: a hand missed once comes
-// back the next day, answered right it waits three more days, missed again one day; the selection
-// screen's button says so each day, and is disabled on the days between.
+// The review through the real executable, one start a day over 40 days on one store (moved on
+// with --now): the hands missed on the first day and the yaku their han questions tested come due,
+// are asked with hands not asked before (a missed hand itself once), never more than the day's
+// limit, and move out as they are answered right; on the days between the button is disabled, and
+// the stored record agrees with the history throughout.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <map>
+#include <set>
+
 #include "Spawn.h"
+#include "engine/DateTime.h"
 #include "platform/sqlite/SqliteAnswerHistory.h"
 
 namespace rsd::testing {
 namespace {
 
 const std::filesystem::path kApp = RSD_APP_BINARY;
+constexpr int kDays = 40;
+constexpr int kDailyLimit = 20;
+constexpr std::int64_t kDay = eng::DateTime::kTicksPerDay;
 
 // To the practice selection, shown in a dump.
 Script ToSelection() { return Script().Wait(1.1).Press("TitleCanvasButton.START_PRACTICE").Wait(2.1).Dump(); }
-Script Normal() { return ToSelection().Press("SelectPracticeCanvasButton.NORMAL_PRACTICE").Wait(2.1); }
-Script Review() { return ToSelection().Press("SelectPracticeCanvasButton.REVIEW").Wait(2.1); }
-// The han question missed once, then every question right.
+// The han question missed once, then every question right; all right.
 Script MissThenRight() { return Script().Wrong().Wait(1.1).Right().Wait(1.1).Right().Wait(1.1).Right().Wait(1.1); }
 Script AllRight() { return Script().Right().Wait(1.1).Right().Wait(1.1).Right().Wait(1.1); }
-// From the last due hand's answer to the done panel and back to the selection screen.
-Script DoneAndBack() {
-  return Script()
-      .Press("QuizCanvasButton.NEXT_QUIZ")
-      .Wait(1.1)
-      .Dump()
-      .Press("QuizCanvasButton.BACK_TO_SELECT_PRACTICE")
-      .Wait(2.1)
-      .Dump();
+
+// `count` quizzes, each closed with 次の問題; the quiz after the tenth finished one opens behind
+// an interstitial (a start's first run of quizzes is well inside its three minutes).
+Script Quizzes(int count, const Script& each) {
+  Script s;
+  for (int q = 0; q < count; ++q) {
+    s.Then(each).Press("QuizCanvasButton.NEXT_QUIZ").Wait(1.1);
+    if (q == 9) s.Press("TestAdInterstitialClose").Wait(0.1);
+  }
+  return s;
+}
+
+std::string Day(int d) {
+  using namespace std::chrono;
+  const year_month_day ymd{sys_days{year{2026} / December / 23} + days{d}};
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
+                static_cast<unsigned>(ymd.day()));
+  return text;
 }
 
 class ReviewProcess : public ::testing::Test {
  protected:
-  ProcessResult Run(const std::string& day, const std::string& script) {
+  ProcessResult Run(int day, const std::string& script) {
     const std::filesystem::path file = dir_.path() / ("script-" + std::to_string(++runs_) + ".txt");
-    return RunScript(file, script, {"--data-dir", data().string(), "--now", day + "T09:00:00+09:00", "--seed", "5"});
+    return RunScript(file, script, {"--data-dir", data().string(), "--now", Day(day) + "T09:00:00+09:00", "--seed", "5"});
   }
   std::filesystem::path data() const { return dir_.path() / "data"; }
   std::vector<eng::AnswerEntry> History() const {
     eng::sqlite::SqliteStore store(data() / eng::sqlite::SqliteStore::kFileName);
     return eng::sqlite::SqliteAnswerHistory(store).Entries();
   }
-  // The selection screen's labels in the first dump of a run, and in the last one.
-  static bool FirstShows(const ProcessResult& r, const std::string& label) {
-    const auto end = r.out.find("currentGameScene", 1);
-    return r.out.substr(0, end).find("\t" + label + "\n") != std::string::npos;
+  // The review button's count in the first dump of a run (0 when disabled), or -1 when not found.
+  static int FirstCount(const ProcessResult& r) {
+    const std::string first = r.out.substr(0, r.out.find("currentGameScene", 1));
+    if (first.find("\t復習する問題なし\n") != std::string::npos) return 0;
+    const auto at = first.find("\t復習 ");
+    if (at == std::string::npos) return -1;
+    return std::atoi(first.c_str() + at + std::string("\t復習 ").size());
   }
   static bool LastShows(const ProcessResult& r, const std::string& label) {
     const auto last = r.out.rfind("currentGameScene\tSELECT_PRACTICE");
     return last != std::string::npos && r.out.find("\t" + label + "\n", last) != std::string::npos;
+  }
+  // The stored record against the history: every recorded quiz counted, the right ones as right.
+  void ExpectRecordAgrees(int day) {
+    SCOPED_TRACE("record on day " + std::to_string(day));
+    std::map<std::int64_t, bool> attempts;
+    for (const auto& row : History()) {
+      auto [it, added] = attempts.try_emplace(row.attempt, true);
+      it->second = it->second && row.correct;
+    }
+    int right = 0;
+    for (const auto& [attempt, ok] : attempts) right += ok ? 1 : 0;
+    const ProcessResult dump = RunProcess(kApp, {"--dump-store", "--data-dir", data().string()});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    EXPECT_EQ(StoredValue(dump.out, "TotalQuestionSumPrefsKey"), std::to_string(attempts.size()));
+    EXPECT_EQ(StoredValue(dump.out, "TotalCorrectSumPrefsKey"), std::to_string(right));
   }
 
   TempDir dir_;
   int runs_ = 0;
 };
 
-TEST_F(ReviewProcess, AMissedHandComesBackAfterOneThenThreeDaysAndAfterOneAgainWhenMissed) {
-  // Day 0: normal practice, one hand missed.
-  const ProcessResult day0 =
-      Run("2026-12-23", Normal().Then(MissThenRight()).Press("QuizCanvasButton.BACK_TO_TITLE").Wait(2.1));
+TEST_F(ReviewProcess, FortyDaysOfReviewOnOneStore) {
+  // Day 0: normal practice, 25 hands with the han question missed.
+  const ProcessResult day0 = Run(0, ToSelection()
+                                        .Press("SelectPracticeCanvasButton.NORMAL_PRACTICE")
+                                        .Wait(2.1)
+                                        .Then(Quizzes(25, MissThenRight()))
+                                        .Press("QuizCanvasButton.BACK_TO_TITLE")
+                                        .Wait(2.1));
   ASSERT_EQ(day0.exitCode, 0) << day0.err;
-  EXPECT_TRUE(FirstShows(day0, "復習する問題なし")) << day0.out;
-  auto rows = History();
-  ASSERT_EQ(rows.size(), 3u);
-  const int missed = rows[0].quizNumber;
-  ASSERT_FALSE(rows[0].correct);
+  EXPECT_EQ(FirstCount(day0), 0) << day0.out;
+  const auto seeded = History();
+  ASSERT_EQ(seeded.size(), 25u * 3u);
+  std::set<int> missedOnDay0;
+  for (const auto& row : seeded) missedOnDay0.insert(row.quizNumber);
 
-  // Day 1: due; answered right in the review, nothing more today.
-  const ProcessResult day1 = Run("2026-12-24", Review().Then(AllRight()).Then(DoneAndBack()));
-  ASSERT_EQ(day1.exitCode, 0) << day1.err;
-  EXPECT_TRUE(FirstShows(day1, "復習 1問")) << day1.out;
-  EXPECT_NE(day1.out.find("currentGameScene\tREVIEW_DONE\n"), std::string::npos) << day1.out;
-  EXPECT_NE(day1.out.find("reviewDoneTitle\t今日の復習はすべて終わりました\n"), std::string::npos) << day1.out;
-  EXPECT_TRUE(LastShows(day1, "復習する問題なし")) << day1.out;
-  rows = History();
-  ASSERT_EQ(rows.size(), 6u);
-  for (std::size_t i = 3; i < 6; ++i) {
-    EXPECT_EQ(rows[i].quizNumber, missed);
-    EXPECT_TRUE(rows[i].correct);
+  std::vector<int> counts(kDays, 0);
+  std::set<int> handsBack;  // the day-0 hands asked again
+  for (int d = 1; d < kDays; ++d) {
+    SCOPED_TRACE("day " + std::to_string(d));
+    const ProcessResult look = Run(d, ToSelection());
+    ASSERT_EQ(look.exitCode, 0) << look.err;
+    const int n = FirstCount(look);
+    ASSERT_GE(n, 0) << look.out;
+    ASSERT_LE(n, kDailyLimit);
+    counts[static_cast<std::size_t>(d)] = n;
+    if (n == 0) {
+      // A disabled button takes no press and changes nothing.
+      const std::size_t rows = History().size();
+      const ProcessResult refused = Run(d, ToSelection().Press("SelectPracticeCanvasButton.REVIEW"));
+      EXPECT_NE(refused.exitCode, 0);
+      EXPECT_EQ(History().size(), rows);
+      continue;
+    }
+    const auto before = History();
+    const ProcessResult review = Run(d, ToSelection()
+                                            .Press("SelectPracticeCanvasButton.REVIEW")
+                                            .Wait(2.1)
+                                            .Then(Quizzes(n, AllRight()))
+                                            .Dump()
+                                            .Press("QuizCanvasButton.BACK_TO_SELECT_PRACTICE")
+                                            .Wait(2.1)
+                                            .Dump());
+    ASSERT_EQ(review.exitCode, 0) << review.err;
+    EXPECT_NE(review.out.find("reviewDoneTitle\t今日の復習はすべて終わりました\n"), std::string::npos);
+    EXPECT_TRUE(LastShows(review, "復習する問題なし")) << "today's work is done";
+    const auto after = History();
+    ASSERT_EQ(after.size(), before.size() + 3u * static_cast<std::size_t>(n));
+    // Each hand once; a hand asked in the last week only as a missed hand's own review, once.
+    std::map<int, std::int64_t> lastAsked;
+    for (const auto& row : before) lastAsked[row.quizNumber] = row.answeredUtcTicks;
+    std::set<int> today;
+    for (std::size_t i = before.size(); i < after.size(); i += 3) {
+      const int quiz = after[i].quizNumber;
+      EXPECT_TRUE(today.insert(quiz).second) << quiz << " asked twice";
+      const bool ownReview = missedOnDay0.contains(quiz) && handsBack.insert(quiz).second;
+      const auto seen = lastAsked.find(quiz);
+      if (seen == lastAsked.end() || ownReview) continue;
+      EXPECT_GE(after[i].answeredUtcTicks - seen->second, 7 * kDay) << quiz << " asked again within the week";
+    }
+    if (d % 10 == 0) ExpectRecordAgrees(d);
   }
-
-  // Day 3, two days on: not due; the button is disabled and a press is refused, changing nothing.
-  const ProcessResult day3 = Run("2026-12-26", Review());
-  EXPECT_NE(day3.exitCode, 0);
-  EXPECT_NE(day3.err.find("SelectPracticeCanvasButton.REVIEW is on screen but takes no presses"), std::string::npos)
-      << day3.err;
-  EXPECT_TRUE(FirstShows(day3, "復習する問題なし")) << day3.out;
-  EXPECT_EQ(History().size(), 6u);
-
-  // Day 4, three days on: due again; missed this time.
-  const ProcessResult day4 = Run("2026-12-27", Review().Then(MissThenRight()).Then(DoneAndBack()));
-  ASSERT_EQ(day4.exitCode, 0) << day4.err;
-  EXPECT_TRUE(FirstShows(day4, "復習 1問")) << day4.out;
-  EXPECT_TRUE(LastShows(day4, "復習する問題なし")) << day4.out;
-  rows = History();
-  ASSERT_EQ(rows.size(), 9u);  // first presses only
-  EXPECT_EQ(rows[6].quizNumber, missed);
-  EXPECT_FALSE(rows[6].correct);
-
-  // Day 5: missed again, so due again one day later.
-  const ProcessResult day5 = Run("2026-12-28", ToSelection());
-  ASSERT_EQ(day5.exitCode, 0) << day5.err;
-  EXPECT_TRUE(FirstShows(day5, "復習 1問")) << day5.out;
-
-  // The record counted the review's quizzes as practice does.
-  const ProcessResult dump = RunProcess(kApp, {"--dump-store", "--data-dir", data().string()});
-  ASSERT_EQ(dump.exitCode, 0) << dump.err;
-  EXPECT_EQ(StoredValue(dump.out, "TotalQuestionSumPrefsKey"), "3") << dump.out;
-  EXPECT_EQ(StoredValue(dump.out, "TotalCorrectSumPrefsKey"), "1") << dump.out;
+  // More was due on the first day than its limit; every missed hand came back once; and with
+  // every review answered right the work drained to days with nothing due.
+  EXPECT_EQ(counts[1], kDailyLimit);
+  EXPECT_EQ(handsBack, missedOnDay0);
+  // With every review answered right the work thins out: fewer in the last ten days than in the
+  // first ten, and days with nothing due.
+  int first = 0, last = 0, idle = 0;
+  for (int d = 1; d < kDays; ++d) {
+    const int n = counts[static_cast<std::size_t>(d)];
+    if (d <= 10) first += n;
+    if (d >= kDays - 10) last += n;
+    idle += n == 0 ? 1 : 0;
+  }
+  EXPECT_LT(last * 2, first);
+  EXPECT_GT(idle, 0);
+  ExpectRecordAgrees(kDays);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The review mode: the selection screen's 復習 button counts the hands due today, a review session
-// asks them through the practice flow and records as practice does, and its end offers the weakest
-// concept's hands when the history knows enough.
+// The review mode: the selection screen's 復習 button counts the skills due today (concepts, cells
+// and missed hands, each with the hand that asks it), a review session asks them through the
+// practice flow and records as practice does, a concept missed comes back a few quizzes later, and
+// the end offers the weakest concept's hands when the history knows enough.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "FlowTestSupport.h"
 #include "flow/ReviewScreens.h"
 #include "quizdata/MahjongQuizDataManager.h"
+#include "records/SkillReview.h"
 #include "records/WeakPointDrill.h"
 #include "scene/Shortcuts.h"
 #include "scoring/QuizAnswers.h"
@@ -55,7 +57,42 @@ void Next(Game& g) {
 
 int Current() { return CurrentQuizManager::Instance()->currentQuizNumber; }
 
-TEST(ReviewButton, NamesTheHandsDueTodayOrIsDisabled) {
+std::vector<ReviewPick> Session(Game& g) { return g.game.director->ReviewSession(); }
+
+const QuizData& BankHand(int n) { return MahjongQuizDataManager::Instance()->quizDataList[static_cast<std::size_t>(n)]; }
+
+// The skills quiz `n`'s question tests under the current settings.
+std::vector<std::string> SkillsOfQuiz(Game& g, int n, Question question) {
+  const QuizData& q = BankHand(n);
+  return SkillsOf(question, q, Derive(q, g.settings().HouseRules()), g.settings().setting_FuAnswerType);
+}
+
+bool Tests(Game& g, int n, const std::string& key) {
+  for (const Question question : {Question::Fan, Question::Fu, Question::Score}) {
+    const auto skills = SkillsOfQuiz(g, n, question);
+    if (std::find(skills.begin(), skills.end(), key) != skills.end()) return true;
+  }
+  return false;
+}
+
+std::set<std::string> Keys(const std::vector<ReviewPick>& picks) {
+  std::set<std::string> keys;
+  for (const ReviewPick& p : picks) keys.insert(p.key);
+  return keys;
+}
+
+// Answers the session's quizzes right until the done panel, at most `limit` of them.
+int FinishSession(Game& g, int limit = 60) {
+  int asked = 0;
+  while (g.CurrentScene() != Scene::REVIEW_DONE && asked < limit) {
+    g.FinishRight();
+    Next(g);
+    ++asked;
+  }
+  return asked;
+}
+
+TEST(ReviewButton, CountsTheSkillsDueTodayOrIsDisabled) {
   struct Miss {
     int quiz;
     double daysAgo;
@@ -63,14 +100,15 @@ TEST(ReviewButton, NamesTheHandsDueTodayOrIsDisabled) {
   struct Case {
     const char* name;
     std::vector<Miss> misses;
-    std::string label;
+    std::vector<int> dueHands;  // the missed hands that must be in the session
+    std::vector<int> notDue;    // and the ones that must not
   };
   const std::vector<Case> cases{
-      {"nothing missed", {}, "復習する問題なし"},
-      {"missed yesterday", {{3, 1.0}}, "復習 1問"},
-      {"missed this morning waits for tomorrow", {{3, 0.01}}, "復習する問題なし"},
-      {"two due, one not yet", {{5, 2.0}, {3, 1.0}, {7, 0.01}}, "復習 2問"},
-      {"a number the bank no longer holds is passed over", {{kGone, 2.0}, {3, 1.0}}, "復習 1問"},
+      {"nothing missed", {}, {}, {}},
+      {"missed yesterday", {{3, 1.0}}, {3}, {}},
+      {"missed this morning waits for tomorrow", {{3, 0.01}}, {}, {3}},
+      {"two due, one not yet", {{5, 2.0}, {3, 1.0}, {7, 0.01}}, {5, 3}, {7}},
+      {"a number the bank no longer holds is passed over", {{kGone, 2.0}, {3, 1.0}}, {3}, {kGone}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -78,8 +116,26 @@ TEST(ReviewButton, NamesTheHandsDueTodayOrIsDisabled) {
     g.ToTitle();
     for (const Miss& m : c.misses) Played(g, m.quiz, NowUtc(g) - static_cast<std::int64_t>(m.daysAgo * kDay));
     ToSelectPractice(g);
-    EXPECT_EQ(Button(g).label->text, c.label);
-    EXPECT_EQ(Button(g).button->interactable, c.label != "復習する問題なし");
+    const auto picks = Session(g);
+    const std::set<std::string> keys = Keys(picks);
+    EXPECT_EQ(Button(g).label->text, ReviewButtonDisplayer::LabelFor(static_cast<int>(picks.size())));
+    EXPECT_EQ(Button(g).button->interactable, !picks.empty());
+    for (int n : c.dueHands) EXPECT_TRUE(keys.contains(HandKey(n))) << n;
+    for (int n : c.notDue) EXPECT_FALSE(keys.contains(HandKey(n))) << n;
+    // Beside the hands, the yaku their han questions missed, each with another hand that tests it.
+    std::set<std::string> missed;
+    for (int n : c.dueHands) {
+      for (const auto& k : SkillsOfQuiz(g, n, Question::Fan)) missed.insert(k);
+    }
+    for (const ReviewPick& p : picks) {
+      if (IsHandKey(p.key)) continue;
+      EXPECT_TRUE(missed.contains(p.key)) << p.key;
+      EXPECT_TRUE(Tests(g, p.quizNumber, p.key)) << p.key << " with " << p.quizNumber;
+      for (const Miss& m : c.misses) EXPECT_NE(p.quizNumber, m.quiz) << p.key << ": not a fresh hand";
+    }
+    if (!c.dueHands.empty()) {
+      EXPECT_GT(picks.size(), c.dueHands.size()) << "no concept came due";
+    }
   }
 }
 
@@ -104,68 +160,130 @@ TEST(ReviewButton, ADisabledButtonTakesNoTapAndMakesNoSound) {
   EXPECT_TRUE(g.PressableButton(ToQualifiedString(SB::NORMAL_PRACTICE))) << g.lastError;
 }
 
-TEST(ReviewSession, AsksTheDueHandsEarliestFirstAndRecordsAsPractice) {
+TEST(ReviewSession, AsksEachDueSkillWithItsHandAndRecordsAsPractice) {
   Game g;
   g.ToTitle();
-  const auto& bank = MahjongQuizDataManager::Instance()->quizDataList;
-  for (int n : {12, 4, 30, 20}) {
-    ASSERT_TRUE(TargetQuizListManager::HasYakuUnder(bank[static_cast<std::size_t>(n)], SelectionSettings::Current()));
-  }
   const std::int64_t now = NowUtc(g);
   Played(g, 12, now - 3 * kDay);
   Played(g, kGone, now - 5 * kDay / 2);
   Played(g, 4, now - 2 * kDay);
-  Played(g, 30, now - 3 * kDay / 2);
   Played(g, 20, now - kDay / 24);  // due tomorrow
   const std::size_t rowsBefore = g.history().Entries().size();
   ToSelectPractice(g);
-  ASSERT_EQ(Button(g).label->text, "復習 3問");
+  const auto picks = Session(g);
+  ASSERT_GE(picks.size(), 3u);
+  ASSERT_EQ(Button(g).label->text, ReviewButtonDisplayer::LabelFor(static_cast<int>(picks.size())));
+  EXPECT_FALSE(Keys(picks).contains(HandKey(20)));
+  std::set<int> hands;
+  for (const ReviewPick& p : picks) EXPECT_TRUE(hands.insert(p.quizNumber).second) << p.quizNumber << " twice";
 
   StartReview(g);
-  EXPECT_EQ(Current(), 12);
-  g.Answer(false);
-  g.FinishRight();
-  Next(g);
-  EXPECT_EQ(Current(), 4);
-  g.FinishRight();
-  Next(g);
-  EXPECT_EQ(Current(), 30);
-  g.FinishRight();
-  Next(g);
+  for (std::size_t i = 0; i < picks.size(); ++i) {
+    SCOPED_TRACE(picks[i].key);
+    ASSERT_EQ(g.CurrentScene(), Scene::QUIZ_FAN);
+    EXPECT_EQ(Current(), picks[i].quizNumber);
+    g.FinishRight();
+    Next(g);
+  }
   EXPECT_EQ(g.CurrentScene(), Scene::REVIEW_DONE);
   EXPECT_EQ(g.TextOf("reviewDoneTitle"), "今日の復習はすべて終わりました");
 
   // The record, the solved list and the history as practice keeps them.
-  EXPECT_EQ(g.total().TotalQuestionSum, 3);
-  EXPECT_EQ(g.total().TotalCorrectSum, 2);
-  EXPECT_EQ(g.run().TotalQuestionSum_CurrentGame, 3);
+  EXPECT_EQ(g.total().TotalQuestionSum, static_cast<int>(picks.size()));
+  EXPECT_EQ(g.total().TotalCorrectSum, static_cast<int>(picks.size()));
   const auto& solved = g.total().CorrectQuizNumberList;
-  EXPECT_EQ(std::set<int>(solved.begin(), solved.end()), (std::set<int>{4, 30}));
-  const auto& rows = g.history().Entries();
-  ASSERT_EQ(rows.size(), rowsBefore + 9);
-  std::vector<int> asked;
-  for (std::size_t i = rowsBefore; i < rows.size(); i += 3) asked.push_back(rows[i].quizNumber);
-  EXPECT_EQ(asked, (std::vector<int>{12, 4, 30}));
-  EXPECT_FALSE(rows[rowsBefore].correct);
-  EXPECT_TRUE(rows[rowsBefore + 3].correct);
+  EXPECT_EQ(std::set<int>(solved.begin(), solved.end()), hands);
+  ASSERT_EQ(g.history().Entries().size(), rowsBefore + 3 * picks.size());
 
-  // Back on the selection screen the count is today's again: the missed hand waits for tomorrow,
-  // the right ones for their next step.
+  // Back on the selection screen: what was answered right today is not due again today.
   ASSERT_TRUE(g.Press(QB::BACK_TO_SELECT_PRACTICE)) << g.lastError;
   g.Advance(2 * kPastFade);
   ASSERT_EQ(g.CurrentScene(), Scene::SELECT_PRACTICE);
   EXPECT_EQ(Button(g).label->text, "復習する問題なし");
   EXPECT_FALSE(CurrentQuizManager::Instance()->fixedPool.has_value());
+  // Tomorrow the hand missed this morning is due, with what else has come due.
   g.clock.Advance(24 * 3600.0);
   ASSERT_TRUE(g.Press(SB::BACK_TO_TITLE)) << g.lastError;
   g.Advance(2 * kPastFade);
   ToSelectPractice(g);
-  EXPECT_EQ(Button(g).label->text, "復習 2問");
+  const auto tomorrow = Session(g);
+  EXPECT_TRUE(Keys(tomorrow).contains(HandKey(20)));
+  EXPECT_EQ(Button(g).label->text, ReviewButtonDisplayer::LabelFor(static_cast<int>(tomorrow.size())));
   // Normal practice afterwards picks by the settings again, not from a leftover pool.
   ASSERT_TRUE(g.Press(SB::NORMAL_PRACTICE)) << g.lastError;
   g.Advance(2 * kPastFade);
   EXPECT_EQ(g.CurrentScene(), Scene::QUIZ_FAN);
   EXPECT_FALSE(CurrentQuizManager::Instance()->fixedPool.has_value());
+}
+
+// Ten hands missed yesterday: more due than a day's limit of ten.
+void MissedTen(Game& g) {
+  for (int n = 0; n < 10; ++n) {
+    const std::int64_t attempt = g.history().NextAttempt();
+    for (const auto q : {eng::Question::Fan, eng::Question::Fu, eng::Question::Score}) {
+      g.history().Add(support::Answer(attempt, n, q, false).At(NowUtc(g) - kDay));
+    }
+  }
+}
+
+TEST(ReviewSession, TheDailyLimitHoldsAndTheRestWaitsForTomorrow) {
+  Game g;
+  g.ToTitle();
+  MissedTen(g);
+  g.settings().Setting_ReviewDailyLimit = 10;
+  ToSelectPractice(g);
+  ASSERT_EQ(Button(g).label->text, "復習 10問");
+  StartReview(g);
+  EXPECT_EQ(FinishSession(g), 10);
+  ASSERT_EQ(g.CurrentScene(), Scene::REVIEW_DONE);
+  ASSERT_TRUE(g.Press(QB::BACK_TO_SELECT_PRACTICE)) << g.lastError;
+  g.Advance(2 * kPastFade);
+  // More is due, but today's work is done.
+  const SkillSchedule* skills = g.game.director->Skills();
+  ASSERT_NE(skills, nullptr);
+  const std::int64_t todayEnd = EndOfLocalTodayUtcTicks(g.clock);
+  EXPECT_GT(skills->Due(todayEnd, NowUtc(g)).size(), 0u);
+  EXPECT_GE(skills->ReviewedWhenDueOn(todayEnd), 10);
+  EXPECT_EQ(Button(g).label->text, "復習する問題なし");
+  // A higher limit gives the rest of today's; tomorrow a new day's.
+  g.settings().Setting_ReviewDailyLimit = 50;
+  EXPECT_FALSE(Session(g).empty());
+  g.settings().Setting_ReviewDailyLimit = 10;
+  g.clock.Advance(24 * 3600.0);
+  EXPECT_EQ(Session(g).size(), 10u);
+}
+
+TEST(ReviewSession, AMissedConceptComesBackWithAnotherHandFourQuizzesLater) {
+  Game g;
+  g.ToTitle();
+  MissedTen(g);
+  ToSelectPractice(g);
+  const auto picks = Session(g);
+  ASSERT_GE(picks.size(), 6u);
+  StartReview(g);
+  const int first = Current();
+  const std::vector<std::string> missed = SkillsOfQuiz(g, first, Question::Fan);
+  g.Answer(false);
+  g.FinishRight();
+  Next(g);
+  std::set<int> asked{first};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(g.CurrentScene(), Scene::QUIZ_FAN);
+    asked.insert(Current());
+    EXPECT_EQ(Current(), picks[static_cast<std::size_t>(i + 1)].quizNumber) << "the session's own order first";
+    g.FinishRight();
+    Next(g);
+  }
+  ASSERT_EQ(g.CurrentScene(), Scene::QUIZ_FAN);
+  const int again = Current();
+  EXPECT_FALSE(asked.contains(again)) << again;
+  EXPECT_NE(again, picks[4].quizNumber) << "the fifth pick waits for the relearning hand";
+  EXPECT_TRUE(std::any_of(missed.begin(), missed.end(), [&](const std::string& k) { return Tests(g, again, k); }))
+      << again << " tests none of the missed yaku";
+  EXPECT_GE(again, 10) << "not one of the hands just missed";
+  g.FinishRight();
+  Next(g);
+  EXPECT_EQ(Current(), picks[4].quizNumber);
 }
 
 TEST(ReviewSession, LeavingForTheTitleEndsTheReview) {
@@ -174,27 +292,38 @@ TEST(ReviewSession, LeavingForTheTitleEndsTheReview) {
   Played(g, 3, NowUtc(g) - 2 * kDay);
   Played(g, 5, NowUtc(g) - kDay);
   ToSelectPractice(g);
+  const auto picks = Session(g);
+  ASSERT_GE(picks.size(), 2u);
   StartReview(g);
-  EXPECT_EQ(Current(), 3);
+  EXPECT_EQ(Current(), picks[0].quizNumber);
+  g.Answer(false);  // a miss queues a relearning hand; leaving drops it
   g.FinishRight();
   ASSERT_TRUE(g.Press(QB::BACK_TO_TITLE)) << g.lastError;
   g.Advance(2 * kPastFade);
   EXPECT_EQ(g.CurrentScene(), Scene::TITLE);
   EXPECT_FALSE(CurrentQuizManager::Instance()->fixedPool.has_value());
+  EXPECT_TRUE(CurrentQuizManager::Instance()->relearn.empty());
   ToSelectPractice(g);
-  EXPECT_EQ(Button(g).label->text, "復習 1問");
+  const auto after = Session(g);
+  EXPECT_EQ(Button(g).label->text, ReviewButtonDisplayer::LabelFor(static_cast<int>(after.size())));
+  ASSERT_FALSE(after.empty());
   StartReview(g);
-  EXPECT_EQ(Current(), 5);
+  EXPECT_EQ(Current(), after[0].quizNumber);
 }
 
 TEST(ReviewDone, WithoutEnoughAnswersNothingMoreIsOfferedAndEscapeGoesBack) {
   Game g;
   g.ToTitle();
+  // With the han question off no fresh hand asks the missed yaku: the hand alone is due, and one
+  // quiz leaves every concept with too few answers for a weakest one.
+  g.settings().Setting_FanPractice = GameEnum::Setting_FanPractice::OffWithShow;
   Played(g, 3, NowUtc(g) - kDay);
   ToSelectPractice(g);
-  StartReview(g);
-  g.FinishRight();
-  Next(g);
+  ASSERT_EQ(Button(g).label->text, "復習 1問");
+  ASSERT_TRUE(g.Press(SB::REVIEW)) << g.lastError;
+  g.Advance(2 * kPastFade);
+  EXPECT_EQ(Current(), 3);
+  FinishSession(g);
   ASSERT_EQ(g.CurrentScene(), Scene::REVIEW_DONE);
   EXPECT_EQ(g.TextOf("reviewDoneTitle"), "今日の復習はすべて終わりました");
   EXPECT_EQ(g.TextOf("reviewDoneDetail"), "これ以上復習する問題はありません");

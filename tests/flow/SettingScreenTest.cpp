@@ -126,6 +126,16 @@ TEST_F(SettingScreen, EachButtonStepsItsSettingWithWrapAroundAndSavesAtOnce) {
        [](const S& s) { return !s.Setting_IsKuitanOn; }},
       {"self-draw pinfu off", [](S&) {}, STB::SETTING_TSUMOPINFU_PREVIOUS, "settingIsTsumoPinfuOnTextComponent",
        "なし", 0, [](const S& s) { return !s.Setting_IsTsumoPinfuOn; }},
+      {"reviews a day up", [](S&) {}, STB::SETTING_REVIEW_LIMIT_FOLLOWING, "settingReviewLimitTextComponent",
+       "30問まで", 0, [](const S& s) { return s.Setting_ReviewDailyLimit == 30; }},
+      {"reviews a day down from the least wraps", [](S& s) { s.Setting_ReviewDailyLimit = 10; },
+       STB::SETTING_REVIEW_LIMIT_PREVIOUS, "settingReviewLimitTextComponent", "50問まで", 0,
+       [](const S& s) { return s.Setting_ReviewDailyLimit == 50; }},
+      {"target recall up", [](S&) {}, STB::SETTING_RETENTION_FOLLOWING, "settingRetentionTextComponent", "95%", 0,
+       [](const S& s) { return s.Setting_ReviewRetentionPercent == 95; }},
+      {"target recall up from the most wraps", [](S& s) { s.Setting_ReviewRetentionPercent = 95; },
+       STB::SETTING_RETENTION_FOLLOWING, "settingRetentionTextComponent", "80%", 0,
+       [](const S& s) { return s.Setting_ReviewRetentionPercent == 80; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -133,8 +143,8 @@ TEST_F(SettingScreen, EachButtonStepsItsSettingWithWrapAroundAndSavesAtOnce) {
     Boot();
     c.before(g().settings());
     Enter();
-    // Buttons of the second page are pressed there.
-    if (!g().PressableButton(ToQualifiedString(c.button))) SwitchPage();
+    // Buttons of a later page are pressed there.
+    for (int page = 1; page < 3 && !g().PressableButton(ToQualifiedString(c.button)); ++page) SwitchPage();
     const auto effects = g().audio.Effects().size();
     ASSERT_TRUE(g().Press(c.button)) << g().lastError;
     EXPECT_FALSE(g().InputLocked());

@@ -173,9 +173,10 @@ std::set<std::string> ScreensOf(Scene s) {
   }
 }
 
-// Before each start on the shipped bank, hands missed two days before the run's clock, so the
-// review button is live and its short sessions run out; the first start also gets twenty hands
-// answered right, enough for a weakest concept to be offered.
+// Before each start on the shipped bank, a hand missed two days before the run's clock, so the
+// review button is live and its short sessions (the hand and its yaku) run out; the first start
+// also gets twenty hands answered right the day before (not due yet), enough for a weakest
+// concept to be offered.
 void SeedReviewHistory(eng::headless::MemoryStore& store, int segment) {
   const std::int64_t start = eng::DateTime::FromCivil(2026, 1, 1, 0, 0, 0, eng::DateTimeKind::Utc).Ticks();
   const auto add = [&](int quiz, bool missed, std::int64_t daysBefore) {
@@ -186,10 +187,9 @@ void SeedReviewHistory(eng::headless::MemoryStore& store, int segment) {
     }
   };
   if (segment == 0) {
-    for (int n = 0; n < 20; ++n) add(n * 7, false, 4);
+    for (int n = 0; n < 20; ++n) add(n * 7, false, 1);
   }
   add(200 + segment * 11, true, 2);
-  add(201 + segment * 11, true, 2);
   store.Flush();
 }
 

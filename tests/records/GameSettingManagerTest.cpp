@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "persistence/GameConfig.h"
 #include "platform/headless/Harness.h"
 #include "records/GameSettingManager.h"
@@ -99,6 +101,40 @@ TEST_F(SettingsFixture, AStoredNumberOutsideItsEnumerationIsLoggedByKey) {
   EXPECT_TRUE(h.Logged("PrefsStore - Setting_QuizScope_PrefsKey: 6 is not a value of the setting; using the default"));
   EXPECT_TRUE(h.Logged("PrefsStore - Setting_QuizOrder_PrefsKey: -1 is not a value of the setting; using the default"));
   EXPECT_FALSE(h.Logged("PrefsStore - Setting_QuizSum_PrefsKey: 2 is not a value of the setting; using the default"));
+}
+
+// The review's two settings are stored as the numbers offered; any other number (a damaged store)
+// reads as the default and is named in the log, and a reset writes the defaults back.
+TEST_F(SettingsFixture, TheReviewsLimitAndTargetReadOnlyOfferedNumbers) {
+  struct Case {
+    std::optional<int> limit, retention;
+    int readLimit, readRetention;
+    bool logged;
+  };
+  for (const Case c : {Case{std::nullopt, std::nullopt, 20, 90, false}, Case{30, 85, 30, 85, false},
+                       Case{10, 95, 10, 95, false}, Case{25, 101, 20, 90, true}, Case{0, -90, 20, 90, true}}) {
+    SCOPED_TRACE(c.readLimit);
+    h.store().DeleteKey("Setting_ReviewDailyLimit_PrefsKey");
+    h.store().DeleteKey("Setting_ReviewRetentionPercent_PrefsKey");
+    if (c.limit) h.store().SetInt("Setting_ReviewDailyLimit_PrefsKey", *c.limit);
+    if (c.retention) h.store().SetInt("Setting_ReviewRetentionPercent_PrefsKey", *c.retention);
+    if (settings == nullptr) Boot();
+    settings->LoadData();
+    EXPECT_EQ(settings->Setting_ReviewDailyLimit, c.readLimit);
+    EXPECT_EQ(settings->Setting_ReviewRetentionPercent, c.readRetention);
+    if (c.logged) {
+      EXPECT_TRUE(h.Logged("PrefsStore - Setting_ReviewDailyLimit_PrefsKey: " + std::to_string(*c.limit) +
+                           " is not a value of the setting; using the default"));
+    }
+  }
+  settings->Setting_ReviewDailyLimit = 50;
+  settings->Setting_ReviewRetentionPercent = 80;
+  settings->SaveData();
+  EXPECT_EQ(h.store().GetInt("Setting_ReviewDailyLimit_PrefsKey"), 50);
+  EXPECT_EQ(h.store().GetInt("Setting_ReviewRetentionPercent_PrefsKey"), 80);
+  settings->ResetSetting();
+  EXPECT_EQ(h.store().GetInt("Setting_ReviewDailyLimit_PrefsKey"), 20);
+  EXPECT_EQ(h.store().GetInt("Setting_ReviewRetentionPercent_PrefsKey"), 90);
 }
 
 TEST_F(SettingsFixture, SaveWritesStoredFormsAndFlushesOnce) {

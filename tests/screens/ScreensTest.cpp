@@ -16,6 +16,7 @@
 
 #include "ads/NoAdModeManager.h"
 #include "flow/FlowServices.h"
+#include "flow/GameDirectorFacade.h"
 #include "persistence/ConfigValues.h"
 #include "records/GameRecordManagers.h"
 #include "records/GameSettingManager.h"
@@ -961,17 +962,24 @@ TEST_F(GameScreens, ReviewButtonDisabledThenLiveAndTheDonePanel) {
   ASSERT_TRUE(game().Press(TB::START_PRACTICE)) << game().lastError;
   game().Advance(2 * kPastFade);
   Shoot("select-practice-review-due");
-  EXPECT_EQ(game().Find(ToQualifiedString(SB::REVIEW))->Find("Label")->GetComponent<eng::Text>()->text, "復習 1問");
+  const std::vector<ReviewPick> picks = game().game.director->ReviewSession();
+  ASSERT_FALSE(picks.empty());
+  EXPECT_EQ(game().Find(ToQualifiedString(SB::REVIEW))->Find("Label")->GetComponent<eng::Text>()->text,
+            "復習 " + std::to_string(picks.size()) + "問");
   EXPECT_LT(PixelsNear(review, ui::palette::kSurfaceRaised, 4), area / 50);
   EXPECT_LT(Distance(MeanOver(review), normal), 6.0) << "a live review button is drawn as normal practice is";
   EXPECT_TRUE(game().PressableButton(ToQualifiedString(SB::REVIEW))) << game().lastError;
 
   ASSERT_TRUE(game().Press(SB::REVIEW)) << game().lastError;
   game().Advance(2 * kPastFade);
-  ASSERT_EQ(CurrentQuizManager::Instance()->currentQuizNumber, asked);
-  AnswerEverythingRight();
-  ASSERT_TRUE(game().Press(QB::NEXT_QUIZ)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  // The missed yaku with fresh hands, then the missed hand itself.
+  EXPECT_EQ(picks.back().quizNumber, asked);
+  for (const ReviewPick& pick : picks) {
+    ASSERT_EQ(CurrentQuizManager::Instance()->currentQuizNumber, pick.quizNumber) << pick.key;
+    AnswerEverythingRight();
+    ASSERT_TRUE(game().Press(QB::NEXT_QUIZ)) << game().lastError;
+    game().Advance(2 * kPastFade);
+  }
   ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::REVIEW_DONE);
   Shoot("review-done-offer");
   EXPECT_EQ(game().TextOf("reviewDoneTitle"), "今日の復習はすべて終わりました");

@@ -84,10 +84,9 @@ void GameDirectorFacade::QueueQuizHistory(bool quizCorrect) {
   }
   if (rows.empty()) return;
   const std::int64_t attempt = history->NextAttempt();
-  for (eng::AnswerEntry& e : rows) {
-    e.attempt = attempt;
-    history->Add(std::move(e));
-  }
+  for (eng::AnswerEntry& e : rows) e.attempt = attempt;
+  for (const eng::AnswerEntry& e : rows) history->Add(e);
+  if (!quizCorrect) QueueRelearning(rows);
 }
 
 }  // namespace rsd

@@ -183,6 +183,19 @@ void GameDirectorFacade::StepSettingPress(GameEnum::SettingCanvasButton button) 
       sound(button == B::SETTING_LANGUAGE_PREVIOUS);
       s.ChooseLanguage(tx::CurrentLanguage() == tx::Language::English ? tx::Language::Japanese : tx::Language::English);
       break;
+    case B::SETTING_REVIEW_LIMIT_PREVIOUS:
+    case B::SETTING_REVIEW_LIMIT_FOLLOWING:
+      sound(button == B::SETTING_REVIEW_LIMIT_PREVIOUS);
+      s.Setting_ReviewDailyLimit = StepOffered(GameSettingManager::kReviewDailyLimits, s.Setting_ReviewDailyLimit,
+                                               button == B::SETTING_REVIEW_LIMIT_PREVIOUS ? -1 : 1);
+      break;
+    case B::SETTING_RETENTION_PREVIOUS:
+    case B::SETTING_RETENTION_FOLLOWING:
+      sound(button == B::SETTING_RETENTION_PREVIOUS);
+      s.Setting_ReviewRetentionPercent = StepOffered(GameSettingManager::kReviewRetentionPercents,
+                                                     s.Setting_ReviewRetentionPercent,
+                                                     button == B::SETTING_RETENTION_PREVIOUS ? -1 : 1);
+      break;
     default:
       // A value outside the enumeration: nothing changes, nothing is saved.
       return;

@@ -1,8 +1,11 @@
-// The director's handlers of the review: the missed hands due today, asked through the practice
-// flow with a fixed pool, and after them a drill of the weakest concept's hands.
+// The director's handlers of the review: the skills due today by their replayed memory, each
+// asked with a hand through the practice flow with a fixed pool, and after them a drill of the
+// weakest concept's hands.
 #include "flow/GameDirectorFacade.h"
 
+#include <algorithm>
 #include <string>
+#include <unordered_set>
 
 #include "flow/FlowServices.h"
 #include "flow/QuizScreens.h"
@@ -13,6 +16,7 @@
 #include "records/ReviewSchedule.h"
 #include "records/WeakPointDrill.h"
 #include "records/WeakPoints.h"
+#include "scoring/QuizAnswers.h"
 #include "selection/CurrentQuizManager.h"
 #include "text/Text.h"
 
@@ -21,6 +25,10 @@ namespace rsd {
 using namespace director;
 
 namespace {
+
+// A missed concept comes back as the fourth quiz after the miss, at most twice a run.
+constexpr int kRelearnAfterPicks = 4;
+constexpr int kRelearnPerConcept = 2;
 
 DrillRules CurrentDrillRules() {
   DrillRules r;
@@ -34,19 +42,87 @@ DrillRules CurrentDrillRules() {
 
 }  // namespace
 
-std::vector<int> GameDirectorFacade::DueReviewHands() const {
+const SkillSchedule* GameDirectorFacade::Skills() const {
   const eng::AnswerHistory* history = ports().history;
   const eng::Clock* clock = ports().clock;
-  if (history == nullptr || clock == nullptr) return {};
-  std::vector<int> due = DueReviewQuizzes(history->Entries(), EndOfLocalTodayUtcTicks(*clock), LocalDayEndOf(*clock));
+  const MahjongQuizDataManager* bank = MahjongQuizDataManager::Instance();
+  if (history == nullptr || clock == nullptr || bank == nullptr || !bank->isDataLoaded) return nullptr;
+  if (!skillSchedule_) skillSchedule_.emplace(kDefaultTargetRetention, LocalDayEndOf(*clock));
+  if (const GameSettingManager* s = GameSettingManager::Instance()) {
+    skillSchedule_->SetRetention(s->Setting_ReviewRetentionPercent / 100.0);
+  }
+  skillSchedule_->Update(history->Entries(), bank->quizDataList);
+  return &*skillSchedule_;
+}
+
+const SkillBankIndex* GameDirectorFacade::SkillIndex() const {
+  const MahjongQuizDataManager* bank = MahjongQuizDataManager::Instance();
+  if (bank == nullptr || !bank->isDataLoaded) return nullptr;
+  const DrillRules rules = CurrentDrillRules();
+  // Built again only when the rules or switches change (one derivation per bank hand).
+  if (!skillIndex_.Built() || !(skillIndex_.Rules() == rules)) skillIndex_ = SkillBankIndex(bank->quizDataList, rules);
+  return &skillIndex_;
+}
+
+std::vector<ReviewPick> GameDirectorFacade::ReviewSession() const {
+  const SkillSchedule* skills = Skills();
+  const SkillBankIndex* index = SkillIndex();
+  if (skills == nullptr || index == nullptr) return {};
+  const eng::Clock& clock = *ports().clock;
+  const std::int64_t todayEnd = EndOfLocalTodayUtcTicks(clock);
+  const std::int64_t now = clock.NowUtc().Ticks();
+  const GameSettingManager* s = GameSettingManager::Instance();
+  const int limit = s != nullptr ? s->Setting_ReviewDailyLimit : kDefaultDailyReviewLimit;
+  const int left = std::max(0, limit - skills->ReviewedWhenDueOn(todayEnd));
+  const auto& history = ports().history->Entries();
+  std::vector<ReviewPick> picks =
+      PickReviewHands(skills->Due(todayEnd, now), *index, RecentlyAsked(history, now), static_cast<std::uint64_t>(todayEnd), left);
   // Only what the bank can ask now is counted, so the label says how many the session will ask.
   const MahjongQuizDataManager* bank = MahjongQuizDataManager::Instance();
-  if (bank != nullptr && bank->isDataLoaded) {
+  const CurrentQuizManager* current = CurrentQuizManager::Instance();
+  if (current != nullptr) {
     const SelectionSettings settings = SelectionSettings::Current();
-    const CurrentQuizManager* current = CurrentQuizManager::Instance();
-    if (current != nullptr) std::erase_if(due, [&](int n) { return !current->CanAsk(bank->quizDataList, n, settings); });
+    std::erase_if(picks, [&](const ReviewPick& p) { return !current->CanAsk(bank->quizDataList, p.quizNumber, settings); });
   }
-  return due;
+  return picks;
+}
+
+std::vector<int> GameDirectorFacade::DueReviewHands() const {
+  std::vector<int> hands;
+  for (const ReviewPick& p : ReviewSession()) hands.push_back(p.quizNumber);
+  return hands;
+}
+
+void GameDirectorFacade::QueueRelearning(const std::vector<eng::AnswerEntry>& rows) {
+  if (rows.empty() || rows.front().timeAttack) return;
+  CurrentQuizManager* current = CurrentQuizManager::Instance();
+  const MahjongQuizDataManager* bank = MahjongQuizDataManager::Instance();
+  const SkillBankIndex* index = SkillIndex();
+  if (current == nullptr || bank == nullptr || index == nullptr || ports().clock == nullptr) return;
+  const int quiz = rows.front().quizNumber;
+  if (quiz < 0 || static_cast<std::size_t>(quiz) >= bank->quizDataList.size()) return;
+  const QuizData& q = bank->quizDataList[static_cast<std::size_t>(quiz)];
+  const QuizAnswers answers = Derive(q, rows.front().rules);
+  // Nothing asked lately, nothing already waiting in this run.
+  std::unordered_set<int> avoid = RecentlyAsked(ports().history->Entries(), ports().clock->NowUtc().Ticks());
+  avoid.insert(quiz);
+  if (current->fixedPool) avoid.insert(current->fixedPool->begin(), current->fixedPool->end());
+  for (const auto& r : current->relearn) avoid.insert(r.quizNumber);
+  for (const eng::AnswerEntry& row : rows) {
+    if (row.correct) continue;
+    for (const std::string& key :
+         SkillsOf(row.question, q, answers, static_cast<GameEnum::Setting_FuAnswerType>(row.fuAnswerType))) {
+      if (key.starts_with("cell.") || relearned_[key] >= kRelearnPerConcept) continue;
+      SkillItem item;
+      item.key = key;
+      const auto pick = PickReviewHands({&item}, *index, avoid, static_cast<std::uint64_t>(row.attempt), 1);
+      if (pick.empty()) continue;
+      ++relearned_[key];
+      current->relearn.push_back({pick.front().quizNumber, kRelearnAfterPicks});
+      eng::log::Write("もう一度 " + key + " No." + std::to_string(pick.front().quizNumber));
+      return;  // one hand a quiz, for the first missed concept that has one
+    }
+  }
 }
 
 void GameDirectorFacade::RefreshReviewButton() {
@@ -55,7 +131,7 @@ void GameDirectorFacade::RefreshReviewButton() {
 
 eng::Task GameDirectorFacade::StartReview() {
   co_await WaitForBank();
-  std::vector<int> due = DueReviewHands();
+  const std::vector<int> due = DueReviewHands();
   // The button is disabled when nothing is due; should a press still arrive, it only refreshes it.
   if (due.empty()) {
     RefreshReviewButton();
@@ -134,7 +210,11 @@ eng::Task GameDirectorFacade::ReviewBackToSelectPractice() {
 void GameDirectorFacade::EndReviewRun() {
   reviewRun_ = ReviewRun::None;
   weakPointDrill_.clear();
-  if (CurrentQuizManager* current = CurrentQuizManager::Instance()) current->fixedPool.reset();
+  relearned_.clear();
+  if (CurrentQuizManager* current = CurrentQuizManager::Instance()) {
+    current->fixedPool.reset();
+    current->relearn.clear();
+  }
   if (reviewDonePanel != nullptr) reviewDonePanel->Hide();
 }
 

@@ -102,6 +102,8 @@ eng::Task GameDirectorFacade::TimeAttackRuleSequence(GameEnum::TimeAttackRuleBut
 eng::Task GameDirectorFacade::StartTimeAttack() {
   {
     LockHold hold(&AnimationStateManager::IsAnimating_StartPractice);
+    // A relearning hand left from practice is practice's, not the race's.
+    CurrentQuizManager::Instance()->relearn.clear();
     // As in practice; no bank keeps the player on the rule screen.
     co_await WaitForBank();
     if (!BankHasQuizzes()) {

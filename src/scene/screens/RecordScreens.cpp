@@ -209,6 +209,8 @@ void BuildSetting(eng::Scene& scene, Built& b) {
     std::function<SettingValueLabel()> extraValue = {};
   };
   eng::Text* languageValue = nullptr;
+  eng::Text* reviewLimitValue = nullptr;
+  eng::Text* retentionValue = nullptr;
   const std::vector<std::vector<Row>> pages = {
       {
           {tx::Live(tx::settings_fan_practice), B::SETTING_FAN_PREVIOUS, B::SETTING_FAN_FOLLOWING, &show.isFanPracticeTextComponent,
@@ -241,6 +243,10 @@ void BuildSetting(eng::Scene& scene, Built& b) {
       {
           {tx::Live(tx::settings_language), B::SETTING_LANGUAGE_PREVIOUS, B::SETTING_LANGUAGE_FOLLOWING,
            &languageValue, "settingLanguageTextComponent", LanguageLabel},
+          {tx::Live(tx::settings_review_limit), B::SETTING_REVIEW_LIMIT_PREVIOUS, B::SETTING_REVIEW_LIMIT_FOLLOWING,
+           &reviewLimitValue, "settingReviewLimitTextComponent", ReviewLimitLabel},
+          {tx::Live(tx::settings_retention), B::SETTING_RETENTION_PREVIOUS, B::SETTING_RETENTION_FOLLOWING,
+           &retentionValue, "settingRetentionTextComponent", RetentionLabel},
       },
   };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "flow/ReviewScreens.h"
+#include "text/Text.h"
 
 namespace rsd::screens {
 
@@ -26,8 +27,8 @@ void BuildReviewButton(GameObject& root, SelectPracticeCanvasFacade& facade, Bui
   displayer.disabledLabel = pal::kTextMuted;
   displayer.Show(0);
   b.director->reviewButtonDisplayer = &displayer;
-  ui::MakeText(root, "ReviewCaption", tx::review_caption, {ui::kWidth / 2, y - 84},
-               {640, 40}, ty::kCaption, pal::kTextMuted);
+  ui::MakeText(root, "ReviewCaption", "", {ui::kWidth / 2, y - 84}, {640, 40}, ty::kCaption, pal::kTextMuted)
+      .Bind(tx::Live(tx::review_caption));
 }
 
 void BuildReviewDonePanel(eng::Scene& /*scene*/, Built& b) {

@@ -1,0 +1,323 @@
+#include "records/SkillReview.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/DateTime.h"
+#include "scoring/QuizConcepts.h"
+
+namespace rsd {
+namespace {
+
+constexpr std::string_view kHandPrefix = "hand.";
+constexpr std::string_view kCellPrefix = "cell.";
+constexpr double kTicksPerDay = static_cast<double>(eng::DateTime::kTicksPerDay);
+
+std::string_view LimitName(GameEnum::ManganInfo limit) {
+  using M = GameEnum::ManganInfo;
+  switch (limit) {
+    case M::MANGAN: return "mangan";
+    case M::HANEMAN: return "haneman";
+    case M::BAIMAN: return "baiman";
+    case M::SANBAIMAN: return "sanbaiman";
+    case M::NONE: return "";
+    default: return "yakuman";
+  }
+}
+
+std::string_view LimitLabel(std::string_view name) {
+  if (name == "mangan") return "満貫";
+  if (name == "haneman") return "跳満";
+  if (name == "baiman") return "倍満";
+  if (name == "sanbaiman") return "三倍満";
+  if (name == "yakuman") return "役満";
+  return {};
+}
+
+std::vector<std::string_view> Split(std::string_view s) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t dot = s.find('.', start);
+    parts.push_back(s.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+    if (dot == std::string_view::npos) return parts;
+    start = dot + 1;
+  }
+}
+
+bool SameQuizAndSettings(const eng::AnswerEntry& a, const eng::AnswerEntry& b) {
+  return a.quizNumber == b.quizNumber && a.rules == b.rules && a.fuAnswerType == b.fuAnswerType;
+}
+
+}  // namespace
+
+std::string CellKey(const QuizAnswers& a, GameEnum::Kaze jikaze) {
+  std::string key(kCellPrefix);
+  const std::string_view limit = a.score.isKiriageMangan ? "mangan" : LimitName(a.fu.manganInfo);
+  if (limit.empty()) {
+    key += std::to_string(a.fan.fanSum) + "han" + std::to_string(a.fu.floorFu) + "fu";
+  } else {
+    key += limit;
+  }
+  key += jikaze == GameEnum::Kaze::TON ? ".dealer" : ".non_dealer";
+  key += a.score.scoreCallType == GameEnum::ScoreCallType::SEKININ ? ".ron" : ".tsumo";
+  return key;
+}
+
+std::string HandKey(int quizNumber) { return std::string(kHandPrefix) + std::to_string(quizNumber); }
+
+bool IsHandKey(std::string_view key) { return key.starts_with(kHandPrefix); }
+
+std::string SkillLabel(std::string_view key) {
+  if (IsHandKey(key)) return "問題 " + std::string(key.substr(kHandPrefix.size()));
+  if (key.starts_with(kCellPrefix)) {
+    const auto parts = Split(key.substr(kCellPrefix.size()));
+    if (parts.size() != 3) return std::string(key);
+    std::string label = parts[1] == "dealer" ? "親 " : "子 ";
+    const std::string_view limit = LimitLabel(parts[0]);
+    if (!limit.empty()) {
+      label += limit;
+    } else {
+      const std::size_t han = parts[0].find("han");
+      const std::size_t fu = parts[0].find("fu");
+      if (han == std::string_view::npos || fu == std::string_view::npos || fu < han) return std::string(key);
+      label += std::string(parts[0].substr(0, han)) + "翻" + std::string(parts[0].substr(han + 3, fu - han - 3)) + "符";
+    }
+    label += parts[2] == "ron" ? " ロン" : " ツモ";
+    return label;
+  }
+  return ConceptLabel(key);
+}
+
+std::vector<std::string> SkillsOf(Question question, const QuizData& quiz, const QuizAnswers& answers,
+                                  GameEnum::Setting_FuAnswerType fuAnswerType) {
+  const ConceptInputs in{&answers.fan, &answers.fu, &answers.score, quiz.jikaze, fuAnswerType};
+  std::vector<std::string> keys = QuizConcepts(question, in);
+  if (question == Question::Score) keys.push_back(CellKey(answers, quiz.jikaze));
+  return keys;
+}
+
+// ---- the schedule ----
+
+SkillSchedule::SkillSchedule(double retention, LocalDayEnd dayEnd)
+    : retention_(std::clamp(retention, 0.5, 0.99)), dayEnd_(std::move(dayEnd)) {}
+
+void SkillSchedule::SetRetention(double retention) {
+  retention = std::clamp(retention, 0.5, 0.99);
+  if (retention == retention_) return;
+  retention_ = retention;
+  items_.clear();
+  consumed_ = 0;
+  open_.reset();
+}
+
+const SkillItem* SkillSchedule::Find(std::string_view key) const {
+  const auto it = items_.find(std::string(key));
+  return it == items_.end() ? nullptr : &it->second;
+}
+
+double SkillSchedule::Recall(const SkillItem& item, std::int64_t nowUtcTicks) const {
+  if (IsHandKey(item.key) || item.reviews == 0) return 1.0;
+  return fsrs::Retrievability(static_cast<double>(nowUtcTicks - item.lastUtcTicks) / kTicksPerDay,
+                              item.memory.stability);
+}
+
+void SkillSchedule::Feed(std::string_view key, std::int64_t utcTicks, bool correct) {
+  auto [it, added] = items_.try_emplace(std::string(key));
+  SkillItem& item = it->second;
+  const fsrs::Grade grade = correct ? fsrs::Grade::Good : fsrs::Grade::Again;
+  if (added) {
+    item.key = std::string(key);
+    item.memory = fsrs::First(grade);
+  } else {
+    if (DayEnd(utcTicks) >= item.dueUtcTicks) item.reviewedWhenDueDayEnd = DayEnd(utcTicks);
+    // An answer older than the last (a clock set back) counts as a same-day one.
+    const double days = static_cast<double>(std::max<std::int64_t>(utcTicks - item.lastUtcTicks, 0)) / kTicksPerDay;
+    item.memory = fsrs::Next(item.memory, days, grade);
+  }
+  item.reviews += 1;
+  item.lapses += correct ? 0 : 1;
+  item.lastUtcTicks = std::max(item.lastUtcTicks, utcTicks);
+  item.dueUtcTicks = item.lastUtcTicks + static_cast<std::int64_t>(fsrs::NextIntervalDays(item.memory.stability, retention_)) *
+                                             eng::DateTime::kTicksPerDay;
+}
+
+void SkillSchedule::FeedHand(int quizNumber, std::int64_t utcTicks, bool correct) {
+  const std::string key = HandKey(quizNumber);
+  auto it = items_.find(key);
+  if (it != items_.end() && DayEnd(utcTicks) >= it->second.dueUtcTicks) {
+    // Asked again on its day or later: it has had its one review.
+    items_.erase(it);
+    it = items_.end();
+  }
+  if (correct) return;
+  SkillItem& item = items_[key];
+  item.key = key;
+  item.reviews += 1;
+  item.lapses += 1;
+  item.lastUtcTicks = utcTicks;
+  item.dueUtcTicks = utcTicks + eng::DateTime::kTicksPerDay;
+}
+
+void SkillSchedule::Update(const std::vector<eng::AnswerEntry>& history, const std::vector<QuizData>& bank) {
+  // A shorter history, or another row where the last one taken in was, is a new history.
+  if (consumed_ > history.size() || (consumed_ > 0 && !(history[consumed_ - 1] == lastConsumed_))) {
+    items_.clear();
+    consumed_ = 0;
+    open_.reset();
+  }
+  if (consumed_ == history.size()) return;
+  const eng::AnswerEntry* derivedFor = nullptr;
+  QuizAnswers answers;
+  for (std::size_t i = consumed_; i < history.size(); ++i) {
+    const eng::AnswerEntry& row = history[i];
+    if (row.quizNumber < 0 || static_cast<std::size_t>(row.quizNumber) >= bank.size()) continue;
+    const QuizData& quiz = bank[static_cast<std::size_t>(row.quizNumber)];
+    if (derivedFor == nullptr || !SameQuizAndSettings(*derivedFor, row)) {
+      answers = Derive(quiz, row.rules);
+      derivedFor = &row;
+    }
+    for (const std::string& key :
+         SkillsOf(row.question, quiz, answers, static_cast<GameEnum::Setting_FuAnswerType>(row.fuAnswerType))) {
+      Feed(key, row.answeredUtcTicks, row.correct);
+    }
+    // The hand's own item follows the whole quiz, right only when every row of it was. The quiz
+    // may go on in rows yet to come, so each row replays the hand from where the quiz found it.
+    const std::string hand = HandKey(row.quizNumber);
+    if (!open_ || open_->attempt != row.attempt) {
+      const SkillItem* before = Find(hand);
+      open_ = OpenAttempt{row.attempt, true, 0, before != nullptr ? std::optional<SkillItem>(*before) : std::nullopt};
+    } else if (open_->before) {
+      items_[hand] = *open_->before;
+    } else {
+      items_.erase(hand);
+    }
+    open_->correct = open_->correct && row.correct;
+    open_->utcTicks = std::max(open_->utcTicks, row.answeredUtcTicks);
+    FeedHand(row.quizNumber, open_->utcTicks, open_->correct);
+  }
+  consumed_ = history.size();
+  lastConsumed_ = history.back();
+}
+
+std::vector<const SkillItem*> SkillSchedule::Due(std::int64_t dayEndUtcTicks, std::int64_t nowUtcTicks) const {
+  struct Ranked {
+    std::int64_t dueDay;
+    double recall;
+    const SkillItem* item;
+  };
+  std::vector<Ranked> ranked;
+  for (const auto& [key, item] : items_) {
+    if (item.dueUtcTicks > dayEndUtcTicks) continue;
+    // A hand is a check of recognition, after the skills of its day.
+    ranked.push_back({DayEnd(item.dueUtcTicks), IsHandKey(key) ? 2.0 : Recall(item, nowUtcTicks), &item});
+  }
+  std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+    return std::tie(a.dueDay, a.recall, a.item->key) < std::tie(b.dueDay, b.recall, b.item->key);
+  });
+  std::vector<const SkillItem*> out;
+  out.reserve(ranked.size());
+  for (const Ranked& r : ranked) out.push_back(r.item);
+  return out;
+}
+
+int SkillSchedule::ReviewedWhenDueOn(std::int64_t dayEndUtcTicks) const {
+  int n = 0;
+  for (const auto& [key, item] : items_) n += item.reviewedWhenDueDayEnd == dayEndUtcTicks ? 1 : 0;
+  return n;
+}
+
+// ---- the bank ----
+
+SkillBankIndex::SkillBankIndex(const std::vector<QuizData>& bank, const DrillRules& rules)
+    : rules_(rules), built_(true), askable_(bank.size(), false) {
+  for (std::size_t n = 0; n < bank.size(); ++n) {
+    const QuizData& quiz = bank[n];
+    if (DeriveFan(quiz, rules.houseRules).fanSum <= 0) continue;  // never asked under these rules
+    askable_[n] = true;
+    const QuizAnswers answers = Derive(quiz, rules.houseRules);
+    for (const Question question : {Question::Fan, Question::Fu, Question::Score}) {
+      if (!rules.asked.Asks(question)) continue;
+      for (std::string& key : SkillsOf(question, quiz, answers, rules.fuAnswerType)) {
+        hands_[std::move(key)].push_back(static_cast<int>(n));
+      }
+    }
+  }
+}
+
+const std::vector<int>& SkillBankIndex::HandsTesting(std::string_view key) const {
+  static const std::vector<int> none;
+  const auto it = hands_.find(std::string(key));
+  return it == hands_.end() ? none : it->second;
+}
+
+bool SkillBankIndex::Askable(int quizNumber) const {
+  return quizNumber >= 0 && static_cast<std::size_t>(quizNumber) < askable_.size() &&
+         askable_[static_cast<std::size_t>(quizNumber)];
+}
+
+std::unordered_set<int> RecentlyAsked(const std::vector<eng::AnswerEntry>& history, std::int64_t nowUtcTicks,
+                                      int attempts, int days) {
+  std::unordered_set<int> recent = RecentQuizzes(history, attempts);
+  const std::int64_t since = nowUtcTicks - static_cast<std::int64_t>(days) * eng::DateTime::kTicksPerDay;
+  for (auto it = history.rbegin(); it != history.rend() && it->answeredUtcTicks > since; ++it) {
+    recent.insert(it->quizNumber);
+  }
+  return recent;
+}
+
+namespace {
+
+int HandNumber(std::string_view key) {
+  int n = 0;
+  const std::string_view digits = key.substr(kHandPrefix.size());
+  if (digits.empty() || digits.size() > 9) return -1;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return -1;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+}  // namespace
+
+namespace {
+
+// splitmix64 over FNV-1a of the key: the same draw on every standard library.
+std::uint64_t Draw(std::uint64_t seed, std::string_view key) {
+  std::uint64_t h = 1469598103934665603ULL;
+  for (const char c : key) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+  std::uint64_t z = seed ^ h;
+  z += 0x9e3779b97f4a7c15ULL;
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+}  // namespace
+
+std::vector<ReviewPick> PickReviewHands(const std::vector<const SkillItem*>& due, const SkillBankIndex& index,
+                                        const std::unordered_set<int>& avoid, std::uint64_t seed, int count) {
+  std::vector<ReviewPick> picks;
+  std::unordered_set<int> used;
+  std::vector<int> fresh;
+  for (const SkillItem* item : due) {
+    if (static_cast<int>(picks.size()) >= count) break;
+    if (IsHandKey(item->key)) {
+      const int n = HandNumber(item->key);
+      if (index.Askable(n) && used.insert(n).second) picks.push_back({n, item->key});
+      continue;
+    }
+    fresh.clear();
+    for (const int n : index.HandsTesting(item->key)) {
+      if (!avoid.contains(n) && !used.contains(n)) fresh.push_back(n);
+    }
+    if (fresh.empty()) continue;
+    const int n = fresh[static_cast<std::size_t>(Draw(seed, item->key) % fresh.size())];
+    used.insert(n);
+    picks.push_back({n, item->key});
+  }
+  return picks;
+}
+
+}  // namespace rsd

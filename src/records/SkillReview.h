@@ -1,0 +1,134 @@
+#pragma once
+// Review of the skills a player misses, not of the hands: every concept the weak-points chart
+// knows, every score-table cell, and a missed hand itself once on the next day are items with an
+// FSRS memory replayed from the answer history (nothing of it is stored). A due concept or cell
+// is asked with a fresh bank hand that tests it.
+//
+// An item's key is "<kind>.<id>": the concept keys ("yaku.7", "fu.wait_tanki", "score.dealer"),
+// the cells ("cell.3han40fu.non_dealer.ron", "cell.mangan.dealer.tsumo") and the hands
+// ("hand.123"). Another kind of skill (a named mistake, say "mistake.<id>") joins by adding its
+// keys to a row's items and to a bank hand's; the schedule itself reads only the prefix "hand.".
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/ports/AnswerHistory.h"
+#include "quizdata/QuizData.h"
+#include "records/Fsrs.h"
+#include "records/ReviewSchedule.h"
+#include "records/WeakPointDrill.h"
+#include "scoring/QuizAnswers.h"
+
+namespace rsd {
+
+inline constexpr double kDefaultTargetRetention = 0.90;
+inline constexpr int kDefaultDailyReviewLimit = 20;
+// A hand asked this recently is not asked again as a fresh hand.
+inline constexpr int kFreshHandDays = 7;
+
+// The score-table cell a score question tests: han × fu (or the limit) × dealer × ron/tsumo.
+std::string CellKey(const QuizAnswers& answers, GameEnum::Kaze jikaze);
+std::string HandKey(int quizNumber);
+bool IsHandKey(std::string_view key);
+// "親 3翻40符 ロン", "子 満貫 ツモ", the concept's label, or "問題 124" for a hand.
+std::string SkillLabel(std::string_view key);
+
+// The skills a question of a quiz tests, as its derived answers under the row's settings show.
+std::vector<std::string> SkillsOf(Question question, const QuizData& quiz, const QuizAnswers& answers,
+                                  GameEnum::Setting_FuAnswerType fuAnswerType);
+
+struct SkillItem {
+  std::string key;
+  fsrs::Memory memory;  // unused for a hand
+  std::int64_t lastUtcTicks = 0;
+  std::int64_t dueUtcTicks = 0;
+  int reviews = 0;
+  int lapses = 0;
+  // The local day (its last UTC tick) of the latest answer given when the item was due.
+  std::int64_t reviewedWhenDueDayEnd = 0;
+};
+
+// The schedule replayed from the history, oldest row first, deterministically. It takes in new
+// rows as the history grows (the result is the same as a replay from scratch) and starts again
+// when the history is cleared or the retention changes.
+class SkillSchedule {
+ public:
+  SkillSchedule(double retention = kDefaultTargetRetention, LocalDayEnd dayEnd = {});
+
+  void Update(const std::vector<eng::AnswerEntry>& history, const std::vector<QuizData>& bank);
+  void SetRetention(double retention);
+  double Retention() const { return retention_; }
+
+  // Every item, hands included; a hand answered on or after its due day has left.
+  const std::unordered_map<std::string, SkillItem>& Items() const { return items_; }
+  const SkillItem* Find(std::string_view key) const;
+  // The predicted recall of an item at `nowUtcTicks` (1 for a hand or an unknown key).
+  double Recall(const SkillItem& item, std::int64_t nowUtcTicks) const;
+
+  // The items due by `dayEndUtcTicks`, earliest due day first, then lowest recall at
+  // `nowUtcTicks`, then key.
+  std::vector<const SkillItem*> Due(std::int64_t dayEndUtcTicks, std::int64_t nowUtcTicks) const;
+  // How many items were answered on the local day ending at `dayEndUtcTicks` while they were due.
+  int ReviewedWhenDueOn(std::int64_t dayEndUtcTicks) const;
+
+ private:
+  void Feed(std::string_view key, std::int64_t utcTicks, bool correct);
+  void FeedHand(int quizNumber, std::int64_t utcTicks, bool correct);
+  std::int64_t DayEnd(std::int64_t utcTicks) const { return dayEnd_ ? dayEnd_(utcTicks) : utcTicks; }
+
+  double retention_;
+  LocalDayEnd dayEnd_;
+  std::unordered_map<std::string, SkillItem> items_;
+  std::size_t consumed_ = 0;
+  eng::AnswerEntry lastConsumed_;
+  // The latest quiz taken in, and its hand's item as it was before that quiz.
+  struct OpenAttempt {
+    std::int64_t attempt = 0;
+    bool correct = true;
+    std::int64_t utcTicks = 0;
+    std::optional<SkillItem> before;
+  };
+  std::optional<OpenAttempt> open_;
+};
+
+// The bank hands that test each skill under one set of drill rules (questions asked, house
+// rules, fu answer), built with one derivation per hand; hands without a yaku are left out.
+class SkillBankIndex {
+ public:
+  SkillBankIndex() = default;
+  SkillBankIndex(const std::vector<QuizData>& bank, const DrillRules& rules);
+  const std::vector<int>& HandsTesting(std::string_view key) const;
+  bool Askable(int quizNumber) const;
+  const DrillRules& Rules() const { return rules_; }
+  bool Built() const { return built_; }
+
+ private:
+  DrillRules rules_;
+  bool built_ = false;
+  std::unordered_map<std::string, std::vector<int>> hands_;
+  std::vector<bool> askable_;
+};
+
+// The quiz numbers of the latest `attempts` recorded quizzes and of every quiz answered less than
+// `days` days before `nowUtcTicks`.
+std::unordered_set<int> RecentlyAsked(const std::vector<eng::AnswerEntry>& history, std::int64_t nowUtcTicks,
+                                      int attempts = kRecentAttempts, int days = kFreshHandDays);
+
+struct ReviewPick {
+  int quizNumber = 0;
+  std::string key;
+  friend bool operator==(const ReviewPick&, const ReviewPick&) = default;
+};
+
+// One hand for each due item in order, up to `count`: a missed hand is asked itself, a concept or
+// cell with a hand drawn from those that test it, none in `avoid` and none twice. An item no hand
+// can test now is passed over. The draw is a function of `seed` and the item's key alone, so the
+// review button's count and the session it starts agree (the app seeds with the local day).
+std::vector<ReviewPick> PickReviewHands(const std::vector<const SkillItem*>& due, const SkillBankIndex& index,
+                                        const std::unordered_set<int>& avoid, std::uint64_t seed, int count);
+
+}  // namespace rsd
