@@ -3,6 +3,7 @@
 #include "persistence/AnimationConfig.h"
 #include "records/GameSettingManager.h"
 #include "text/Text.h"
+#include "text/Text.h"
 #include "uikit/CanvasFader.h"
 
 namespace rsd {
@@ -15,18 +16,22 @@ constexpr int kTwoLineSize = 25;
 std::optional<SettingValueLabel> PracticeLabel(int value, bool withHidden) {
   switch (value) {
     case 0:
-      return SettingValueLabel{"する", kWordSize};
+      return SettingValueLabel{std::string(tx::Get(tx::settings_practice_on)), kWordSize};
     case 1:
-      return SettingValueLabel{"しない\r\n（解答表示）", kTwoLineSize};
+      return SettingValueLabel{std::string(tx::Get(tx::settings_practice_off_shown)), kTwoLineSize};
     case 2:
-      if (withHidden) return SettingValueLabel{"しない\r\n（解答非表示）", kTwoLineSize};
+      if (withHidden) {
+        return SettingValueLabel{std::string(tx::Get(tx::settings_practice_off_hidden)), kTwoLineSize};
+      }
       return std::nullopt;
     default:
       return std::nullopt;
   }
 }
 
-std::optional<SettingValueLabel> Plain(const char* text) { return SettingValueLabel{text, std::nullopt}; }
+std::optional<SettingValueLabel> Plain(tx::Id text) {
+  return SettingValueLabel{std::string(tx::Get(text)), std::nullopt};
+}
 
 void Apply(eng::Text* label, const std::optional<SettingValueLabel>& value) {
   if (label == nullptr || !value) return;
@@ -50,10 +55,10 @@ std::optional<SettingValueLabel> ScorePracticeLabel(GameEnum::Setting_ScorePract
 std::optional<SettingValueLabel> QuizSumLabel(GameEnum::Setting_QuizSum v) {
   using S = GameEnum::Setting_QuizSum;
   switch (v) {
-    case S::ALL: return Plain("すべて");
-    case S::Q_10: return Plain("10問");
-    case S::Q_50: return Plain("50問");
-    case S::Q_100: return Plain("100問");
+    case S::ALL: return Plain(tx::settings_quiz_sum_all);
+    case S::Q_10: return Plain(tx::settings_quiz_sum_10);
+    case S::Q_50: return Plain(tx::settings_quiz_sum_50);
+    case S::Q_100: return Plain(tx::settings_quiz_sum_100);
   }
   return std::nullopt;
 }
@@ -61,12 +66,12 @@ std::optional<SettingValueLabel> QuizSumLabel(GameEnum::Setting_QuizSum v) {
 std::optional<SettingValueLabel> QuizScopeLabel(GameEnum::Setting_QuizScope v) {
   using S = GameEnum::Setting_QuizScope;
   switch (v) {
-    case S::ALL: return Plain("すべて");
-    case S::UNDER_4FAN_ONLY: return Plain("4翻以下\r\nのみ");
-    case S::OVER_5FAN_ONLY: return Plain("5翻以上\r\nのみ");
-    case S::OVER_50FU_ONLY: return Plain("50符以上\r\nのみ");
-    case S::PARENT_ONLY: return Plain("親アガリ\r\nのみ");
-    case S::CHILD_ONLY: return Plain("子アガリ\r\nのみ");
+    case S::ALL: return Plain(tx::settings_quiz_sum_all);
+    case S::UNDER_4FAN_ONLY: return Plain(tx::settings_scope_under_4fan);
+    case S::OVER_5FAN_ONLY: return Plain(tx::settings_scope_over_5fan);
+    case S::OVER_50FU_ONLY: return Plain(tx::settings_scope_over_50fu);
+    case S::PARENT_ONLY: return Plain(tx::settings_scope_parent);
+    case S::CHILD_ONLY: return Plain(tx::settings_scope_child);
   }
   return std::nullopt;
 }
@@ -74,9 +79,9 @@ std::optional<SettingValueLabel> QuizScopeLabel(GameEnum::Setting_QuizScope v) {
 std::optional<SettingValueLabel> QuizOrderLabel(GameEnum::Setting_QuizOrder v) {
   using S = GameEnum::Setting_QuizOrder;
   switch (v) {
-    case S::RANDOM: return Plain("ランダム");
-    case S::NOT_ANSWER: return Plain("未解答優先");
-    case S::ASCENDING: return Plain("順番に");
+    case S::RANDOM: return Plain(tx::settings_order_random);
+    case S::NOT_ANSWER: return Plain(tx::settings_order_not_answered);
+    case S::ASCENDING: return Plain(tx::settings_order_ascending);
   }
   return std::nullopt;
 }
@@ -84,8 +89,8 @@ std::optional<SettingValueLabel> QuizOrderLabel(GameEnum::Setting_QuizOrder v) {
 std::optional<SettingValueLabel> FuAnswerTypeLabel(GameEnum::Setting_FuAnswerType v) {
   using S = GameEnum::Setting_FuAnswerType;
   switch (v) {
-    case S::FLOOR_FU: return Plain("切り上げ後\r\nの符");
-    case S::BEFORE_FU: return Plain("切り上げ前\r\nの符");
+    case S::FLOOR_FU: return Plain(tx::settings_fu_floor);
+    case S::BEFORE_FU: return Plain(tx::settings_fu_before);
   }
   return std::nullopt;
 }
@@ -93,14 +98,16 @@ std::optional<SettingValueLabel> FuAnswerTypeLabel(GameEnum::Setting_FuAnswerTyp
 std::optional<SettingValueLabel> ScoreAnswerTypeLabel(GameEnum::Setting_ScoreAnswerType v) {
   using S = GameEnum::Setting_ScoreAnswerType;
   switch (v) {
-    case S::ACTUAL: return Plain("最終アガリ\r\n点数");
-    case S::SCORE_VIEW: return Plain("早見表の\r\n点数");
-    case S::CALL: return Plain("コール形式の\r\n点数");
+    case S::ACTUAL: return Plain(tx::settings_score_actual);
+    case S::SCORE_VIEW: return Plain(tx::settings_score_view);
+    case S::CALL: return Plain(tx::settings_score_call);
   }
   return std::nullopt;
 }
 
-SettingValueLabel SEOnLabel(bool on) { return {on ? "ON" : "OFF", std::nullopt}; }
+SettingValueLabel SEOnLabel(bool on) {
+  return {std::string(tx::Get(on ? tx::settings_se_on : tx::settings_se_off)), std::nullopt};
+}
 SettingValueLabel LanguageLabel() {
   return {std::string(tx::Get(tx::CurrentLanguage() == tx::Language::English ? tx::language_english : tx::language_japanese)),
           std::nullopt};
@@ -122,7 +129,9 @@ SettingValueLabel RetentionLabel() {
   return {tx::Format<tx::settings_retention_value>(s != nullptr ? s->Setting_ReviewRetentionPercent : 90), std::nullopt};
 }
 
-SettingValueLabel HouseRuleLabel(bool on) { return {on ? "あり" : "なし", std::nullopt}; }
+SettingValueLabel HouseRuleLabel(bool on) {
+  return {std::string(tx::Get(on ? tx::settings_rule_on : tx::settings_rule_off)), std::nullopt};
+}
 
 void GameSettingObserver_SettingShow::Update(float /*dt*/) { Show(); }
 
@@ -146,8 +155,8 @@ void GameSettingObserver_SettingShow::Show() {
   }
 }
 
-std::string SettingPageTitle(int page) { return "アプリ設定 " + std::to_string(page + 1); }
-std::string ToSettingPage(int page) { return SettingPageTitle(page) + " へ"; }
+std::string SettingPageTitle(int page) { return tx::Format<tx::settings_page_title>(page + 1); }
+std::string ToSettingPage(int page) { return tx::Format<tx::settings_to_page>(page + 1); }
 
 void SettingPages::ShowTexts() {
   if (settingTitleText != nullptr) settingTitleText->Bind([this] { return SettingPageTitle(shown_); });

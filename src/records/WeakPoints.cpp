@@ -7,6 +7,7 @@
 #include "persistence/GameConfig.h"
 #include "scoring/QuizAnswers.h"
 #include "scoring/QuizConcepts.h"
+#include "text/Text.h"
 
 namespace rsd {
 
@@ -69,8 +70,8 @@ std::string WeakestLine(const std::vector<WeakPoint>& points, int weakBelowPerce
   for (const WeakPoint& p : points) {
     // Judged on the rounded rate the line shows, so a named "90%" never sits beside a 90 % border.
     if (!p.Enough() || named == 3 || p.RatePercent() >= weakBelowPercent) break;
-    if (named > 0) line += "、";
-    line += p.label + " " + std::to_string(p.RatePercent()) + "%";
+    if (named > 0) line += tx::Get(tx::weakpoints_weakest_separator);
+    line += tx::Format<tx::weakpoints_weakest_item>(p.label, p.RatePercent());
     ++named;
   }
   return line;

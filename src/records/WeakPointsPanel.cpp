@@ -9,7 +9,7 @@
 namespace rsd {
 
 std::string NoWeakPointsBelowText(int weakBelowPercent) {
-  return "苦手な項目はありません（どれも正答率" + std::to_string(weakBelowPercent) + "%以上）";
+  return tx::Format<tx::weakpoints_none_below>(weakBelowPercent);
 }
 
 const std::vector<WeakPoint>& WeakPointsPanel::Set() {
@@ -24,7 +24,8 @@ const std::vector<WeakPoint>& WeakPointsPanel::Set() {
   const std::string weakest = WeakestLine(points_, border);
   const bool anyRate = std::any_of(points_.begin(), points_.end(), [](const WeakPoint& p) { return p.Enough(); });
   if (weakestLineText != nullptr) {
-    weakestLineText->text = !weakest.empty() ? weakest : anyRate ? NoWeakPointsBelowText(border) : kNoWeakPointsYet;
+    weakestLineText->text = !weakest.empty() ? weakest : anyRate ? NoWeakPointsBelowText(border)
+                                                                        : std::string(tx::Get(tx::weakpoints_none_yet));
   }
   ShowPage(0);
   return points_;
@@ -65,13 +66,13 @@ void WeakPointsPanel::ShowPage(int page) {
       r.fill->transform.size.x = std::max(1.0f, kTrackWidth * share);
     }
     if (r.figure != nullptr) {
-      const std::string count = "（" + std::to_string(p.answers) + "問）";
-      r.figure->text = p.Enough() ? std::to_string(p.RatePercent()) + "%" + count : std::string(kTooFewAnswers) + count;
+      r.figure->text = p.Enough() ? tx::Format<tx::weakpoints_rate_count>(p.RatePercent(), p.answers)
+                                  : tx::Format<tx::weakpoints_too_few_count>(tx::Get(tx::weakpoints_too_few), p.answers);
     }
   }
   if (moreText != nullptr) {
     const std::size_t hidden = Items() - shownHere;
-    moreText->text = hidden > 0 ? "ほか " + std::to_string(hidden) + " 項目" : "";
+    moreText->text = hidden > 0 ? tx::Format<tx::weakpoints_more>(hidden) : std::string();
   }
   const bool paged = PageCount() > 1;
   if (pageText != nullptr) pageText->text = paged ? std::to_string(page_ + 1) + " / " + std::to_string(PageCount()) : "";

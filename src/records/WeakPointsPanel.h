@@ -12,8 +12,6 @@
 
 namespace rsd {
 
-inline constexpr const char* kTooFewAnswers = "まだ少ない";
-inline constexpr const char* kNoWeakPointsYet = "答えがたまると、ここに弱点が出ます";
 // The weak-points line when every concept with enough answers is at or above the border.
 std::string NoWeakPointsBelowText(int weakBelowPercent);
 

@@ -60,7 +60,7 @@ void AddTitleLabels(eng::GameObject& titleRoot, DebugModeManager& debug, NoAdMod
                                     pal::kTextMuted, eng::TextAlign::MiddleRight);
   version.gameObject().AddComponent<VersionTextSetter>().text = &version;
 
-  eng::Text& testMode = ui::MakeText(titleRoot, "testModeTextObject", "テストモード", {120, 140}, {220, 40},
+  eng::Text& testMode = ui::MakeText(titleRoot, "testModeTextObject", tx::title_test_mode, {120, 140}, {220, 40},
                                      ty::kCaption, pal::kAccent, eng::TextAlign::MiddleLeft);
   debug.testModeTextObject = &testMode.gameObject();
 
@@ -108,13 +108,14 @@ void LayOutScoreTable(eng::GameObject& root, eng::Rect area, ScoreTableLabels& s
   constexpr float kLabelX = 50;
   constexpr float kColumnX[4] = {156, 308, 460, 612};
   constexpr float kColumnW = 152;
-  const char* const hanNames[4] = {"1翻", "2翻", "3翻", "4翻"};
+  constexpr tx::Id kHanNames[4] = {tx::scoretable_han_1, tx::scoretable_han_2, tx::scoretable_han_3,
+                                   tx::scoretable_han_4};
   for (int k = 0; k < 4; ++k) {
-    ui::MakeText(root, std::string("HanHeader[") + std::to_string(k) + "]", hanNames[k], {kColumnX[k], top - 118},
+    ui::MakeText(root, std::string("HanHeader[") + std::to_string(k) + "]", kHanNames[k], {kColumnX[k], top - 118},
                  {kColumnW, 40}, ty::kCaption, pal::kAccent, eng::TextAlign::MiddleCenter, true);
   }
   struct Block {
-    const char* who;
+    tx::Id who;
     const char* suffix;
     float y;
     TextRow* score;
@@ -122,14 +123,19 @@ void LayOutScoreTable(eng::GameObject& root, eng::Rect area, ScoreTableLabels& s
     TextRow* name;
   };
   const Block blocks[2] = {
-      {"親", "_parent", top - 190, &setter.scoreTextComponents_parent, &setter.tsumoScoreTextComponents_parent,
-       &setter.fuchouTextComponents_parent},
-      {"子", "_child", top - 410, &setter.scoreTextComponents_child, &setter.tsumoScoreTextComponents_child,
-       &setter.fuchouTextComponents_child},
+      {tx::scoretable_dealer, "_parent", top - 190, &setter.scoreTextComponents_parent,
+       &setter.tsumoScoreTextComponents_parent, &setter.fuchouTextComponents_parent},
+      {tx::scoretable_non_dealer, "_child", top - 410, &setter.scoreTextComponents_child,
+       &setter.tsumoScoreTextComponents_child, &setter.fuchouTextComponents_child},
   };
   for (const Block& block : blocks) {
-    ui::MakeText(root, std::string("WhoLabel") + block.suffix, block.who, {kLabelX, block.y - 40}, {60, 120},
-                 ty::kHeading, pal::kText, eng::TextAlign::MiddleCenter, true);
+    eng::Text& who = ui::MakeText(root, std::string("WhoLabel") + block.suffix, "", {kLabelX, block.y - 40},
+                                  {60, 120}, ty::kHeading, pal::kText, eng::TextAlign::MiddleCenter, true);
+    // One kanji fills the narrow column at the heading size; the two Latin letters need a smaller one.
+    who.Bind([&who, id = block.who] {
+      who.fontSize = tx::CurrentLanguage() == tx::Language::Japanese ? ty::kHeading : ty::kBody;
+      return std::string(tx::Get(id));
+    });
     for (int k = 0; k < 4; ++k) {
       const std::string index = "[" + std::to_string(k) + "]";
       (*block.score)[k] = &ui::MakeText(root, std::string("scoreTextComponents") + block.suffix + index, "",
@@ -143,14 +149,14 @@ void LayOutScoreTable(eng::GameObject& root, eng::Rect area, ScoreTableLabels& s
     }
   }
   ui::MakeRect(root, "QuizScoreViewDivider", {cx, top - 344}, {area.w - 60, 2}, pal::kSurface);
-  ui::MakeText(root, "QuizScoreViewNote", "上段：ロン　中段：ツモの支払い　下段：呼び名", {cx, area.y + 40},
+  ui::MakeText(root, "QuizScoreViewNote", tx::scoretable_legend, {cx, area.y + 40},
                {area.w - 40, 36}, ty::kCaption, pal::kTextMuted);
 }
 
 void ShowAnswerButtonLabel::Update(float /*dt*/) {
   if (showAnswerButtonText == nullptr || !CurrentSceneManager::HasInstance()) return;
   const bool questionOpen = IsQuestionOpen(CurrentSceneManager::Instance()->currentGameScene);
-  showAnswerButtonText->text = questionOpen ? "答えを見る" : "シェア";
+  showAnswerButtonText->text = tx::Get(questionOpen ? tx::practice_show_answer : tx::practice_share);
 }
 
 void AddShowAnswerLabel(eng::GameObject& showAnswerButton) {

@@ -66,7 +66,7 @@ void AddKeyHint(eng::GameObject& caption, int key, eng::Vec2 buttonSize) {
 }
 
 void AddShortcutsLine(eng::GameObject& parent, eng::Vec2 centre, float width) {
-  eng::Text& line = ui::MakeText(parent, kShortcutsLineName, kShortcutsLineText, centre, {width, 36},
+  eng::Text& line = ui::MakeText(parent, kShortcutsLineName, tx::shortcuts_line, centre, {width, 36},
                                  ui::type::kCaption, ui::palette::kTextMuted);
   line.gameObject().SetActive(false);
 }

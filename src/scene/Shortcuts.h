@@ -27,8 +27,6 @@ const char* ShortcutKeyNames();
 // desktop window: yes; the page: unless the browser reports a finger as its main pointer, as phones
 // and tablets do). Any key press seen shows them from then on (a keyboard plugged into a phone).
 
-// The one line naming the shortcuts.
-inline constexpr const char* kShortcutsLineText = "キーボード：1〜4 で解答　Enter で次の問題　Esc で戻る";
 // A small keycap with the key's digit in the upper-left corner of an answer button, made in the
 // button's caption object (so it shows and hides with the caption); hidden until ShowKeyHints.
 void AddKeyHint(eng::GameObject& caption, int key, eng::Vec2 buttonSize);

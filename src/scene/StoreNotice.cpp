@@ -2,6 +2,7 @@
 
 #include "flow/FlowServices.h"
 #include "scene/Ui.h"
+#include "text/Text.h"
 
 namespace rsd {
 
@@ -14,55 +15,55 @@ constexpr int kNoticeOrder = 50;
 constexpr eng::Color kNoticeBackground = eng::Color::Rgb(0x5A, 0x2E, 0x22);
 constexpr eng::Color kSavedBackground = pal::kFelt;
 
-const char* OpenCause(eng::StoreProblem problem) {
+tx::Id OpenCause(eng::StoreProblem problem) {
   switch (problem) {
-    case eng::StoreProblem::NewerVersion: return "新しい版のアプリのデータです";
-    case eng::StoreProblem::Damaged: return "データが破損しています";
-    case eng::StoreProblem::ReadOnly: return "保存先が読み取り専用です";
-    case eng::StoreProblem::DiskFull: return "ディスクの空きがありません";
-    case eng::StoreProblem::InUse: return "ほかのアプリが使用中です";
+    case eng::StoreProblem::NewerVersion: return tx::store_cause_newer_version;
+    case eng::StoreProblem::Damaged: return tx::store_cause_damaged;
+    case eng::StoreProblem::ReadOnly: return tx::store_cause_read_only;
+    case eng::StoreProblem::DiskFull: return tx::store_cause_disk_full;
+    case eng::StoreProblem::InUse: return tx::store_cause_in_use;
     case eng::StoreProblem::None:
     case eng::StoreProblem::Unreadable: break;
   }
-  return "保存先を開けません";
+  return tx::store_cause_unopenable;
 }
 
-const char* SaveCause(eng::StoreProblem problem) {
+tx::Id SaveCause(eng::StoreProblem problem) {
   switch (problem) {
-    case eng::StoreProblem::DiskFull: return "ディスクの空きがありません";
-    case eng::StoreProblem::InUse: return "ほかのアプリが使用中です";
-    case eng::StoreProblem::ReadOnly: return "書き込みできません";
-    case eng::StoreProblem::Damaged: return "データが破損しています";
+    case eng::StoreProblem::DiskFull: return tx::store_cause_disk_full;
+    case eng::StoreProblem::InUse: return tx::store_cause_in_use;
+    case eng::StoreProblem::ReadOnly: return tx::store_cause_unwritable;
+    case eng::StoreProblem::Damaged: return tx::store_cause_damaged;
     case eng::StoreProblem::NewerVersion:
     case eng::StoreProblem::None:
     case eng::StoreProblem::Unreadable: break;
   }
-  return "書き込みに失敗しました";
+  return tx::store_cause_write_failed;
 }
+
+std::string Line(tx::Id id) { return std::string(tx::Get(id)); }
 
 }  // namespace
 
 StoreNoticeText TitleNoticeText(const eng::StoreHealth& health) {
   if (health.openProblem != eng::StoreProblem::None) {
-    return {std::string("記録を読み込めませんでした（") + OpenCause(health.openProblem) + "）",
-            "この回の成績と設定は保存されません"};
+    return {tx::Format<tx::store_open_failed>(tx::Get(OpenCause(health.openProblem))),
+            Line(tx::store_open_failed_detail)};
   }
   if (health.failing) {
-    return {std::string("まだ保存できていない記録があります（") + SaveCause(health.saveProblem) + "）",
-            "自動でくり返し保存を試みています"};
+    return {tx::Format<tx::store_failing>(tx::Get(SaveCause(health.saveProblem))), Line(tx::store_failing_detail)};
   }
   if (health.refusedRows > 0) {
-    return {"解答履歴のうち" + std::to_string(health.refusedRows) + "件が読み取れず、除外しました",
-            "ほかの記録はこれまでどおり使えます"};
+    return {tx::Format<tx::store_refused_rows>(health.refusedRows), Line(tx::store_refused_rows_detail)};
   }
   return {};
 }
 
 StoreNoticeText SaveFailedText(eng::StoreProblem problem) {
-  return {std::string("記録を保存できませんでした（") + SaveCause(problem) + "）", "自動でくり返し保存を試みます"};
+  return {tx::Format<tx::store_save_failed>(tx::Get(SaveCause(problem))), Line(tx::store_save_failed_detail)};
 }
 
-StoreNoticeText SavedAgainText() { return {"記録を保存しました", "保存できずにいた記録もすべて保存されました"}; }
+StoreNoticeText SavedAgainText() { return {Line(tx::store_saved_again), Line(tx::store_saved_again_detail)}; }
 
 void StoreNoticeDisplayer::Show(const std::string& head, const std::string& more) {
   const bool shown = !head.empty();

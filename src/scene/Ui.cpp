@@ -76,6 +76,13 @@ eng::Text& MakeText(eng::GameObject& parent, const std::string& name, const std:
   return t;
 }
 
+eng::Text& MakeText(eng::GameObject& parent, const std::string& name, tx::Id text, eng::Vec2 centre, eng::Vec2 size,
+                    int fontSize, eng::Color color, eng::TextAlign align, bool bold) {
+  eng::Text& t = MakeText(parent, name, std::string(), centre, size, fontSize, color, align, bold);
+  t.Bind(tx::Live(text));
+  return t;
+}
+
 namespace {
 
 // The button's own rect is the hit area; the look is drawn by its children.
@@ -122,6 +129,13 @@ eng::GameObject& MakeGradientButton(eng::GameObject& parent, const std::string& 
   UtilButtonEvent& feedback = button.AddComponent<UtilButtonEvent>();
   b.onPointerDown = [&feedback] { feedback.OnPointerDown(); };
   b.onPointerUp = [&feedback] { feedback.OnPointerUp(); };
+  return button;
+}
+
+eng::GameObject& MakeGradientButton(eng::GameObject& parent, const std::string& name, tx::Id label, eng::Vec2 centre,
+                                    eng::Vec2 size, int fontSize) {
+  eng::GameObject& button = MakeGradientButton(parent, name, std::string(), centre, size, fontSize);
+  if (eng::GameObject* caption = button.Find("Label")) caption->GetComponent<eng::Text>()->Bind(tx::Live(label));
   return button;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "persistence/ConfigValues.h"
+#include "text/Text.h"
 #include "uikit/Palette.h"
 
 namespace rsd::ui {
@@ -40,11 +41,18 @@ eng::GameObject& MakeRect(eng::GameObject& parent, const std::string& name, eng:
 eng::Text& MakeText(eng::GameObject& parent, const std::string& name, const std::string& text, eng::Vec2 centre,
                     eng::Vec2 size, int fontSize, eng::Color color = palette::kText,
                     eng::TextAlign align = eng::TextAlign::MiddleCenter, bool bold = false);
+// The same for a catalog text, bound so that it follows a change of language.
+eng::Text& MakeText(eng::GameObject& parent, const std::string& name, tx::Id text, eng::Vec2 centre, eng::Vec2 size,
+                    int fontSize, eng::Color color = palette::kText,
+                    eng::TextAlign align = eng::TextAlign::MiddleCenter, bool bold = false);
 
 // A menu button drawn as a two-colour gradient over an underlay ("ButtonGradation"/"GradationUp",
 // "ButtonGradation"/"GradationDown"), with its caption in "Label". The press feedback is wired.
 eng::GameObject& MakeGradientButton(eng::GameObject& parent, const std::string& name, const std::string& label,
                                     eng::Vec2 centre, eng::Vec2 size, int fontSize = type::kButton);
+// The same with a catalog caption, bound so that it follows a change of language.
+eng::GameObject& MakeGradientButton(eng::GameObject& parent, const std::string& name, tx::Id label, eng::Vec2 centre,
+                                    eng::Vec2 size, int fontSize = type::kButton);
 
 // An answer button: "BackgroundImage" recoloured while held, and the caption: an object named
 // `captionObjectName` (shown and hidden as a whole) holding the label `captionTextName`.

@@ -9,6 +9,7 @@
 #include "persistence/ConfigValues.h"
 #include "platform/headless/HeadlessPorts.h"
 #include "records/WeakPointsPanel.h"
+#include "text/Text.h"
 #include "uikit/sound/Sound.h"
 #include "AnswerRows.h"
 
@@ -193,7 +194,7 @@ TEST_F(RecordScreen, TheWeakPointsLineNamesOnlyConceptsBelowTheGoodRate) {
     g().Step();
     return text;
   };
-  EXPECT_EQ(line(), kNoWeakPointsYet);
+  EXPECT_EQ(line(), tx::Get(tx::weakpoints_none_yet));
 
   std::int64_t attempt = 0;
   const auto answer = [&](bool fuRight) {

@@ -21,6 +21,7 @@
 #include "quizdata/MahjongQuizDataManager.h"
 #include "scene/GameHarness.h"
 #include "selection/CurrentQuizManager.h"
+#include "text/Text.h"
 
 namespace rsd {
 namespace {
@@ -66,6 +67,7 @@ class ReadableScreens : public ::testing::Test {
   void Boot() {
     GameHarnessOptions o;
     o.logEnabled = false;
+    o.languageForRun = languageForRun_;
     game_ = std::make_unique<GameHarness>(o);
     game_->BootToTitle();
     ASSERT_EQ(game_->CurrentScene(), GameEnum::GameScene::TITLE);
@@ -201,6 +203,9 @@ class ReadableScreens : public ::testing::Test {
     return -1;
   }
 
+  // The title, the practice menu, the time-attack rules, every menu screen and a time attack.
+  void ExpectMenusReadable();
+
   // Practice on quiz `quiz`, every question answered right.
   void Answer(int quiz) {
     CurrentQuizManager::Instance()->debugFixedMode = true;
@@ -248,6 +253,10 @@ class ReadableScreens : public ::testing::Test {
 
   std::unique_ptr<testing::TextMetrics> metrics_;
   std::unique_ptr<GameHarness> game_;
+
+ protected:
+  int languageForRun_ = -1;  // as stored: Japanese for a fresh store
+  void TearDown() override { tx::SetLanguage(tx::Language::Japanese); }
 };
 
 TEST_F(ReadableScreens, AFourYakuAnswerAndTheScoreTableAtPhoneAndLaptopSizes) {
@@ -311,7 +320,16 @@ TEST_F(ReadableScreens, AFourYakuAnswerAndTheScoreTableAtPhoneAndLaptopSizes) {
 }
 
 // The other screens a learner reads, as they first open.
-TEST_F(ReadableScreens, TheMenusRecordsAndBrowsersAtPhoneAndLaptopSizes) {
+TEST_F(ReadableScreens, TheMenusRecordsAndBrowsersAtPhoneAndLaptopSizes) { ExpectMenusReadable(); }
+
+// The same screens in English, whose texts run longer.
+TEST_F(ReadableScreens, TheMenusRecordsAndBrowsersInEnglish) {
+  languageForRun_ = static_cast<int>(tx::Language::English);
+  Boot();
+  ExpectMenusReadable();
+}
+
+void ReadableScreens::ExpectMenusReadable() {
   ExpectReadable("title");
   Go(TB::START_PRACTICE);
   ExpectReadable("practice menu");

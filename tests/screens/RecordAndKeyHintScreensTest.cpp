@@ -23,6 +23,7 @@
 #include "scene/ScriptRunner.h"
 #include "scene/Shortcuts.h"
 #include "selection/CurrentQuizManager.h"
+#include "text/Text.h"
 #include "AnswerRows.h"
 #include "InkedSpan.h"
 
@@ -341,7 +342,7 @@ TEST_F(RecordAndKeyHintScreens, AnswerButtonsShowTheirKeysOnlyWhereAKeyboardIs) 
   {
     const eng::GameObject* o = game().Find("keyHintShortcutsLine");
     const eng::Text* t = o->GetComponent<eng::Text>();
-    EXPECT_EQ(t->text, kShortcutsLineText);
+    EXPECT_EQ(t->text, tx::Get(tx::shortcuts_line));
     for (const float scale : {0.54f, 1.0f, 1.5f}) {
       EXPECT_LE(LineWidthPixels(*fonts_, t->text, t->fontSize, t->bold, scale), static_cast<int>(o->transform.size.x * scale))
           << "at scale " << scale;

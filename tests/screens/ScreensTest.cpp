@@ -36,6 +36,7 @@
 #include "scoring/QuizAnswers.h"
 #include "scoring/ScoreTable.h"
 #include "selection/QuizScoreViewSetter.h"
+#include "text/Text.h"
 #include "AnswerRows.h"
 #include "InkedSpan.h"
 
@@ -130,6 +131,16 @@ class GameScreens : public ::testing::Test {
     game_ = std::make_unique<GameHarness>(o);
     game_->BootToTitle();
     ASSERT_EQ(game_->CurrentScene(), GameEnum::GameScene::TITLE);
+  }
+
+  // The two settings pages with their longest values, checked to fit; shots named with `suffix`.
+  void ExpectSettingsPagesFit(const std::string& suffix);
+
+  // The six row labels of a settings page, for checkPage (no line count).
+  static std::vector<std::pair<std::string, int>> RowLabels(const std::string& page) {
+    std::vector<std::pair<std::string, int>> out;
+    for (int i = 0; i < 6; ++i) out.push_back({page + "Row" + std::to_string(i) + "Label", 0});
+    return out;
   }
 
   GameHarness& game() { return *game_; }
@@ -983,9 +994,7 @@ TEST_F(GameScreens, ReviewButtonDisabledThenLiveAndTheDonePanel) {
   EXPECT_GT(PixelsNear(card, ui::palette::kSurface, 3), area);
 }
 
-// Both pages, with the longest value of each two-line setting: every value stays inside its box
-// between the two steppers, on two lines where it has a line break.
-TEST_F(GameScreens, SettingsPagesFitTheirLongestValues) {
+void GameScreens::ExpectSettingsPagesFit(const std::string& suffix) {
   GameSettingManager& s = *GameSettingManager::Instance();
   s.Setting_FanPractice = GameEnum::Setting_FanPractice::OffWithoutShow;
   s.Setting_FuPractice = GameEnum::Setting_FuPractice::OffWithShow;
@@ -996,7 +1005,7 @@ TEST_F(GameScreens, SettingsPagesFitTheirLongestValues) {
   ASSERT_TRUE(game().Press(TB::SETTING)) << game().lastError;
   game().Advance(2 * kPastFade);
   using SB2 = GameEnum::SettingCanvasButton;
-  const auto checkPage = [&](const std::vector<std::pair<const char*, int>>& values) {
+  const auto checkPage = [&](const std::vector<std::pair<std::string, int>>& values) {
     for (const auto& [name, lines] : values) {
       const eng::GameObject* o = game().Find(name);
       ASSERT_NE(o, nullptr) << name;
@@ -1007,6 +1016,7 @@ TEST_F(GameScreens, SettingsPagesFitTheirLongestValues) {
       ASSERT_GE(span.first, 0) << name;
       EXPECT_GE(span.first, r.x) << name << " \"" << t->text << "\"";
       EXPECT_LE(span.second, r.x + r.w) << name << " \"" << t->text << "\"";
+      if (lines == 0) continue;  // a row's label: inside its box is all
       const int rows = InkedRows(*out_, r, t->color);
       const float scale = out_->viewport().scale;
       if (lines == 2) {
@@ -1016,16 +1026,34 @@ TEST_F(GameScreens, SettingsPagesFitTheirLongestValues) {
       }
     }
   };
-  Shoot("settings-1");
+  Shoot("settings-1" + suffix);
   checkPage({{"isFanPracticeTextComponent", 2}, {"isFuPracticeTextComponent", 2}, {"isScorePracticeTextComponent", 1},
              {"settingQuizScopeTextComponent", 2}, {"settingQuizOrderTextComponent", 1}});
+  checkPage(RowLabels("setting1Object"));
   ASSERT_TRUE(game().Press(SB2::SWITCH_SETTING)) << game().lastError;
   game().Advance(2 * kPastFade);
   ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::SETTING2);
-  Shoot("settings-2");
+  Shoot("settings-2" + suffix);
   checkPage({{"settingScoreAnswerTypeTextComponent", 2}, {"settingFuAnswerTypeTextComponent", 2},
              {"settingIsKiriageManganOnTextComponent", 1}, {"settingIsSEOnTextComponent", 1}});
+  checkPage(RowLabels("setting2Object"));
+}
+
+// Both pages, with the longest value of each two-line setting: every value stays inside its box
+// between the two steppers, on two lines where it has a line break; every row's label in its own.
+TEST_F(GameScreens, SettingsPagesFitTheirLongestValues) {
+  ExpectSettingsPagesFit("");
   EXPECT_EQ(game().TextOf("settingTitleText"), "アプリ設定 2");
+}
+
+// The same in English, whose labels and values run longer.
+TEST_F(GameScreens, SettingsPagesFitTheirLongestValuesInEnglish) {
+  struct Back {
+    ~Back() { tx::SetLanguage(tx::Language::Japanese); }
+  } back;
+  GameSettingManager::Instance()->ChooseLanguage(tx::Language::English);
+  ExpectSettingsPagesFit("-en");
+  EXPECT_EQ(game().TextOf("settingTitleText"), "Settings 2");
 }
 
 // The test network's rewarded video as the settings screen's button brings it up: counting down,

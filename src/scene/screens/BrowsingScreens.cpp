@@ -39,26 +39,44 @@ GameObject& YakuCard(GameObject& list, YakuViewCanvasFacade& facade, const YakuL
   Wire<YakuViewCanvasEvent>(card, facade, yaku.button);
   GameObject* caption = card.Find("YakuCaption");
   eng::Text* name = card.Find("YakuName")->GetComponent<eng::Text>();
-  name->text = std::string(yaku.name);
+  name->Bind(tx::Live(yaku.name.id));
   name->fontSize = 30;
   name->alignment = eng::TextAlign::MiddleLeft;
   name->gameObject().transform.localPosition = {-90, 20};
   name->gameObject().transform.size = {420, 44};
-  ui::MakeText(*caption, "YakuHan", YakuHanText(yaku), {170, 20}, {260, 40}, ty::kCaption,
-               yaku.yakuman ? eng::Color::Rgb(0xB0, 0x52, 0x1E) : kCardHan, eng::TextAlign::MiddleRight, true);
-  ui::MakeText(*caption, "YakuDescription", std::string(yaku.description), {0, -24}, {kCardWidth - 40, 36}, ty::kCaption,
+  // The catalog's entries live as long as the program, so the card's texts may read them again.
+  ui::MakeText(*caption, "YakuHan", "", {170, 20}, {260, 40}, ty::kCaption,
+               yaku.yakuman ? eng::Color::Rgb(0xB0, 0x52, 0x1E) : kCardHan, eng::TextAlign::MiddleRight, true)
+      .Bind([&yaku] { return YakuHanText(yaku); });
+  // From the name's left edge to just inside the card's right one: the longer English lines fit one line.
+  ui::MakeText(*caption, "YakuDescription", yaku.description.id, {8, -24}, {kCardWidth - 24, 36}, ty::kCaption,
                kCardNote, eng::TextAlign::MiddleLeft);
   return card;
 }
 
-const char* PageTitle(GameEnum::CurrentYakuView page) {
+// The number field's hint ("1〜12,175"), kept in the player's language: a field has no bound text.
+class QuizNumberPlaceholder : public eng::Behaviour {
+ public:
+  eng::InputField* field = nullptr;
+  int last = 0;
+  void Update(float /*dt*/) override {
+    if (field == nullptr || (!field->placeholder.empty() && tx::CurrentLanguage() == shownIn_)) return;
+    shownIn_ = tx::CurrentLanguage();
+    field->placeholder = tx::Format<tx::quizview_placeholder>(score::GroupThousands(last));
+  }
+
+ private:
+  tx::Language shownIn_ = tx::Language::Japanese;
+};
+
+tx::Id PageTitle(GameEnum::CurrentYakuView page) {
   using P = GameEnum::CurrentYakuView;
   switch (page) {
-    case P::_1FAN: return "1翻役";
-    case P::_2FAN: return "2翻役";
-    case P::_3FAN: return "3翻役";
-    case P::_6FAN: return "6翻役";
-    default: return "役満";
+    case P::_1FAN: return tx::yakuview_page_1han;
+    case P::_2FAN: return tx::yakuview_page_2han;
+    case P::_3FAN: return tx::yakuview_page_3han;
+    case P::_6FAN: return tx::yakuview_page_6han;
+    default: return tx::yakuview_page_yakuman;
   }
 }
 
@@ -93,7 +111,7 @@ void BuildScoreView(eng::Scene& scene, Built& b) {
   setter.followingButtonText = LabelOf(following);
   facade.previousButtonObject = &previous;
   facade.followingButtonObject = &following;
-  MenuButton<ScoreViewCanvasEvent>(content, facade, B::BACK_TO_TITLE, "タイトルへ戻る", {ui::kWidth / 2, kRowY},
+  MenuButton<ScoreViewCanvasEvent>(content, facade, B::BACK_TO_TITLE, tx::menu_back_to_title, {ui::kWidth / 2, kRowY},
                                    {420, ui::kButtonHeight});
 }
 
@@ -112,7 +130,7 @@ GameObject& BuildYakuView(eng::Scene& scene, Built& b) {
   facade.objectExpander = &root.AddComponent<ObjectExpander>();
   facade.objectExpander->targetObject = scaled;
 
-  Heading(content, "役一覧", 1200);
+  Heading(content, tx::yakuview_heading, 1200);
   YakuViewSetter& setter = root.AddComponent<YakuViewSetter>();
   facade.yakuViewSetter = &setter;
 
@@ -124,8 +142,8 @@ GameObject& BuildYakuView(eng::Scene& scene, Built& b) {
     GameObject& pageObject = ui::MakeGroup(content, "yakuViewObjects" + index);
     ui::MakeText(pageObject, "YakuPageTitle", PageTitle(page), {150, 1105}, {240, 48}, ty::kBody, pal::kAccent,
                  eng::TextAlign::MiddleLeft, true);
-    ui::MakeText(pageObject, "YakuPageHint", "タップで解説ページを開きます", {470, 1105}, {420, 40}, ty::kCaption,
-                 pal::kTextMuted, eng::TextAlign::MiddleRight);
+    ui::MakeText(pageObject, "YakuPageHint", tx::yakuview_hint, {470, 1105}, {420, 40}, ty::kCaption, pal::kTextMuted,
+                 eng::TextAlign::MiddleRight);
 
     GameObject& viewport = pageObject.CreateChild("scrollRects" + index);
     viewport.transform.localPosition = {ui::kWidth / 2, (kListTop + kListBottom) / 2};
@@ -155,7 +173,7 @@ GameObject& BuildYakuView(eng::Scene& scene, Built& b) {
   setter.followingButtonText = LabelOf(following);
   facade.previousButtonObject = &previous;
   facade.followingButtonObject = &following;
-  MenuButton<YakuViewCanvasEvent>(content, facade, B::BACK_TO_TITLE, "タイトル", {ui::kWidth / 2, kRowY},
+  MenuButton<YakuViewCanvasEvent>(content, facade, B::BACK_TO_TITLE, tx::practice_back_to_title, {ui::kWidth / 2, kRowY},
                                   kBackButtonSize, 28);
   return root;
 }
@@ -169,15 +187,18 @@ void BuildQuizView(eng::Scene& scene, Built& b) {
   QuizViewFacade& facade = AddFacade<QuizViewFacade>(root, *b.director);
   b.director->quizViewFacade = &facade;
 
-  ui::MakeText(root, "QuizViewCaption", "問題を見る", {ui::kWidth - 200, 1240}, {360, 44}, ty::kCaption,
+  ui::MakeText(root, "QuizViewCaption", tx::quizview_caption, {ui::kWidth - 200, 1240}, {360, 44}, ty::kCaption,
                pal::kTextMuted, eng::TextAlign::MiddleRight);
 
   constexpr float kEntryY = 372;  // under the quiz display, whose foot is at 424
-  ui::MakeText(root, "QuizViewNumberCaption", "問題番号", {88, kEntryY}, {140, 44}, ty::kBody, pal::kText,
+  ui::MakeText(root, "QuizViewNumberCaption", tx::quizview_number_caption, {88, kEntryY}, {140, 44}, ty::kBody, pal::kText,
                eng::TextAlign::MiddleCenter, true);
   GameObject& field = ui::MakeRect(root, "inputField", {340, kEntryY}, {320, 88}, pal::kAnswerUp, 14, true);
   eng::InputField& input = field.AddComponent<eng::InputField>();
-  input.placeholder = "1〜" + score::GroupThousands(b.refs.gameConfig->AllQuizSum);
+  QuizNumberPlaceholder& placeholder = field.AddComponent<QuizNumberPlaceholder>();
+  placeholder.field = &input;
+  placeholder.last = b.refs.gameConfig->AllQuizSum;
+  placeholder.Update(0);
   input.selectAllOnFocus = true;  // a number looked up before is typed over, not added to
   eng::Text& style = field.AddComponent<eng::Text>();
   style.fontSize = ty::kButton;
@@ -192,7 +213,7 @@ void BuildQuizView(eng::Scene& scene, Built& b) {
   endEdit.inputField = &input;
   input.onEndEdit = [&endEdit](const std::string&) { endEdit.OnEndEdit(); };
   // Pressing it ends the editing (the field reports its text); the press itself has nothing to do.
-  MenuButton<QuizViewEvent>(root, facade, B::INPUT_NUMBER, "表示", {605, kEntryY}, {170, 88}, 30);
+  MenuButton<QuizViewEvent>(root, facade, B::INPUT_NUMBER, tx::quizview_show, {605, kEntryY}, {170, 88}, 30);
 
   eng::Text& message = ui::MakeText(root, "outOfRangeMessageObject", QuizViewFacade::RefusalText({}),
                                     {ui::kWidth / 2, 284}, {680, 64}, ty::kCaption, pal::kAccent,
@@ -200,8 +221,8 @@ void BuildQuizView(eng::Scene& scene, Built& b) {
   facade.outOfRangeMessageObject = &message.gameObject();
   facade.outOfRangeMessageText = &message;
 
-  MenuButton<QuizViewEvent>(root, facade, B::BACK, "タイトル", {195, kRowY}, {310, ui::kButtonHeight});
-  MenuButton<QuizViewEvent>(root, facade, B::NEXT_QUIZ, "次の問題", {525, kRowY}, {310, ui::kButtonHeight});
+  MenuButton<QuizViewEvent>(root, facade, B::BACK, tx::practice_back_to_title, {195, kRowY}, {310, ui::kButtonHeight});
+  MenuButton<QuizViewEvent>(root, facade, B::NEXT_QUIZ, tx::practice_next_quiz, {525, kRowY}, {310, ui::kButtonHeight});
   AddInitializer<QuizViewCanvasInitializer>(root, {&message.gameObject()});
 }
 

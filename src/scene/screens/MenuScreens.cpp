@@ -15,22 +15,22 @@ void BuildSelectPractice(eng::Scene& scene, Built& b) {
   AddInitializer<SelectPracticeCanvasInitializer>(root);
   b.director->selectPracticeCanvasFacade = &facade;
 
-  Heading(root, "練習モード", 1130);
-  MenuButton<SelectPracticeCanvasEvent>(root, facade, B::NORMAL_PRACTICE, "通常練習", {ui::kWidth / 2, 960}, {600, 130},
-                                        40);
-  ui::MakeText(root, "NormalPracticeCaption", "設定した問題を1問ずつじっくり", {ui::kWidth / 2, 868}, {600, 40},
+  Heading(root, tx::select_heading, 1130);
+  MenuButton<SelectPracticeCanvasEvent>(root, facade, B::NORMAL_PRACTICE, tx::select_normal_practice,
+                                        {ui::kWidth / 2, 960}, {600, 130}, 40);
+  ui::MakeText(root, "NormalPracticeCaption", tx::select_normal_practice_caption, {ui::kWidth / 2, 868}, {600, 40},
                ty::kCaption, pal::kTextMuted);
   BuildReviewButton(root, facade, b, 760);
 
-  ui::MakeText(root, "TimeAttackCaption", "タイムアタック", {ui::kWidth / 2, 560}, {600, 44}, ty::kBody, pal::kAccent,
-               eng::TextAlign::MiddleCenter, true);
+  ui::MakeText(root, "TimeAttackCaption", tx::select_time_attack_caption, {ui::kWidth / 2, 560}, {600, 44}, ty::kBody,
+               pal::kAccent, eng::TextAlign::MiddleCenter, true);
   TimeAttackButtonActivator& activator = root.AddComponent<TimeAttackButtonActivator>();
   activator.timeAttackButtons.push_back(&MenuButton<SelectPracticeCanvasEvent>(
-      root, facade, B::TIMEATTACK_5Q, "5問", {195, 460}, {310, 110}, 36));
+      root, facade, B::TIMEATTACK_5Q, tx::select_time_attack_5q, {195, 460}, {310, 110}, 36));
   activator.timeAttackButtons.push_back(&MenuButton<SelectPracticeCanvasEvent>(
-      root, facade, B::TIMEATTACK_10Q, "10問", {525, 460}, {310, 110}, 36));
+      root, facade, B::TIMEATTACK_10Q, tx::select_time_attack_10q, {525, 460}, {310, 110}, 36));
   eng::Text& warning =
-      ui::MakeText(root, "warningMessage", "翻・符・点数の出題がすべてオフのため\nタイムアタックは選べません",
+      ui::MakeText(root, "warningMessage", tx::select_time_attack_unavailable,
                    {ui::kWidth / 2, 460}, {640, 110}, ty::kBody, pal::kAccent);
   warning.gameObject().SetActive(false);
   activator.warningMessage = &warning.gameObject();
@@ -38,7 +38,7 @@ void BuildSelectPractice(eng::Scene& scene, Built& b) {
 
   // Between the time-attack row and the way back, where a keyboard is at hand.
   AddShortcutsLine(root, {ui::kWidth / 2, 326}, 640);
-  MenuButton<SelectPracticeCanvasEvent>(root, facade, B::BACK_TO_TITLE, "タイトルへ戻る", {ui::kWidth / 2, 200},
+  MenuButton<SelectPracticeCanvasEvent>(root, facade, B::BACK_TO_TITLE, tx::menu_back_to_title, {ui::kWidth / 2, 200},
                                         {420, ui::kButtonHeight});
 }
 
@@ -56,14 +56,9 @@ void BuildCredit(eng::Scene& scene, Built& b) {
   facade.objectExpander = &root.AddComponent<ObjectExpander>();
   facade.objectExpander->targetObject = scaled;
 
-  Heading(content, "クレジット", 1130);
+  Heading(content, tx::credit_heading, 1130);
   ui::MakeRect(content, "CreditCard", {ui::kWidth / 2, 720}, {640, 640}, pal::kSurface, 20);
-  ui::MakeText(content, "CreditText",
-               "麻雀点数計算ドリル\n\n"
-               "問題データ：収録の全12,175問は\n本アプリの点数計算機で生成・検算しています\n\n"
-               "牌の画像：CC0 の牌アートワークをもとに作成\n"
-               "効果音：本アプリ用に合成\n"
-               "フォント：Noto Sans CJK / IPAゴシック",
+  ui::MakeText(content, "CreditText", tx::credit_text,
                {ui::kWidth / 2, 720}, {600, 600}, ty::kBody, pal::kText);
   // A tap on the app name does nothing; it is kept as a button for the screen's button set.
   GameObject& noAd = content.CreateChild(ButtonName(B::NO_AD_CLICK));
@@ -73,25 +68,23 @@ void BuildCredit(eng::Scene& scene, Built& b) {
   noAd.AddComponent<eng::Button>();
   Wire<CreditCanvasEvent>(noAd, facade, B::NO_AD_CLICK);
 
-  MenuButton<CreditCanvasEvent>(content, facade, B::BACK_TO_TITLE, "タイトルへ戻る", {ui::kWidth / 2, 200},
+  MenuButton<CreditCanvasEvent>(content, facade, B::BACK_TO_TITLE, tx::menu_back_to_title, {ui::kWidth / 2, 200},
                                 {420, ui::kButtonHeight});
 }
 
 template <class Facade, class Event, class E>
-void BuildReviewLayout(GameObject& root, Facade& facade, const std::string& heading, E back, E review, E bug) {
+void BuildReviewLayout(GameObject& root, Facade& facade, tx::Id heading, E back, E review, E bug) {
   GameObject* scaled = nullptr;
   GameObject& content = ui::MakeExpandableContent(root, root.name() + "Content", scaled);
   facade.objectExpander = &root.AddComponent<ObjectExpander>();
   facade.objectExpander->targetObject = scaled;
   Heading(content, heading, 1130);
   ui::MakeRect(content, "ReviewCard", {ui::kWidth / 2, 900}, {640, 260}, pal::kSurface, 20);
-  ui::MakeText(content, "ReviewText",
-               "いつもご利用ありがとうございます。\nよろしければ公式ページで評価をお願いします。\n"
-               "不具合やご要望もお気軽にお寄せください。",
+  ui::MakeText(content, "ReviewText", tx::review_text,
                {ui::kWidth / 2, 900}, {624, 220}, ty::kBody, pal::kText);
-  MenuButton<Event>(content, facade, review, "レビューを書く", {ui::kWidth / 2, 660}, {560, 110}, 36);
-  MenuButton<Event>(content, facade, bug, "不具合を報告する", {ui::kWidth / 2, 520}, {560, ui::kButtonHeight});
-  MenuButton<Event>(content, facade, back, "戻る", {ui::kWidth / 2, 200}, {420, ui::kButtonHeight});
+  MenuButton<Event>(content, facade, review, tx::review_write, {ui::kWidth / 2, 660}, {560, 110}, 36);
+  MenuButton<Event>(content, facade, bug, tx::review_bug_report, {ui::kWidth / 2, 520}, {560, ui::kButtonHeight});
+  MenuButton<Event>(content, facade, back, tx::review_back, {ui::kWidth / 2, 200}, {420, ui::kButtonHeight});
 }
 
 void BuildReviewRequest(eng::Scene& scene, Built& b) {
@@ -100,7 +93,7 @@ void BuildReviewRequest(eng::Scene& scene, Built& b) {
   ReviewRequestCanvasFacade& facade = AddFacade<ReviewRequestCanvasFacade>(root, *b.director);
   AddInitializer<ReviewRequestCanvasInitializer>(root);
   b.director->reviewRequestCanvasFacade = &facade;
-  BuildReviewLayout<ReviewRequestCanvasFacade, ReviewRequestCanvasEvent>(root, facade, "レビュー・不具合報告",
+  BuildReviewLayout<ReviewRequestCanvasFacade, ReviewRequestCanvasEvent>(root, facade, tx::title_review_bug_report,
                                                                          B::BACK_TO_TITLE, B::REVIEW, B::BUG_REPORT);
 }
 
@@ -109,7 +102,7 @@ void BuildSubReviewRequest(eng::Scene& scene, Built& b) {
   GameObject& root = ui::MakeScreenRoot(scene, "SubReviewRequestCanvas", kMenuOrder, true);
   SubReviewRequestFacade& facade = AddFacade<SubReviewRequestFacade>(root, *b.director);
   AddInitializer<SubReviewRequestInitializer>(root);
-  BuildReviewLayout<SubReviewRequestFacade, SubReviewRequestEvent>(root, facade, "レビューのお願い", B::BACK,
+  BuildReviewLayout<SubReviewRequestFacade, SubReviewRequestEvent>(root, facade, tx::review_heading_sub, B::BACK,
                                                                    B::REVIEW, B::BUG_REPORT);
 }
 
@@ -120,9 +113,9 @@ void BuildNoAdNotice(eng::Scene& scene, Built& b) {
   AddInitializer<NoAdCanvasInitializer>(root);
   b.director->noAdCanvasFacade = &facade;
   ui::MakeRect(root, "NoAdCard", {ui::kWidth / 2, 700}, {600, 240}, pal::kSurfaceRaised, 24);
-  ui::MakeText(root, "NoAdTitle", "広告非表示", {ui::kWidth / 2, 750}, {560, 60}, ty::kHeading, pal::kAccent,
+  ui::MakeText(root, "NoAdTitle", tx::noad_title, {ui::kWidth / 2, 750}, {560, 60}, ty::kHeading, pal::kAccent,
                eng::TextAlign::MiddleCenter, true);
-  ui::MakeText(root, "NoAdText", "ご視聴ありがとうございました。\nしばらく広告が表示されません。",
+  ui::MakeText(root, "NoAdText", tx::noad_text,
                {ui::kWidth / 2, 660}, {560, 100}, ty::kBody, pal::kText);
 }
 

@@ -62,7 +62,7 @@ void BuildPractice(eng::Scene& scene, Built& b, CommonQuizSetter& quizDisplay) {
   facade.quizResultMarkFlasher = BuildResultMarks(root, answerButtons);
   // Shown once a quiz is over and its buttons are gone: just above the bottom row, where the share
   // button it speaks of is.
-  eng::Text& shareNote = ui::MakeText(answers, "screenshotTextObject", "「シェア」でこの画面を共有できます",
+  eng::Text& shareNote = ui::MakeText(answers, "screenshotTextObject", tx::practice_share_note,
                                       {ui::kWidth / 2, 239}, {640, 42}, ty::kBody, pal::kText);
   facade.choiceButtonsTextDeleter = AddChoiceButtonsTextDeleter(root, captions, &shareNote.gameObject());
   facade.currentQuizChoiceDisplayer = AddChoiceDisplayer(root, captions, &shareNote.gameObject());
@@ -85,11 +85,15 @@ void BuildPractice(eng::Scene& scene, Built& b, CommonQuizSetter& quizDisplay) {
   mistakeList.gameObject().SetActive(false);
   facade.quizCoach->mistakeListText = &mistakeList;
 
-  MenuButton<QuizCanvasEvent>(root, facade, B::BACK_TO_TITLE, "タイトル", {125, 170}, {210, ui::kButtonHeight}, 28);
-  GameObject& showAnswer = MenuButton<QuizCanvasEvent>(root, facade, B::SHOW_ANSWER, "答えを見る",
-                                                       {ui::kWidth / 2, 170}, {210, ui::kButtonHeight}, 28);
+  MenuButton<QuizCanvasEvent>(root, facade, B::BACK_TO_TITLE, tx::practice_back_to_title, {125, 170},
+                              {210, ui::kButtonHeight}, 28);
+  // Its label follows the scene every frame (ShowAnswerButtonLabel), so it is not bound.
+  GameObject& showAnswer =
+      MenuButton<QuizCanvasEvent>(root, facade, B::SHOW_ANSWER, std::string(tx::Get(tx::practice_show_answer)),
+                                  {ui::kWidth / 2, 170}, {210, ui::kButtonHeight}, 28);
   AddShowAnswerLabel(showAnswer);
-  MenuButton<QuizCanvasEvent>(root, facade, B::NEXT_QUIZ, "次の問題", {595, 170}, {210, ui::kButtonHeight}, 28);
+  MenuButton<QuizCanvasEvent>(root, facade, B::NEXT_QUIZ, tx::practice_next_quiz, {595, 170}, {210, ui::kButtonHeight},
+                              28);
 
   AddInitializer<QuizCanvasInitializer>(root, {&scoreViewButtons, &shareNote.gameObject()});
 

@@ -43,9 +43,10 @@ GameObject& BuildWeakPointsPanel(GameObject& content, RecordCanvasFacade& facade
                pal::kBackground, 0, true);
   WeakPointsPanel& chart = panel.AddComponent<WeakPointsPanel>();
   facade.weakPointsPanel = &chart;
-  Heading(panel, "弱点", 1150);
+  Heading(panel, tx::weakpoints_heading, 1150);
   ui::MakeRect(panel, "WeakestCard", {ui::kWidth / 2, 1030}, {660, 84}, pal::kSurfaceRaised, 18);
-  ui::MakeText(panel, "WeakestCaption", "特に苦手", {ui::kWidth / 2, 1056}, {620, 30}, ty::kCaption, pal::kTextMuted);
+  ui::MakeText(panel, "WeakestCaption", tx::weakpoints_weakest_caption, {ui::kWidth / 2, 1056}, {620, 30}, ty::kCaption,
+               pal::kTextMuted);
   chart.weakestLineText = &ui::MakeText(panel, "weakestLineText", "", {ui::kWidth / 2, 1016}, {640, 40}, ty::kCaption,
                                         pal::kAccent, eng::TextAlign::MiddleCenter, true);
 
@@ -78,11 +79,11 @@ GameObject& BuildWeakPointsPanel(GameObject& content, RecordCanvasFacade& facade
   chart.pageText = &ui::MakeText(panel, "weakPointsPageText", "", {ui::kWidth - 100, kTop - kStep * 12 + 6},
                                  {160, 36}, ty::kCaption, pal::kTextMuted, eng::TextAlign::MiddleRight);
   // The way back between the page buttons, which show only where there is a page to go to.
-  chart.previousPageButton = &MenuButton<RecordCanvasEvent>(panel, facade, B::WEAK_POINTS_PREVIOUS, "<< 前へ",
+  chart.previousPageButton = &MenuButton<RecordCanvasEvent>(panel, facade, B::WEAK_POINTS_PREVIOUS, tx::weakpoints_previous,
                                                             {110, 200}, {180, ui::kButtonHeight});
-  MenuButton<RecordCanvasEvent>(panel, facade, B::CLOSE_WEAK_POINTS, "成績へ戻る", {ui::kWidth / 2, 200},
+  MenuButton<RecordCanvasEvent>(panel, facade, B::CLOSE_WEAK_POINTS, tx::weakpoints_back, {ui::kWidth / 2, 200},
                                 {280, ui::kButtonHeight});
-  chart.followingPageButton = &MenuButton<RecordCanvasEvent>(panel, facade, B::WEAK_POINTS_FOLLOWING, "次へ >>",
+  chart.followingPageButton = &MenuButton<RecordCanvasEvent>(panel, facade, B::WEAK_POINTS_FOLLOWING, tx::weakpoints_following,
                                                              {ui::kWidth - 110, 200}, {180, ui::kButtonHeight});
   return panel;
 }
@@ -100,41 +101,42 @@ void BuildRecord(eng::Scene& scene, Built& b) {
   PlayerRecordSetter& setter = root.AddComponent<PlayerRecordSetter>();
   facade.playerRecordSetter = &setter;
 
-  Heading(content, "成績", 1150);
+  Heading(content, tx::record_heading, 1150);
 
   // The grade, large, in a card of its own.
   ui::MakeRect(content, "ValuateCard", {ui::kWidth / 2, 990}, {640, 128}, pal::kSurfaceRaised, 20);
-  ui::MakeText(content, "ValuateCaption", "総合評価", {190, 990}, {240, 48}, ty::kBody, pal::kTextMuted,
+  ui::MakeText(content, "ValuateCaption", tx::record_grade_caption, {190, 990}, {240, 48}, ty::kBody, pal::kTextMuted,
                eng::TextAlign::MiddleCenter);
   setter.recordValuateTextComponent = &ui::MakeText(content, "recordValuateTextComponent", "F", {470, 990},
                                                     {300, 112}, 84, pal::kAccent, eng::TextAlign::MiddleCenter, true);
 
   // The figures: what on the left, the figure and its breakdown on the right.
   struct Row {
-    const char* label;
+    tx::Id label;
     eng::Text** value;
     eng::Text** breakdown;
     const char* valueName;
     const char* breakdownName;
   };
   const Row rows[] = {
-      {"通算の正答率", &setter.totalCorrectRateTextComponent, &setter.totalBreakdownTextComponent,
+      {tx::record_total_rate, &setter.totalCorrectRateTextComponent, &setter.totalBreakdownTextComponent,
        "totalCorrectRateTextComponent", "totalBreakdownTextComponent"},
-      {"直近10問", &setter.totalCorrectRateTextComponent_Recent10, &setter.totalBreakdownTextComponent_Recent10,
+      {tx::record_recent_10, &setter.totalCorrectRateTextComponent_Recent10, &setter.totalBreakdownTextComponent_Recent10,
        "totalCorrectRateTextComponent_Recent10", "totalBreakdownTextComponent_Recent10"},
-      {"直近30問", &setter.totalCorrectRateTextComponent_Recent30, &setter.totalBreakdownTextComponent_Recent30,
+      {tx::record_recent_30, &setter.totalCorrectRateTextComponent_Recent30, &setter.totalBreakdownTextComponent_Recent30,
        "totalCorrectRateTextComponent_Recent30", "totalBreakdownTextComponent_Recent30"},
-      {"直近100問", &setter.totalCorrectRateTextComponent_Recent100, &setter.totalBreakdownTextComponent_Recent100,
+      {tx::record_recent_100, &setter.totalCorrectRateTextComponent_Recent100, &setter.totalBreakdownTextComponent_Recent100,
        "totalCorrectRateTextComponent_Recent100", "totalBreakdownTextComponent_Recent100"},
-      {"今回の正答率", &setter.currentCorrectRateTextComponent, &setter.currentBreakdownTextComponent,
+      {tx::record_current_rate, &setter.currentCorrectRateTextComponent, &setter.currentBreakdownTextComponent,
        "currentCorrectRateTextComponent", "currentBreakdownTextComponent"},
-      {"最長連続正解", &setter.longestConsecutiveCorrectAnswersTextComponent, nullptr,
+      {tx::record_longest_streak, &setter.longestConsecutiveCorrectAnswersTextComponent, nullptr,
        "longestConsecutiveCorrectAnswersTextComponent", nullptr},
-      {"正解した問題", &setter.recordCorrectQuizRateTextComponent, &setter.recordCorrectQuizBreakdownTextComponent,
-       "recordCorrectQuizRateTextComponent", "recordCorrectQuizBreakdownTextComponent"},
-      {"タイムアタック 5問", &setter.timeAttackBestTime_Q5_TextComponent, nullptr,
+      {tx::record_correct_quizzes, &setter.recordCorrectQuizRateTextComponent,
+       &setter.recordCorrectQuizBreakdownTextComponent, "recordCorrectQuizRateTextComponent",
+       "recordCorrectQuizBreakdownTextComponent"},
+      {tx::record_time_attack_5q, &setter.timeAttackBestTime_Q5_TextComponent, nullptr,
        "timeAttackBestTime_Q5_TextComponent", nullptr},
-      {"タイムアタック 10問", &setter.timeAttackBestTime_Q10_TextComponent, nullptr,
+      {tx::record_time_attack_10q, &setter.timeAttackBestTime_Q10_TextComponent, nullptr,
        "timeAttackBestTime_Q10_TextComponent", nullptr},
   };
   constexpr float kTop = 870;
@@ -163,14 +165,17 @@ void BuildRecord(eng::Scene& scene, Built& b) {
 
   // Row 1: back and delete. Row 2: the confirmation with delete and cancel.
   GameObject& row1 = ui::MakeGroup(content, "buttonsRow1");
-  MenuButton<RecordCanvasEvent>(row1, facade, B::BACK_TO_TITLE, "タイトルへ戻る", {195, 200}, {310, ui::kButtonHeight});
-  MenuButton<RecordCanvasEvent>(row1, facade, B::DELETE_RECORD, "成績を削除", {525, 200}, {310, ui::kButtonHeight});
-  MenuButton<RecordCanvasEvent>(row1, facade, B::SHOW_WEAK_POINTS, "弱点を見る", {ui::kWidth / 2, 314},
+  MenuButton<RecordCanvasEvent>(row1, facade, B::BACK_TO_TITLE, tx::menu_back_to_title, {195, 200},
+                                {310, ui::kButtonHeight});
+  MenuButton<RecordCanvasEvent>(row1, facade, B::DELETE_RECORD, tx::record_delete, {525, 200}, {310, ui::kButtonHeight});
+  MenuButton<RecordCanvasEvent>(row1, facade, B::SHOW_WEAK_POINTS, tx::record_show_weak_points, {ui::kWidth / 2, 314},
                                 {640, 88});
   GameObject& row2 = ui::MakeGroup(content, "buttonsRow2");
-  MenuButton<RecordCanvasEvent>(row2, facade, B::DELETE_CONFIRM_OK, "削除する", {195, 200}, {310, ui::kButtonHeight});
-  MenuButton<RecordCanvasEvent>(row2, facade, B::DELETE_CONFIRM_CANCEL, "やめる", {525, 200}, {310, ui::kButtonHeight});
-  eng::Text& confirm = ui::MakeText(content, "confirmText", "成績をすべて削除します。よろしいですか？",
+  MenuButton<RecordCanvasEvent>(row2, facade, B::DELETE_CONFIRM_OK, tx::record_delete_confirm_ok, {195, 200},
+                                {310, ui::kButtonHeight});
+  MenuButton<RecordCanvasEvent>(row2, facade, B::DELETE_CONFIRM_CANCEL, tx::record_delete_confirm_cancel, {525, 200},
+                                {310, ui::kButtonHeight});
+  eng::Text& confirm = ui::MakeText(content, "confirmText", tx::record_delete_confirm,
                                     {ui::kWidth / 2, 300}, {640, 56}, ty::kBody, pal::kAccent);
   RecordCanvasButtonsSwitcher& switcher = root.AddComponent<RecordCanvasButtonsSwitcher>();
   switcher.buttonsRow1 = &row1;
@@ -191,8 +196,9 @@ void BuildSetting(eng::Scene& scene, Built& b) {
   b.director->settingCanvasFacade = &facade;
   GameObject& content = ExpandableContent(root, facade, "SettingContent");
 
-  eng::Text& title = ui::MakeText(content, "settingTitleText", SettingPageTitle(0), {ui::kWidth / 2, 1150}, {640, 72},
-                                  ty::kHeading, pal::kText, eng::TextAlign::MiddleCenter, true);
+  eng::Text& title = ui::MakeText(content, "settingTitleText", "", {ui::kWidth / 2, 1150}, {640, 72}, ty::kHeading,
+                                  pal::kText, eng::TextAlign::MiddleCenter, true);
+  title.Bind([] { return SettingPageTitle(0); });
   ui::MakeRect(content, "HeadingRule", {ui::kWidth / 2, 1098}, {96, 6}, pal::kAccent, 3);
 
   GameSettingObserver_SettingShow& show = root.AddComponent<GameSettingObserver_SettingShow>();
@@ -206,7 +212,6 @@ void BuildSetting(eng::Scene& scene, Built& b) {
     const char* valueName;
     std::function<SettingValueLabel()> extraValue = {};
   };
-  const auto fixed = [](const char* text) { return [text] { return std::string(text); }; };
   eng::Text* languageValue = nullptr;
   eng::Text* choiceStyleValue = nullptr;
   eng::Text* reviewLimitValue = nullptr;
@@ -239,31 +244,31 @@ void BuildSetting(eng::Scene& scene, Built& b) {
   };
   const std::vector<std::vector<Row>> pages = {
       {
-          {fixed("翻数の出題"), B::SETTING_FAN_PREVIOUS, B::SETTING_FAN_FOLLOWING, &show.isFanPracticeTextComponent,
+          {tx::Live(tx::settings_fan_practice), B::SETTING_FAN_PREVIOUS, B::SETTING_FAN_FOLLOWING, &show.isFanPracticeTextComponent,
            "isFanPracticeTextComponent"},
-          {fixed("符数の出題"), B::SETTING_FU_PREVIOUS, B::SETTING_FU_FOLLOWING, &show.isFuPracticeTextComponent,
+          {tx::Live(tx::settings_fu_practice), B::SETTING_FU_PREVIOUS, B::SETTING_FU_FOLLOWING, &show.isFuPracticeTextComponent,
            "isFuPracticeTextComponent"},
-          {fixed("点数の出題"), B::SETTING_SCORE_PREVIOUS, B::SETTING_SCORE_FOLLOWING,
+          {tx::Live(tx::settings_score_practice), B::SETTING_SCORE_PREVIOUS, B::SETTING_SCORE_FOLLOWING,
            &show.isScorePracticeTextComponent, "isScorePracticeTextComponent"},
-          {fixed("出題数"), B::SETTING_QUIZ_SUM_PREVIOUS, B::SETTING_QUIZ_SUM_FOLLOWING,
+          {tx::Live(tx::settings_quiz_sum), B::SETTING_QUIZ_SUM_PREVIOUS, B::SETTING_QUIZ_SUM_FOLLOWING,
            &show.settingQuizSumTextComponent, "settingQuizSumTextComponent"},
-          {fixed("出題範囲"), B::SETTING_QUIZ_SCOPE_PREVIOUS, B::SETTING_QUIZ_SCOPE_FOLLOWING,
+          {tx::Live(tx::settings_quiz_scope), B::SETTING_QUIZ_SCOPE_PREVIOUS, B::SETTING_QUIZ_SCOPE_FOLLOWING,
            &show.settingQuizScopeTextComponent, "settingQuizScopeTextComponent"},
-          {fixed("出題順"), B::SETTING_QUIZ_ORDER_PREVIOUS, B::SETTING_QUIZ_ORDER_FOLLOWING,
+          {tx::Live(tx::settings_quiz_order), B::SETTING_QUIZ_ORDER_PREVIOUS, B::SETTING_QUIZ_ORDER_FOLLOWING,
            &show.settingQuizOrderTextComponent, "settingQuizOrderTextComponent"},
       },
       {
-          {fixed("符の答え方"), B::SETTING_FU_ANSWER_TYPE_PREVIOUS, B::SETTING_FU_ANSWER_TYPE_FOLLOWING,
+          {tx::Live(tx::settings_fu_answer_type), B::SETTING_FU_ANSWER_TYPE_PREVIOUS, B::SETTING_FU_ANSWER_TYPE_FOLLOWING,
            &show.settingFuAnswerTypeTextComponent, "settingFuAnswerTypeTextComponent"},
-          {fixed("点数の答え方"), B::SETTING_SCORE_ANSWER_TYPE_PREVIOUS, B::SETTING_SCORE_ANSWER_TYPE_FOLLOWING,
+          {tx::Live(tx::settings_score_answer_type), B::SETTING_SCORE_ANSWER_TYPE_PREVIOUS, B::SETTING_SCORE_ANSWER_TYPE_FOLLOWING,
            &show.settingScoreAnswerTypeTextComponent, "settingScoreAnswerTypeTextComponent"},
-          {fixed("切り上げ満貫"), B::SETTING_KIRIAGE_MANGAN_PREVIOUS, B::SETTING_KIRIAGE_MANGAN_FOLLOWING,
+          {tx::Live(tx::settings_kiriage_mangan), B::SETTING_KIRIAGE_MANGAN_PREVIOUS, B::SETTING_KIRIAGE_MANGAN_FOLLOWING,
            &show.settingIsKiriageManganOnTextComponent, "settingIsKiriageManganOnTextComponent"},
-          {fixed("喰いタン"), B::SETTING_KUITAN_PREVIOUS, B::SETTING_KUITAN_FOLLOWING,
+          {tx::Live(tx::settings_kuitan), B::SETTING_KUITAN_PREVIOUS, B::SETTING_KUITAN_FOLLOWING,
            &show.settingIsKuitanOnTextComponent, "settingIsKuitanOnTextComponent"},
-          {fixed("ツモ平和"), B::SETTING_TSUMOPINFU_PREVIOUS, B::SETTING_TSUMOPINFU_FOLLOWING,
+          {tx::Live(tx::settings_tsumo_pinfu), B::SETTING_TSUMOPINFU_PREVIOUS, B::SETTING_TSUMOPINFU_FOLLOWING,
            &show.settingIsTsumoPinfuOnTextComponent, "settingIsTsumoPinfuOnTextComponent"},
-          {fixed("効果音"), B::SETTING_SE_PREVIOUS, B::SETTING_SE_FOLLOWING, &show.settingIsSEOnTextComponent,
+          {tx::Live(tx::settings_se), B::SETTING_SE_PREVIOUS, B::SETTING_SE_FOLLOWING, &show.settingIsSEOnTextComponent,
            "settingIsSEOnTextComponent"},
       },
       {
@@ -318,13 +323,14 @@ void BuildSetting(eng::Scene& scene, Built& b) {
 
   // Under the pages, on both: the page switch, the reset, the rewarded video and the way back.
   GameObject& pageSwitch =
-      MenuButton<SettingCanvasEvent>(content, facade, B::SWITCH_SETTING, ToSettingPage(1), {195, 310}, {310, ui::kButtonHeight});
+      MenuButton<SettingCanvasEvent>(content, facade, B::SWITCH_SETTING, ToSettingPage(1), {195, 310},
+                                     {310, ui::kButtonHeight});
   pager.switchSettingButtonText = Caption(pageSwitch, "switchSettingButtonText");
-  MenuButton<SettingCanvasEvent>(content, facade, B::RESET_SETTING, "初期設定に戻す", {525, 310},
+  MenuButton<SettingCanvasEvent>(content, facade, B::RESET_SETTING, tx::settings_reset, {525, 310},
                                  {310, ui::kButtonHeight});
-  MenuButton<SettingCanvasEvent>(content, facade, B::NO_AD_REWARD, "動画を見て広告オフ", {195, 200},
+  MenuButton<SettingCanvasEvent>(content, facade, B::NO_AD_REWARD, tx::settings_no_ad_reward, {195, 200},
                                  {310, ui::kButtonHeight}, 28);
-  MenuButton<SettingCanvasEvent>(content, facade, B::BACK_TO_TITLE, "タイトルへ戻る", {525, 200},
+  MenuButton<SettingCanvasEvent>(content, facade, B::BACK_TO_TITLE, tx::menu_back_to_title, {525, 200},
                                  {310, ui::kButtonHeight});
 }
 

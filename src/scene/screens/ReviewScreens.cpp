@@ -45,7 +45,7 @@ void BuildReviewDonePanel(eng::Scene& /*scene*/, Built& b) {
       ui::MakeText(panel, "reviewDoneDetail", "", {ui::kWidth / 2, 850}, {600, 100}, ty::kBody, pal::kText);
   GameObject& offer = MenuButton<QuizCanvasEvent>(panel, facade, B::WEAK_POINT_DRILL, "", {ui::kWidth / 2, 710},
                                                   {560, 120}, 36);
-  GameObject& back = MenuButton<QuizCanvasEvent>(panel, facade, B::BACK_TO_SELECT_PRACTICE, "練習モードへ戻る",
+  GameObject& back = MenuButton<QuizCanvasEvent>(panel, facade, B::BACK_TO_SELECT_PRACTICE, tx::review_back_to_select,
                                                  {ui::kWidth / 2, 575}, {420, ui::kButtonHeight});
 
   ReviewDonePanel& done = root.AddComponent<ReviewDonePanel>();

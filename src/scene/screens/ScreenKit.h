@@ -55,6 +55,12 @@ GameObject& MenuButton(GameObject& parent, Facade& facade, E value, const std::s
   return Wire<Event>(ui::MakeGradientButton(parent, ButtonName(value), label, centre, size, fontSize), facade, value);
 }
 
+template <class Event, class Facade, class E>
+GameObject& MenuButton(GameObject& parent, Facade& facade, E value, tx::Id label, Vec2 centre, Vec2 size,
+                       int fontSize = ty::kButton) {
+  return Wire<Event>(ui::MakeGradientButton(parent, ButtonName(value), label, centre, size, fontSize), facade, value);
+}
+
 inline CanvasFader& AddFader(GameObject& root) {
   CanvasFader& fader = root.AddComponent<CanvasFader>();
   fader.targetCanvas = &root;
@@ -78,7 +84,7 @@ Facade& AddFacade(GameObject& root, GameDirectorFacade& director) {
 }
 
 // A heading with a thin accent rule under it, shared by the menu screens.
-inline void Heading(GameObject& parent, const std::string& text, float y) {
+inline void Heading(GameObject& parent, tx::Id text, float y) {
   ui::MakeText(parent, "Heading", text, {ui::kWidth / 2, y}, {640, 72}, ty::kHeading, pal::kText,
                eng::TextAlign::MiddleCenter, true);
   ui::MakeRect(parent, "HeadingRule", {ui::kWidth / 2, y - 52}, {96, 6}, pal::kAccent, 3);
@@ -119,8 +125,10 @@ AnswerArea MakeAnswerArea(GameObject& root, Facade& facade, const E (&values)[4]
     AddKeyHint(*area.captions.back(), i + 1, {330, 96});
   }
   area.scoreViewButtons = &ui::MakeGroup(root, "scoreViewButtonsObject");
-  GameObject& button = MenuButton<Event>(*area.scoreViewButtons, facade, scoreView, "点数表確認",
-                                         {ui::kWidth / 2, scoreViewY}, {600, 110}, 36);
+  // ScoreViewButtonDisplayer rewrites the label as the table opens and closes: it is not bound.
+  GameObject& button =
+      MenuButton<Event>(*area.scoreViewButtons, facade, scoreView, std::string(tx::Get(tx::practice_score_view)),
+                        {ui::kWidth / 2, scoreViewY}, {600, 110}, 36);
   GameObject* label = button.Find("Label");
   label->SetName("scoreViewButtonText");
   ScoreViewButtonDisplayer& displayer = root.AddComponent<ScoreViewButtonDisplayer>();

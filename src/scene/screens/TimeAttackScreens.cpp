@@ -25,8 +25,8 @@ class RuleBestTimeLabel : public eng::Behaviour {
     const TimeAttackRuleManager* rule = TimeAttackRuleManager::Instance();
     if (label == nullptr || rule == nullptr || TotalGameRecordManager::Instance() == nullptr) return;
     const float best = BestTimeField(rule->timeAttackRule);
-    std::string text = IsNoTime(best) ? std::string("自己ベスト  まだ記録がありません")
-                                      : "自己ベスト  " + BestTimeText(best);
+    std::string text = IsNoTime(best) ? std::string(tx::Get(tx::timeattack_best_none))
+                                      : tx::Format<tx::timeattack_best>(BestTimeText(best));
     if (text != label->text) label->text = std::move(text);
   }
 };
@@ -45,31 +45,31 @@ void BuildTimeAttackRule(eng::Scene& scene, Built& b) {
   AddInitializer<TimeAttackRuleInitializer>(root);
   b.director->timeAttackRuleCanvasFacade = &facade;
 
-  Heading(root, "タイムアタック", 1130);
+  Heading(root, tx::timeattack_heading, 1130);
   ui::MakeRect(root, "RuleCard", {ui::kWidth / 2, 800}, {640, 400}, pal::kSurface, 24);
-  ui::MakeText(root, "RuleCaption", "出題数", {ui::kWidth / 2, 968}, {560, 40}, ty::kCaption, pal::kTextMuted);
+  ui::MakeText(root, "RuleCaption", tx::timeattack_rule_caption, {ui::kWidth / 2, 968}, {560, 40}, ty::kCaption,
+               pal::kTextMuted);
   TimeAttackTimeSetter& timeSetter = root.AddComponent<TimeAttackTimeSetter>();
-  timeSetter.timeAttackTimeTextComponent = &ui::MakeText(root, "timeAttackTimeTextComponent", "5問",
+  timeSetter.timeAttackTimeTextComponent = &ui::MakeText(root, "timeAttackTimeTextComponent",
+                                                         tx::Format<tx::timeattack_rule_count>(5),
                                                          {ui::kWidth / 2, 875}, {560, 110}, 96, pal::kAccent,
                                                          eng::TextAlign::MiddleCenter, true);
   facade.timeAttackTimeSetter = &timeSetter;
-  ui::MakeText(root, "RuleText",
-               "設定した問題をすべて正解するまでのタイムを競います\n"
-               "不正解のたびに +5秒\n"
-               "最後の問題に正解した時点でタイムが確定します",
+  ui::MakeText(root, "RuleText", tx::timeattack_rule_text,
                {ui::kWidth / 2, 730}, {600, 150}, ty::kCaption, pal::kText);
   RuleBestTimeLabel& best = root.AddComponent<RuleBestTimeLabel>();
   best.label = &ui::MakeText(root, "RuleBestTimeText", "", {ui::kWidth / 2, 640}, {560, 44}, ty::kBody, pal::kTextMuted);
 
-  MenuButton<TimeAttackRuleEvent>(root, facade, B::START_TIMEATTACK, "スタート", {ui::kWidth / 2, 490}, {600, 130}, 44);
-  MenuButton<TimeAttackRuleEvent>(root, facade, B::BACK_TO_SELECT_PRACTICE, "戻る", {ui::kWidth / 2, 200},
+  MenuButton<TimeAttackRuleEvent>(root, facade, B::START_TIMEATTACK, tx::timeattack_start, {ui::kWidth / 2, 490},
+                                  {600, 130}, 44);
+  MenuButton<TimeAttackRuleEvent>(root, facade, B::BACK_TO_SELECT_PRACTICE, tx::timeattack_back, {ui::kWidth / 2, 200},
                                   {420, ui::kButtonHeight});
 
   // Why a start press could not begin a run, between the two buttons; hidden until one fails.
   GameObject& notice = ui::MakeGroup(root, "startNoticeObject");
   ui::MakeRect(notice, "StartNoticeCard", {ui::kWidth / 2, 338}, {600, 104}, pal::kSurfaceRaised, 20);
-  ui::MakeText(notice, "StartNoticeTitle", "タイムアタックを開始できません", {ui::kWidth / 2, 358}, {560, 40}, ty::kBody,
-               pal::kAccent, eng::TextAlign::MiddleCenter, true);
+  ui::MakeText(notice, "StartNoticeTitle", tx::timeattack_start_notice_title, {ui::kWidth / 2, 358}, {560, 40},
+               ty::kBody, pal::kAccent, eng::TextAlign::MiddleCenter, true);
   facade.startNoticeText = &ui::MakeText(notice, "startNoticeText", "", {ui::kWidth / 2, 317}, {560, 34},
                                          ty::kCaption, pal::kText);
   notice.SetActive(false);
@@ -93,16 +93,17 @@ void BuildTimeAttackQuiz(eng::Scene& scene, Built& b, CommonQuizSetter& quizDisp
   root.AddComponent<TimeAttackTimerManagerObserver_TimerText>().timerText = &timerText;
   facade.timeAttackTimerSetter = &timerSetter;
 
-  ui::MakeText(root, "BestTimeCaption", "ベスト", {455, stripY + 21}, {90, 34}, ty::kCaption, pal::kTextMuted,
+  ui::MakeText(root, "BestTimeCaption", tx::timeattack_best_caption, {455, stripY + 21}, {90, 34}, ty::kCaption, pal::kTextMuted,
                eng::TextAlign::MiddleLeft);
   BestTimeTextSetter& bestSetter = root.AddComponent<BestTimeTextSetter>();
   bestSetter.bestTimeTextComponent = &ui::MakeText(root, "bestTimeTextComponent", kNoTimeText, {600, stripY + 21},
                                                    {200, 34}, ty::kBody, pal::kText, eng::TextAlign::MiddleRight);
   facade.bestTimeTextSetter = &bestSetter;
-  ui::MakeText(root, "CorrectQuizSumCaption", "問題", {455, stripY - 21}, {90, 34}, ty::kCaption, pal::kTextMuted,
+  ui::MakeText(root, "CorrectQuizSumCaption", tx::timeattack_count_caption, {455, stripY - 21}, {90, 34}, ty::kCaption, pal::kTextMuted,
                eng::TextAlign::MiddleLeft);
   CorrectQuizSumSetter& sumSetter = root.AddComponent<CorrectQuizSumSetter>();
-  sumSetter.correctQuizSumTextComponent = &ui::MakeText(root, "correctQuizSumTextComponent", "0/5問",
+  sumSetter.correctQuizSumTextComponent = &ui::MakeText(root, "correctQuizSumTextComponent",
+                                                        tx::Format<tx::timeattack_solved_count>(0, 5),
                                                         {600, stripY - 21}, {200, 34}, ty::kBody, pal::kText,
                                                         eng::TextAlign::MiddleRight, true);
   facade.correctQuizSumSetter = &sumSetter;
@@ -152,8 +153,8 @@ void BuildTimeAttackQuiz(eng::Scene& scene, Built& b, CommonQuizSetter& quizDisp
     digit.SetActive(false);
     countdown.countDownDigits.push_back(&digit);
   }
-  eng::Text& start = ui::MakeText(root, "startText", "スタート！", {ui::kWidth / 2, 720}, {640, 140}, 96, pal::kAccent,
-                                  eng::TextAlign::MiddleCenter, true);
+  eng::Text& start = ui::MakeText(root, "startText", tx::timeattack_go, {ui::kWidth / 2, 720}, {640, 140}, 96,
+                                  pal::kAccent, eng::TextAlign::MiddleCenter, true);
   start.gameObject().SetActive(false);
   countdown.startText = &start.gameObject();
   facade.countDownDisplayer = &countdown;
@@ -185,14 +186,15 @@ void BuildTimeAttackQuiz(eng::Scene& scene, Built& b, CommonQuizSetter& quizDisp
   TimeAttackButtonsSwitcher& switcher = root.AddComponent<TimeAttackButtonsSwitcher>();
   GameObject& playing = ui::MakeGroup(root, "playingButtons");
   GameObject& finish = ui::MakeGroup(root, "finishButtons");
-  MenuButton<TimeAttackQuizEvent>(playing, facade, B::BACK_TO_SELECT_PRACTICE, "中断", {125, 170},
+  MenuButton<TimeAttackQuizEvent>(playing, facade, B::BACK_TO_SELECT_PRACTICE, tx::timeattack_stop, {125, 170},
                                   {210, ui::kButtonHeight}, 28);
-  GameObject& next = MenuButton<TimeAttackQuizEvent>(playing, facade, B::NEXT_QUIZ, "次の問題", {478, 170},
+  GameObject& next = MenuButton<TimeAttackQuizEvent>(playing, facade, B::NEXT_QUIZ, tx::practice_next_quiz, {478, 170},
                                                      {444, ui::kButtonHeight}, 32);
-  MenuButton<TimeAttackQuizEvent>(finish, facade, B::BACK_TO_TITLE, "タイトル", {125, 170}, {210, ui::kButtonHeight}, 28);
-  MenuButton<TimeAttackQuizEvent>(finish, facade, B::BACK_TO_SELECT_PRACTICE, "モード選択", {ui::kWidth / 2, 170},
+  MenuButton<TimeAttackQuizEvent>(finish, facade, B::BACK_TO_TITLE, tx::practice_back_to_title, {125, 170},
                                   {210, ui::kButtonHeight}, 28);
-  MenuButton<TimeAttackQuizEvent>(finish, facade, B::RETRY, "もう一度", {595, 170}, {210, ui::kButtonHeight}, 28);
+  MenuButton<TimeAttackQuizEvent>(finish, facade, B::BACK_TO_SELECT_PRACTICE, tx::timeattack_to_modes, {ui::kWidth / 2, 170},
+                                  {210, ui::kButtonHeight}, 28);
+  MenuButton<TimeAttackQuizEvent>(finish, facade, B::RETRY, tx::timeattack_retry, {595, 170}, {210, ui::kButtonHeight}, 28);
   switcher.playingButtons = {&playing};
   switcher.finishButtons = {&finish};
   facade.timeAttackButtonsSwitcher = &switcher;

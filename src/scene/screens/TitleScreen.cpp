@@ -20,21 +20,12 @@ void BuildPrivacyPolicyPanel(GameObject& root, TitleCanvasFacade& facade) {
   GameObject& panel = ui::MakeGroup(root, "privacyPolicyPanel");
   ui::MakeRect(panel, "PrivacyPolicyBackdrop", {ui::kWidth / 2, ui::kHeight / 2}, {ui::kWidth, ui::kHeight},
                pal::kBackground, 0, true);
-  Heading(panel, "プライバシーポリシー", 1130);
+  Heading(panel, tx::title_privacy_policy, 1130);
   ui::MakeRect(panel, "PrivacyPolicyCard", {ui::kWidth / 2, 700}, {660, 620}, pal::kSurface, 20);
-  ui::MakeText(panel, "PrivacyPolicyText",
-               "このアプリは個人情報を集めません。\n\n"
-               "設定・成績・解答の記録は、この端末\n"
-               "（ウェブ版ではこのブラウザ）の中にだけ\n"
-               "保存され、外部へ送られることはありません。\n\n"
-               "広告は端末の中だけで表示するテスト広告で、\n"
-               "通信は行いません。\n\n"
-               "シェアやリンクのボタンは、押したときにだけ\n"
-               "共有先やブラウザを開きます。\n\n"
-               "記録は「成績」画面からいつでも削除できます。",
+  ui::MakeText(panel, "PrivacyPolicyText", tx::title_privacy_text,
                {ui::kWidth / 2, 700}, {620, 580}, ty::kBody, pal::kText);
-  MenuButton<TitleCanvasButtonEvent>(panel, facade, B::CLOSE_PRIVACY_POLICY, "閉じる", {ui::kWidth / 2, 200},
-                                     {420, ui::kButtonHeight});
+  MenuButton<TitleCanvasButtonEvent>(panel, facade, B::CLOSE_PRIVACY_POLICY, tx::title_close_privacy_policy,
+                                     {ui::kWidth / 2, 200}, {420, ui::kButtonHeight});
   facade.privacyPolicyPanel = &panel;
   panel.SetActive(false);
 }
@@ -49,36 +40,41 @@ void BuildTitle(eng::Scene& scene, Built& b) {
   b.director->titleCanvasFacade = &facade;
 
   ui::MakeRect(root, "TitleBand", {ui::kWidth / 2, 1117.5f}, {ui::kWidth, 325}, pal::kFelt);
-  ui::MakeText(root, "TitleText", "麻雀点数計算ドリル", {ui::kWidth / 2, 1120}, {680, 90}, ty::kDisplay, pal::kText,
+  ui::MakeText(root, "TitleText", tx::title_app_name, {ui::kWidth / 2, 1120}, {680, 90}, ty::kDisplay, pal::kText,
                eng::TextAlign::MiddleCenter, true);
-  ui::MakeText(root, "SubtitleText", "Riichi Score Drill", {ui::kWidth / 2, 1050}, {680, 40}, ty::kBody,
+  ui::MakeText(root, "SubtitleText", tx::title_subtitle, {ui::kWidth / 2, 1050}, {680, 40}, ty::kBody,
                pal::kAccent);
-  // "収録" and the count read as one line, centred under the subtitle.
-  BuildQuizSumCounter(root, {300, 985, 240, 40}, ty::kCaption);
-  ui::MakeText(root, "QuizSumCaption", "収録", {300, 1005}, {90, 40}, ty::kCaption, pal::kTextMuted,
-               eng::TextAlign::MiddleRight);
+  // "収録" and the count read as one line under the subtitle: the caption ends where the count
+  // begins, so a longer count (or a language's longer word) runs right, never into the caption.
+  QuizSumCountDisplayer* counter = BuildQuizSumCounter(root, {352, 985, 240, 40}, ty::kCaption);
+  if (counter != nullptr && counter->textComponent != nullptr) {
+    counter->textComponent->alignment = eng::TextAlign::MiddleLeft;
+  }
+  ui::MakeText(root, "QuizSumCaption", tx::title_quiz_sum_caption, {300, 1005}, {90, 40}, ty::kCaption,
+               pal::kTextMuted, eng::TextAlign::MiddleRight);
 
-  MenuButton<TitleCanvasButtonEvent>(root, facade, B::START_PRACTICE, "練習をはじめる", {ui::kWidth / 2, 880},
+  MenuButton<TitleCanvasButtonEvent>(root, facade, B::START_PRACTICE, tx::title_start_practice, {ui::kWidth / 2, 880},
                                      {600, 120}, 40);
   struct Item {
     B value;
-    const char* label;
+    tx::Id label;
   };
   const Item grid[] = {
-      {B::SETTING, "設定"},           {B::RECORD, "成績"},
-      {B::SCORE_VIEW, "点数表"},      {B::YAKU_VIEW, "役一覧"},
-      {B::VIEW_QUIZ, "問題を見る"},   {B::CREDIT, "クレジット"},
-      {B::REVIEW_BUG_REPORT, "レビュー・不具合報告"}, {B::SHARE_THIS_APP, "アプリをシェア"},
+      {B::SETTING, tx::title_setting},           {B::RECORD, tx::title_record},
+      {B::SCORE_VIEW, tx::title_score_view},      {B::YAKU_VIEW, tx::title_yaku_view},
+      {B::VIEW_QUIZ, tx::title_view_quiz},   {B::CREDIT, tx::title_credit},
+      {B::REVIEW_BUG_REPORT, tx::title_review_bug_report}, {B::SHARE_THIS_APP, tx::title_share_app},
   };
   for (std::size_t i = 0; i < std::size(grid); ++i) {
     const float x = i % 2 == 0 ? 195.0f : 525.0f;
     const float y = 748.0f - 122.0f * static_cast<float>(i / 2);
-    const int font = std::string(grid[i].label).size() > 24 ? 24 : 28;
+    // The long Japanese caption steps down a size; the English ones are kept short enough for 28.
+    const int font = tx::Get(grid[i].label, tx::Language::Japanese).size() > 24 ? 24 : 28;
     MenuButton<TitleCanvasButtonEvent>(root, facade, grid[i].value, grid[i].label, {x, y}, {310, ui::kButtonHeight},
                                        font);
   }
   // Legal notes reachable but quiet: a small button in the caption size, with the same press look.
-  MenuButton<TitleCanvasButtonEvent>(root, facade, B::PRIVACY_POLICY, "プライバシーポリシー", {ui::kWidth / 2, 232},
+  MenuButton<TitleCanvasButtonEvent>(root, facade, B::PRIVACY_POLICY, tx::title_privacy_policy, {ui::kWidth / 2, 232},
                                      {360, 88}, ty::kCaption);
 
   AddTitleLabels(root, *b.refs.debugModeManager, *b.noAdModeManager);
