@@ -149,7 +149,8 @@ FittedText FitList(const std::vector<ListItem>& items, float width, float height
     const int size = sizes[k];
     const int small = std::min(smallSize, size);
     const std::string tag = "<size=" + std::to_string(small) + ">";
-    const float space = EstimatedEms("　") * static_cast<float>(size);
+    const std::string separator(tx::Get(tx::answer_list_separator));
+    const float space = EstimatedEms(separator) * static_cast<float>(size);
     std::string text;
     int lines = items.empty() ? 0 : 1;
     float x = 0;
@@ -161,7 +162,7 @@ FittedText FitList(const std::vector<ListItem>& items, float width, float height
           ++lines;
           x = 0;
         } else {
-          text += "　";
+          text += separator;
           x += space;
         }
       }
@@ -451,7 +452,7 @@ void CommonQuizSetter::DrawFanPanel(const QuizDisplaySnapshot& s, const QuizDisp
     const FittedText fitted = FitList(items, box.x, box.y, {kYakuListSizes.begin(), kYakuListSizes.end()},
                                       std::max(eng::kMinTextSize, c.fanMiniFontSize));
     // Every yaku is followed by a space, the dora count (last) by nothing.
-    fansTextComponent->text = fitted.text + (!items.empty() && dora == 0 ? "　" : "");
+    fansTextComponent->text = fitted.text + (!items.empty() && dora == 0 ? std::string(tx::Get(tx::answer_list_separator)) : "");
     fansTextComponent->fontSize = fitted.fontSize;
   }
 }

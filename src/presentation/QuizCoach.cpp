@@ -67,7 +67,9 @@ std::string QuizVerdictText(const std::array<bool, 3>& asked, const std::array<F
   for (std::size_t i = 0; i < 3; ++i) {
     if (!asked[i]) continue;
     // A question the player never answered (the answer was shown instead) has no mark to give.
-    const std::string_view mark = first[i] == FirstPress::Right ? "○" : first[i] == FirstPress::Wrong ? "×" : "－";
+    const std::string_view mark = tx::Get(first[i] == FirstPress::Right   ? tx::verdict_mark_right
+                                          : first[i] == FirstPress::Wrong ? tx::verdict_mark_wrong
+                                                                          : tx::verdict_mark_unasked);
     marks += tx::Format<tx::quiz_verdict_mark>(tx::Get(kNames[i]), mark);
   }
   if (marks.empty()) return {};

@@ -112,14 +112,15 @@ QuizDisplay BuildQuizDisplay(eng::GameObject& parent, eng::Rect area, QuizDispla
       &AddLabel(Place(root.CreateChild("quizNumberText"), kMargin, y(42), 240, 42), 28, eng::TextAlign::MiddleLeft);
   setter.kazeInfoText = &AddLabel(Place(root.CreateChild("kazeInfoText"), w - kMargin - 400, y(42), 400, 42), 28,
                                   eng::TextAlign::MiddleRight);
-  // A hand whose answer differs between the presets carries a small badge between the two.
+  // A hand whose answer differs between the presets carries a small badge after its number, clear
+  // of the longest English winds on the right.
   {
-    auto& badge = Place(root.CreateChild("ruleBadgeObject"), w / 2 - 80, y(40), 160, 36);
+    auto& badge = Place(root.CreateChild("ruleBadgeObject"), kMargin + 138, y(40), 156, 36);
     auto& img = badge.AddComponent<eng::Image>();
     img.color = eng::Color::Rgb(255, 255, 255, 0.14f);
     img.cornerRadius = 18.0f;
     img.raycastTarget = false;
-    auto& label = AddLabel(Place(badge.CreateChild("ruleBadgeText"), 0, 0, 160, 36), kSmallSize,
+    auto& label = AddLabel(Place(badge.CreateChild("ruleBadgeText"), 0, 0, 156, 36), kSmallSize,
                            eng::TextAlign::MiddleCenter, ui::palette::kAccent);
     label.Bind(tx::Live(tx::rule_badge));
     badge.SetActive(false);

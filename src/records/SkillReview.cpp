@@ -5,6 +5,7 @@
 
 #include "engine/DateTime.h"
 #include "scoring/QuizConcepts.h"
+#include "text/Text.h"
 
 namespace rsd {
 namespace {
@@ -26,11 +27,11 @@ std::string_view LimitName(GameEnum::ManganInfo limit) {
 }
 
 std::string_view LimitLabel(std::string_view name) {
-  if (name == "mangan") return "満貫";
-  if (name == "haneman") return "跳満";
-  if (name == "baiman") return "倍満";
-  if (name == "sanbaiman") return "三倍満";
-  if (name == "yakuman") return "役満";
+  if (name == "mangan") return tx::Get(tx::answer_limit_mangan);
+  if (name == "haneman") return tx::Get(tx::answer_limit_haneman);
+  if (name == "baiman") return tx::Get(tx::answer_limit_baiman);
+  if (name == "sanbaiman") return tx::Get(tx::answer_limit_sanbaiman);
+  if (name == "yakuman") return tx::Get(tx::answer_limit_yakuman);
   return {};
 }
 
@@ -69,22 +70,20 @@ std::string HandKey(int quizNumber) { return std::string(kHandPrefix) + std::to_
 bool IsHandKey(std::string_view key) { return key.starts_with(kHandPrefix); }
 
 std::string SkillLabel(std::string_view key) {
-  if (IsHandKey(key)) return "問題 " + std::string(key.substr(kHandPrefix.size()));
+  if (IsHandKey(key)) return tx::Format<tx::skill_hand>(key.substr(kHandPrefix.size()));
   if (key.starts_with(kCellPrefix)) {
     const auto parts = Split(key.substr(kCellPrefix.size()));
     if (parts.size() != 3) return std::string(key);
-    std::string label = parts[1] == "dealer" ? "親 " : "子 ";
-    const std::string_view limit = LimitLabel(parts[0]);
-    if (!limit.empty()) {
-      label += limit;
-    } else {
+    const std::string_view who = tx::Get(parts[1] == "dealer" ? tx::scoretable_dealer : tx::scoretable_non_dealer);
+    const std::string_view win = tx::Get(parts[2] == "ron" ? tx::quiz_win_ron : tx::quiz_win_tsumo);
+    std::string figure(LimitLabel(parts[0]));
+    if (figure.empty()) {
       const std::size_t han = parts[0].find("han");
       const std::size_t fu = parts[0].find("fu");
       if (han == std::string_view::npos || fu == std::string_view::npos || fu < han) return std::string(key);
-      label += std::string(parts[0].substr(0, han)) + "翻" + std::string(parts[0].substr(han + 3, fu - han - 3)) + "符";
+      figure = tx::Format<tx::skill_cell_han_fu>(parts[0].substr(0, han), parts[0].substr(han + 3, fu - han - 3));
     }
-    label += parts[2] == "ron" ? " ロン" : " ツモ";
-    return label;
+    return tx::Format<tx::skill_cell>(who, figure, win);
   }
   return ConceptLabel(key);
 }

@@ -29,6 +29,19 @@ Language LanguageFromLocale(std::string_view locale) noexcept;
 // "ja" / "en": the --lang values and the page's lang attribute.
 std::string_view LanguageCode(Language language) noexcept;
 
+// Shows `language` for as long as it lives, then the language before: for what is kept in the
+// app's own Japanese whatever the player reads (the answer history's choices).
+class ScopedLanguage {
+ public:
+  explicit ScopedLanguage(Language language) noexcept : before_(CurrentLanguage()) { SetLanguage(language); }
+  ~ScopedLanguage() { SetLanguage(before_); }
+  ScopedLanguage(const ScopedLanguage&) = delete;
+  ScopedLanguage& operator=(const ScopedLanguage&) = delete;
+
+ private:
+  Language before_;
+};
+
 std::string_view Get(Id id, Language language) noexcept;
 inline std::string_view Get(Id id) noexcept { return Get(id, CurrentLanguage()); }
 // The catalog id of a text ("title.start"), for log lines and tests.

@@ -97,5 +97,70 @@ TEST(Golden, ATwoDaySessionGivesTheRecordedDumpsAndStore) {
   ExpectGolden("session.history", HistoryDump(data));
 }
 
+// Kana, kanji and full-width forms.
+bool HasJapanese(const std::string& text, std::string& where) {
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    for (std::size_t i = 0; i + 2 < line.size(); ++i) {
+      const auto c = static_cast<unsigned char>(line[i]);
+      if ((c & 0xF0u) != 0xE0u) continue;
+      const unsigned cp = ((c & 0x0Fu) << 12) | ((static_cast<unsigned char>(line[i + 1]) & 0x3Fu) << 6) |
+                          (static_cast<unsigned char>(line[i + 2]) & 0x3Fu);
+      if ((cp >= 0x3000 && cp <= 0x30FF) || (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0xFF00 && cp <= 0xFFEF)) {
+        where = line;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The settings' language row pressed `presses` times from a fresh store, then back to the title.
+std::string ChooseLanguage(int presses) {
+  Script s;
+  s.Wait(1.1).Press("TitleCanvasButton.SETTING").Wait(2.1);
+  s.Press("SettingCanvasButton.SWITCH_SETTING").Wait(2.1).Press("SettingCanvasButton.SWITCH_SETTING").Wait(2.1);
+  for (int i = 0; i < presses; ++i) s.Press("SettingCanvasButton.SETTING_LANGUAGE_FOLLOWING");
+  s.Press("SettingCanvasButton.BACK_TO_TITLE").Wait(2.1);
+  return s.str();
+}
+
+// The two-day session once more after the player chose English, and after choosing English and
+// then Japanese again: the English dumps hold no Japanese, the Japanese ones are today's, and
+// both runs grade and store alike but for the language itself.
+TEST(Golden, TheSessionInEitherLanguageGradesAndStoresAlike) {
+  struct Run {
+    std::string day1, day2, store, history;
+  };
+  const auto play = [](int presses) {
+    TempDir dir;
+    const std::filesystem::path data = dir.path() / "data";
+    Run run;
+    EXPECT_EQ(Play(ChooseLanguage(presses), data, "2026-12-22").exitCode, 0);
+    const ProcessResult day1 = Play(ReadFile(kGolden / "session-day1.txt"), data, "2026-12-23");
+    const ProcessResult day2 = Play(ReadFile(kGolden / "session-day2.txt"), data, "2026-12-24");
+    EXPECT_EQ(day1.exitCode, 0) << day1.err;
+    EXPECT_EQ(day2.exitCode, 0) << day2.err;
+    run.day1 = day1.out;
+    run.day2 = day2.out;
+    run.store = StoreDump(data);
+    run.history = HistoryDump(data);
+    return run;
+  };
+  const Run english = play(1);
+  const Run japanese = play(2);
+  std::string where;
+  EXPECT_FALSE(HasJapanese(english.day1, where)) << "day one in English shows: " << where;
+  EXPECT_FALSE(HasJapanese(english.day2, where)) << "day two in English shows: " << where;
+  EXPECT_NE(japanese.day1.find("\tタイトルへ戻る\n"), std::string::npos);
+  EXPECT_EQ(japanese.history, english.history);
+  const std::string en = "Setting_Language_PrefsKey (int): 1";
+  const std::string ja = "Setting_Language_PrefsKey (int): 0";
+  ASSERT_NE(english.store.find(en), std::string::npos) << english.store;
+  std::string asJapanese = english.store;
+  asJapanese.replace(asJapanese.find(en), en.size(), ja);
+  EXPECT_EQ(asJapanese, japanese.store);
+}
+
 }  // namespace
 }  // namespace rsd::testing

@@ -48,6 +48,7 @@ std::vector<Step> Tour() {
       Go(STB::SETTING_KUITAN_FOLLOWING, 0.1),
       Go(STB::SWITCH_SETTING),
       Go(STB::SWITCH_SETTING),
+      Go(STB::SWITCH_SETTING),
       Go(STB::SETTING_FAN_PREVIOUS, 0.1),
       Go(STB::BACK_TO_TITLE),
       Go(TB::START_PRACTICE),

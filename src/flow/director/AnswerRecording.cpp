@@ -10,6 +10,7 @@
 #include "records/GameSettingManager.h"
 #include "selection/CurrentQuizChoiceDisplayer.h"
 #include "selection/QuizChoicesManager.h"
+#include "text/Text.h"
 
 namespace rsd {
 
@@ -17,8 +18,10 @@ using namespace director;
 
 namespace {
 
-// The four labels the player sees for `scene`'s question, built as the answer buttons build them.
+// The four labels of `scene`'s question, built as the answer buttons build them, in Japanese
+// whatever the player reads: the history keeps one form, so records and review are language-blind.
 std::array<std::string, 4> LabelsFor(Scene scene) {
+  const tx::ScopedLanguage stored(tx::Language::Japanese);
   const ChoiceLabelInputs in = CurrentChoiceLabelInputs(scene);
   const CurrentQuizChoicesManager* choices = CurrentQuizChoicesManager::Instance();
   const QuizChoicesManager* lists = QuizChoicesManager::Instance();
