@@ -48,6 +48,8 @@ class MistakeLineScreens : public ::testing::Test {
   eng::Text& WrongPress() {
     GameHarnessOptions o;
     o.logEnabled = false;
+    // The game shows the language the test set (its settings would otherwise choose their own).
+    o.languageForRun = static_cast<int>(tx::CurrentLanguage());
     game_ = std::make_unique<GameHarness>(o);
     game_->BootToTitle();
     EXPECT_TRUE(game_->Press(GameEnum::TitleCanvasButton::START_PRACTICE));

@@ -497,6 +497,40 @@ try {
   const hintsOnADesktop = await blocked.evaluate(() => Module.ccall('rsd_key_hints', 'string', [], []));
   check(hintsOnADesktop === '1', `without a touch screen the answer buttons show their keys from the start (${hintsOnADesktop})`);
   await refused.close();
+
+  // An English browser's first visit: the page and the game in English, graded and kept alike.
+  const english = await browser.createBrowserContext();
+  const japanesePage = page;
+  page = await english.newPage();
+  page.on('console', (m) => logs.push(m.text()));
+  page.on('pageerror', (e) => logs.push('page error: ' + e.message));
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(Navigator.prototype, 'language', { configurable: true, get: () => 'en-US' });
+  });
+  await page.setViewport({ width: 450, height: 800, deviceScaleFactor: 1, hasTouch: true });
+  await page.goto(url);
+  await until('the English title', () => call('rsd_locate', 'TitleCanvasButton.START_PRACTICE'), 60);
+  const japaneseText = /[\u3040-\u30ff\u4e00-\u9fff\uff00-\uffef]/;
+  const pageLang = await page.evaluate(() => document.documentElement.lang);
+  const loadingLine = await page.evaluate(() => document.getElementById('status').textContent);
+  check(pageLang === 'en' && !japaneseText.test(loadingLine),
+    `an English browser's first visit shows the page in English (lang ${pageLang}, "${loadingLine}")`);
+  await settle(1200);
+  await press('TitleCanvasButton.START_PRACTICE');
+  await settle();
+  await press('SelectPracticeCanvasButton.NORMAL_PRACTICE');
+  await settle();
+  await answerPracticeQuiz();
+  const verdictEn = await call('rsd_label', 'quizVerdictText');
+  const scoreEn = await call('rsd_label', 'scoreTextComponent');
+  check(verdictEn !== '' && !japaneseText.test(verdictEn + scoreEn),
+    `an English quiz ends in English ("${verdictEn}", "${scoreEn}")`);
+  const englishRows = (await call('rsd_history')).trim().split('\n').filter(Boolean);
+  check(englishRows.length === 3 && englishRows.every((r) => r.endsWith(' 1')),
+    `the English quiz's three right first presses are kept as in Japanese (${englishRows.join('; ')})`);
+  await shot('web-english-answer.png');
+  page = japanesePage;
+  await english.close();
 } catch (e) {
   check(false, e.message);
   await page.screenshot({ path: path.join(out, 'web-failure.png') }).catch(() => {});

@@ -47,6 +47,15 @@ struct PlatformPorts {
   int languageForRun = -1;
 };
 
+// A platform's four ports, the locale left to the run.
+inline PlatformPorts PlatformPortsOf(Audio* audio, UrlOpener* url, ScreenCapture* capture, ShareSheet* share) {
+  PlatformPorts p;
+  p.audio = audio;
+  p.url = url;
+  p.capture = capture;
+  p.share = share;
+  return p;
+}
 // The one way a run fills its ports: the window, the headless run and the benchmarks alike.
 inline Ports MakePorts(KeyValueStore* store, Clock* clock, Random* random, TextResources* text,
                        const PlatformPorts& platform, MobileAds* ads = nullptr, AnswerHistory* history = nullptr) {

@@ -166,7 +166,7 @@ bool GameDirectorFacade::ShowReviewDoneIfUsedUp(bool picked) {
         if (!weakPointDrill_.empty()) {
           weakPointLabel_ = MistakeLabel(mistake->mistake);
           detail = tx::Format<tx::mistake_review_detail>(weakPointLabel_, mistake->count);
-          offer = "弱点から " + std::to_string(weakPointDrill_.size()) + "問";
+          offer = tx::Format<tx::review_done_weak_offer>(weakPointDrill_.size());
         }
       }
       const auto weakest = weakPointDrill_.empty()

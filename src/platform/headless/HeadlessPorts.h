@@ -205,14 +205,7 @@ class RecordingShare : public ShareSheet {
 // The platform ports as recordings: what was played, opened, captured and shared.
 struct RecordingPlatform {
   explicit RecordingPlatform(std::filesystem::path dataFolder) : capture(std::move(dataFolder)) {}
-  PlatformPorts platformPorts() {
-    PlatformPorts p;
-    p.audio = &audio;
-    p.url = &url;
-    p.capture = &capture;
-    p.share = &share;
-    return p;
-  }
+  PlatformPorts platformPorts() { return PlatformPortsOf(&audio, &url, &capture, &share); }
   RecordingAudio audio;
   RecordingUrlOpener url;
   RecordingCapture capture;

@@ -103,14 +103,7 @@ class DesktopPlatform {
  public:
   DesktopPlatform(std::filesystem::path resourceDir, std::filesystem::path dataFolder);
   // The audio, address, capture and share ports.
-  PlatformPorts platformPorts() {
-    PlatformPorts p;
-    p.audio = &audio;
-    p.url = &url;
-    p.capture = &capture;
-    p.share = &share;
-    return p;
-  }
+  PlatformPorts platformPorts() { return PlatformPortsOf(&audio, &url, &capture, &share); }
   // Window options wired to this platform's capture and note.
   WindowOptions Options();
 
