@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "AnswerRows.h"
+#include "FixtureHands.h"
 #include "Support.h"
 #include "engine/DateTime.h"
 #include "scoring/QuizConcepts.h"
@@ -20,28 +21,8 @@ using support::Answer;
 constexpr std::int64_t kDay = eng::DateTime::kTicksPerDay;
 constexpr std::int64_t kT0 = 638700000000000000;
 
-QuizData Hand(std::vector<MentsuFu> groups, E::TenpaiFu wait, E::TsumoFu tsumo, int before, const char* agari) {
-  QuizData q;
-  q.jikaze = E::Kaze::SHAH;
-  q.agariHai = agari;
-  q.orgYakuList = {{1, 1}, {2, 1}};
-  q.orgFanSum = 2;
-  q.orgFuteiFu = 20;
-  q.orgTsumoFu = tsumo;
-  q.orgTenpaiFu = wait;
-  q.orgMentsuFuList = std::move(groups);
-  q.orgBeforeFu = before;
-  q.orgFloorFu = (before + 9) / 10 * 10;
-  return q;
-}
-
-// 0 and 1 share their wait (kanchan) and their self-draw; 2 waits on its pair. All three share
-// their two yaku.
-std::vector<QuizData> Bank() {
-  return {Hand({MentsuFu({"9s", "9s", "9s"}, 8)}, E::TenpaiFu::KANCHAN, E::TsumoFu::TSUMO_FU, 32, "3mT"),
-          Hand({MentsuFu({"5p", "5p", "5p"}, 4)}, E::TenpaiFu::KANCHAN, E::TsumoFu::TSUMO_FU, 28, "4mT"),
-          Hand({MentsuFu({"1j", "1j", "1jP"}, 4)}, E::TenpaiFu::TANKI, E::TsumoFu::TSUMO_FU, 28, "2pT")};
-}
+// The three fixture hands (tests/support/FixtureHands.h).
+std::vector<QuizData> Bank() { return support::ThreeFixtureHands(); }
 
 eng::AnswerEntry Row(std::int64_t attempt, int quiz, eng::Question q, bool right, std::int64_t at) {
   return Answer(attempt, quiz, q, right).At(at);

@@ -1,6 +1,7 @@
 // Weak points from a scripted history over fixture hands.
 #include "records/WeakPoints.h"
 #include "AnswerRows.h"
+#include "FixtureHands.h"
 
 #include <gtest/gtest.h>
 
@@ -11,27 +12,8 @@ namespace {
 
 using E = GameEnum;
 
-QuizData Hand(std::vector<MentsuFu> groups, E::TenpaiFu wait, E::TsumoFu tsumo, int before, const char* agari) {
-  QuizData q;
-  q.jikaze = E::Kaze::SHAH;
-  q.agariHai = agari;
-  q.orgYakuList = {{1, 1}, {2, 1}};
-  q.orgFanSum = 2;
-  q.orgFuteiFu = 20;
-  q.orgTsumoFu = tsumo;
-  q.orgTenpaiFu = wait;
-  q.orgMentsuFuList = std::move(groups);
-  q.orgBeforeFu = before;
-  q.orgFloorFu = (before + 9) / 10 * 10;
-  return q;
-}
-
-// 0: a closed pung of terminals; 1 and 2 share its wait, its self-draw and its rounding.
-std::vector<QuizData> Bank() {
-  return {Hand({MentsuFu({"9s", "9s", "9s"}, 8)}, E::TenpaiFu::KANCHAN, E::TsumoFu::TSUMO_FU, 32, "3mT"),
-          Hand({MentsuFu({"5p", "5p", "5p"}, 4)}, E::TenpaiFu::KANCHAN, E::TsumoFu::TSUMO_FU, 28, "4mT"),
-          Hand({MentsuFu({"1j", "1j", "1jP"}, 4)}, E::TenpaiFu::TANKI, E::TsumoFu::TSUMO_FU, 28, "2pT")};
-}
+// The three fixture hands (tests/support/FixtureHands.h).
+std::vector<QuizData> Bank() { return support::ThreeFixtureHands(); }
 
 using support::Answer;
 
