@@ -18,18 +18,7 @@ const std::vector<rsd::QuizData>& TheBank() { return rsd::support::ShippedBankQu
 
 // 100,000 answers, three questions a quiz, one in five wrong, a quiz every minute.
 std::vector<eng::AnswerEntry> History(std::size_t bankSize) {
-  std::vector<eng::AnswerEntry> history;
-  history.reserve(100000);
-  for (int i = 0; i < 100000; ++i) {
-    eng::AnswerEntry e;
-    e.attempt = i / 3 + 1;
-    e.quizNumber = static_cast<int>((static_cast<std::size_t>(i / 3) * 7919) % bankSize);
-    e.question = static_cast<eng::Question>(i % 3);
-    e.correct = i % 5 != 0;
-    e.answeredUtcTicks = 638700000000000000 + (i / 3) * eng::DateTime::kTicksPerMinute;
-    history.push_back(e);
-  }
-  return history;
+  return rsd::support::SyntheticHistory(bankSize, eng::DateTime::kTicksPerMinute);
 }
 
 void BM_WeakPointsOver100000Answers(benchmark::State& state) {

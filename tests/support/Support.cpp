@@ -63,6 +63,21 @@ std::optional<ShippedBankLines> ReadShippedBankLines() {
   return bank;
 }
 
+std::vector<eng::AnswerEntry> SyntheticHistory(std::size_t bankSize, std::int64_t ticksBetweenQuizzes, int rows) {
+  std::vector<eng::AnswerEntry> history;
+  history.reserve(static_cast<std::size_t>(rows));
+  for (int i = 0; i < rows; ++i) {
+    eng::AnswerEntry e;
+    e.attempt = i / 3 + 1;
+    e.quizNumber = static_cast<int>((static_cast<std::size_t>(i / 3) * 7919) % bankSize);
+    e.question = static_cast<eng::Question>(i % 3);
+    e.correct = i % 5 != 0;
+    e.answeredUtcTicks = 638700000000000000 + (i / 3) * ticksBetweenQuizzes;
+    history.push_back(e);
+  }
+  return history;
+}
+
 const std::vector<QuizData>& ShippedBankQuizzes() {
   static const std::vector<QuizData> bank = [] {
     std::vector<QuizData> quizzes;

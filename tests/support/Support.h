@@ -2,11 +2,13 @@
 // What tests and benchmarks share: scratch folders, whole files, the shipped quiz bank, and the
 // log lines written while a test runs.
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/ports/AnswerHistory.h"
 #include "engine/ports/HouseRules.h"
 #include "quizdata/QuizData.h"
 
@@ -44,6 +46,10 @@ struct ShippedBankLines {
 std::optional<ShippedBankLines> ReadShippedBankLines();
 // Every quiz of the shipped bank up to its first bad record, read with the app's parser (read once).
 const std::vector<QuizData>& ShippedBankQuizzes();
+// A long answer history for the benchmarks: `rows` first presses, three questions a quiz over a
+// bank of `bankSize`, one in five wrong, `ticksBetweenQuizzes` apart.
+std::vector<eng::AnswerEntry> SyntheticHistory(std::size_t bankSize, std::int64_t ticksBetweenQuizzes,
+                                               int rows = 100000);
 // A resources folder under `resources` holding the bank's first `count` quizzes.
 void WriteBankFixture(const std::filesystem::path& resources, int count);
 
