@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/DateTime.h"
+#include "records/MistakeCounts.h"
 #include "scoring/QuizConcepts.h"
 #include "text/Text.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr std::string_view kHandPrefix = "hand.";
 constexpr std::string_view kCellPrefix = "cell.";
+constexpr std::string_view kMistakePrefix = "mistake.";
 constexpr double kTicksPerDay = static_cast<double>(eng::DateTime::kTicksPerDay);
 
 std::string_view LimitName(GameEnum::ManganInfo limit) {
@@ -69,8 +71,16 @@ std::string HandKey(int quizNumber) { return std::string(kHandPrefix) + std::to_
 
 bool IsHandKey(std::string_view key) { return key.starts_with(kHandPrefix); }
 
+std::string MistakeSkillKey(std::string_view mistakeKey) { return std::string(kMistakePrefix) + std::string(mistakeKey); }
+
+bool IsMistakeSkillKey(std::string_view key) { return key.starts_with(kMistakePrefix); }
+
 std::string SkillLabel(std::string_view key) {
   if (IsHandKey(key)) return tx::Format<tx::skill_hand>(key.substr(kHandPrefix.size()));
+  if (IsMistakeSkillKey(key)) {
+    const auto mistake = MistakeFromKey(key.substr(kMistakePrefix.size()));
+    return mistake ? MistakeLabel(*mistake) : std::string(key);
+  }
   if (key.starts_with(kCellPrefix)) {
     const auto parts = Split(key.substr(kCellPrefix.size()));
     if (parts.size() != 3) return std::string(key);
@@ -96,6 +106,19 @@ std::vector<std::string> SkillsOf(Question question, const QuizData& quiz, const
   return keys;
 }
 
+std::vector<std::string> MistakeSkillsOf(Question question, const std::vector<MistakeOutcome>& outcomes,
+                                         const QuizAnswers& answers, GameEnum::Setting_FuAnswerType fuAnswerType) {
+  const AnswerForm form{fuAnswerType, GameEnum::Setting_ScoreAnswerType::ACTUAL};
+  std::vector<std::string> keys;
+  for (const MistakeOutcome& o : outcomes) {
+    const QuestionValues v = MistakeValues(o, answers, form);
+    if (!(question == Question::Fan ? v.fan : question == Question::Fu ? v.fu : v.score)) continue;
+    std::string key = MistakeSkillKey(MistakeKey(o.mistake));
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(std::move(key));
+  }
+  return keys;
+}
+
 // ---- the schedule ----
 
 SkillSchedule::SkillSchedule(double retention, LocalDayEnd dayEnd)
@@ -106,6 +129,7 @@ void SkillSchedule::SetRetention(double retention) {
   if (retention == retention_) return;
   retention_ = retention;
   items_.clear();
+  mistakeItems_ = 0;
   consumed_ = 0;
   open_.reset();
 }
@@ -128,6 +152,7 @@ void SkillSchedule::Feed(std::string_view key, std::int64_t utcTicks, bool corre
   if (added) {
     item.key = std::string(key);
     item.memory = fsrs::First(grade);
+    mistakeItems_ += IsMistakeSkillKey(key) ? 1 : 0;
   } else {
     if (DayEnd(utcTicks) >= item.dueUtcTicks) item.reviewedWhenDueDayEnd = DayEnd(utcTicks);
     // An answer older than the last (a clock set back) counts as a same-day one.
@@ -136,6 +161,16 @@ void SkillSchedule::Feed(std::string_view key, std::int64_t utcTicks, bool corre
   }
   item.reviews += 1;
   item.lapses += correct ? 0 : 1;
+  if (correct) {
+    if (item.leech) {
+      item.leech = false;
+      item.leechLapses = kLeechLapses - kLeechRelapses;
+    }
+    item.learned = true;
+  } else if (item.learned && DayEnd(utcTicks) > item.lastLapseDayEnd) {
+    item.lastLapseDayEnd = DayEnd(utcTicks);
+    item.leech = ++item.leechLapses >= kLeechLapses;
+  }
   item.lastUtcTicks = std::max(item.lastUtcTicks, utcTicks);
   item.dueUtcTicks = item.lastUtcTicks + static_cast<std::int64_t>(fsrs::NextIntervalDays(item.memory.stability, retention_)) *
                                              eng::DateTime::kTicksPerDay;
@@ -158,16 +193,32 @@ void SkillSchedule::FeedHand(int quizNumber, std::int64_t utcTicks, bool correct
   item.dueUtcTicks = utcTicks + eng::DateTime::kTicksPerDay;
 }
 
+void SkillSchedule::FeedMistakes(const eng::AnswerEntry& row, const QuizData& quiz, const QuizAnswers& answers,
+                                 std::optional<std::vector<MistakeOutcome>>& outcomes) {
+  if (!row.correct) {
+    if (!row.mistake.empty() && MistakeFromKey(row.mistake)) Feed(MistakeSkillKey(row.mistake), row.answeredUtcTicks, false);
+    return;
+  }
+  if (mistakeItems_ == 0) return;
+  if (!outcomes) outcomes = MistakeOutcomes(quiz, row.rules);
+  for (const std::string& key :
+       MistakeSkillsOf(row.question, *outcomes, answers, static_cast<GameEnum::Setting_FuAnswerType>(row.fuAnswerType))) {
+    if (items_.contains(key)) Feed(key, row.answeredUtcTicks, true);
+  }
+}
+
 void SkillSchedule::Update(const std::vector<eng::AnswerEntry>& history, const std::vector<QuizData>& bank) {
   // A shorter history, or another row where the last one taken in was, is a new history.
   if (consumed_ > history.size() || (consumed_ > 0 && !(history[consumed_ - 1] == lastConsumed_))) {
     items_.clear();
+    mistakeItems_ = 0;
     consumed_ = 0;
     open_.reset();
   }
   if (consumed_ == history.size()) return;
   const eng::AnswerEntry* derivedFor = nullptr;
   QuizAnswers answers;
+  std::optional<std::vector<MistakeOutcome>> outcomes;  // of the derived quiz, once needed
   for (std::size_t i = consumed_; i < history.size(); ++i) {
     const eng::AnswerEntry& row = history[i];
     if (row.quizNumber < 0 || static_cast<std::size_t>(row.quizNumber) >= bank.size()) continue;
@@ -175,11 +226,13 @@ void SkillSchedule::Update(const std::vector<eng::AnswerEntry>& history, const s
     if (derivedFor == nullptr || !SameQuizAndSettings(*derivedFor, row)) {
       answers = Derive(quiz, row.rules);
       derivedFor = &row;
+      outcomes.reset();
     }
     for (const std::string& key :
          SkillsOf(row.question, quiz, answers, static_cast<GameEnum::Setting_FuAnswerType>(row.fuAnswerType))) {
       Feed(key, row.answeredUtcTicks, row.correct);
     }
+    FeedMistakes(row, quiz, answers, outcomes);
     // The hand's own item follows the whole quiz, right only when every row of it was. The quiz
     // may go on in rows yet to come, so each row replays the hand from where the quiz found it.
     const std::string hand = HandKey(row.quizNumber);
@@ -207,7 +260,7 @@ std::vector<const SkillItem*> SkillSchedule::Due(std::int64_t dayEndUtcTicks, st
   };
   std::vector<Ranked> ranked;
   for (const auto& [key, item] : items_) {
-    if (item.dueUtcTicks > dayEndUtcTicks) continue;
+    if (item.dueUtcTicks > dayEndUtcTicks || item.leech) continue;
     // A hand is a check of recognition, after the skills of its day.
     ranked.push_back({DayEnd(item.dueUtcTicks), IsHandKey(key) ? 2.0 : Recall(item, nowUtcTicks), &item});
   }
@@ -217,6 +270,17 @@ std::vector<const SkillItem*> SkillSchedule::Due(std::int64_t dayEndUtcTicks, st
   std::vector<const SkillItem*> out;
   out.reserve(ranked.size());
   for (const Ranked& r : ranked) out.push_back(r.item);
+  return out;
+}
+
+std::vector<const SkillItem*> SkillSchedule::Leeches() const {
+  std::vector<const SkillItem*> out;
+  for (const auto& [key, item] : items_) {
+    if (item.leech) out.push_back(&item);
+  }
+  std::sort(out.begin(), out.end(), [](const SkillItem* a, const SkillItem* b) {
+    return std::tie(b->leechLapses, a->key) < std::tie(a->leechLapses, b->key);
+  });
   return out;
 }
 
@@ -235,12 +299,18 @@ SkillBankIndex::SkillBankIndex(const std::vector<QuizData>& bank, const DrillRul
     if (DeriveFan(quiz, rules.houseRules).fanSum <= 0) continue;  // never asked under these rules
     askable_[n] = true;
     const QuizAnswers answers = Derive(quiz, rules.houseRules);
+    const std::vector<MistakeOutcome> outcomes = MistakeOutcomes(quiz, rules.houseRules);
+    std::vector<std::string> mistakes;
     for (const Question question : {Question::Fan, Question::Fu, Question::Score}) {
       if (!rules.asked.Asks(question)) continue;
       for (std::string& key : SkillsOf(question, quiz, answers, rules.fuAnswerType)) {
         hands_[std::move(key)].push_back(static_cast<int>(n));
       }
+      for (std::string& key : MistakeSkillsOf(question, outcomes, answers, rules.fuAnswerType)) {
+        if (std::find(mistakes.begin(), mistakes.end(), key) == mistakes.end()) mistakes.push_back(std::move(key));
+      }
     }
+    for (std::string& key : mistakes) hands_[std::move(key)].push_back(static_cast<int>(n));
   }
 }
 

@@ -6,8 +6,9 @@
 //
 // An item's key is "<kind>.<id>": the concept keys ("yaku.7", "fu.wait_tanki", "score.dealer"),
 // the cells ("cell.3han40fu.non_dealer.ron", "cell.mangan.dealer.tsumo") and the hands
-// ("hand.123"). Another kind of skill (a named mistake, say "mistake.<id>") joins by adding its
-// keys to a row's items and to a bank hand's; the schedule itself reads only the prefix "hand.".
+// ("hand.123"), and the named mistakes once made ("mistake.fu.open_as_concealed"): a wrong press
+// that matched the mistake grades it Again, and a right answer to a question the mistake would
+// have changed grades it Good.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "records/Fsrs.h"
 #include "records/ReviewSchedule.h"
 #include "records/WeakPointDrill.h"
+#include "scoring/Mistakes.h"
 #include "scoring/QuizAnswers.h"
 
 namespace rsd {
@@ -29,17 +31,29 @@ inline constexpr double kDefaultTargetRetention = 0.90;
 inline constexpr int kDefaultDailyReviewLimit = 20;
 // A hand asked this recently is not asked again as a fresh hand.
 inline constexpr int kFreshHandDays = 7;
+// A skill that keeps lapsing is a leech: taken out of review and offered with its explanation and
+// a slow hand instead. Lapses are counted as SkillItem::leechLapses says; a leech answered right
+// again returns to review, and turns leech again after kLeechRelapses more.
+inline constexpr int kLeechLapses = 8;
+inline constexpr int kLeechRelapses = 4;
 
 // The score-table cell a score question tests: han × fu (or the limit) × dealer × ron/tsumo.
 std::string CellKey(const QuizAnswers& answers, GameEnum::Kaze jikaze);
 std::string HandKey(int quizNumber);
 bool IsHandKey(std::string_view key);
+// "mistake.<mistake key>" for a stored mistake key ("fu.open_as_concealed").
+std::string MistakeSkillKey(std::string_view mistakeKey);
+bool IsMistakeSkillKey(std::string_view key);
 // "親 3翻40符 ロン", "子 満貫 ツモ", the concept's label, or "問題 124" for a hand.
 std::string SkillLabel(std::string_view key);
 
 // The skills a question of a quiz tests, as its derived answers under the row's settings show.
 std::vector<std::string> SkillsOf(Question question, const QuizData& quiz, const QuizAnswers& answers,
                                   GameEnum::Setting_FuAnswerType fuAnswerType);
+// The named mistakes ("mistake.…" keys, each once) that would change the answer to `question`:
+// the hand can provoke them there. `outcomes` are the hand's (MistakeOutcomes).
+std::vector<std::string> MistakeSkillsOf(Question question, const std::vector<MistakeOutcome>& outcomes,
+                                         const QuizAnswers& answers, GameEnum::Setting_FuAnswerType fuAnswerType);
 
 struct SkillItem {
   std::string key;
@@ -50,6 +64,14 @@ struct SkillItem {
   int lapses = 0;
   // The local day (its last UTC tick) of the latest answer given when the item was due.
   std::int64_t reviewedWhenDueDayEnd = 0;
+  // Lapses toward a leech: the local days with an Again grade after the item was first learned
+  // (answered right once), one a day however many misses it holds, so a bad session is one lapse
+  // and only forgetting that comes back day after day makes a leech. Never counted for a hand.
+  int leechLapses = 0;
+  bool learned = false;
+  std::int64_t lastLapseDayEnd = 0;
+  // kLeechLapses reached: out of review until answered right again.
+  bool leech = false;
 };
 
 // The schedule replayed from the history, oldest row first, deterministically. It takes in new
@@ -70,19 +92,25 @@ class SkillSchedule {
   double Recall(const SkillItem& item, std::int64_t nowUtcTicks) const;
 
   // The items due by `dayEndUtcTicks`, earliest due day first, then lowest recall at
-  // `nowUtcTicks`, then key.
+  // `nowUtcTicks`, then key. Leeches are never due.
   std::vector<const SkillItem*> Due(std::int64_t dayEndUtcTicks, std::int64_t nowUtcTicks) const;
+  // The leeches, most lapses first, then key.
+  std::vector<const SkillItem*> Leeches() const;
   // How many items were answered on the local day ending at `dayEndUtcTicks` while they were due.
   int ReviewedWhenDueOn(std::int64_t dayEndUtcTicks) const;
 
  private:
   void Feed(std::string_view key, std::int64_t utcTicks, bool correct);
   void FeedHand(int quizNumber, std::int64_t utcTicks, bool correct);
+  // The row's named mistake, or the made mistakes its right answer shows were not made again.
+  void FeedMistakes(const eng::AnswerEntry& row, const QuizData& quiz, const QuizAnswers& answers,
+                    std::optional<std::vector<MistakeOutcome>>& outcomes);
   std::int64_t DayEnd(std::int64_t utcTicks) const { return dayEnd_ ? dayEnd_(utcTicks) : utcTicks; }
 
   double retention_;
   LocalDayEnd dayEnd_;
   std::unordered_map<std::string, SkillItem> items_;
+  int mistakeItems_ = 0;  // a right answer re-scores its hand's mistakes only once one was made
   std::size_t consumed_ = 0;
   eng::AnswerEntry lastConsumed_;
   // The latest quiz taken in, and its hand's item as it was before that quiz.

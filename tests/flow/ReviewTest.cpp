@@ -286,6 +286,51 @@ TEST(ReviewSession, AMissedConceptComesBackWithAnotherHandFourQuizzesLater) {
   EXPECT_EQ(Current(), picks[4].quizNumber);
 }
 
+// A missed score comes back as another hand of its score-table cell, as a concept does.
+TEST(ReviewSession, AMissedScoreCellComesBackWithAnotherHandOfThatCell) {
+  Game g;
+  g.ToTitle();
+  MissedTen(g);
+  ToSelectPractice(g);
+  ASSERT_GE(Session(g).size(), 6u);
+  const auto picks = Session(g);
+  StartReview(g);
+  // Quizzes right until one whose cell another hand of the 60 has, neither missed yesterday nor in
+  // the session: its score is missed.
+  const SkillBankIndex index(MahjongQuizDataManager::Instance()->quizDataList,
+                             DrillRules{g.settings().Asked(), g.settings().HouseRules(), g.settings().setting_FuAnswerType});
+  const auto Fresh = [&](int n) {
+    return n != Current() && n >= 10 &&
+           std::none_of(picks.begin(), picks.end(), [&](const ReviewPick& p) { return p.quizNumber == n; });
+  };
+  std::string cell;
+  for (int i = 0; i < 3 && cell.empty(); ++i) {
+    const std::string key = SkillsOfQuiz(g, Current(), Question::Score).back();
+    const auto& hands = index.HandsTesting(key);
+    if (std::any_of(hands.begin(), hands.end(), Fresh)) {
+      cell = key;
+      break;
+    }
+    g.FinishRight();
+    Next(g);
+  }
+  ASSERT_TRUE(cell.starts_with("cell.")) << "no quiz of the first three has a cell with another hand";
+  const int first = Current();
+  g.Answer(true);
+  g.Answer(true);
+  ASSERT_EQ(g.CurrentScene(), Scene::QUIZ_SCORE);
+  g.Answer(false);
+  g.FinishRight();
+  Next(g);
+  for (int i = 0; i < 3; ++i) {
+    g.FinishRight();
+    Next(g);
+  }
+  const int again = Current();
+  EXPECT_NE(again, first);
+  EXPECT_EQ(SkillsOfQuiz(g, again, Question::Score).back(), cell) << again;
+}
+
 TEST(ReviewSession, LeavingForTheTitleEndsTheReview) {
   Game g;
   g.ToTitle();

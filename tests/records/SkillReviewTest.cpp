@@ -169,6 +169,125 @@ TEST(SkillReview, DueComesEarliestDayFirstThenLowestRecallAndHandsLast) {
   }
 }
 
+// A whole local day per tick range, as the app's day-end function gives.
+std::int64_t DayEndOf(std::int64_t utcTicks) { return (utcTicks / kDay + 1) * kDay - 1; }
+
+// A concept lapses at most once a local day, and only once it has been learned; eight lapses make
+// a leech, out of review until answered right, and four more make it one again.
+TEST(SkillReview, ALeechIsEightDaysOfLapsesAfterLearningAndReturnsWhenAnsweredRight) {
+  const auto bank = Bank();
+  std::int64_t attempt = 0;
+  std::vector<eng::AnswerEntry> history;
+  const auto Han = [&](bool right, std::int64_t at) { history.push_back(Row(++attempt, 0, eng::Question::Fan, right, at)); };
+  Han(false, kT0 - kDay);  // before it was ever right: no lapse
+  Han(true, kT0);
+  SkillSchedule s(kDefaultTargetRetention, DayEndOf);
+  const auto Yaku = [&] {
+    s.Update(history, bank);
+    return s.Find("yaku.1");
+  };
+  const auto Due = [&](std::int64_t at) {
+    for (const SkillItem* item : s.Due(at + 60 * kDay, at)) {
+      if (item->key == "yaku.1") return true;
+    }
+    return false;
+  };
+  ASSERT_EQ(Yaku()->leechLapses, 0);
+  for (int day = 1; day <= kLeechLapses; ++day) {
+    SCOPED_TRACE("day " + std::to_string(day));
+    const std::int64_t at = kT0 + day * kDay;
+    Han(false, at);
+    Han(false, at + kDay / 8);  // the same day: still one lapse
+    if (day < kLeechLapses) Han(true, at + kDay / 4);  // relearned in the session
+    Han(false, at + kDay / 2);
+    EXPECT_EQ(Yaku()->leechLapses, day);
+    EXPECT_EQ(Yaku()->leech, day == kLeechLapses);
+    EXPECT_EQ(Due(at), day < kLeechLapses);
+  }
+  ASSERT_EQ(s.Leeches().size(), 2u) << "both yaku of the hand";
+  EXPECT_EQ(s.Leeches()[0]->key, "yaku.1");
+  EXPECT_EQ(Yaku()->lapses, 3 * kLeechLapses + 1);
+  EXPECT_EQ(Yaku()->reviews, 4 * kLeechLapses + 1);
+  // Answered right, it is due again as its memory says; four more lapse days make it a leech again.
+  const std::int64_t back = kT0 + 20 * kDay;
+  Han(true, back);
+  EXPECT_FALSE(Yaku()->leech);
+  EXPECT_TRUE(Due(back));
+  EXPECT_TRUE(s.Leeches().empty());
+  for (int day = 1; day <= kLeechRelapses; ++day) {
+    Han(false, back + day * kDay);
+    EXPECT_EQ(Yaku()->leech, day == kLeechRelapses) << day;
+  }
+  // Replayed from scratch or row by row, the same.
+  SkillSchedule fresh(kDefaultTargetRetention, DayEndOf);
+  fresh.Update(history, bank);
+  EXPECT_EQ(fresh.Find("yaku.1")->leechLapses, Yaku()->leechLapses);
+  EXPECT_TRUE(fresh.Find("yaku.1")->leech);
+  // A missed hand is never a leech.
+  EXPECT_FALSE(s.Find("hand.0")->leech);
+}
+
+// A named mistake is a skill once made: its wrong press grades it Again, a right answer to a
+// question it would have changed grades it Good, and the bank lists the hands that can provoke it.
+TEST(SkillReview, ANamedMistakeIsAScheduledSkillWithHandsThatProvokeIt) {
+  const auto bank = Bank();
+  const auto outcomes = MistakeOutcomes(bank[0], {});
+  const QuizAnswers right = Derive(bank[0], {});
+  const auto fuMistakes = MistakeSkillsOf(Question::Fu, outcomes, right, E::Setting_FuAnswerType::FLOOR_FU);
+  ASSERT_FALSE(fuMistakes.empty());
+  const std::string skill = fuMistakes.front();
+  ASSERT_TRUE(IsMistakeSkillKey(skill));
+  const std::string stored = skill.substr(std::string_view("mistake.").size());
+  EXPECT_NE(SkillLabel(skill), skill) << "labelled by the mistake's name";
+
+  // Right answers before the mistake was ever made make no item of it.
+  std::vector<eng::AnswerEntry> history{Row(1, 0, eng::Question::Fu, true, kT0)};
+  SkillSchedule s;
+  s.Update(history, bank);
+  for (const auto& [key, item] : s.Items()) EXPECT_FALSE(IsMistakeSkillKey(key)) << key;
+  history.push_back(Row(2, 0, eng::Question::Fu, false, kT0 + kDay));
+  history.back().mistake = stored;
+  s.Update(history, bank);
+  ASSERT_NE(s.Find(skill), nullptr);
+  EXPECT_EQ(s.Find(skill)->memory, fsrs::First(fsrs::Grade::Again));
+  EXPECT_EQ(s.Find(skill)->dueUtcTicks, kT0 + 2 * kDay);
+  // A right fu answer on a hand where the mistake would change the fu: Good. A stored key this
+  // build does not know is no skill.
+  const auto provoking = [&](int quiz) {
+    const QuizData& q = bank[static_cast<std::size_t>(quiz)];
+    const auto keys = MistakeSkillsOf(Question::Fu, MistakeOutcomes(q, {}), Derive(q, {}), E::Setting_FuAnswerType::FLOOR_FU);
+    return std::find(keys.begin(), keys.end(), skill) != keys.end();
+  };
+  history.push_back(Row(3, 0, eng::Question::Fu, true, kT0 + 3 * kDay));
+  history.push_back(Row(4, 1, eng::Question::Fu, false, kT0 + 3 * kDay));
+  history.back().mistake = "fu.no_such_mistake";
+  s.Update(history, bank);
+  EXPECT_EQ(s.Find(skill)->reviews, 2);
+  EXPECT_EQ(s.Find(skill)->memory, fsrs::Next(fsrs::First(fsrs::Grade::Again), 2, fsrs::Grade::Good));
+  EXPECT_EQ(s.Find("mistake.fu.no_such_mistake"), nullptr);
+
+  const SkillBankIndex index(bank, DrillRules{});
+  const auto& hands = index.HandsTesting(skill);
+  ASSERT_FALSE(hands.empty());
+  for (int quiz = 0; quiz < static_cast<int>(bank.size()); ++quiz) {
+    EXPECT_EQ(std::find(hands.begin(), hands.end(), quiz) != hands.end(), provoking(quiz) || [&] {
+      const QuizData& q = bank[static_cast<std::size_t>(quiz)];
+      const auto keys = MistakeSkillsOf(Question::Score, MistakeOutcomes(q, {}), Derive(q, {}), E::Setting_FuAnswerType::FLOOR_FU);
+      return std::find(keys.begin(), keys.end(), skill) != keys.end();
+    }()) << quiz;
+  }
+  // Due, it is asked with such a hand.
+  const auto due = s.Due(kT0 + 60 * kDay, kT0 + 60 * kDay);
+  std::vector<const SkillItem*> only;
+  for (const SkillItem* item : due) {
+    if (item->key == skill) only.push_back(item);
+  }
+  ASSERT_EQ(only.size(), 1u);
+  const auto picks = PickReviewHands(only, index, {}, 3, 5);
+  ASSERT_EQ(picks.size(), 1u);
+  EXPECT_NE(std::find(hands.begin(), hands.end(), picks[0].quizNumber), hands.end());
+}
+
 TEST(SkillReview, CellsAndHandsHaveKeysAndLabels) {
   const auto bank = Bank();
   const QuizAnswers a = Derive(bank[0], {});

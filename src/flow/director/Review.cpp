@@ -27,7 +27,8 @@ using namespace director;
 
 namespace {
 
-// A missed concept comes back as the fourth quiz after the miss, at most twice a run.
+// A missed skill (a concept, a score-table cell, a named mistake) comes back as the fourth quiz
+// after the miss, at most twice a run.
 constexpr int kRelearnAfterPicks = 4;
 constexpr int kRelearnPerConcept = 2;
 
@@ -111,9 +112,14 @@ void GameDirectorFacade::QueueRelearning(const std::vector<eng::AnswerEntry>& ro
   for (const auto& r : current->relearn) avoid.insert(r.quizNumber);
   for (const eng::AnswerEntry& row : rows) {
     if (row.correct) continue;
-    for (const std::string& key :
-         SkillsOf(row.question, q, answers, static_cast<GameEnum::Setting_FuAnswerType>(row.fuAnswerType))) {
-      if (key.starts_with("cell.") || relearned_[key] >= kRelearnPerConcept) continue;
+    std::vector<std::string> keys =
+        SkillsOf(row.question, q, answers, static_cast<GameEnum::Setting_FuAnswerType>(row.fuAnswerType));
+    // The narrowest skill first: the score's cell (another hand of it has the same seat and way of
+    // winning), then the mistake the press matched, then the concepts.
+    if (!row.mistake.empty() && MistakeFromKey(row.mistake)) keys.insert(keys.begin(), MistakeSkillKey(row.mistake));
+    std::stable_partition(keys.begin(), keys.end(), [](const std::string& k) { return k.starts_with("cell."); });
+    for (const std::string& key : keys) {
+      if (relearned_[key] >= kRelearnPerConcept) continue;
       SkillItem item;
       item.key = key;
       const auto pick = PickReviewHands({&item}, *index, avoid, static_cast<std::uint64_t>(row.attempt), 1);
