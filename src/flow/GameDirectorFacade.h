@@ -197,13 +197,17 @@ class GameDirectorFacade : public eng::Behaviour, public IAdMobDirector {
   // quizzes on.
   void QueueRelearning(const std::vector<eng::AnswerEntry>& rows);
 
-  enum class ReviewRun { None, DueHands, WeakPoints };
+  enum class ReviewRun { None, DueHands, WeakPoints, Leech };
   ReviewRun reviewRun_ = ReviewRun::None;
+  std::string leechKey_;  // the leech a slow hand is asked for
   std::vector<int> weakPointDrill_;  // the hands the done panel offers
   std::string weakPointLabel_;
   void RefreshReviewButton();
   eng::Task StartReview();
   eng::Task StartWeakPointDrill();
+  // From the recall panel: one hand that tests leech `key`, asked through the practice flow, its
+  // answer's derivation the lesson; the done panel then says whether it is back in review.
+  eng::Task StartLeechHand(std::string key);
   eng::Task ReviewBackToSelectPractice();
   // True when a review run had nothing left to ask and the done panel took over.
   bool ShowReviewDoneIfUsedUp(bool picked);

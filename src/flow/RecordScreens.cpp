@@ -1,8 +1,13 @@
 #include "flow/RecordScreens.h"
 
+#include <charconv>
+
+#include "engine/ports/Ports.h"
 #include "flow/FlowServices.h"
 #include "flow/GameDirectorFacade.h"
+#include "flow/YakuCatalog.h"
 #include "records/PlayerRecordSetter.h"
+#include "records/RecallPanel.h"
 #include "records/SettingScreen.h"
 #include "records/WeakPointsPanel.h"
 
@@ -35,6 +40,39 @@ void RecordCanvasFacade::PageWeakPoints(int step) {
 
 bool RecordCanvasFacade::WeakPointsShown() const {
   return weakPointsPanel != nullptr && weakPointsPanel->gameObject().activeSelf();
+}
+
+void RecordCanvasFacade::ShowRecall() {
+  eng::log::Trace(ClassName(), "ShowRecall");
+  if (recallPanel == nullptr) return;
+  const SkillSchedule* skills = gameDirectorFacade != nullptr ? gameDirectorFacade->Skills() : nullptr;
+  const std::int64_t now = ports().clock != nullptr ? ports().clock->NowUtc().Ticks() : 0;
+  recallPanel->Set(skills, now, [](std::string_view key) {
+    std::string yakuLine;
+    if (key.starts_with("yaku.")) {
+      int number = -1;
+      const std::string_view digits = key.substr(5);
+      std::from_chars(digits.data(), digits.data() + digits.size(), number);
+      if (const YakuListEntry* entry = YakuListEntryOfYaku(number)) yakuLine = std::string(std::string_view(entry->description));
+    }
+    return LeechExplanation(key, yakuLine);
+  });
+  recallPanel->gameObject().SetActive(true);
+}
+
+void RecordCanvasFacade::HideRecall() {
+  if (recallPanel != nullptr) recallPanel->gameObject().SetActive(false);
+}
+
+bool RecordCanvasFacade::RecallShown() const { return recallPanel != nullptr && recallPanel->gameObject().activeSelf(); }
+
+void RecordCanvasFacade::PageRecall(int step) {
+  if (recallPanel != nullptr) recallPanel->ShowPage(recallPanel->page() + step);
+}
+
+std::string RecordCanvasFacade::LeechOfRow(int row) const {
+  if (recallPanel == nullptr || row < 0 || static_cast<std::size_t>(row) >= recallPanel->leeches().size()) return {};
+  return recallPanel->leeches()[static_cast<std::size_t>(row)];
 }
 
 void RecordCanvasFacade::OnClick(GameEnum::RecordCanvasButton button) {

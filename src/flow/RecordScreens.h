@@ -1,5 +1,7 @@
 #pragma once
 // The record screen and the settings screen: their facades, initializers and button components.
+#include <string>
+
 #include "flow/Screens.h"
 #include "quizdata/GameEnum.h"
 
@@ -8,6 +10,7 @@ namespace rsd {
 class PlayerRecordSetter;
 class RecordCanvasButtonsSwitcher;
 class WeakPointsPanel;
+class RecallPanel;
 class SettingPages;
 
 class RecordCanvasFacade : public CanvasFacade {
@@ -15,6 +18,7 @@ class RecordCanvasFacade : public CanvasFacade {
   PlayerRecordSetter* playerRecordSetter = nullptr;
   RecordCanvasButtonsSwitcher* recordCanvasButtonsSwitcher = nullptr;
   WeakPointsPanel* weakPointsPanel = nullptr;
+  RecallPanel* recallPanel = nullptr;
 
   void SetPlayerRecord();
   void SwitchButtons();
@@ -24,6 +28,14 @@ class RecordCanvasFacade : public CanvasFacade {
   bool WeakPointsShown() const;
   // The chart's page `step` pages on (negative: back).
   void PageWeakPoints(int step);
+  // The recall panel over the record: the skills' predicted recall now and the leeches, filled
+  // from the director's schedule when it opens.
+  void ShowRecall();
+  void HideRecall();
+  bool RecallShown() const;
+  void PageRecall(int step);
+  // The leech the panel's row `row` (from 0) offers; empty for a row not shown.
+  std::string LeechOfRow(int row) const;
   void OnClick(GameEnum::RecordCanvasButton button);
 
  protected:

@@ -63,6 +63,27 @@ std::ostream& operator<<(std::ostream& out, YakuText text) { return out << std::
 
 std::span<const YakuListEntry> YakuCatalog() { return kYaku; }
 
+const YakuListEntry* YakuListEntryOfYaku(int yakuNumber) {
+  // By the bank's yaku numbers (quizdata's GameConverter): 10..20 are the value tiles, 36 is unused.
+  static constexpr std::array<B, 52> kByNumber = {
+      B::MENZENTSUMO,   B::RIHCHI,        B::IPPATSU,     B::CHANKAN,        B::RINSHANKAIHOU, B::HAITEI,
+      B::HOHTEI,        B::PINFU,         B::TANYAO,      B::IHPEHKOH,       B::YAKUHAI,       B::YAKUHAI,
+      B::YAKUHAI,       B::YAKUHAI,       B::YAKUHAI,     B::YAKUHAI,        B::YAKUHAI,       B::YAKUHAI,
+      B::YAKUHAI,       B::YAKUHAI,       B::YAKUHAI,     B::W_RIHCHI,       B::CHIHTOITSU,    B::CHANTA,
+      B::IKKITSUUKAN,   B::SANSHOKUDOUJUN, B::SANSHOKUDOUKOH, B::SANKANTSU,   B::TOITOIHOH,     B::SANANKOH,
+      B::SHOUSANGEN,    B::HONROHTOH,     B::RYANPEHKOH,  B::JUNCHAN,        B::HONIHSOH,      B::CHINIHSOH,
+      B::BACK_TO_TITLE, B::TENHOH,        B::CHIHHOH,     B::DAISANGEN,      B::SUHANKOH,      B::SUHANKOH,
+      B::TSUHIHSOH,     B::RYUHIHSOH,     B::CHINROHTOH,  B::CHUHRENPOHTOH,  B::CHUHRENPOHTOH, B::KOKUSHIMUSOU,
+      B::KOKUSHIMUSOU,  B::DAISUHSHIH,    B::SHOHSUHSHIH, B::SUHKANTSU,
+  };
+  if (yakuNumber < 0 || static_cast<std::size_t>(yakuNumber) >= kByNumber.size()) return nullptr;
+  const B button = kByNumber[static_cast<std::size_t>(yakuNumber)];
+  for (const YakuListEntry& e : kYaku) {
+    if (e.button == button) return &e;
+  }
+  return nullptr;
+}
+
 std::string YakuHanText(const YakuListEntry& yaku) {
   if (yaku.yakuman) return std::string(tx::Get(tx::yaku_list_han_yakuman));
   if (yaku.openHan == 0) return tx::Format<tx::yaku_list_han_closed_only>(yaku.closedHan);

@@ -36,6 +36,10 @@ struct YakuListEntry {
 // The 38 yaku in list order: page by page, each page in the order a learner meets them.
 std::span<const YakuListEntry> YakuCatalog();
 
+// The yaku list's entry of a yaku number of the bank ("yaku.<n>"): every value-tile yaku is the
+// list's 役牌, the two readings of a yakuman share one entry; none for dora and unknown numbers.
+const YakuListEntry* YakuListEntryOfYaku(int yakuNumber);
+
 // "2翻", "1翻・門前のみ", "門前2翻・鳴き1翻", "役満" (English: "2 han", "1 han, closed only", …).
 std::string YakuHanText(const YakuListEntry& yaku);
 

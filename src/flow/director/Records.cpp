@@ -62,6 +62,28 @@ eng::Task GameDirectorFacade::RecordSequence(GameEnum::RecordCanvasButton button
       PlaySE(GameEnum::GameSE::CHANGE_SETTING_FOLLOWING);
       recordCanvasFacade->PageWeakPoints(1);
       co_return;
+    case B::SHOW_RECALL:
+      PlaySE(GameEnum::GameSE::CURSOR);
+      recordCanvasFacade->ShowRecall();
+      co_return;
+    case B::CLOSE_RECALL:
+      PlaySE(GameEnum::GameSE::CURSOR);
+      recordCanvasFacade->HideRecall();
+      co_return;
+    case B::RECALL_PREVIOUS:
+      PlaySE(GameEnum::GameSE::CHANGE_SETTING_PREVIOUS);
+      recordCanvasFacade->PageRecall(-1);
+      co_return;
+    case B::RECALL_FOLLOWING:
+      PlaySE(GameEnum::GameSE::CHANGE_SETTING_FOLLOWING);
+      recordCanvasFacade->PageRecall(1);
+      co_return;
+    case B::LEECH_HAND_1:
+    case B::LEECH_HAND_2:
+    case B::LEECH_HAND_3:
+      co_await StartLeechHand(
+          recordCanvasFacade->LeechOfRow(static_cast<int>(button) - static_cast<int>(B::LEECH_HAND_1)));
+      co_return;
     default:
       co_return;
   }

@@ -9,6 +9,7 @@
 
 #include "flow/FlowServices.h"
 #include "flow/QuizScreens.h"
+#include "flow/RecordScreens.h"
 #include "flow/ReviewScreens.h"
 #include "flow/Screens.h"
 #include "flow/director/DirectorSupport.h"
@@ -96,7 +97,8 @@ std::vector<int> GameDirectorFacade::DueReviewHands() const {
 }
 
 void GameDirectorFacade::QueueRelearning(const std::vector<eng::AnswerEntry>& rows) {
-  if (rows.empty() || rows.front().timeAttack) return;
+  // A leech's slow hand is one hand: a miss there is answered by its done panel, not another hand.
+  if (rows.empty() || rows.front().timeAttack || reviewRun_ == ReviewRun::Leech) return;
   CurrentQuizManager* current = CurrentQuizManager::Instance();
   const MahjongQuizDataManager* bank = MahjongQuizDataManager::Instance();
   const SkillBankIndex* index = SkillIndex();
@@ -152,14 +154,69 @@ eng::Task GameDirectorFacade::StartReview() {
   co_await StartPractice();
 }
 
+eng::Task GameDirectorFacade::StartLeechHand(std::string key) {
+  co_await WaitForBank();
+  const SkillSchedule* skills = Skills();
+  const SkillBankIndex* index = SkillIndex();
+  const SkillItem* item = skills != nullptr ? skills->Find(key) : nullptr;
+  if (item == nullptr || !item->leech || index == nullptr) co_return;
+  const eng::Clock& clock = *ports().clock;
+  const auto seed = static_cast<std::uint64_t>(EndOfLocalTodayUtcTicks(clock));
+  // A hand not asked lately, else any hand that tests it; one the current settings can ask.
+  std::vector<ReviewPick> pick;
+  const MahjongQuizDataManager* bank = MahjongQuizDataManager::Instance();
+  const CurrentQuizManager* current = CurrentQuizManager::Instance();
+  const SelectionSettings settings = SelectionSettings::Current();
+  for (const bool fresh : {true, false}) {
+    const std::unordered_set<int> avoid =
+        fresh ? RecentlyAsked(ports().history->Entries(), clock.NowUtc().Ticks()) : std::unordered_set<int>{};
+    pick = PickReviewHands({item}, *index, avoid, seed, 1);
+    std::erase_if(pick, [&](const ReviewPick& p) { return !current->CanAsk(bank->quizDataList, p.quizNumber, settings); });
+    if (!pick.empty()) break;
+  }
+  if (pick.empty()) {
+    eng::log::Write("ゆっくり1問 " + key + ": 出せる問題なし");
+    co_return;
+  }
+  PlaySE(GameEnum::GameSE::CURSOR);
+  LockHold hold(&AnimationStateManager::IsAnimating_StartPractice);
+  eng::log::Write("ゆっくり1問 " + key + " No." + std::to_string(pick.front().quizNumber));
+  reviewRun_ = ReviewRun::Leech;
+  leechKey_ = key;
+  weakPointDrill_.clear();
+  if (reviewDonePanel != nullptr) reviewDonePanel->Hide();
+  CurrentQuizManager::Instance()->fixedPool = std::deque<int>{pick.front().quizNumber};
+  recordCanvasFacade->FadeOutCanvas();
+  const bool picked = SetUpQuiz();
+  co_await eng::Wait(FadeDuration());
+  recordCanvasFacade->HideRecall();
+  if (ShowReviewDoneIfUsedUp(picked)) co_return;
+  RouteQuestion(false);
+  quizCanvasFacade->FadeInCanvas();
+  commonQuizCanvasFacade->FadeInCanvas();
+  co_await eng::Wait(FadeDuration());
+}
+
 bool GameDirectorFacade::ShowReviewDoneIfUsedUp(bool picked) {
   if (reviewRun_ == ReviewRun::None || picked) return false;
   const bool afterDueHands = reviewRun_ == ReviewRun::DueHands;
   CurrentScene() = Scene::REVIEW_DONE;
   commonQuizCanvasFacade->FadeOutCanvas();
+  std::string title(tx::Get(tx::review_done_title));
   std::string detail(tx::Get(tx::review_done_no_more));
   std::string offer;
   weakPointDrill_.clear();
+  if (reviewRun_ == ReviewRun::Leech) {
+    // Answered right, the leech is back in review (the schedule says so from the history alone).
+    const SkillSchedule* skills = Skills();
+    const SkillItem* item = skills != nullptr ? skills->Find(leechKey_) : nullptr;
+    const std::string label = SkillLabel(leechKey_);
+    title = tx::Get(tx::leech_done_title);
+    detail = item != nullptr && !item->leech ? tx::Format<tx::leech_done_back>(label) : tx::Format<tx::leech_done_still>(label);
+    eng::log::Write("ゆっくり1問おわり " + leechKey_ + (item != nullptr && !item->leech ? " 復習へ" : " 苦手のまま"));
+    if (reviewDonePanel != nullptr) reviewDonePanel->Show(title, detail, offer);
+    return true;
+  }
   if (afterDueHands) {
     const eng::AnswerHistory* history = ports().history;
     const MahjongQuizDataManager* bank = MahjongQuizDataManager::Instance();
@@ -193,7 +250,7 @@ bool GameDirectorFacade::ShowReviewDoneIfUsedUp(bool picked) {
   }
   eng::log::Write(offer.empty() ? std::string("復習おわり")
                                 : "復習おわり 弱点から " + std::to_string(weakPointDrill_.size()) + "問");
-  if (reviewDonePanel != nullptr) reviewDonePanel->Show(std::string(tx::Get(tx::review_done_title)), detail, offer);
+  if (reviewDonePanel != nullptr) reviewDonePanel->Show(title, detail, offer);
   return true;
 }
 
@@ -228,6 +285,7 @@ eng::Task GameDirectorFacade::ReviewBackToSelectPractice() {
 
 void GameDirectorFacade::EndReviewRun() {
   reviewRun_ = ReviewRun::None;
+  leechKey_.clear();
   weakPointDrill_.clear();
   relearned_.clear();
   if (CurrentQuizManager* current = CurrentQuizManager::Instance()) {

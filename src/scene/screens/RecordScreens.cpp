@@ -8,7 +8,7 @@
 #include "flow/RecordScreens.h"
 #include "records/GameSettingManager.h"
 #include "records/PlayerRecordSetter.h"
-#include "records/GameSettingManager.h"
+#include "records/RecallPanel.h"
 #include "records/RuleSettingRows.h"
 #include "records/SettingScreen.h"
 #include "records/WeakPointsPanel.h"
@@ -85,6 +85,81 @@ GameObject& BuildWeakPointsPanel(GameObject& content, RecordCanvasFacade& facade
                                 {280, ui::kButtonHeight});
   chart.followingPageButton = &MenuButton<RecordCanvasEvent>(panel, facade, B::WEAK_POINTS_FOLLOWING, tx::weakpoints_following,
                                                              {ui::kWidth - 110, 200}, {180, ui::kButtonHeight});
+  return panel;
+}
+
+// The recall panel, laid over the whole record screen like the weak points: the leeches first, each
+// row one button to its slow hand, then every concept's and mistake's predicted recall today.
+GameObject& BuildRecallPanel(GameObject& content, RecordCanvasFacade& facade) {
+  using B = GameEnum::RecordCanvasButton;
+  GameObject& panel = ui::MakeGroup(content, "recallPanel");
+  ui::MakeRect(panel, "RecallBackdrop", {ui::kWidth / 2, ui::kHeight / 2}, {ui::kWidth, ui::kHeight}, pal::kBackground, 0,
+               true);
+  RecallPanel& recall = panel.AddComponent<RecallPanel>();
+  facade.recallPanel = &recall;
+  Heading(panel, tx::recall_heading, 1150);
+
+  ui::MakeText(panel, "RecallLeechCaption", tx::recall_leech_caption, {ui::kWidth / 2, 1074}, {660, 36}, ty::kCaption,
+               pal::kTextMuted);
+  constexpr float kLeechTop = 996;
+  constexpr float kLeechStep = 112;
+  constexpr float kLeechHeight = 100;
+  recall.leechStep = kLeechStep;
+  recall.noLeechesText = &ui::MakeText(panel, "recallNoLeechesText", tx::recall_no_leeches, {ui::kWidth / 2, kLeechTop},
+                                       {660, kLeechHeight}, ty::kBody, pal::kTextMuted);
+  const B leechButtons[] = {B::LEECH_HAND_1, B::LEECH_HAND_2, B::LEECH_HAND_3};
+  for (int i = 0; i < RecallPanel::kLeechRows; ++i) {
+    const float y = kLeechTop - kLeechStep * static_cast<float>(i);
+    const std::string index = std::to_string(i);
+    RecallPanel::LeechRow& row = recall.leechRows[static_cast<std::size_t>(i)];
+    // Children of a button are placed from its centre.
+    GameObject& button = MenuButton<RecordCanvasEvent>(panel, facade, leechButtons[i], "", {ui::kWidth / 2, y},
+                                                       {660, kLeechHeight});
+    row.row = &button;
+    row.label = &ui::MakeText(button, "leechLabel" + index, "", {-96, 20}, {440, 44}, ty::kBody, pal::kText,
+                              eng::TextAlign::MiddleLeft, true);
+    row.lapses = &ui::MakeText(button, "leechLapses" + index, "", {214, 20}, {200, 44}, ty::kCaption, pal::kAccent,
+                               eng::TextAlign::MiddleRight);
+    row.detail = &ui::MakeText(button, "leechDetail" + index, "", {0, -22}, {628, 36}, ty::kCaption, pal::kText,
+                               eng::TextAlign::MiddleLeft);
+  }
+
+  // The list, laid out under three leech rows: what it shows (and the page at its right end), then
+  // label, bar and percent. It rises into the leech rows left unused.
+  GameObject& list = ui::MakeGroup(panel, "recallList");
+  recall.listGroup = &list;
+  constexpr float kCaptionY = kLeechTop - kLeechStep * (RecallPanel::kLeechRows - 1) - kLeechHeight / 2 - 32;
+  constexpr float kFirstRowY = kCaptionY - 48;
+  ui::MakeText(list, "RecallCaption", tx::recall_caption, {34 + 290, kCaptionY}, {580, 36}, ty::kCaption,
+               pal::kTextMuted, eng::TextAlign::MiddleLeft);
+  recall.pageText = &ui::MakeText(list, "recallPageText", "", {660, kCaptionY}, {80, 36}, ty::kCaption, pal::kTextMuted,
+                                  eng::TextAlign::MiddleRight);
+  recall.emptyText = &ui::MakeText(list, "recallEmptyText", tx::recall_empty, {ui::kWidth / 2, kFirstRowY}, {660, 54},
+                                   ty::kBody, pal::kTextMuted);
+  constexpr float kStep = 54;
+  constexpr float kTrackLeft = 330;
+  for (int i = 0; i < RecallPanel::kRows; ++i) {
+    const float y = kFirstRowY - kStep * static_cast<float>(i);
+    const std::string index = std::to_string(i);
+    RecallPanel::Row& row = recall.rows[static_cast<std::size_t>(i)];
+    row.row = &ui::MakeGroup(list, "recallRow" + index);
+    if (i % 2 == 0) ui::MakeRect(*row.row, "RecallBand" + index, {ui::kWidth / 2, y}, {680, kStep}, pal::kSurface, 10);
+    row.label = &ui::MakeText(*row.row, "recallLabel" + index, "", {177, y}, {286, kStep}, ty::kCaption, pal::kText,
+                              eng::TextAlign::MiddleLeft);
+    ui::MakeRect(*row.row, "RecallTrack" + index, {kTrackLeft + RecallPanel::kTrackWidth / 2, y},
+                 {RecallPanel::kTrackWidth, 22}, pal::kSurfaceRaised, 11);
+    row.fill = &ui::MakeRect(*row.row, "recallBar" + index, {kTrackLeft, y}, {RecallPanel::kTrackWidth, 22}, pal::kAccent, 11);
+    row.fill->transform.pivot = {0.0f, 0.5f};
+    row.figure = &ui::MakeText(*row.row, "recallFigure" + index, "", {(kTrackLeft + RecallPanel::kTrackWidth + 700) / 2, y},
+                               {700 - kTrackLeft - RecallPanel::kTrackWidth, kStep}, ty::kCaption, pal::kTextMuted,
+                               eng::TextAlign::MiddleRight);
+  }
+  recall.previousPageButton = &MenuButton<RecordCanvasEvent>(panel, facade, B::RECALL_PREVIOUS, tx::weakpoints_previous,
+                                                             {110, 200}, {180, ui::kButtonHeight});
+  MenuButton<RecordCanvasEvent>(panel, facade, B::CLOSE_RECALL, tx::weakpoints_back, {ui::kWidth / 2, 200},
+                                {280, ui::kButtonHeight});
+  recall.followingPageButton = &MenuButton<RecordCanvasEvent>(panel, facade, B::RECALL_FOLLOWING, tx::weakpoints_following,
+                                                              {ui::kWidth - 110, 200}, {180, ui::kButtonHeight});
   return panel;
 }
 
@@ -168,8 +243,9 @@ void BuildRecord(eng::Scene& scene, Built& b) {
   MenuButton<RecordCanvasEvent>(row1, facade, B::BACK_TO_TITLE, tx::menu_back_to_title, {195, 200},
                                 {310, ui::kButtonHeight});
   MenuButton<RecordCanvasEvent>(row1, facade, B::DELETE_RECORD, tx::record_delete, {525, 200}, {310, ui::kButtonHeight});
-  MenuButton<RecordCanvasEvent>(row1, facade, B::SHOW_WEAK_POINTS, tx::record_show_weak_points, {ui::kWidth / 2, 314},
-                                {640, 88});
+  MenuButton<RecordCanvasEvent>(row1, facade, B::SHOW_WEAK_POINTS, tx::record_show_weak_points, {195, 314},
+                                {310, 88});
+  MenuButton<RecordCanvasEvent>(row1, facade, B::SHOW_RECALL, tx::record_show_recall, {525, 314}, {310, 88});
   GameObject& row2 = ui::MakeGroup(content, "buttonsRow2");
   MenuButton<RecordCanvasEvent>(row2, facade, B::DELETE_CONFIRM_OK, tx::record_delete_confirm_ok, {195, 200},
                                 {310, ui::kButtonHeight});
@@ -183,7 +259,8 @@ void BuildRecord(eng::Scene& scene, Built& b) {
   switcher.confirmText = &confirm.gameObject();
   facade.recordCanvasButtonsSwitcher = &switcher;
   GameObject& weak = BuildWeakPointsPanel(content, facade);
-  AddInitializer<RecordCanvasInitializer>(root, {&row2, &confirm.gameObject(), &weak});
+  GameObject& recall = BuildRecallPanel(content, facade);
+  AddInitializer<RecordCanvasInitializer>(root, {&row2, &confirm.gameObject(), &weak, &recall});
 }
 
 // ---- settings ----
