@@ -278,8 +278,11 @@ std::vector<const SkillItem*> SkillSchedule::Leeches() const {
   for (const auto& [key, item] : items_) {
     if (item.leech) out.push_back(&item);
   }
-  std::sort(out.begin(), out.end(), [](const SkillItem* a, const SkillItem* b) {
-    return std::tie(b->leechLapses, a->key) < std::tie(a->leechLapses, b->key);
+  // Concepts before named mistakes before cells: the broader the skill, the more a slow hand teaches.
+  const auto rank = [](const std::string& key) { return key.starts_with(kCellPrefix) ? 2 : IsMistakeSkillKey(key) ? 1 : 0; };
+  std::sort(out.begin(), out.end(), [&](const SkillItem* a, const SkillItem* b) {
+    const int ra = rank(a->key), rb = rank(b->key);
+    return std::tie(b->leechLapses, ra, a->key) < std::tie(a->leechLapses, rb, b->key);
   });
   return out;
 }

@@ -94,7 +94,7 @@ class SkillSchedule {
   // The items due by `dayEndUtcTicks`, earliest due day first, then lowest recall at
   // `nowUtcTicks`, then key. Leeches are never due.
   std::vector<const SkillItem*> Due(std::int64_t dayEndUtcTicks, std::int64_t nowUtcTicks) const;
-  // The leeches, most lapses first, then key.
+  // The leeches, most lapses first, then concepts, named mistakes and cells in that order, then key.
   std::vector<const SkillItem*> Leeches() const;
   // How many items were answered on the local day ending at `dayEndUtcTicks` while they were due.
   int ReviewedWhenDueOn(std::int64_t dayEndUtcTicks) const;

@@ -331,6 +331,46 @@ TEST(ReviewSession, AMissedScoreCellComesBackWithAnotherHandOfThatCell) {
   EXPECT_EQ(SkillsOfQuiz(g, again, Question::Score).back(), cell) << again;
 }
 
+// A leech's slow hand from the recall panel: a hand that tests it, through the practice flow; right,
+// the leech is back in review and due again, missed, it stays out and the panel says so.
+TEST(LeechHand, TheSlowHandTestsTheLeechAndARightAnswerBringsItBack) {
+  for (const bool right : {true, false}) {
+    SCOPED_TRACE(right ? "answered right" : "missed");
+    Game g;
+    g.ToTitle();
+    // Quiz 0's han: right ten days ago, then missed on eight days.
+    Played(g, 0, NowUtc(g) - 10 * kDay, true);
+    for (int day = 9; day >= 2; --day) Played(g, 0, NowUtc(g) - day * kDay);
+    const SkillSchedule* skills = g.game.director->Skills();
+    ASSERT_NE(skills, nullptr);
+    ASSERT_FALSE(skills->Leeches().empty());
+    const std::string key = skills->Leeches().front()->key;
+    ASSERT_TRUE(key.starts_with("yaku.")) << key;
+    for (const ReviewPick& p : Session(g)) EXPECT_NE(p.key, key) << "a leech is not reviewed";
+
+    ASSERT_TRUE(g.Press(TB::RECORD)) << g.lastError;
+    g.Advance(2 * kPastFade);
+    ASSERT_TRUE(g.Press(GameEnum::RecordCanvasButton::SHOW_RECALL)) << g.lastError;
+    g.Advance(kPastFade);
+    EXPECT_EQ(g.TextOf("leechLabel0"), SkillLabel(key));
+    EXPECT_EQ(g.TextOf("leechLapses0"), "8日忘れた");
+    ASSERT_TRUE(g.Press(GameEnum::RecordCanvasButton::LEECH_HAND_1)) << g.lastError;
+    g.Advance(2 * kPastFade);
+    ASSERT_EQ(g.CurrentScene(), Scene::QUIZ_FAN);
+    EXPECT_NE(Current(), 0) << "a hand not asked lately";
+    EXPECT_TRUE(Tests(g, Current(), key)) << Current();
+    if (!right) g.Answer(false);
+    g.FinishRight();
+    Next(g);
+    ASSERT_EQ(g.CurrentScene(), Scene::REVIEW_DONE);
+    EXPECT_EQ(g.TextOf("reviewDoneTitle"), "ゆっくり1問が終わりました");
+    const std::string label = SkillLabel(key);
+    EXPECT_EQ(g.TextOf("reviewDoneDetail"), right ? label + "：正解。復習に戻ります"
+                                                  : label + "：まだ苦手です。答えの内訳をもう一度見ておきましょう");
+    EXPECT_EQ(g.game.director->Skills()->Find(key)->leech, !right);
+  }
+}
+
 TEST(ReviewSession, LeavingForTheTitleEndsTheReview) {
   Game g;
   g.ToTitle();

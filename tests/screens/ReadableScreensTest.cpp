@@ -13,12 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "AnswerRows.h"
 #include "TextMetrics.h"
+#include "engine/DateTime.h"
 #include "platform/headless/Harness.h"
 #include "platform/sdl/Offscreen.h"
 #include "presentation/CommonQuizSetter.h"
 #include "quizdata/GameConverter.h"
 #include "quizdata/MahjongQuizDataManager.h"
+#include "records/SkillReview.h"
 #include "scene/GameHarness.h"
 #include "selection/CurrentQuizManager.h"
 #include "text/Text.h"
@@ -320,6 +323,47 @@ TEST_F(ReadableScreens, AFourYakuAnswerAndTheScoreTableAtPhoneAndLaptopSizes) {
 }
 
 // The other screens a learner reads, as they first open.
+// The recall panel with three leeches (a cell, a fu concept, a named mistake and the rest of quiz 0's
+// skills, lapsed on eight days after it was first answered right) and a page of recall rows, in
+// both languages, readable and pictured at both sizes.
+TEST_F(ReadableScreens, TheRecallPanelWithLeechesAtPhoneAndLaptopSizes) {
+  for (const tx::Language language : {tx::Language::Japanese, tx::Language::English}) {
+    SCOPED_TRACE(language == tx::Language::English ? "English" : "Japanese");
+    languageForRun_ = static_cast<int>(language);
+    Boot();
+    const QuizData& quiz = MahjongQuizDataManager::Instance()->quizDataList[0];
+    const auto fuMistakes = MistakeSkillsOf(Question::Fu, MistakeOutcomes(quiz, {}), Derive(quiz, {}),
+                                            GameEnum::Setting_FuAnswerType::FLOOR_FU);
+    ASSERT_FALSE(fuMistakes.empty());
+    const std::string mistake = fuMistakes.front().substr(std::string_view("mistake.").size());
+    constexpr std::int64_t kDay = eng::DateTime::kTicksPerDay;
+    const std::int64_t now = game().clock.NowUtc().Ticks();
+    std::int64_t attempt = 0;
+    // Missed, then right (learned), then missed on eight days; some other hands right for the list.
+    for (int day = -10; day <= -1; ++day) {
+      ++attempt;
+      for (const auto q : {eng::Question::Fan, eng::Question::Fu, eng::Question::Score}) {
+        support::Answer row(attempt, 0, q, day == -9);
+        row.At(now + day * kDay);
+        if (q == eng::Question::Fu && day != -9) row.mistake = mistake;
+        game().history().Add(row);
+      }
+      ++attempt;
+      for (const auto q : {eng::Question::Fan, eng::Question::Fu, eng::Question::Score}) {
+        game().history().Add(support::Answer(attempt, 1 + (day + 10) % 7, q, true).At(now + day * kDay));
+      }
+    }
+    Go(TB::RECORD);
+    Go(GameEnum::RecordCanvasButton::SHOW_RECALL);
+    ASSERT_TRUE(game().IsVisible("leechLabel2"));
+    EXPECT_TRUE(game().IsVisible("recallLabel6"));
+    ExpectReadable("recall with leeches");
+    const std::string lang = language == tx::Language::English ? "en" : "ja";
+    Picture("recall-leeches-" + lang, kPhone);
+    Picture("recall-leeches-" + lang, kLaptop);
+  }
+}
+
 TEST_F(ReadableScreens, TheMenusRecordsAndBrowsersAtPhoneAndLaptopSizes) { ExpectMenusReadable(); }
 
 // The same screens in English, whose texts run longer.
@@ -351,6 +395,9 @@ void ReadableScreens::ExpectMenusReadable() {
     if (s.button == TB::RECORD) {
       Go(GameEnum::RecordCanvasButton::SHOW_WEAK_POINTS);
       ExpectReadable("weak points");
+      Go(GameEnum::RecordCanvasButton::CLOSE_WEAK_POINTS);
+      Go(GameEnum::RecordCanvasButton::SHOW_RECALL);
+      ExpectReadable("recall, nothing answered");
     }
   }
   // A five-quiz time attack to its end.

@@ -116,9 +116,9 @@ GameObject& BuildRecallPanel(GameObject& content, RecordCanvasFacade& facade) {
     GameObject& button = MenuButton<RecordCanvasEvent>(panel, facade, leechButtons[i], "", {ui::kWidth / 2, y},
                                                        {660, kLeechHeight});
     row.row = &button;
-    row.label = &ui::MakeText(button, "leechLabel" + index, "", {-96, 20}, {440, 44}, ty::kBody, pal::kText,
+    row.label = &ui::MakeText(button, "leechLabel" + index, "", {-124, 20}, {380, 44}, ty::kBody, pal::kText,
                               eng::TextAlign::MiddleLeft, true);
-    row.lapses = &ui::MakeText(button, "leechLapses" + index, "", {214, 20}, {200, 44}, ty::kCaption, pal::kAccent,
+    row.lapses = &ui::MakeText(button, "leechLapses" + index, "", {184, 20}, {260, 44}, ty::kCaption, pal::kAccent,
                                eng::TextAlign::MiddleRight);
     row.detail = &ui::MakeText(button, "leechDetail" + index, "", {0, -22}, {628, 36}, ty::kCaption, pal::kText,
                                eng::TextAlign::MiddleLeft);
