@@ -199,7 +199,10 @@ void SkillSchedule::FeedMistakes(const eng::AnswerEntry& row, const QuizData& qu
     if (!row.mistake.empty() && MistakeFromKey(row.mistake)) Feed(MistakeSkillKey(row.mistake), row.answeredUtcTicks, false);
     return;
   }
-  if (mistakeItems_ == 0) return;
+  // After a miss in the same quiz the earlier answer has been shown, so a right one now proves
+  // nothing about a mistake that would have carried into it.
+  const bool missedBefore = open_ && open_->attempt == row.attempt && !open_->correct;
+  if (mistakeItems_ == 0 || missedBefore) return;
   if (!outcomes) outcomes = MistakeOutcomes(quiz, row.rules);
   for (const std::string& key :
        MistakeSkillsOf(row.question, *outcomes, answers, static_cast<GameEnum::Setting_FuAnswerType>(row.fuAnswerType))) {

@@ -2,7 +2,9 @@
 // with --now): the hands missed on the first day and the yaku their han questions tested come due,
 // are asked with hands not asked before (a missed hand itself once), never more than the day's
 // limit, and move out as they are answered right; on the days between the button is disabled, and
-// the stored record agrees with the history throughout.
+// the stored record agrees with the history throughout. Meanwhile two practice hands are missed
+// every morning until a skill lapsed on eight days is a leech: it leaves the due count, the record's
+// recall panel offers it, and its slow hand answered right brings it back.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,8 +12,10 @@
 #include <set>
 
 #include "Spawn.h"
+#include "Support.h"
 #include "engine/DateTime.h"
 #include "platform/sqlite/SqliteAnswerHistory.h"
+#include "records/SkillReview.h"
 
 namespace rsd::testing {
 namespace {
@@ -38,6 +42,25 @@ Script Quizzes(int count, const Script& each) {
   return s;
 }
 
+// The two hands a seeded practice run starts with, their han missed; then to the selection, shown.
+Script PracticeThenSelection() {
+  return Script()
+      .Wait(1.1)
+      .Then(support::StartNormalPractice())
+      .Then(Quizzes(2, MissThenRight()))
+      .Press("QuizCanvasButton.BACK_TO_TITLE")
+      .Wait(2.1)
+      .Press("TitleCanvasButton.START_PRACTICE")
+      .Wait(2.1)
+      .Dump();
+}
+
+// The store's local day (a fixed +09:00) as the app ends it.
+std::int64_t DayEnd(std::int64_t utcTicks) {
+  constexpr std::int64_t kOffset = 9 * eng::DateTime::kTicksPerHour;
+  return ((utcTicks + kOffset) / kDay + 1) * kDay - 1 - kOffset;
+}
+
 std::string Day(int d) {
   using namespace std::chrono;
   const year_month_day ymd{sys_days{year{2026} / December / 23} + days{d}};
@@ -58,14 +81,16 @@ class ReviewProcess : public ::testing::Test {
     eng::sqlite::SqliteStore store(data() / eng::sqlite::SqliteStore::kFileName);
     return eng::sqlite::SqliteAnswerHistory(store).Entries();
   }
-  // The review button's count in the first dump of a run (0 when disabled), or -1 when not found.
-  static int FirstCount(const ProcessResult& r) {
-    const std::string first = r.out.substr(0, r.out.find("currentGameScene", 1));
-    if (first.find("\t復習する問題なし\n") != std::string::npos) return 0;
-    const auto at = first.find("\t復習 ");
+  // The review button's count in the first (or last) dump of a run (0 when disabled), or -1 when
+  // not found.
+  static int CountIn(const std::string& dump) {
+    if (dump.find("\t復習する問題なし\n") != std::string::npos) return 0;
+    const auto at = dump.find("\t復習 ");
     if (at == std::string::npos) return -1;
-    return std::atoi(first.c_str() + at + std::string("\t復習 ").size());
+    return std::atoi(dump.c_str() + at + std::string("\t復習 ").size());
   }
+  static int FirstCount(const ProcessResult& r) { return CountIn(r.out.substr(0, r.out.find("currentGameScene", 1))); }
+  static int LastCount(const ProcessResult& r) { return CountIn(r.out.substr(r.out.rfind("currentGameScene"))); }
   static bool LastShows(const ProcessResult& r, const std::string& label) {
     const auto last = r.out.rfind("currentGameScene\tSELECT_PRACTICE");
     return last != std::string::npos && r.out.find("\t" + label + "\n", last) != std::string::npos;
@@ -105,16 +130,87 @@ TEST_F(ReviewProcess, FortyDaysOfReviewOnOneStore) {
   std::set<int> missedOnDay0;
   for (const auto& row : seeded) missedOnDay0.insert(row.quizNumber);
 
+  // The schedule as the app replays it, taken in day by day.
+  const auto& bank = support::ShippedBankQuizzes();
+  ASSERT_GT(bank.size(), 12000u);
+  SkillSchedule skills(kDefaultTargetRetention, DayEnd);
+  const SkillBankIndex index(bank, DrillRules{});
+  int leechDay = 0;
+  std::string leech;
+  int leftOnDay1 = 0;
+
   std::vector<int> counts(kDays, 0);
   std::set<int> handsBack;  // the day-0 hands asked again
   for (int d = 1; d < kDays; ++d) {
     SCOPED_TRACE("day " + std::to_string(d));
-    const ProcessResult look = Run(d, ToSelection());
+    const bool practising = leechDay == 0;
+    const ProcessResult look = Run(d, practising ? PracticeThenSelection() : ToSelection());
     ASSERT_EQ(look.exitCode, 0) << look.err;
-    const int n = FirstCount(look);
+    int n = FirstCount(look);
     ASSERT_GE(n, 0) << look.out;
     ASSERT_LE(n, kDailyLimit);
     counts[static_cast<std::size_t>(d)] = n;
+    skills.Update(History(), bank);
+    // What the morning's practice answered while due counts toward the day's limit.
+    if (d == 1) leftOnDay1 = kDailyLimit - skills.ReviewedWhenDueOn(DayEnd(History().back().answeredUtcTicks));
+    if (practising && !skills.Leeches().empty()) {
+      // Lapsed on its eighth day: today's review is left for tomorrow, so the leech is due then.
+      leechDay = d;
+      leech = skills.Leeches().front()->key;
+      EXPECT_GE(skills.Leeches().front()->leechLapses, kLeechLapses);
+      continue;
+    }
+    ASSERT_TRUE(leechDay > 0 || d < 25) << "eight days of lapses made no leech";
+    if (leechDay > 0 && d == leechDay + 1) {
+      SCOPED_TRACE("the leech " + leech);
+      const auto history = History();
+      // 09:00 at +09:00, and the few seconds to the selection.
+      const std::int64_t now = eng::DateTime::FromCivil(2026, 12, 23).Ticks() + d * kDay + 3 * eng::DateTime::kTicksPerSecond;
+      const std::int64_t todayEnd = DayEnd(now);
+      const SkillItem* item = skills.Find(leech);
+      ASSERT_NE(item, nullptr);
+      ASSERT_TRUE(item->leech);
+      EXPECT_LE(item->dueUtcTicks, todayEnd) << "due today, were it not a leech";
+      const auto due = skills.Due(todayEnd, now);
+      EXPECT_TRUE(std::none_of(due.begin(), due.end(), [&](const SkillItem* i) { return i->key == leech; }));
+      // The button counts what the schedule without the leech asks, though a fresh hand could ask it.
+      const int left = kDailyLimit - skills.ReviewedWhenDueOn(todayEnd);
+      const auto avoid = RecentlyAsked(history, now);
+      const auto seed = static_cast<std::uint64_t>(todayEnd);
+      EXPECT_EQ(static_cast<int>(PickReviewHands(due, index, avoid, seed, left).size()), n);
+      const auto would = PickReviewHands({item}, index, avoid, seed, 1);
+      EXPECT_EQ(would.size(), 1u) << "no fresh hand tests " << leech;
+
+      // The recall panel offers it; its slow hand, answered right, brings it back into review.
+      const std::string label = SkillLabel(leech);
+      const ProcessResult offered = Run(d, support::ToRecord()
+                                               .Press("RecordCanvasButton.SHOW_RECALL")
+                                               .Wait(1.1)
+                                               .Dump()
+                                               .Press("RecordCanvasButton.LEECH_HAND_1")
+                                               .Wait(2.1)
+                                               .Then(AllRight())
+                                               .Press("QuizCanvasButton.NEXT_QUIZ")
+                                               .Wait(2.1)
+                                               .Dump()
+                                               .Press("QuizCanvasButton.BACK_TO_SELECT_PRACTICE")
+                                               .Wait(2.1)
+                                               .Dump());
+      ASSERT_EQ(offered.exitCode, 0) << offered.err;
+      EXPECT_NE(offered.out.find("leechLabel0\t" + label + "\n"), std::string::npos) << offered.out;
+      EXPECT_NE(offered.out.find("reviewDoneDetail\t" + label + "：正解。復習に戻ります\n"), std::string::npos);
+      const auto after = History();
+      ASSERT_EQ(after.size(), history.size() + 3u);
+      const auto& tested = index.HandsTesting(leech);
+      EXPECT_NE(std::find(tested.begin(), tested.end(), after.back().quizNumber), tested.end())
+          << after.back().quizNumber << " does not test " << leech;
+      skills.Update(after, bank);
+      EXPECT_FALSE(skills.Find(leech)->leech);
+      n = LastCount(offered);
+      ASSERT_GE(n, 0);
+      ASSERT_LE(n, kDailyLimit);
+      counts[static_cast<std::size_t>(d)] = n;
+    }
     if (n == 0) {
       // A disabled button takes no press and changes nothing.
       const std::size_t rows = History().size();
@@ -139,22 +235,29 @@ TEST_F(ReviewProcess, FortyDaysOfReviewOnOneStore) {
     ASSERT_EQ(after.size(), before.size() + 3u * static_cast<std::size_t>(n));
     // Each hand once; a hand asked in the last week only as a missed hand's own review, once.
     std::map<int, std::int64_t> lastAsked;
-    for (const auto& row : before) lastAsked[row.quizNumber] = row.answeredUtcTicks;
+    std::map<int, bool> lastMissed;  // whether the quiz's latest attempt had a miss
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      const auto& row = before[i];
+      if (i == 0 || before[i - 1].attempt != row.attempt) lastMissed[row.quizNumber] = false;
+      lastAsked[row.quizNumber] = row.answeredUtcTicks;
+      lastMissed[row.quizNumber] = lastMissed[row.quizNumber] || !row.correct;
+    }
     std::set<int> today;
     for (std::size_t i = before.size(); i < after.size(); i += 3) {
       const int quiz = after[i].quizNumber;
       EXPECT_TRUE(today.insert(quiz).second) << quiz << " asked twice";
-      const bool ownReview = missedOnDay0.contains(quiz) && handsBack.insert(quiz).second;
+      if (missedOnDay0.contains(quiz)) handsBack.insert(quiz);
       const auto seen = lastAsked.find(quiz);
-      if (seen == lastAsked.end() || ownReview) continue;
+      if (seen == lastAsked.end() || lastMissed[quiz]) continue;
       EXPECT_GE(after[i].answeredUtcTicks - seen->second, 7 * kDay) << quiz << " asked again within the week";
     }
     if (d % 10 == 0) ExpectRecordAgrees(d);
   }
-  // More was due on the first day than its limit; every missed hand came back once; and with
+  // More was due on the first day than what its limit left; every missed hand came back once; and with
   // every review answered right the work drained to days with nothing due.
-  EXPECT_EQ(counts[1], kDailyLimit);
+  EXPECT_EQ(counts[1], leftOnDay1);
   EXPECT_EQ(handsBack, missedOnDay0);
+  EXPECT_GT(leechDay, 0);
   // With every review answered right the work thins out: fewer in the last ten days than in the
   // first ten, and days with nothing due.
   int first = 0, last = 0, idle = 0;
