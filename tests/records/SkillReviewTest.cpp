@@ -265,6 +265,18 @@ TEST(SkillReview, ANamedMistakeIsAScheduledSkillWithHandsThatProvokeIt) {
   EXPECT_EQ(s.Find(skill)->reviews, 2);
   EXPECT_EQ(s.Find(skill)->memory, fsrs::Next(fsrs::First(fsrs::Grade::Again), 2, fsrs::Grade::Good));
   EXPECT_EQ(s.Find("mistake.fu.no_such_mistake"), nullptr);
+  // After a miss in the same quiz the fu was shown: a right score answer there proves nothing.
+  const auto scoreMistakes = MistakeSkillsOf(Question::Score, outcomes, right, E::Setting_FuAnswerType::FLOOR_FU);
+  ASSERT_NE(std::find(scoreMistakes.begin(), scoreMistakes.end(), skill), scoreMistakes.end());
+  {
+    history.push_back(Row(5, 0, eng::Question::Fu, false, kT0 + 4 * kDay));
+    history.push_back(Row(5, 0, eng::Question::Score, true, kT0 + 4 * kDay));
+    s.Update(history, bank);
+    EXPECT_EQ(s.Find(skill)->reviews, 2);
+    history.push_back(Row(6, 0, eng::Question::Score, true, kT0 + 5 * kDay));
+    s.Update(history, bank);
+    EXPECT_EQ(s.Find(skill)->reviews, 3) << "a quiz without a miss before it does";
+  }
 
   const SkillBankIndex index(bank, DrillRules{});
   const auto& hands = index.HandsTesting(skill);
