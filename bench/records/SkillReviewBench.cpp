@@ -37,6 +37,25 @@ void BM_SkillReplayOver100000Answers(benchmark::State& state) {
 }
 BENCHMARK(BM_SkillReplayOver100000Answers)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
+// The same with a named mistake behind every wrong press: from the first one on, each right
+// quiz re-scores its hand's mistakes once to grade the mistakes made.
+void BM_SkillReplayOver100000AnswersWithMistakes(benchmark::State& state) {
+  const auto& bank = TheBank();
+  if (bank.empty()) return state.SkipWithError("no quiz bank");
+  auto history = History(bank.size());
+  const char* kinds[] = {"fu.open_as_concealed", "fu.closed_ron_missed", "score.dealer_table", "han.dora_missed.52"};
+  std::size_t n = 0;
+  for (auto& row : history) {
+    if (!row.correct) row.mistake = kinds[n++ % 4];
+  }
+  for (auto _ : state) {
+    rsd::SkillSchedule s;
+    s.Update(history, bank);
+    benchmark::DoNotOptimize(s.Items().size());
+  }
+}
+BENCHMARK(BM_SkillReplayOver100000AnswersWithMistakes)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
 // What opening the selection costs once a run has replayed the history: one more quiz taken in,
 // the due skills ranked, today's reviews counted and the session's size found.
 void BM_ReviewDueCountOver100000Answers(benchmark::State& state) {
