@@ -139,32 +139,57 @@ TEST_F(ReviewProcess, FortyDaysOfReviewOnOneStore) {
   std::string leech;
   int leftOnDay1 = 0;
 
+  // The hands the review asks at day `d`'s start, worked out beside the app from the stored
+  // history: the same skills due, the same fresh hands, the same limit.
+  const auto Predicted = [&](int d) {
+    const auto history = History();
+    skills.Update(history, bank);
+    const std::int64_t now = eng::DateTime::FromCivil(2026, 12, 23).Ticks() + d * kDay + 3 * eng::DateTime::kTicksPerSecond;
+    const std::int64_t todayEnd = DayEnd(now);
+    const int left = std::max(0, kDailyLimit - skills.ReviewedWhenDueOn(todayEnd));
+    std::vector<int> hands;
+    for (const ReviewPick& p :
+         PickReviewHands(skills.Due(todayEnd, now), index, RecentlyAsked(history, now), static_cast<std::uint64_t>(todayEnd), left)) {
+      hands.push_back(p.quizNumber);
+    }
+    return hands;
+  };
+
   std::vector<int> counts(kDays, 0);
   std::set<int> handsBack;  // the day-0 hands asked again
   for (int d = 1; d < kDays; ++d) {
     SCOPED_TRACE("day " + std::to_string(d));
+    // While no leech has formed, the morning's practice comes first, and the count after it is read
+    // from that run; on the other days it is predicted and the review's own run must show it.
     const bool practising = leechDay == 0;
-    const ProcessResult look = Run(d, practising ? PracticeThenSelection() : ToSelection());
-    ASSERT_EQ(look.exitCode, 0) << look.err;
-    int n = FirstCount(look);
-    ASSERT_GE(n, 0) << look.out;
+    int n = -1;
+    std::vector<int> expected;  // the hands in the order asked, where predicted
+    if (practising) {
+      const ProcessResult look = Run(d, PracticeThenSelection());
+      ASSERT_EQ(look.exitCode, 0) << look.err;
+      n = FirstCount(look);
+      skills.Update(History(), bank);
+      // What the morning's practice answered while due counts toward the day's limit.
+      if (d == 1) leftOnDay1 = kDailyLimit - skills.ReviewedWhenDueOn(DayEnd(History().back().answeredUtcTicks));
+      if (!skills.Leeches().empty()) {
+        // Lapsed on its eighth day: today's review is left for tomorrow, so the leech is due then.
+        leechDay = d;
+        leech = skills.Leeches().front()->key;
+        EXPECT_GE(skills.Leeches().front()->leechLapses, kLeechLapses);
+        counts[static_cast<std::size_t>(d)] = n;
+        continue;
+      }
+      ASSERT_LT(d, 25) << "eight days of lapses made no leech";
+    } else {
+      expected = Predicted(d);
+      n = static_cast<int>(expected.size());
+    }
+    ASSERT_GE(n, 0);
     ASSERT_LE(n, kDailyLimit);
     counts[static_cast<std::size_t>(d)] = n;
-    skills.Update(History(), bank);
-    // What the morning's practice answered while due counts toward the day's limit.
-    if (d == 1) leftOnDay1 = kDailyLimit - skills.ReviewedWhenDueOn(DayEnd(History().back().answeredUtcTicks));
-    if (practising && !skills.Leeches().empty()) {
-      // Lapsed on its eighth day: today's review is left for tomorrow, so the leech is due then.
-      leechDay = d;
-      leech = skills.Leeches().front()->key;
-      EXPECT_GE(skills.Leeches().front()->leechLapses, kLeechLapses);
-      continue;
-    }
-    ASSERT_TRUE(leechDay > 0 || d < 25) << "eight days of lapses made no leech";
     if (leechDay > 0 && d == leechDay + 1) {
       SCOPED_TRACE("the leech " + leech);
       const auto history = History();
-      // 09:00 at +09:00, and the few seconds to the selection.
       const std::int64_t now = eng::DateTime::FromCivil(2026, 12, 23).Ticks() + d * kDay + 3 * eng::DateTime::kTicksPerSecond;
       const std::int64_t todayEnd = DayEnd(now);
       const SkillItem* item = skills.Find(leech);
@@ -173,17 +198,19 @@ TEST_F(ReviewProcess, FortyDaysOfReviewOnOneStore) {
       EXPECT_LE(item->dueUtcTicks, todayEnd) << "due today, were it not a leech";
       const auto due = skills.Due(todayEnd, now);
       EXPECT_TRUE(std::none_of(due.begin(), due.end(), [&](const SkillItem* i) { return i->key == leech; }));
-      // The button counts what the schedule without the leech asks, though a fresh hand could ask it.
-      const int left = kDailyLimit - skills.ReviewedWhenDueOn(todayEnd);
-      const auto avoid = RecentlyAsked(history, now);
-      const auto seed = static_cast<std::uint64_t>(todayEnd);
-      EXPECT_EQ(static_cast<int>(PickReviewHands(due, index, avoid, seed, left).size()), n);
-      const auto would = PickReviewHands({item}, index, avoid, seed, 1);
-      EXPECT_EQ(would.size(), 1u) << "no fresh hand tests " << leech;
+      // Left out of the count (predicted as the app counts, and checked against its button below),
+      // though a fresh hand could ask it.
+      EXPECT_EQ(PickReviewHands({item}, index, RecentlyAsked(history, now), static_cast<std::uint64_t>(todayEnd), 1).size(),
+                1u)
+          << "no fresh hand tests " << leech;
 
       // The recall panel offers it; its slow hand, answered right, brings it back into review.
       const std::string label = SkillLabel(leech);
-      const ProcessResult offered = Run(d, support::ToRecord()
+      const ProcessResult offered = Run(d, ToSelection()
+                                               .Press("SelectPracticeCanvasButton.BACK_TO_TITLE")
+                                               .Wait(2.1)
+                                               .Press("TitleCanvasButton.RECORD")
+                                               .Wait(2.1)
                                                .Press("RecordCanvasButton.SHOW_RECALL")
                                                .Wait(1.1)
                                                .Dump()
@@ -193,10 +220,13 @@ TEST_F(ReviewProcess, FortyDaysOfReviewOnOneStore) {
                                                .Press("QuizCanvasButton.NEXT_QUIZ")
                                                .Wait(2.1)
                                                .Dump()
-                                               .Press("QuizCanvasButton.BACK_TO_SELECT_PRACTICE")
+                                               .Press("QuizCanvasButton.BACK_TO_TITLE")
+                                               .Wait(2.1)
+                                               .Press("TitleCanvasButton.START_PRACTICE")
                                                .Wait(2.1)
                                                .Dump());
       ASSERT_EQ(offered.exitCode, 0) << offered.err;
+      EXPECT_EQ(FirstCount(offered), n) << "the leech is not counted";
       EXPECT_NE(offered.out.find("leechLabel0\t" + label + "\n"), std::string::npos) << offered.out;
       EXPECT_NE(offered.out.find("reviewDoneDetail\t" + label + "：正解。復習に戻ります\n"), std::string::npos);
       const auto after = History();
@@ -206,15 +236,16 @@ TEST_F(ReviewProcess, FortyDaysOfReviewOnOneStore) {
           << after.back().quizNumber << " does not test " << leech;
       skills.Update(after, bank);
       EXPECT_FALSE(skills.Find(leech)->leech);
-      n = LastCount(offered);
-      ASSERT_GE(n, 0);
-      ASSERT_LE(n, kDailyLimit);
+      expected = Predicted(d);
+      n = static_cast<int>(expected.size());
+      EXPECT_EQ(LastCount(offered), n);
       counts[static_cast<std::size_t>(d)] = n;
     }
     if (n == 0) {
       // A disabled button takes no press and changes nothing.
       const std::size_t rows = History().size();
       const ProcessResult refused = Run(d, ToSelection().Press("SelectPracticeCanvasButton.REVIEW"));
+      EXPECT_EQ(FirstCount(refused), 0) << refused.out;
       EXPECT_NE(refused.exitCode, 0);
       EXPECT_EQ(History().size(), rows);
       continue;
@@ -229,6 +260,7 @@ TEST_F(ReviewProcess, FortyDaysOfReviewOnOneStore) {
                                             .Wait(2.1)
                                             .Dump());
     ASSERT_EQ(review.exitCode, 0) << review.err;
+    ASSERT_EQ(FirstCount(review), n) << "the button counts what the schedule asks";
     EXPECT_NE(review.out.find("reviewDoneTitle\t今日の復習はすべて終わりました\n"), std::string::npos);
     EXPECT_TRUE(LastShows(review, "復習する問題なし")) << "today's work is done";
     const auto after = History();
@@ -243,13 +275,18 @@ TEST_F(ReviewProcess, FortyDaysOfReviewOnOneStore) {
       lastMissed[row.quizNumber] = lastMissed[row.quizNumber] || !row.correct;
     }
     std::set<int> today;
+    std::vector<int> asked;
     for (std::size_t i = before.size(); i < after.size(); i += 3) {
       const int quiz = after[i].quizNumber;
+      asked.push_back(quiz);
       EXPECT_TRUE(today.insert(quiz).second) << quiz << " asked twice";
       if (missedOnDay0.contains(quiz)) handsBack.insert(quiz);
       const auto seen = lastAsked.find(quiz);
       if (seen == lastAsked.end() || lastMissed[quiz]) continue;
       EXPECT_GE(after[i].answeredUtcTicks - seen->second, 7 * kDay) << quiz << " asked again within the week";
+    }
+    if (!expected.empty()) {
+      EXPECT_EQ(asked, expected) << "the hands the schedule picks, in its order";
     }
     if (d % 10 == 0) ExpectRecordAgrees(d);
   }
