@@ -299,31 +299,62 @@ int SkillSchedule::ReviewedWhenDueOn(std::int64_t dayEndUtcTicks) const {
 // ---- the bank ----
 
 SkillBankIndex::SkillBankIndex(const std::vector<QuizData>& bank, const DrillRules& rules)
-    : rules_(rules), built_(true), askable_(bank.size(), false) {
+    : rules_(rules), built_(true), bank_(&bank), askable_(bank.size(), false) {
   for (std::size_t n = 0; n < bank.size(); ++n) {
     const QuizData& quiz = bank[n];
     if (DeriveFan(quiz, rules.houseRules).fanSum <= 0) continue;  // never asked under these rules
     askable_[n] = true;
     const QuizAnswers answers = Derive(quiz, rules.houseRules);
-    const std::vector<MistakeOutcome> outcomes = MistakeOutcomes(quiz, rules.houseRules);
-    std::vector<std::string> mistakes;
     for (const Question question : {Question::Fan, Question::Fu, Question::Score}) {
       if (!rules.asked.Asks(question)) continue;
       for (std::string& key : SkillsOf(question, quiz, answers, rules.fuAnswerType)) {
         hands_[std::move(key)].push_back(static_cast<int>(n));
       }
-      for (std::string& key : MistakeSkillsOf(question, outcomes, answers, rules.fuAnswerType)) {
-        if (std::find(mistakes.begin(), mistakes.end(), key) == mistakes.end()) mistakes.push_back(std::move(key));
-      }
     }
-    for (std::string& key : mistakes) hands_[std::move(key)].push_back(static_cast<int>(n));
   }
 }
 
 const std::vector<int>& SkillBankIndex::HandsTesting(std::string_view key) const {
   static const std::vector<int> none;
+  if (IsMistakeSkillKey(key)) {
+    auto [it, added] = mistakeHands_.try_emplace(std::string(key));
+    if (added) {
+      for (int n = 0; n < static_cast<int>(askable_.size()); ++n) {
+        const auto& keys = MistakeSkillsOfHand(n);
+        if (std::find(keys.begin(), keys.end(), key) != keys.end()) it->second.push_back(n);
+      }
+    }
+    return it->second;
+  }
   const auto it = hands_.find(std::string(key));
   return it == hands_.end() ? none : it->second;
+}
+
+const std::vector<std::string>& SkillBankIndex::MistakeSkillsOfHand(int quizNumber) const {
+  auto [it, added] = mistakesOfHand_.try_emplace(quizNumber);
+  if (!added || !Askable(quizNumber) || bank_ == nullptr) return it->second;
+  const QuizData& quiz = (*bank_)[static_cast<std::size_t>(quizNumber)];
+  const QuizAnswers answers = Derive(quiz, rules_.houseRules);
+  const std::vector<MistakeOutcome> outcomes = MistakeOutcomes(quiz, rules_.houseRules);
+  for (const Question question : {Question::Fan, Question::Fu, Question::Score}) {
+    if (!rules_.asked.Asks(question)) continue;
+    for (std::string& key : MistakeSkillsOf(question, outcomes, answers, rules_.fuAnswerType)) {
+      if (std::find(it->second.begin(), it->second.end(), key) == it->second.end()) it->second.push_back(std::move(key));
+    }
+  }
+  return it->second;
+}
+
+std::optional<int> SkillBankIndex::ProvokingHand(std::string_view key, std::size_t start,
+                                                 const std::function<bool(int)>& skip) const {
+  const std::size_t size = askable_.size();
+  for (std::size_t i = 0; i < size; ++i) {
+    const int n = static_cast<int>((start + i) % size);
+    if (!askable_[static_cast<std::size_t>(n)] || (skip && skip(n))) continue;
+    const auto& keys = MistakeSkillsOfHand(n);
+    if (std::find(keys.begin(), keys.end(), key) != keys.end()) return n;
+  }
+  return std::nullopt;
 }
 
 bool SkillBankIndex::Askable(int quizNumber) const {
@@ -381,6 +412,15 @@ std::vector<ReviewPick> PickReviewHands(const std::vector<const SkillItem*>& due
     if (IsHandKey(item->key)) {
       const int n = HandNumber(item->key);
       if (index.Askable(n) && used.insert(n).second) picks.push_back({n, item->key});
+      continue;
+    }
+    if (IsMistakeSkillKey(item->key)) {
+      // Found by re-scoring hands from a drawn place on, so a review pays only for what it asks.
+      const auto n = index.ProvokingHand(item->key, static_cast<std::size_t>(Draw(seed, item->key) % (1u << 30)),
+                                         [&](int h) { return avoid.contains(h) || used.contains(h); });
+      if (!n) continue;
+      used.insert(*n);
+      picks.push_back({*n, item->key});
       continue;
     }
     fresh.clear();

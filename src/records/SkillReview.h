@@ -10,6 +10,7 @@
 // that matched the mistake grades it Again, and a right answer to a question the mistake would
 // have changed grades it Good.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -124,21 +125,31 @@ class SkillSchedule {
 };
 
 // The bank hands that test each skill under one set of drill rules (questions asked, house
-// rules, fu answer), built with one derivation per hand; hands without a yaku are left out.
+// rules, fu answer), built with one derivation per hand; hands without a yaku are left out. The
+// bank must outlive the index. A named mistake's hands need every hand re-scored with each
+// mistake, ten times a derivation, so they are found only as asked, and each hand's once.
 class SkillBankIndex {
  public:
   SkillBankIndex() = default;
   SkillBankIndex(const std::vector<QuizData>& bank, const DrillRules& rules);
+  // For a named mistake the whole bank is re-scored on the first call (a tenth of a second).
   const std::vector<int>& HandsTesting(std::string_view key) const;
+  // The first askable hand from `start` on (wrapping round the bank) where mistake skill `key`
+  // would change an asked answer, passing over those `skip` names; none when no hand does.
+  std::optional<int> ProvokingHand(std::string_view key, std::size_t start, const std::function<bool(int)>& skip) const;
   bool Askable(int quizNumber) const;
   const DrillRules& Rules() const { return rules_; }
   bool Built() const { return built_; }
 
  private:
+  const std::vector<std::string>& MistakeSkillsOfHand(int quizNumber) const;
   DrillRules rules_;
   bool built_ = false;
+  const std::vector<QuizData>* bank_ = nullptr;
   std::unordered_map<std::string, std::vector<int>> hands_;
   std::vector<bool> askable_;
+  mutable std::unordered_map<int, std::vector<std::string>> mistakesOfHand_;
+  mutable std::unordered_map<std::string, std::vector<int>> mistakeHands_;
 };
 
 // The quiz numbers of the latest `attempts` recorded quizzes and of every quiz answered less than
