@@ -234,7 +234,7 @@ class AddressFollowsQuiz : public eng::Behaviour {
     if (quiz == shown_) return;
     shown_ = quiz;
     const std::string hash = quiz >= 0 ? rsd::QuizLinkAddress("", quiz) : std::string();
-    EM_ASM({ if (Module['rsdShowQuizInAddress']) Module['rsdShowQuizInAddress'](UTF8ToString($0)); }, hash.c_str());
+    eng::web::ShowInAddress(hash);
   }
 
  private:

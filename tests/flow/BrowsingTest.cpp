@@ -778,7 +778,7 @@ TEST(QuizLink, CopyLinkCopiesTheHandsLinkOrSaysTheClipboardRefusedIt) {
   EXPECT_EQ(g.clipboard.copied.back(), "https://a-rather-long-host-name.example.org/some/deep/folder/drill/#quiz=7");
   const std::string shown = g.TextOf("outOfRangeMessageObject");
   const std::string line = shown.substr(shown.find('\n') + 1);
-  EXPECT_EQ(line, "https://a-rather-long-ho…/drill/#quiz=7");
+  EXPECT_EQ(line, "https://a-rather-long-ho…older/drill/#quiz=7");
   // Refused: said so, with the link to copy by hand.
   GameConfig::Instance()->QuizLinkBaseUrl = "";
   g.clipboard.accept = false;

@@ -267,15 +267,15 @@ async function quizLinkChecks() {
     const fromPractice = await until('No.12175 from practice', async () => (await shownQuiz()) === 'No.12175' ? 'No.12175' : '', 20).catch(shownQuiz);
     check(fromPractice === 'No.12175', `a link pasted during a practice quiz leaves it and opens its quiz (${fromPractice})`);
 
-    // Bad numbers: the title, with the browser's message.
+    // Bad numbers: the title, with the browser's message; from here on a desktop window (a change
+    // from a mobile viewport loads the page afresh).
+    await p.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1 });
     for (const bad of ['#quiz=0', '#quiz=12176', '#quiz=abc', '#quiz=12x']) {
       await p.goto(url + bad);
       await p.reload();
       const message = await until(`the title for ${bad}`, async () => (await on('rsd_scene')) === 'TITLE' ? on('rsd_label', 'quizLinkMessageText') : '', 60).catch(() => '');
       check(message === outOfRange, `${bad} opens the title with the out-of-range message ("${message}")`);
     }
-    await settle(1000);
-    await p.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1 });
     await settle(1000);
     await p.screenshot({ path: path.join(out, 'web-quiz-link-bad.png') });
     await p.evaluate(() => { location.hash = '#quiz=5'; });

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engagement/ScreenshotShare.h"
 #include "flow/BrowsingScreens.h"
 #include "flow/FlowServices.h"
 #include "flow/QuizScreens.h"
@@ -15,7 +16,6 @@
 #include "quizdata/MahjongQuizDataManager.h"
 #include "scoring/ScoreTable.h"
 #include "selection/CurrentQuizManager.h"
-#include "engagement/ScreenshotShare.h"
 #include "text/Text.h"
 #include "uikit/sound/Sound.h"
 

@@ -144,6 +144,9 @@ class WebPlatform {
   WebShare share;
   WebClipboard clipboard;
 };
+// Puts `hash` ("#quiz=12", or "" for none) in the address bar without a navigation (no hashchange).
+void ShowInAddress(const std::string& hash);
+
 // Says on the canvas (and to a screen reader) that the offline copy holds a new version.
 void ShowNewVersionReady(eng::sdl::Toast& toast, const std::string& text);
 
