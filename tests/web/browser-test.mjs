@@ -220,6 +220,16 @@ async function quizLinkChecks() {
     const [x, y] = where.split(' ').map(Number);
     await p.mouse.click(x, y);
   };
+  // A press taken for sure on a loaded machine, where a fade can outlast its two seconds: pressed
+  // again while the screen has not changed (a press during the change is dropped, never doubled).
+  const leave = async (name) => {
+    const before = await on('rsd_scene');
+    for (let i = 0; i < 10 && (await on('rsd_scene')) === before; i += 1) {
+      if (await on('rsd_locate', name)) await at(name);
+      await until(`the screen after ${name}`, async () => (await on('rsd_scene')) !== before, 4).catch(() => '');
+    }
+    await settle();
+  };
   const shownQuiz = async () => (await on('rsd_scene')) === 'QUIZ_VIEW' ? on('rsd_label', 'quizNumberText') : '';
   const outOfRange = '1〜12,175の番号を入力してください';
   try {
@@ -257,14 +267,12 @@ async function quizLinkChecks() {
     await p.evaluate(() => { location.hash = '#quiz=77'; });
     const moved = await until('No.77 after the hash changed', async () => (await shownQuiz()) === 'No.77' ? 'No.77' : '', 10).catch(shownQuiz);
     check(moved === 'No.77', `a second link in the same tab moves the browser to its quiz (${moved})`);
-    await at('QuizViewButton.BACK');
-    await settle();
-    await at('TitleCanvasButton.START_PRACTICE');
-    await settle();
-    await at('SelectPracticeCanvasButton.NORMAL_PRACTICE');
-    await until('a practice question', async () => /^QUIZ_/.test(await on('rsd_scene')), 10);
+    await leave('QuizViewButton.BACK');
+    await leave('TitleCanvasButton.START_PRACTICE');
+    await leave('SelectPracticeCanvasButton.NORMAL_PRACTICE');
+    await until('a practice question', async () => /^QUIZ_/.test(await on('rsd_scene')), 20);
     await p.evaluate(() => { location.hash = '#quiz=12175'; });
-    const fromPractice = await until('No.12175 from practice', async () => (await shownQuiz()) === 'No.12175' ? 'No.12175' : '', 20).catch(shownQuiz);
+    const fromPractice = await until('No.12175 from practice', async () => (await shownQuiz()) === 'No.12175' ? 'No.12175' : '', 40).catch(shownQuiz);
     check(fromPractice === 'No.12175', `a link pasted during a practice quiz leaves it and opens its quiz (${fromPractice})`);
 
     // Bad numbers: the title, with the browser's message; from here on a desktop window (a change
