@@ -2,6 +2,8 @@
 // quiz browser's number entry and stepping, entered from the title and left back to it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <type_traits>
@@ -786,6 +788,32 @@ TEST(QuizLink, CopyLinkCopiesTheHandsLinkOrSaysTheClipboardRefusedIt) {
   EXPECT_EQ(g.TextOf("outOfRangeMessageObject"), "クリップボードにコピーできませんでした\n#quiz=7");
   ASSERT_TRUE(g.Press(VB::NEXT_QUIZ));
   EXPECT_FALSE(g.MessageShown());
+}
+
+TEST(QuizLink, AnAnswersShareLinksToTheHandAnsweredAndTheTitlesShareToNone) {
+  Game g;
+  g.ToTitle();
+  GameConfig::Instance()->QuizLinkBaseUrl = "https://example.org/drill/";
+  g.capture.writer = [](const std::filesystem::path& file) {
+    std::ofstream(file) << "png";
+    return true;
+  };
+  g.ToPractice();
+  g.FinishRight();
+  ASSERT_EQ(g.CurrentScene(), Scene::SHOW_ANSWER);
+  const int quiz = CurrentQuizManager::Instance()->currentQuizNumber;
+  ASSERT_TRUE(g.Press(GameEnum::QuizCanvasButton::SHOW_ANSWER)) << g.lastError;  // shares once the answer is out
+  g.Advance(0.1);
+  ASSERT_EQ(g.share.calls.size(), 1u);
+  const std::string line = "\nこの問題（No." + std::to_string(quiz + 1) + "）: https://example.org/drill/#quiz=" +
+                           std::to_string(quiz + 1);
+  EXPECT_TRUE(g.share.calls[0].text.ends_with(line)) << g.share.calls[0].text;
+  ASSERT_TRUE(g.Press(GameEnum::QuizCanvasButton::BACK_TO_TITLE)) << g.lastError;
+  g.Advance(2 * kPastFade);
+  ASSERT_TRUE(g.Press(TB::SHARE_THIS_APP)) << g.lastError;
+  g.Advance(0.1);
+  ASSERT_EQ(g.share.calls.size(), 2u);
+  EXPECT_EQ(g.share.calls[1].text.find("#quiz="), std::string::npos) << g.share.calls[1].text;
 }
 
 }  // namespace
