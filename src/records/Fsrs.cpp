@@ -9,7 +9,7 @@ namespace {
 double G(Grade grade) { return static_cast<double>(static_cast<int>(grade)); }
 
 double ClampDifficulty(double d) { return std::clamp(d, kMinDifficulty, kMaxDifficulty); }
-double ClampStability(double s) { return std::max(s, kMinStability); }
+double ClampStability(double s) { return std::clamp(s, kMinStability, kMaxStability); }
 
 }  // namespace
 
@@ -53,7 +53,8 @@ double ForgetStability(double difficulty, double stability, double r, const Para
 
 double ShortTermStability(double stability, Grade grade, const Parameters& p) {
   double increase = std::exp(p.w[17] * (G(grade) - 3.0 + p.w[18])) * std::pow(stability, -p.w[19]);
-  if (grade >= Grade::Good) increase = std::max(increase, 1.0);
+  // Any pass, Hard included, as in the model the default parameters were fitted with.
+  if (grade >= Grade::Hard) increase = std::max(increase, 1.0);
   return ClampStability(stability * increase);
 }
 

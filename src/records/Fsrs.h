@@ -19,6 +19,7 @@ struct Parameters {
 };
 
 inline constexpr double kMinStability = 0.001;
+inline constexpr double kMaxStability = 36500;
 inline constexpr double kMinDifficulty = 1.0;
 inline constexpr double kMaxDifficulty = 10.0;
 inline constexpr int kMaxIntervalDays = 36500;
@@ -41,7 +42,7 @@ double NextDifficulty(double difficulty, Grade grade, const Parameters& p = {});
 double RecallStability(double difficulty, double stability, double r, Grade grade, const Parameters& p = {});
 // After a lapse: never above the stability a same-day Again would leave.
 double ForgetStability(double difficulty, double stability, double r, const Parameters& p = {});
-// A review less than a day after the last one; a pass never lowers stability.
+// A review less than a day after the last one; a pass (Hard too) never lowers stability.
 double ShortTermStability(double stability, Grade grade, const Parameters& p = {});
 
 // The memory after the first review.
