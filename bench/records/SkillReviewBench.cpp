@@ -1,6 +1,7 @@
 // The skill review's work over a history of 100,000 answers on the shipped bank: the first replay
-// of a run, the due count the practice-mode selection shows each time it opens (the replay then
-// only takes in the new rows), and the picking of a session's hands. And the model itself on
+// of a run, the due count when the app opens (that replay from nothing included) and each time
+// the practice-mode selection opens after (the replay then only takes in the new rows), and the
+// picking of a session's hands. And the model itself on
 // simulated learners, each concept with a true forgetting curve: FSRS's predicted recall against
 // the recall the fixed 1-3-7-14-30 ladder implies, by log loss, and the reviews each schedule
 // spends keeping the concepts recalled.
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 
 #include "Support.h"
@@ -37,15 +39,55 @@ void BM_SkillReplayOver100000Answers(benchmark::State& state) {
 }
 BENCHMARK(BM_SkillReplayOver100000Answers)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
+// The app's replay: the quizzes' skills come from the bank index (built for the current rules).
+void BM_SkillReplayOver100000AnswersWithTheBankIndex(benchmark::State& state) {
+  const auto& bank = TheBank();
+  if (bank.empty()) return state.SkipWithError("no quiz bank");
+  const auto history = History(bank.size());
+  const rsd::SkillBankIndex index(bank, rsd::DrillRules{});
+  for (auto _ : state) {
+    rsd::SkillSchedule s;
+    s.Update(history, bank, &index);
+    benchmark::DoNotOptimize(s.Items().size());
+  }
+}
+BENCHMARK(BM_SkillReplayOver100000AnswersWithTheBankIndex)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The review button's count when the player opens the app: the schedule replayed from nothing
+// over the whole history, the due skills ranked, today's reviews counted and the session's hands
+// picked. The argument 1 builds the bank index too (the first open after a start or a change of
+// rules), 0 takes it as built.
+void BM_ReviewDueCountAtFirstOpen(benchmark::State& state) {
+  const auto& bank = TheBank();
+  if (bank.empty()) return state.SkipWithError("no quiz bank");
+  const auto history = History(bank.size());
+  const bool buildIndex = state.range(0) != 0;
+  std::optional<rsd::SkillBankIndex> built;
+  if (!buildIndex) built.emplace(bank, rsd::DrillRules{});
+  const std::int64_t now = history.back().answeredUtcTicks + 3 * kDay;
+  std::size_t count = 0;
+  for (auto _ : state) {
+    std::optional<rsd::SkillBankIndex> fresh;
+    if (buildIndex) fresh.emplace(bank, rsd::DrillRules{});
+    const rsd::SkillBankIndex& index = buildIndex ? *fresh : *built;
+    rsd::SkillSchedule s;
+    s.Update(history, bank, &index);
+    const int left = std::max(0, 20 - s.ReviewedWhenDueOn(now));
+    count = rsd::PickReviewHands(s.Due(now, now), index, rsd::RecentlyAsked(history, now), 1, left).size();
+  }
+  state.counters["due_today"] = static_cast<double>(count);
+}
+BENCHMARK(BM_ReviewDueCountAtFirstOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
 // What opening the selection costs once a run has replayed the history: one more quiz taken in,
 // the due skills ranked, today's reviews counted and the session's size found.
 void BM_ReviewDueCountOver100000Answers(benchmark::State& state) {
   const auto& bank = TheBank();
   if (bank.empty()) return state.SkipWithError("no quiz bank");
   auto history = History(bank.size());
-  rsd::SkillSchedule s;
-  s.Update(history, bank);
   const rsd::SkillBankIndex index(bank, rsd::DrillRules{});
+  rsd::SkillSchedule s;
+  s.Update(history, bank, &index);
   std::int64_t now = history.back().answeredUtcTicks + 3 * kDay;
   std::size_t count = 0;
   for (auto _ : state) {
@@ -54,7 +96,7 @@ void BM_ReviewDueCountOver100000Answers(benchmark::State& state) {
     e.quizNumber = (e.quizNumber + 17) % static_cast<int>(bank.size());
     e.answeredUtcTicks = now;
     history.push_back(e);
-    s.Update(history, bank);
+    s.Update(history, bank, &index);
     const auto due = s.Due(now, now);
     const int left = std::max(0, 20 - s.ReviewedWhenDueOn(now));
     count = rsd::PickReviewHands(due, index, rsd::RecentlyAsked(history, now), 1, left).size();
