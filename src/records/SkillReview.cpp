@@ -204,6 +204,12 @@ void SkillSchedule::Feed(int id, std::int64_t utcTicks, std::int64_t dayEnd, boo
   slot.dueStale = true;
 }
 
+void SkillSchedule::FeedOpenAttempt() {
+  hands_[static_cast<std::size_t>(open_->quizNumber)] = open_->before;
+  FeedHand(open_->quizNumber, open_->utcTicks, open_->correct);
+  open_->fed = true;
+}
+
 void SkillSchedule::FeedHand(int quizNumber, std::int64_t utcTicks, bool correct) {
   Slot& slot = hands_[static_cast<std::size_t>(quizNumber)];
   if (slot.live && DayEnd(utcTicks) >= slot.item.dueUtcTicks) {
@@ -293,17 +299,17 @@ void SkillSchedule::Update(const std::vector<eng::AnswerEntry>& history, const s
     const std::int64_t dayEnd = first != last ? DayEnd(row.answeredUtcTicks) : 0;
     for (const int* id = first; id != last; ++id) Feed(*id, row.answeredUtcTicks, dayEnd, row.correct);
     // The hand's own item follows the whole quiz, right only when every row of it was. The quiz
-    // may go on in rows yet to come, so each row replays the hand from where the quiz found it.
-    Slot& hand = hands_[static_cast<std::size_t>(row.quizNumber)];
+    // may go on in rows yet to come (in this update or the next), so the hand is replayed from
+    // where the quiz found it once its rows so far are in.
     if (!open_ || open_->attempt != row.attempt || open_->quizNumber != row.quizNumber) {
-      open_ = OpenAttempt{row.attempt, true, 0, row.quizNumber, hand};
-    } else {
-      hand = open_->before;
+      if (open_ && !open_->fed) FeedOpenAttempt();
+      open_ = OpenAttempt{row.attempt, true, 0, row.quizNumber, hands_[static_cast<std::size_t>(row.quizNumber)], false};
     }
     open_->correct = open_->correct && row.correct;
     open_->utcTicks = std::max(open_->utcTicks, row.answeredUtcTicks);
-    FeedHand(row.quizNumber, open_->utcTicks, open_->correct);
+    open_->fed = false;
   }
+  if (open_ && !open_->fed) FeedOpenAttempt();
   for (Slot& slot : slots_) {
     if (slot.dueStale) SettleDue(slot);
   }

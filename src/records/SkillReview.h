@@ -114,6 +114,7 @@ class SkillSchedule {
   void Restart();
   void Feed(int id, std::int64_t utcTicks, std::int64_t dayEnd, bool correct);
   void FeedHand(int quizNumber, std::int64_t utcTicks, bool correct);
+  void FeedOpenAttempt();
   std::int64_t DayEnd(std::int64_t utcTicks) const { return dayEnd_ ? dayEnd_(utcTicks) : utcTicks; }
 
   double retention_;
@@ -139,6 +140,7 @@ class SkillSchedule {
     std::int64_t utcTicks = 0;
     int quizNumber = -1;
     Slot before;
+    bool fed = false;  // the hand's item has taken in the quiz's rows so far
   };
   std::optional<OpenAttempt> open_;
 };
