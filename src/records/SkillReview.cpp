@@ -14,6 +14,7 @@ namespace {
 constexpr std::string_view kHandPrefix = "hand.";
 constexpr std::string_view kCellPrefix = "cell.";
 constexpr double kTicksPerDay = static_cast<double>(eng::DateTime::kTicksPerDay);
+constexpr std::size_t kFetchAhead = 6;
 
 std::string_view LimitName(GameEnum::ManganInfo limit) {
   using M = GameEnum::ManganInfo;
@@ -294,6 +295,15 @@ void SkillSchedule::Update(const std::vector<eng::AnswerEntry>& history, const s
   if (hands_.size() < bank.size()) hands_.resize(bank.size());
   for (std::size_t i = consumed_; i < history.size(); ++i) {
     const eng::AnswerEntry& row = history[i];
+    // Quizzes come in no order: what a quiz a few rows on reads is fetched ahead (its skills as
+    // the last row's settings list them, and its hand's item).
+    if (i + kFetchAhead < history.size()) {
+      const auto ahead = static_cast<std::size_t>(history[i + kFetchAhead].quizNumber);
+      if (ahead < hands_.size()) {
+        __builtin_prefetch(&hands_[ahead]);
+        if (lastSettings_ < settings_.size()) __builtin_prefetch(&settings_[lastSettings_].begin[4 * ahead]);
+      }
+    }
     if (row.quizNumber < 0 || static_cast<std::size_t>(row.quizNumber) >= bank.size()) continue;
     const auto [first, last] = SkillIdsOf(row, bank, index);
     const std::int64_t dayEnd = first != last ? DayEnd(row.answeredUtcTicks) : 0;
