@@ -14,6 +14,7 @@
 
 #include "Support.h"
 #include "engine/DateTime.h"
+#include "platform/headless/HeadlessPorts.h"
 #include "records/Fsrs.h"
 #include "records/SkillReview.h"
 
@@ -54,9 +55,10 @@ void BM_SkillReplayOver100000AnswersWithTheBankIndex(benchmark::State& state) {
 BENCHMARK(BM_SkillReplayOver100000AnswersWithTheBankIndex)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // The review button's count when the player opens the app: the schedule replayed from nothing
-// over the whole history, the due skills ranked, today's reviews counted and the session's hands
-// picked. The argument 1 builds the bank index too (the first open after a start or a change of
-// rules), 0 takes it as built.
+// over the whole history (its local days by the machine's clock and time zone, as in the app),
+// the due skills ranked, today's reviews counted and the session's hands picked. The argument 1
+// builds the bank index too (the first open after a start or a change of rules), 0 takes it as
+// built.
 void BM_ReviewDueCountAtFirstOpen(benchmark::State& state) {
   const auto& bank = TheBank();
   if (bank.empty()) return state.SkipWithError("no quiz bank");
@@ -64,16 +66,18 @@ void BM_ReviewDueCountAtFirstOpen(benchmark::State& state) {
   const bool buildIndex = state.range(0) != 0;
   std::optional<rsd::SkillBankIndex> built;
   if (!buildIndex) built.emplace(bank, rsd::DrillRules{});
+  const eng::headless::SystemClock clock;
   const std::int64_t now = history.back().answeredUtcTicks + 3 * kDay;
+  const std::int64_t todayEnd = rsd::EndOfLocalDayUtcTicks(clock, now);
   std::size_t count = 0;
   for (auto _ : state) {
     std::optional<rsd::SkillBankIndex> fresh;
     if (buildIndex) fresh.emplace(bank, rsd::DrillRules{});
     const rsd::SkillBankIndex& index = buildIndex ? *fresh : *built;
-    rsd::SkillSchedule s;
+    rsd::SkillSchedule s(rsd::kDefaultTargetRetention, rsd::LocalDayEndOf(clock));
     s.Update(history, bank, &index);
-    const int left = std::max(0, 20 - s.ReviewedWhenDueOn(now));
-    count = rsd::PickReviewHands(s.Due(now, now), index, rsd::RecentlyAsked(history, now), 1, left).size();
+    const int left = std::max(0, 20 - s.ReviewedWhenDueOn(todayEnd));
+    count = rsd::PickReviewHands(s.Due(todayEnd, now), index, rsd::RecentlyAsked(history, now), 1, left).size();
   }
   state.counters["due_today"] = static_cast<double>(count);
 }

@@ -9,6 +9,7 @@
 // ("hand.123"). Another kind of skill (a named mistake, say "mistake.<id>") joins by adding its
 // keys to a row's items and to a bank hand's; the schedule itself reads only the prefix "hand.".
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -115,11 +116,21 @@ class SkillSchedule {
   void Feed(int id, std::int64_t utcTicks, std::int64_t dayEnd, bool correct);
   void FeedHand(int quizNumber, std::int64_t utcTicks, bool correct);
   void FeedOpenAttempt();
-  std::int64_t DayEnd(std::int64_t utcTicks) const { return dayEnd_ ? dayEnd_(utcTicks) : utcTicks; }
+  // The local day's end, asked of the clock only when `utcTicks` is past the end last given
+  // (or before the tick it was given for): rows come in time order, and a day has many.
+  std::int64_t DayEnd(std::int64_t utcTicks) const {
+    if (!dayEnd_) return utcTicks;
+    if (dayEndAsked_ <= utcTicks && utcTicks <= dayEndGiven_) return dayEndGiven_;
+    dayEndAsked_ = utcTicks;
+    dayEndGiven_ = dayEnd_(utcTicks);
+    return dayEndGiven_;
+  }
 
   double retention_;
   fsrs::Model model_;
   LocalDayEnd dayEnd_;
+  mutable std::int64_t dayEndAsked_ = std::numeric_limits<std::int64_t>::max();
+  mutable std::int64_t dayEndGiven_ = std::numeric_limits<std::int64_t>::min();
   std::vector<Slot> slots_;  // the concepts and cells, by key number
   std::vector<Slot> hands_;  // the missed hands, by quiz number
   std::unordered_map<std::string, int, KeyHash, std::equal_to<>> ids_;
