@@ -14,7 +14,7 @@ std::vector<RecallRow> RecallToday(const SkillSchedule& schedule, std::int64_t n
   std::vector<RecallRow> rows;
   for (const auto& [key, item] : schedule.Items()) {
     if (item.leech || IsHandKey(key) || key.starts_with("cell.") || item.reviews == 0) continue;
-    rows.push_back({key, SkillLabel(key), schedule.Recall(item, nowUtcTicks)});
+    rows.push_back({std::string(key), SkillLabel(key), schedule.Recall(item, nowUtcTicks)});
   }
   std::sort(rows.begin(), rows.end(),
             [](const RecallRow& a, const RecallRow& b) { return std::tie(a.recall, a.key) < std::tie(b.recall, b.key); });

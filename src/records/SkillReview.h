@@ -11,11 +11,13 @@
 // have changed grades it Good.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/ports/AnswerHistory.h"
@@ -56,6 +58,8 @@ std::vector<std::string> SkillsOf(Question question, const QuizData& quiz, const
 std::vector<std::string> MistakeSkillsOf(Question question, const std::vector<MistakeOutcome>& outcomes,
                                          const QuizAnswers& answers, GameEnum::Setting_FuAnswerType fuAnswerType);
 
+class SkillBankIndex;
+
 struct SkillItem {
   std::string key;
   fsrs::Memory memory;  // unused for a hand
@@ -82,12 +86,15 @@ class SkillSchedule {
  public:
   SkillSchedule(double retention = kDefaultTargetRetention, LocalDayEnd dayEnd = {});
 
-  void Update(const std::vector<eng::AnswerEntry>& history, const std::vector<QuizData>& bank);
+  // With `index` (built from the same bank), rows under its rules take their quizzes' skills from
+  // it rather than deriving them; the result is the same.
+  void Update(const std::vector<eng::AnswerEntry>& history, const std::vector<QuizData>& bank,
+              const SkillBankIndex* index = nullptr);
   void SetRetention(double retention);
   double Retention() const { return retention_; }
 
-  // Every item, hands included; a hand answered on or after its due day has left.
-  const std::unordered_map<std::string, SkillItem>& Items() const { return items_; }
+  // Every item, hands included, with its key; a hand answered on or after its due day has left.
+  std::vector<std::pair<std::string_view, const SkillItem&>> Items() const;
   const SkillItem* Find(std::string_view key) const;
   // The predicted recall of an item at `nowUtcTicks` (1 for a hand or an unknown key).
   double Recall(const SkillItem& item, std::int64_t nowUtcTicks) const;
@@ -101,17 +108,71 @@ class SkillSchedule {
   int ReviewedWhenDueOn(std::int64_t dayEndUtcTicks) const;
 
  private:
-  void Feed(std::string_view key, std::int64_t utcTicks, bool correct);
+  // An item's place: its key's number, given in the order the keys are first met.
+  struct Slot {
+    SkillItem item;
+    bool live = false;
+    // The due tick is worked out only when an answer needs it (one less than a day after the
+    // last cannot be on the due day) and at the end of an update.
+    bool dueStale = false;
+    int intervalDays = 0;
+    double intervalFor = -1;  // the stability `intervalDays` was worked out for
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  // The skill numbers each question of each quiz tests under one set of row settings, derived
+  // once a replay: `begin` holds four offsets into `ids` a quiz (Fan, Fu, Score, end), 0 for a
+  // quiz not yet met.
+  struct RowSettings {
+    eng::HouseRules rules;
+    int fuAnswerType = 0;
+    std::vector<std::uint32_t> begin;
+  };
+
+  int IdOf(std::string_view key);
+  void SettleDue(Slot& slot) const;
+  RowSettings& SettingsOf(const eng::AnswerEntry& row, std::size_t bankSize);
+  // The skill numbers of a row's question (its quiz in range).
+  std::pair<const int*, const int*> SkillIdsOf(const eng::AnswerEntry& row, const std::vector<QuizData>& bank,
+                                               const SkillBankIndex* index);
+  void Restart();
+  void Feed(int id, std::int64_t utcTicks, std::int64_t dayEnd, bool correct);
   void FeedHand(int quizNumber, std::int64_t utcTicks, bool correct);
+  void FeedOpenAttempt();
   // The row's named mistake, or the made mistakes its right answer shows were not made again.
-  void FeedMistakes(const eng::AnswerEntry& row, const QuizData& quiz, const QuizAnswers& answers,
-                    std::optional<std::vector<MistakeOutcome>>& outcomes);
-  std::int64_t DayEnd(std::int64_t utcTicks) const { return dayEnd_ ? dayEnd_(utcTicks) : utcTicks; }
+  void FeedMistakes(const eng::AnswerEntry& row, const std::vector<QuizData>& bank);
+  // The local day's end, asked of the clock only when `utcTicks` is past the end last given
+  // (or before the tick it was given for): rows come in time order, and a day has many.
+  std::int64_t DayEnd(std::int64_t utcTicks) const {
+    if (!dayEnd_) return utcTicks;
+    if (dayEndAsked_ <= utcTicks && utcTicks <= dayEndGiven_) return dayEndGiven_;
+    dayEndAsked_ = utcTicks;
+    dayEndGiven_ = dayEnd_(utcTicks);
+    return dayEndGiven_;
+  }
 
   double retention_;
+  fsrs::Model model_;
   LocalDayEnd dayEnd_;
-  std::unordered_map<std::string, SkillItem> items_;
-  int mistakeItems_ = 0;  // a right answer re-scores its hand's mistakes only once one was made
+  mutable std::int64_t dayEndAsked_ = std::numeric_limits<std::int64_t>::max();
+  mutable std::int64_t dayEndGiven_ = std::numeric_limits<std::int64_t>::min();
+  std::vector<Slot> slots_;  // the concepts and cells, by key number
+  std::vector<Slot> hands_;  // the missed hands, by quiz number
+  int mistakeItems_ = 0;     // a right answer re-scores its hand's mistakes only once one was made
+  // The quiz (attempt) a right row's mistakes were last re-scored for, and what it gave.
+  std::int64_t outcomesAttempt_ = 0;
+  std::vector<std::pair<Question, std::vector<std::string>>> outcomeSkills_;
+  std::unordered_map<std::string, int, KeyHash, std::equal_to<>> ids_;
+  std::vector<RowSettings> settings_;
+  std::vector<int> skillIds_;
+  std::size_t lastSettings_ = 0;
+  // The index's key numbers as ours (-1 until met), for the index build `indexBuild_`.
+  std::vector<int> fromIndex_;
+  std::uint64_t indexBuild_ = 0;
+  const QuizData* bankData_ = nullptr;
+  std::size_t bankSize_ = 0;
   std::size_t consumed_ = 0;
   eng::AnswerEntry lastConsumed_;
   // The latest quiz taken in, and its hand's item as it was before that quiz.
@@ -119,7 +180,9 @@ class SkillSchedule {
     std::int64_t attempt = 0;
     bool correct = true;
     std::int64_t utcTicks = 0;
-    std::optional<SkillItem> before;
+    int quizNumber = -1;
+    Slot before;
+    bool fed = false;  // the hand's item has taken in the quiz's rows so far
   };
   std::optional<OpenAttempt> open_;
 };
@@ -141,15 +204,33 @@ class SkillBankIndex {
   const DrillRules& Rules() const { return rules_; }
   bool Built() const { return built_; }
 
+  // What the schedule's replay reuses: the skills each question of an askable quiz tests under
+  // these rules (all three questions, asked or not), as numbers into Key(), in SkillsOf's order.
+  std::pair<const int*, const int*> SkillIds(int quizNumber, Question question) const;
+  std::string_view Key(int id) const { return keys_[static_cast<std::size_t>(id)]; }
+  std::size_t KeyCount() const { return keys_.size(); }
+  // Tells one build from another (an index assigned anew in place is another build).
+  std::uint64_t Build() const { return build_; }
+  bool IndexesBank(const std::vector<QuizData>& bank) const { return bank.data() == bank_ && bank.size() == askable_.size(); }
+
  private:
-  const std::vector<std::string>& MistakeSkillsOfHand(int quizNumber) const;
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
   DrillRules rules_;
   bool built_ = false;
-  const std::vector<QuizData>* bank_ = nullptr;
-  std::unordered_map<std::string, std::vector<int>> hands_;
+  std::uint64_t build_ = 0;
+  const QuizData* bank_ = nullptr;
+  std::vector<std::string> keys_;
+  std::unordered_map<std::string, int, KeyHash, std::equal_to<>> ids_;
+  std::vector<std::vector<int>> hands_;  // by key number
+  std::vector<std::uint32_t> begin_;      // four offsets into skillIds_ a quiz (Fan, Fu, Score, end)
+  std::vector<int> skillIds_;
   std::vector<bool> askable_;
+  const std::vector<std::string>& MistakeSkillsOfHand(int quizNumber) const;
   mutable std::unordered_map<int, std::vector<std::string>> mistakesOfHand_;
-  mutable std::unordered_map<std::string, std::vector<int>> mistakeHands_;
+  mutable std::unordered_map<std::string, std::vector<int>, KeyHash, std::equal_to<>> mistakeHands_;
 };
 
 // The quiz numbers of the latest `attempts` recorded quizzes and of every quiz answered less than
