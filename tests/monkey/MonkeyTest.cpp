@@ -533,7 +533,8 @@ class Monkey {
     }
     // The settings, record and look-up screens hold many buttons that keep the player there, and
     // the title leads to them too: a share of their presses leave, and some of the title's start
-    // practice, so practice (and with it the interstitials) keeps its share of the run.
+    // practice, so practice (and with it the interstitials) keeps its share of the run; some of the
+    // practice selection's start the review, so its sessions get finished too.
     if (roll >= 0.35 && roll < 0.85) {
       const Scene s = game.CurrentScene();
       const bool menu = s == Scene::SETTING1 || s == Scene::SETTING2 || s == Scene::CONFIRM_RECORD;
@@ -543,7 +544,8 @@ class Monkey {
                          : menu && roll < 0.6    ? (s == Scene::CONFIRM_RECORD ? "RecordCanvasButton.BACK_TO_TITLE"
                                                                                : "SettingCanvasButton.BACK_TO_TITLE")
                          : s == Scene::TITLE && roll < 0.45 ? "TitleCanvasButton.START_PRACTICE"
-                                                            : nullptr;
+                         : s == Scene::SELECT_PRACTICE && roll < 0.45 ? "SelectPracticeCanvasButton.REVIEW"
+                                                                      : nullptr;
       if (eng::GameObject* o = back != nullptr ? game.Find(back) : nullptr; o != nullptr && eng::headless::IsVisible(*o)) {
         target = o;
       }
@@ -770,6 +772,7 @@ TEST(Monkey, RandomPressesKeepTheGameResponsiveAndTheRecordsConsistent) {
                           "ScoreViewCanvasButton.FOLLOWING_FU", "YakuViewCanvasButton.FOLLOWING_FAN",
                           "YakuViewCanvasButton.RIHCHI", "QuizViewButton.NEXT_QUIZ",
                           "RecordCanvasButton.SHOW_WEAK_POINTS", "RecordCanvasButton.CLOSE_WEAK_POINTS",
+                          "RecordCanvasButton.SHOW_RECALL", "RecordCanvasButton.CLOSE_RECALL",
                           "SelectPracticeCanvasButton.REVIEW"}) {
       EXPECT_GT(coverage.pressed[b], 0) << b << " never pressed";
     }
