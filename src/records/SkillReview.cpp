@@ -158,7 +158,6 @@ void SkillSchedule::Restart() {
   for (Slot& slot : slots_) Empty(slot);
   for (Slot& slot : hands_) Empty(slot);
   mistakeItems_ = 0;
-  outcomesAttempt_ = 0;
   consumed_ = 0;
   open_.reset();
 }
@@ -253,26 +252,23 @@ void SkillSchedule::FeedMistakes(const eng::AnswerEntry& row, const std::vector<
   const bool missedBefore =
       open_ && open_->attempt == row.attempt && open_->quizNumber == row.quizNumber && !open_->correct;
   if (mistakeItems_ == 0 || missedBefore) return;
-  if (outcomesAttempt_ != row.attempt || outcomeSkills_.empty()) {
-    // Each question's mistakes, re-scored once a quiz.
+  const auto q = static_cast<std::size_t>(static_cast<int>(row.question));
+  if (q > 2) return;
+  SettingsOf(row, bank.size());
+  auto [it, added] = mistakeIds_.try_emplace(lastSettings_ * bank.size() + static_cast<std::size_t>(row.quizNumber));
+  if (added) {
     const QuizData& quiz = bank[static_cast<std::size_t>(row.quizNumber)];
     const QuizAnswers answers = Derive(quiz, row.rules);
     const std::vector<MistakeOutcome> outcomes = MistakeOutcomes(quiz, row.rules);
     const auto type = static_cast<GameEnum::Setting_FuAnswerType>(row.fuAnswerType);
-    outcomeSkills_.clear();
     for (const Question question : {Question::Fan, Question::Fu, Question::Score}) {
-      outcomeSkills_.emplace_back(question, MistakeSkillsOf(question, outcomes, answers, type));
-    }
-    outcomesAttempt_ = row.attempt;
-  }
-  for (const auto& [question, keys] : outcomeSkills_) {
-    if (question != row.question) continue;
-    for (const std::string& key : keys) {
-      const auto it = ids_.find(key);
-      if (it != ids_.end() && slots_[static_cast<std::size_t>(it->second)].live) {
-        Feed(it->second, row.answeredUtcTicks, DayEnd(row.answeredUtcTicks), true);
+      for (const std::string& key : MistakeSkillsOf(question, outcomes, answers, type)) {
+        it->second[static_cast<std::size_t>(static_cast<int>(question))].push_back(IdOf(key));
       }
     }
+  }
+  for (const int id : it->second[q]) {
+    if (slots_[static_cast<std::size_t>(id)].live) Feed(id, row.answeredUtcTicks, DayEnd(row.answeredUtcTicks), true);
   }
 }
 
@@ -359,6 +355,7 @@ void SkillSchedule::Update(const std::vector<eng::AnswerEntry>& history, const s
     // Another bank: its quizzes' skills are derived anew.
     settings_.clear();
     skillIds_.clear();
+    mistakeIds_.clear();
     bankData_ = bank.data();
     bankSize_ = bank.size();
   }

@@ -9,6 +9,7 @@
 // ("hand.123"), and the named mistakes once made ("mistake.fu.open_as_concealed"): a wrong press
 // that matched the mistake grades it Again, and a right answer to a question the mistake would
 // have changed grades it Good.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -161,9 +162,9 @@ class SkillSchedule {
   std::vector<Slot> slots_;  // the concepts and cells, by key number
   std::vector<Slot> hands_;  // the missed hands, by quiz number
   int mistakeItems_ = 0;     // a right answer re-scores its hand's mistakes only once one was made
-  // The quiz (attempt) a right row's mistakes were last re-scored for, and what it gave.
-  std::int64_t outcomesAttempt_ = 0;
-  std::vector<std::pair<Question, std::vector<std::string>>> outcomeSkills_;
+  // The mistake skills each question of a quiz would show, as key numbers, by row settings and
+  // quiz (re-scored once a replay, when a right answer first needs them).
+  std::unordered_map<std::size_t, std::array<std::vector<int>, 3>> mistakeIds_;
   std::unordered_map<std::string, int, KeyHash, std::equal_to<>> ids_;
   std::vector<RowSettings> settings_;
   std::vector<int> skillIds_;
