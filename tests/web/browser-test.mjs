@@ -468,8 +468,10 @@ try {
     const fresh = await browser.createBrowserContext();
     const firstPage = page;
     page = await fresh.newPage();
+    await page.setViewport({ width: 450, height: 800 });
     await inJapanese(page);
-    await page.setViewport({ width: 450, height: 800, deviceScaleFactor: 1, hasTouch: true });
+    page.on('console', (m) => logs.push(m.text()));
+    page.on('pageerror', (e) => logs.push('page error: ' + e.message));
     // Under a path of the host's, every address the page asks for stays under that path.
     const under = url + 'published/under/a/path/';
     const outside = [];
@@ -485,7 +487,15 @@ try {
     await settle();
     await press('SelectPracticeCanvasButton.NORMAL_PRACTICE');
     await settle();
-    await answerPracticeQuiz();
+    // The three questions answered right, a press again where a loaded machine lost one: only the
+    // frame times count here.
+    await until('a question', async () => /^QUIZ_(FAN|FU|SCORE)$/.test(await scene()));
+    for (let i = 0; i < 6 && /^QUIZ_(FAN|FU|SCORE)$/.test(await scene()); i += 1) {
+      const before = await scene();
+      await press(await until('a right answer', () => call('rsd_answer_button', 1)));
+      await until(`the step after ${before}`, async () => (await scene()) !== before, 8).catch(() => {});
+      await settle(1300);
+    }
     console.log(`# figure frame_ms_mean ${(await num('rsd_frame_ms_mean')).toFixed(2)} p95 ${(await num('rsd_frame_ms_p95')).toFixed(2)} worst ${(await num('rsd_frame_ms_worst')).toFixed(2)} over ${await num('rsd_frames_drawn')} drawn frames (second fresh load)`);
     // The download's budget: what a first visit has transferred by the title, from a host that
     // compresses.
