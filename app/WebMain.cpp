@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "platform/headless/Harness.h"
 #include "platform/headless/HeadlessPorts.h"
+#include "platform/headless/PackedTextResources.h"
 #include "platform/sdl/SdlPorts.h"
 #include "platform/sdl/Window.h"
 #include "platform/sqlite/SqliteStore.h"
@@ -53,7 +54,7 @@ struct WebGame {
   eng::headless::SystemClock clock;
   eng::headless::SystemSteadyClock steady;
   eng::headless::SeededRandom random;
-  eng::web::PackedTextResources texts;
+  eng::headless::PackedTextResources texts;
   eng::web::WebPlatform platform;
   eng::web::WebStorageKeeping keeping;
   std::unique_ptr<eng::KeyValueStore> store;

@@ -23,7 +23,8 @@ const gzipped = new Map();
 let offline = false, droppedOffline = 0;
 const server = http.createServer((req, res) => {
   if (offline) { droppedOffline += 1; req.socket.destroy(); return; }
-  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+  // The same site published under a path of its own, as on a shared host.
+  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '').replace(/^published\/under\/a\/path\//, '') || 'index.html';
   const file = path.join(site, path.normalize(name));
   if (!file.startsWith(path.resolve(site)) || !fs.existsSync(file) || !fs.statSync(file).isFile()) { res.writeHead(404); res.end(); return; }
   const body = fs.readFileSync(file);
@@ -303,6 +304,7 @@ try {
   const toTitle = Date.now() - t0;
   console.log(`# figure load_to_title_ms ${toTitle}`);
   console.log(`# figure download_bytes ${served} gzipped ${servedGzip}`);
+  const firstLoad = { raw: served, gzipped: servedGzip };
   await new Promise((r) => setTimeout(r, 1200));  // the title's fade
   await shot('web-title.png');
   const hintsWithAMouse = await call('rsd_key_hints');
@@ -553,17 +555,49 @@ try {
 
   await quizLinkChecks();
 
-  // The first load's figures once more, in a fresh profile (nothing cached, no offline copy).
+  // The first load's figures once more, in a fresh profile (nothing cached, no offline copy) and
+  // with the site under a path: the download, the time to the title, and the frame times over one
+  // practice quiz as at the first.
   {
     const fresh = await browser.createBrowserContext();
-    const second = await fresh.newPage();
-    await inJapanese(second);
-    await second.setViewport({ width: 450, height: 800 });
+    const firstPage = page;
+    page = await fresh.newPage();
+    await page.setViewport({ width: 450, height: 800 });
+    await inJapanese(page);
+    page.on('console', (m) => logs.push(m.text()));
+    page.on('pageerror', (e) => logs.push('page error: ' + e.message));
+    // Under a path of the host's, every address the page asks for stays under that path.
+    const under = url + 'published/under/a/path/';
+    const outside = [];
+    page.on('request', (r) => { if (!r.url().startsWith(under) && !r.url().startsWith('data:') && !r.url().startsWith('blob:')) outside.push(r.url()); });
     const [bytes, gz, t1] = [served, servedGzip, Date.now()];
-    await second.goto(url);
-    await until('the title in a fresh profile', () => second.evaluate(() => Module.ccall('rsd_locate', 'string', ['string'], ['TitleCanvasButton.START_PRACTICE'])), 60);
+    await page.goto(under);
+    await until('the title in a fresh profile', () => call('rsd_locate', 'TitleCanvasButton.START_PRACTICE'), 60);
     console.log(`# figure load_to_title_ms ${Date.now() - t1} (second fresh load)`);
-    console.log(`# figure download_bytes ${served - bytes} gzipped ${servedGzip - gz} (second fresh load)`);
+    const [secondBytes, secondGzip] = [served - bytes, servedGzip - gz];
+    console.log(`# figure download_bytes ${secondBytes} gzipped ${secondGzip} (second fresh load)`);
+    await settle(1200);
+    await press('TitleCanvasButton.START_PRACTICE');
+    await settle();
+    await press('SelectPracticeCanvasButton.NORMAL_PRACTICE');
+    await settle();
+    // The three questions answered right, a press again where a loaded machine lost one: only the
+    // frame times count here.
+    await until('a question', async () => /^QUIZ_(FAN|FU|SCORE)$/.test(await scene()));
+    for (let i = 0; i < 6 && /^QUIZ_(FAN|FU|SCORE)$/.test(await scene()); i += 1) {
+      const before = await scene();
+      await press(await until('a right answer', () => call('rsd_answer_button', 1)));
+      await until(`the step after ${before}`, async () => (await scene()) !== before, 8).catch(() => {});
+      await settle(1300);
+    }
+    console.log(`# figure frame_ms_mean ${(await num('rsd_frame_ms_mean')).toFixed(2)} p95 ${(await num('rsd_frame_ms_p95')).toFixed(2)} worst ${(await num('rsd_frame_ms_worst')).toFixed(2)} over ${await num('rsd_frames_drawn')} drawn frames (second fresh load)`);
+    // The download's budget: what a first visit has transferred by the title, from a host that
+    // compresses.
+    const budget = 2000000;
+    check(firstLoad.gzipped < budget && secondGzip < budget,
+      `a first visit transfers less than ${budget} bytes gzipped by the title (${firstLoad.gzipped}, then ${secondGzip}; ${firstLoad.raw} and ${secondBytes} raw)`);
+    check(outside.length === 0, `published under a path, the page asks for nothing outside it (${outside.join(' ') || 'nothing'})`);
+    page = firstPage;
     await fresh.close();
   }
 
