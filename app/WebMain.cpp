@@ -52,6 +52,7 @@ struct WebGame {
   eng::web::PackedTextResources texts;
   eng::web::WebPlatform platform;
   eng::web::WebStorageKeeping keeping;
+  eng::web::WebRecordFiles files;
   std::unique_ptr<eng::KeyValueStore> store;
   std::unique_ptr<eng::AnswerHistory> history;  // after the store: it is destroyed first
   std::unique_ptr<eng::Scene> scene;
@@ -179,6 +180,11 @@ EMSCRIPTEN_KEEPALIVE void rsd_storage_kept(int state) {
   gGame->keeping.Answered(state == 1 ? State::Granted : state == 2 ? State::Refused : State::Unsupported);
 }
 
+// The file the player picked for an import is in the module's files (1), or could not be read (0).
+EMSCRIPTEN_KEEPALIVE void rsd_file_picked(int readable) {
+  if (gGame != nullptr) gGame->files.Arrived(readable != 0);
+}
+
 // The page's offline copy holds a new version, which takes over at the next start (index.html
 // calls this once the new version is installed).
 EMSCRIPTEN_KEEPALIVE void rsd_new_version_ready() {
@@ -239,6 +245,8 @@ int main() {
   // A hidden tab gets no frames; the stopwatch counts that time all the same.
   ports.steady = &game->steady;
   ports.keeping = &game->keeping;
+  // Export and import on the record screen: a download and the browser's file picker.
+  ports.files = &game->files;
 
   game->scene = std::make_unique<eng::Scene>(ports);
   eng::Scene& scene = *game->scene;
