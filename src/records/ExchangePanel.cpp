@@ -27,6 +27,10 @@ std::string ExportFileName(const eng::DateTime& local) {
   return name;
 }
 
+std::string RefusalLines(const std::string& why) {
+  return std::string(tx::Get(tx::exchange_refused)) + "\n" + why + "\n" + std::string(tx::Get(tx::exchange_nothing_changed));
+}
+
 std::string RefusalText(const exchange::ReadResult& read) {
   std::string why;
   switch (read.refusal) {
@@ -35,7 +39,7 @@ std::string RefusalText(const exchange::ReadResult& read) {
     case exchange::Refusal::Foreign:
     case exchange::Refusal::None: why = tx::Get(tx::exchange_refused_foreign); break;
   }
-  return why + "\n" + std::string(tx::Get(tx::exchange_nothing_changed));
+  return RefusalLines(why);
 }
 
 void ExchangePanel::Open() {
@@ -58,7 +62,11 @@ void ExchangePanel::Export() {
 }
 
 void ExchangePanel::Pick() {
-  if (eng::RecordFiles* files = ports().files) files->Pick();
+  eng::RecordFiles* files = ports().files;
+  if (files == nullptr) return;
+  // The last outcome goes: what shows next is this file's.
+  Show("");
+  files->Pick();
 }
 
 void ExchangePanel::Update(float /*dt*/) {
@@ -69,7 +77,7 @@ void ExchangePanel::Update(float /*dt*/) {
   if (picked->unreadable) {
     eng::log::Write("IMPORT REFUSED: unreadable");
     pending_.reset();
-    Show(std::string(tx::Get(tx::exchange_refused_unreadable)) + "\n" + std::string(tx::Get(tx::exchange_nothing_changed)));
+    Show(RefusalLines(std::string(tx::Get(tx::exchange_refused_unreadable))));
     return;
   }
   Take(picked->bytes);

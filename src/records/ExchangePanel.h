@@ -14,7 +14,9 @@ namespace rsd {
 // "riichi-score-drill-20261231.txt" for the local day `local` falls on.
 std::string ExportFileName(const eng::DateTime& local);
 
-// The player's words for why a file is refused, and that nothing changed.
+// The player's words for a refused file: that it is refused, `why`, and that nothing changed.
+std::string RefusalLines(const std::string& why);
+// The same for what the reader found wrong with a file.
 std::string RefusalText(const exchange::ReadResult& read);
 
 class ExchangePanel : public eng::Behaviour {

@@ -145,8 +145,6 @@ TEST(RecordExchange, AFaultyFileIsRefusedWithItsReasonAndChangesNothing) {
   flipped[digit] = flipped[digit] == '1' ? '2' : '1';
   std::string newer = good;
   newer.replace(newer.find('\t') + 1, 1, "99");
-  const std::string refusedForeign =
-      std::string(tx::Get(tx::exchange_refused_foreign)) + "\n" + std::string(tx::Get(tx::exchange_nothing_changed));
   const std::string cut = good.substr(0, good.size() / 2);
   struct Case {
     const char* what;
@@ -154,14 +152,13 @@ TEST(RecordExchange, AFaultyFileIsRefusedWithItsReasonAndChangesNothing) {
     bool unreadable;
     std::string message;
   };
-  const std::string unchanged = "\n" + std::string(tx::Get(tx::exchange_nothing_changed));
   const std::vector<Case> cases = {
-      {"one byte changed", flipped, false, tx::Format<tx::exchange_refused_damaged>(exchange::Read(flipped).line) + unchanged},
-      {"cut off", cut, false, tx::Format<tx::exchange_refused_damaged>(exchange::Read(cut).line) + unchanged},
-      {"another program's", "PNG\r\n", false, refusedForeign},
-      {"empty", "", false, refusedForeign},
-      {"newer", newer, false, std::string(tx::Get(tx::exchange_refused_newer)) + unchanged},
-      {"unreadable", "", true, std::string(tx::Get(tx::exchange_refused_unreadable)) + unchanged},
+      {"one byte changed", flipped, false, RefusalLines(tx::Format<tx::exchange_refused_damaged>(exchange::Read(flipped).line))},
+      {"cut off", cut, false, RefusalLines(tx::Format<tx::exchange_refused_damaged>(exchange::Read(cut).line))},
+      {"another program's", "PNG\r\n", false, RefusalLines(std::string(tx::Get(tx::exchange_refused_foreign)))},
+      {"empty", "", false, RefusalLines(std::string(tx::Get(tx::exchange_refused_foreign)))},
+      {"newer", newer, false, RefusalLines(std::string(tx::Get(tx::exchange_refused_newer)))},
+      {"unreadable", "", true, RefusalLines(std::string(tx::Get(tx::exchange_refused_unreadable)))},
   };
 
   FakeFiles files;

@@ -212,7 +212,8 @@ async function timeAttackRun(hiddenMs) {
 // against (tests/web/compare-headless.sh) go to OUT_DIR: web-export.txt with web-export-store.txt,
 // and web-imported-desktop-store.txt with web-reexport-of-desktop.txt.
 async function recordExchange() {
-  const exportName = /^riichi-score-drill-\d{8}\.txt$/;
+  // A second download of the same name comes as "… (1).txt".
+  const exportName = /^riichi-score-drill-\d{8}( \(\d+\))?\.txt$/;
   // The next finished download into `dir` (Chromium renames it from .crdownload when done).
   const downloaded = (dir, seen) => until('the exported file', () => {
     const f = fs.readdirSync(dir).find((n) => exportName.test(n) && !seen.has(n));
@@ -287,7 +288,7 @@ async function recordExchange() {
   fs.writeFileSync(file, bytes);
   await pick(file);
   await until('the confirmation', () => call('rsd_locate', 'RecordCanvasButton.EXCHANGE_IMPORT_OK'), 10);
-  await sleep(300);
+  await sleep(1000);
   const question = await call('rsd_label', 'exchangeConfirmText');
   await shot('web-exchange-confirm-desktop.png');
   const [waitingStore, waitingRows] = await state();
@@ -320,13 +321,14 @@ async function recordExchange() {
     const f = path.join(freshDownloads, `faulty-${faulty.findIndex(([w]) => w === what)}.txt`);
     fs.writeFileSync(f, content);
     await pick(f);
+    await sleep(500);
     const refusal = await until(`the refusal of the ${what} file`, async () => {
       const line = await call('rsd_label', 'exchangeMessageText');
       return line.includes('読み込めません') ? line : '';
     }, 10).catch(() => '');
     const [s1, r1] = await state();
     const confirmShown = await call('rsd_locate', 'RecordCanvasButton.EXCHANGE_IMPORT_OK');
-    check(refusal.includes('壊れている') && refusal.includes('変わっていません') && confirmShown === '' && s1 === playedStore && r1 === playedRows,
+    check(refusal.includes('壊れています') && refusal.includes('変わっていません') && confirmShown === '' && s1 === playedStore && r1 === playedRows,
       `a ${what} file is refused and changes nothing ("${refusal.replace(/\n/g, ' / ')}")`);
   }
   await shot('web-exchange-refused-desktop.png');
