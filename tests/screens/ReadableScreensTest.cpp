@@ -262,6 +262,16 @@ class ReadableScreens : public ::testing::Test {
  protected:
   int languageForRun_ = -1;  // as stored: Japanese for a fresh store
   eng::RecordFiles* files_ = nullptr;  // the page's downloads and file picker, when set
+  // A button's caption on one line in both windows: a word broken over two reads as two.
+  void ExpectOneLine(const std::string& button) {
+    eng::GameObject* o = game().Find(button);
+    eng::GameObject* label = o != nullptr ? o->Find("Label") : nullptr;
+    ASSERT_NE(label, nullptr) << button;
+    for (const testing::ReadingWindow& window : testing::ReadingWindows()) {
+      EXPECT_EQ(metrics_->Measure(*label->GetComponent<eng::Text>(), window.scale).lines, 1)
+          << button << " \"" << label->GetComponent<eng::Text>()->text << "\" in the " << window.name;
+    }
+  }
   void TearDown() override { tx::SetLanguage(tx::Language::Japanese); }
 };
 
@@ -360,9 +370,11 @@ TEST_F(ReadableScreens, TheRecordsExportAndImportPanelAtPhoneAndLaptopSizes) {
     Boot();
     Go(TB::RECORD);
     ExpectReadable("record, with export and import" + in);
+    for (const char* b : {"RecordCanvasButton.SHOW_WEAK_POINTS", "RecordCanvasButton.SHOW_EXCHANGE"}) ExpectOneLine(b);
     for (const Shot& shot : {kPhone, kLaptop}) Picture("record-exchange" + in, shot);
     Go(GameEnum::RecordCanvasButton::SHOW_EXCHANGE);
     ExpectReadable("export and import" + in);
+    for (const char* b : {"RecordCanvasButton.EXCHANGE_EXPORT", "RecordCanvasButton.EXCHANGE_IMPORT"}) ExpectOneLine(b);
     Go(GameEnum::RecordCanvasButton::EXCHANGE_EXPORT);
     ExpectReadable("export and import, exported" + in);
     for (const Shot& shot : {kPhone, kLaptop}) Picture("exchange" + in, shot);
@@ -373,6 +385,10 @@ TEST_F(ReadableScreens, TheRecordsExportAndImportPanelAtPhoneAndLaptopSizes) {
     game().Advance(kPastFade);
     ASSERT_TRUE(game().IsVisible("RecordCanvasButton.EXCHANGE_IMPORT_OK"));
     ExpectReadable("export and import, the confirmation" + in);
+    for (const char* b : {"RecordCanvasButton.EXCHANGE_IMPORT_OK", "RecordCanvasButton.EXCHANGE_IMPORT_CANCEL",
+                          "RecordCanvasButton.CLOSE_EXCHANGE"}) {
+      ExpectOneLine(b);
+    }
     for (const Shot& shot : {kPhone, kLaptop}) Picture("exchange-confirm" + in, shot);
     Go(GameEnum::RecordCanvasButton::EXCHANGE_IMPORT_OK);
     ExpectReadable("export and import, imported" + in);

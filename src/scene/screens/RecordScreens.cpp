@@ -202,11 +202,13 @@ void BuildRecord(eng::Scene& scene, Built& b) {
   MenuButton<RecordCanvasEvent>(row1, facade, B::BACK_TO_TITLE, tx::menu_back_to_title, {195, 200},
                                 {310, ui::kButtonHeight});
   MenuButton<RecordCanvasEvent>(row1, facade, B::DELETE_RECORD, tx::record_delete, {525, 200}, {310, ui::kButtonHeight});
-  // Where the player picks files by hand (the page), export and import share the chart's row.
+  // Where the player picks files by hand (the page), export and import share the chart's row, both
+  // captions a size down so that "書き出し・読み込み" keeps to one line at every pixel scale.
   const bool exchange = scene.ports().files != nullptr;
   if (exchange) {
-    MenuButton<RecordCanvasEvent>(row1, facade, B::SHOW_WEAK_POINTS, tx::record_show_weak_points, {195, 314}, {310, 88});
-    MenuButton<RecordCanvasEvent>(row1, facade, B::SHOW_EXCHANGE, tx::exchange_open, {525, 314}, {310, 88});
+    MenuButton<RecordCanvasEvent>(row1, facade, B::SHOW_WEAK_POINTS, tx::record_show_weak_points, {195, 314}, {310, 88},
+                                  ty::kBody);
+    MenuButton<RecordCanvasEvent>(row1, facade, B::SHOW_EXCHANGE, tx::exchange_open, {525, 314}, {310, 88}, ty::kBody);
   } else {
     MenuButton<RecordCanvasEvent>(row1, facade, B::SHOW_WEAK_POINTS, tx::record_show_weak_points, {ui::kWidth / 2, 314},
                                   {640, 88});
