@@ -36,6 +36,8 @@ struct GameHarnessOptions {
   int languageForRun = -1;
   // The player's file picker and downloads (the page's): none, so the record screen offers no export.
   eng::RecordFiles* files = nullptr;
+  // A link to a hand opened once the title is up (GameResources::quizLink).
+  std::optional<std::string> quizLink;
 };
 
 // The repository's resource folder (the quiz bank lives there).
