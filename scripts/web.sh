@@ -310,6 +310,26 @@ if [ "$mode" = --test ]; then
   rm -rf "$test_site" && cp -r "$site" "$test_site"
   cp build/web/app/test-hooks/game.js build/web/app/test-hooks/game.wasm "$test_site/"
   write_worker "$test_site"
+  cmake --build --preset release -j $jobs --target riichi-score-drill >/dev/null
+  # The README's worked example, as its own test runs it.
+  python3 - README.md "$out/example.txt" <<'PY'
+import sys
+text = open(sys.argv[1], encoding="utf-8").read().split("<!-- example script -->", 1)[1].split("\n")[1:]
+lines, started = [], False
+for line in text:
+    if line.startswith("    "):
+        started = True
+        lines.append(line[4:])
+    elif started and line.strip():
+        break
+open(sys.argv[2], "w", encoding="utf-8").write("\n".join(lines) + "\n")
+PY
+  # The desktop app's export after that example, for the page to import (the page's own export goes
+  # the other way in compare-headless.sh).
+  native=build/release/app/riichi-score-drill
+  "$native" --headless --script "$out/example.txt" --now 2026-12-23T09:00:00 --seed 7 --resources "$resources" \
+    --data-dir "$out/desktop-export-data" >/dev/null
+  "$native" --export "$out/desktop-export.txt" --data-dir "$out/desktop-export-data" >/dev/null
   if ! command -v chromium >/dev/null; then
     echo "SKIPPED: the browser test needs Debian's chromium (apt-get install chromium)"
   else
@@ -325,24 +345,10 @@ if [ "$mode" = --test ]; then
     else
       cp tests/web/browser-test.mjs "$npmdir/"
       # Its exit status counts too: a browser that never started prints no failure line.
-      node "$npmdir/browser-test.mjs" "$test_site" "$out" "$(command -v chromium)" | tee "$out/browser-test.txt" ||
+      RSD_DESKTOP_EXPORT="$out/desktop-export.txt" node "$npmdir/browser-test.mjs" "$test_site" "$out" "$(command -v chromium)" | tee "$out/browser-test.txt" ||
         echo "FAILED: the browser test stopped with an error" | tee -a "$out/browser-test.txt"
     fi
   fi
-  cmake --build --preset release -j $jobs --target riichi-score-drill >/dev/null
-  # The README's worked example, as its own test runs it.
-  python3 - README.md "$out/example.txt" <<'PY'
-import sys
-text = open(sys.argv[1], encoding="utf-8").read().split("<!-- example script -->", 1)[1].split("\n")[1:]
-lines, started = [], False
-for line in text:
-    if line.startswith("    "):
-        started = True
-        lines.append(line[4:])
-    elif started and line.strip():
-        break
-open(sys.argv[2], "w", encoding="utf-8").write("\n".join(lines) + "\n")
-PY
   tests/web/compare-headless.sh build/release/app/riichi-score-drill build/web/app/riichi-score-drill.js \
     "$resources" "$out/example.txt" "$out" | tee "$out/compare.txt" || true
   echo "Web tests took $(( $(date +%s) - start )) s; pictures and logs in build/web/test-output"

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,42 @@ void AskToKeepStorage() {
   EM_ASM({
     if (Module['rsdAskToKeep']) Module['rsdAskToKeep']();
   });
+}
+
+bool WebRecordFiles::Save(std::string_view fileName, std::string_view bytes) {
+  const std::string name(fileName);
+  return EM_ASM_INT(
+             {
+               try {
+                 return Module['rsdSaveFile'](UTF8ToString($0), HEAPU8.slice($1, $1 + $2)) ? 1 : 0;
+               } catch (e) {
+                 console.error('riichi-score-drill: the export file could not be offered: ' + e);
+                 return 0;
+               }
+             },
+             name.c_str(), bytes.data(), bytes.size()) != 0;
+}
+
+void WebRecordFiles::Pick() {
+  arrived_.reset();
+  EM_ASM({ if (Module['rsdPickFile']) Module['rsdPickFile'](UTF8ToString($0)); }, kPickedPath);
+}
+
+std::optional<RecordFiles::Picked> WebRecordFiles::TakePicked() {
+  if (!arrived_) return std::nullopt;
+  Picked picked;
+  picked.unreadable = !*arrived_;
+  arrived_.reset();
+  if (!picked.unreadable) {
+    std::ifstream in(kPickedPath, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    picked.unreadable = !in;
+    picked.bytes = bytes.str();
+  }
+  std::error_code ec;
+  std::filesystem::remove(kPickedPath, ec);
+  return picked;
 }
 
 void ShowNewVersionReady(eng::sdl::Toast& toast, const std::string& text) {
