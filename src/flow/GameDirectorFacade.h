@@ -158,6 +158,8 @@ class GameDirectorFacade : public eng::Behaviour, public IAdMobDirector {
   eng::Task QuizViewSequence(GameEnum::QuizViewButton button);
   void ShowViewQuiz(int quizNumber);
   void NextViewQuiz();
+  void ToggleRuleDependentOnly();
+  void NextRuleDependentViewQuiz();
 
   // Leaves a menu screen for the title: the usual two fades around the state change.
   eng::Task BackToTitle(CanvasFacade* from);
