@@ -116,6 +116,7 @@ void QuizViewFacade::RefreshCanvas() {
   eng::log::Trace(ClassName(), "RefreshCanvas");
   if (inputFieldResetter != nullptr) inputFieldResetter->Reset();
   SetRuleDependentOnly(false);
+  if (placePresetLine) placePresetLine();
 }
 
 void RuleFilterDisplayer::Show(bool on) {

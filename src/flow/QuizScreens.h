@@ -1,6 +1,7 @@
 #pragma once
 // The practice quiz screen, the quiz display it shares with the other quiz screens, and the score
 // table shown over an answer.
+#include <functional>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -27,6 +28,9 @@ class ScoreViewButtonDisplayer : public eng::Behaviour {
   eng::GameObject* answerButtonsObject = nullptr;
   eng::GameObject* scoreViewButtonsObject = nullptr;
   eng::Text* scoreViewButtonText = nullptr;
+  // Lays out the shown buttons beside what else the shown answer puts in their row (the screen
+  // decides how).
+  std::function<void()> arrange;
   void Show();
 };
 
