@@ -116,7 +116,6 @@ void QuizViewFacade::RefreshCanvas() {
   eng::log::Trace(ClassName(), "RefreshCanvas");
   if (inputFieldResetter != nullptr) inputFieldResetter->Reset();
   SetRuleDependentOnly(false);
-  if (placePresetLine) placePresetLine();
 }
 
 void RuleFilterDisplayer::Show(bool on) {

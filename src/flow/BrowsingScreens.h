@@ -2,7 +2,6 @@
 // The three look-up screens reached from the title: the score-table browser, the yaku list and the
 // quiz browser, with their page logic and the quiz browser's number entry.
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -90,9 +89,6 @@ class QuizViewFacade : public CanvasFacade {
   RuleFilterDisplayer* ruleFilterDisplayer = nullptr;
   // Off each time the browser opens, as its number field is empty.
   bool ruleDependentOnly = false;
-  // Puts the display's line of the other tables' answer back in its own row under the display
-  // (a shown answer elsewhere may have moved it beside the score-table button).
-  std::function<void()> placePresetLine;
 
   void RefreshCanvas();
   void EnableOutOfRangeMessage(bool v, QuizNumberRefusal reason = QuizNumberRefusal::OUT_OF_RANGE);

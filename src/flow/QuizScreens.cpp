@@ -58,6 +58,7 @@ void QuizCanvasFacade::OnClick(GameEnum::QuizCanvasButton button) {
 
 void CommonQuizCanvasFacade::SetCurrentQuiz(bool isCanvasActivate) {
   eng::log::Trace(ClassName(), "SetCurrentQuiz");
+  if (placePresetLine) placePresetLine();
   if (commonQuizSetter != nullptr) commonQuizSetter->Set(isCanvasActivate);
 }
 

@@ -64,6 +64,9 @@ class CommonQuizCanvasFacade : public CanvasFacade {
   eng::GameObject* commonQuizCanvasObject = nullptr;
   std::vector<eng::GameObject*> unactiveObjects;
   eng::Text* quizNumberText = nullptr;
+  // Puts the line of the other tables' answer in its own row under the display, as every quiz
+  // starts (a shown answer may have moved it beside the score-table button).
+  std::function<void()> placePresetLine;
 
   void SetCurrentQuiz(bool isCanvasActivate);
   void ShowCorrectFanInfo(bool isForceShow);

@@ -7,7 +7,6 @@
 #include "flow/BrowsingScreens.h"
 #include "flow/YakuCatalog.h"
 #include "persistence/GameConfig.h"
-#include "presentation/CommonQuizSetter.h"
 #include "scoring/ScoreTable.h"
 
 namespace rsd::screens {
@@ -252,9 +251,6 @@ void BuildQuizView(eng::Scene& scene, Built& b) {
   MenuButton<QuizViewEvent>(root, facade, B::BACK, tx::practice_back_to_title, {120, kRowY}, {200, ui::kButtonHeight});
   BuildRuleFilterSwitch(root, facade, {ui::kWidth / 2, kRowY});
   MenuButton<QuizViewEvent>(root, facade, B::NEXT_QUIZ, tx::practice_next_quiz, {600, kRowY}, {200, ui::kButtonHeight});
-  if (eng::Text* line = b.director->commonQuizCanvasFacade->commonQuizSetter->presetAnswerText) {
-    facade.placePresetLine = [line] { PlacePresetLineInItsRow(*line); };
-  }
   AddInitializer<QuizViewCanvasInitializer>(root, {&message.gameObject()});
 }
 

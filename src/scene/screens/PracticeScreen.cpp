@@ -80,7 +80,9 @@ CommonQuizSetter& BuildCommonQuizDisplay(eng::Scene& scene, Built& b) {
   if (eng::GameObject* scorePanel = display.commonQuizSetter->scoreTextObject) {
     display.commonQuizSetter->presetAnswerText =
         &ui::MakeText(*scorePanel, "presetAnswerText", "", {}, {}, ty::kCaption, pal::kAccent);
-    PlacePresetLineInItsRow(*display.commonQuizSetter->presetAnswerText);
+    eng::Text& line = *display.commonQuizSetter->presetAnswerText;
+    PlacePresetLineInItsRow(line);
+    common.placePresetLine = [&line] { PlacePresetLineInItsRow(line); };
   }
   display.root->AddComponent<CommonQuizCanvasInitializer>().commonQuizCanvasFacade = &common;
   b.director->commonQuizCanvasFacade = &common;

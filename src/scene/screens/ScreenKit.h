@@ -107,7 +107,7 @@ struct AnswerArea {
 };
 
 // The display's line of the other tables' answer (CommonQuizSetter::presetAnswerText) in its own
-// row under the display, where the browser shows it.
+// row under the display, where it is as each quiz starts.
 void PlacePresetLineInItsRow(eng::Text& line);
 // On a shown answer whose hand has that line, the score-table button at `rowY` keeps the right
 // part of its row and the line takes the left; otherwise the button spans the row and the line
