@@ -70,6 +70,7 @@ GameHarness::GameHarness(GameHarnessOptions options)
   GameResources resources;
   resources.testAds = &adNetwork;
   resources.logEnabled = options.logEnabled;
+  resources.quizLink = options.quizLink;
   game = BuildGame(scene(), resources);
 }
 

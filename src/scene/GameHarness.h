@@ -34,6 +34,8 @@ struct GameHarnessOptions {
   // The player's locale and a language for this run alone (eng::Ports): none, so Japanese.
   std::string locale;
   int languageForRun = -1;
+  // A link to a hand opened once the title is up (GameResources::quizLink).
+  std::optional<std::string> quizLink;
 };
 
 // The repository's resource folder (the quiz bank lives there).

@@ -204,6 +204,98 @@ async function timeAttackRun(hiddenMs) {
   return seconds;
 }
 
+// Links to a hand, in a profile of their own: "#quiz=N" opens the quiz browser on No.N, the
+// address bar follows the quiz shown, the copy button copies the hand's link (with the Clipboard
+// API, and without it), a second link pasted into the tab moves to its quiz (from the browser and
+// from a practice quiz), and a bad number opens the title with the browser's out-of-range message.
+async function quizLinkChecks() {
+  const context = await browser.createBrowserContext();
+  const p = await context.newPage();
+  await inJapanese(p);
+  p.on('console', (m) => logs.push(m.text()));
+  p.on('pageerror', (e) => logs.push('page error: ' + e.message));
+  const on = (fn, ...args) => p.evaluate((f, a) => Module.ccall(f, 'string', a.map(() => 'string'), a), fn, args);
+  const at = async (name) => {
+    const where = await until(`button ${name}`, () => on('rsd_locate', name));
+    const [x, y] = where.split(' ').map(Number);
+    await p.mouse.click(x, y);
+  };
+  // A press taken for sure on a loaded machine, where a fade can outlast its two seconds: pressed
+  // again while the screen has not changed (a press during the change is dropped, never doubled).
+  const leave = async (name) => {
+    const before = await on('rsd_scene');
+    for (let i = 0; i < 10 && (await on('rsd_scene')) === before; i += 1) {
+      if (await on('rsd_locate', name)) await at(name);
+      await until(`the screen after ${name}`, async () => (await on('rsd_scene')) !== before, 4).catch(() => '');
+    }
+    await settle();
+  };
+  const shownQuiz = async () => (await on('rsd_scene')) === 'QUIZ_VIEW' ? on('rsd_label', 'quizNumberText') : '';
+  const outOfRange = '1〜12,175の番号を入力してください';
+  try {
+    // A copy that records what it is given.
+    await p.evaluateOnNewDocument(() => {
+      window.rsdCopied = [];
+      Object.defineProperty(navigator, 'clipboard', { configurable: true, value: { writeText: (t) => { window.rsdCopied.push(t); return Promise.resolve(); } } });
+    });
+    await p.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+    await p.goto(url + '#quiz=1234');
+    const opened = await until('No.1234 from its link', shownQuiz, 60).catch(() => '');
+    await settle(1500);
+    check(opened === 'No.1234', `#quiz=1234 opens the quiz browser on No.1234 ("${opened}")`);
+    await p.screenshot({ path: path.join(out, 'web-quiz-link-phone.png') });
+    await at('QuizViewButton.COPY_LINK');
+    const copied = await until('the copied link', () => p.evaluate(() => window.rsdCopied[0]), 5).catch(() => '');
+    const note = await until('the copy note', () => on('rsd_label', 'outOfRangeMessageObject'), 5).catch(() => '');
+    check(copied === url + '#quiz=1234' && note.startsWith('この問題へのリンクをコピーしました'),
+      `the copy button copies the hand's link ("${copied}"; "${note}")`);
+    await at('QuizViewButton.NEXT_QUIZ');
+    const address = await until('the address of No.1235', () => p.evaluate(() => location.hash === '#quiz=1235' ? location.hash : ''), 5).catch(() => '');
+    check(address === '#quiz=1235', `the address bar follows the quiz shown (${address || p.url()})`);
+    // Without the Clipboard API the page's older copy command does it.
+    await p.evaluate(() => {
+      Object.defineProperty(navigator, 'clipboard', { configurable: true, value: undefined });
+      window.rsdCommandCopies = 0;
+      document.execCommand = (what) => { if (what === 'copy') window.rsdCommandCopies += 1; return what === 'copy'; };
+    });
+    await at('QuizViewButton.COPY_LINK');
+    const byCommand = await until('the copy by command', () => p.evaluate(() => window.rsdCommandCopies), 5).catch(() => 0);
+    const noteAgain = await on('rsd_label', 'outOfRangeMessageObject');
+    check(byCommand === 1 && noteAgain.endsWith('#quiz=1235'), `without the Clipboard API the link is copied all the same (${byCommand}; "${noteAgain}")`);
+
+    // A second link pasted into the same tab: from the browser, and from a practice quiz.
+    await p.evaluate(() => { location.hash = '#quiz=77'; });
+    const moved = await until('No.77 after the hash changed', async () => (await shownQuiz()) === 'No.77' ? 'No.77' : '', 10).catch(shownQuiz);
+    check(moved === 'No.77', `a second link in the same tab moves the browser to its quiz (${moved})`);
+    await leave('QuizViewButton.BACK');
+    await leave('TitleCanvasButton.START_PRACTICE');
+    await leave('SelectPracticeCanvasButton.NORMAL_PRACTICE');
+    await until('a practice question', async () => /^QUIZ_/.test(await on('rsd_scene')), 20);
+    await p.evaluate(() => { location.hash = '#quiz=12175'; });
+    const fromPractice = await until('No.12175 from practice', async () => (await shownQuiz()) === 'No.12175' ? 'No.12175' : '', 40).catch(shownQuiz);
+    check(fromPractice === 'No.12175', `a link pasted during a practice quiz leaves it and opens its quiz (${fromPractice})`);
+
+    // Bad numbers: the title, with the browser's message; from here on a desktop window (a change
+    // from a mobile viewport loads the page afresh).
+    await p.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1 });
+    for (const bad of ['#quiz=0', '#quiz=12176', '#quiz=abc', '#quiz=12x']) {
+      await p.goto(url + bad);
+      await p.reload();
+      const message = await until(`the title for ${bad}`, async () => (await on('rsd_scene')) === 'TITLE' ? on('rsd_label', 'quizLinkMessageText') : '', 60).catch(() => '');
+      check(message === outOfRange, `${bad} opens the title with the out-of-range message ("${message}")`);
+    }
+    await settle(1000);
+    await p.screenshot({ path: path.join(out, 'web-quiz-link-bad.png') });
+    await p.evaluate(() => { location.hash = '#quiz=5'; });
+    const fromTitle = await until('No.5 from the title', async () => (await shownQuiz()) === 'No.5' ? 'No.5' : '', 10).catch(shownQuiz);
+    check(fromTitle === 'No.5', `a link pasted on the title opens its quiz and the message goes (${fromTitle})`);
+    await settle(1500);
+    await p.screenshot({ path: path.join(out, 'web-quiz-link-desktop.png') });
+  } finally {
+    await context.close();
+  }
+}
+
 try {
   const t0 = Date.now();
   await page.goto(url);
@@ -458,6 +550,8 @@ try {
   const hintsAfterAKey = await until('the keys after a key press', async () => (await call('rsd_key_hints')) === '1' ? '1' : '', 5).catch(() => '0');
   check(hintsOnThePhone === '0' && hintsAfterAKey === '1',
     `a touch-only phone shows the answer keys only after a key press (before ${hintsOnThePhone}, after ${hintsAfterAKey}; the touch-emulated first page: ${hintsWithAMouse})`);
+
+  await quizLinkChecks();
 
   // The first load's figures once more, in a fresh profile (nothing cached, no offline copy).
   {

@@ -25,6 +25,7 @@ struct Ports {
   UrlOpener* url = nullptr;
   ScreenCapture* capture = nullptr;
   ShareSheet* share = nullptr;
+  Clipboard* clipboard = nullptr;
   MobileAds* ads = nullptr;
   AnswerHistory* history = nullptr;
   const StorageKeeping* keeping = nullptr;  // none: nothing to promise (the desktop's own files)
@@ -43,13 +44,16 @@ struct PlatformPorts {
   UrlOpener* url = nullptr;
   ScreenCapture* capture = nullptr;
   ShareSheet* share = nullptr;
+  Clipboard* clipboard = nullptr;
   std::string locale;
   int languageForRun = -1;
 };
 
-// A platform's four ports, the locale left to the run.
-inline PlatformPorts PlatformPortsOf(Audio* audio, UrlOpener* url, ScreenCapture* capture, ShareSheet* share) {
+// A platform's ports, the locale left to the run.
+inline PlatformPorts PlatformPortsOf(Audio* audio, UrlOpener* url, ScreenCapture* capture, ShareSheet* share,
+                                     Clipboard* clipboard = nullptr) {
   PlatformPorts p;
+  p.clipboard = clipboard;
   p.audio = audio;
   p.url = url;
   p.capture = capture;
@@ -69,6 +73,7 @@ inline Ports MakePorts(KeyValueStore* store, Clock* clock, Random* random, TextR
   p.url = platform.url;
   p.capture = platform.capture;
   p.share = platform.share;
+  p.clipboard = platform.clipboard;
   p.locale = platform.locale;
   p.languageForRun = platform.languageForRun;
   p.ads = ads;

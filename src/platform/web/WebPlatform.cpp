@@ -97,6 +97,27 @@ void WebShare::Share(std::string_view text, std::string_view url, std::string_vi
   toast_.Show(note, 5.0);
 }
 
+void ShowInAddress(const std::string& hash) {
+  EM_ASM({
+    if (Module['rsdShowQuizInAddress']) Module['rsdShowQuizInAddress'](UTF8ToString($0));
+  }, hash.c_str());
+}
+
+void WebClipboard::CopyText(std::string_view text, std::function<void(bool)> done) {
+  const int id = ++next_;
+  waiting_[id] = std::move(done);
+  const std::string t(text);
+  EM_ASM({ Module['rsdCopy'](UTF8ToString($0), $1); }, t.c_str(), id);
+}
+
+void WebClipboard::Answered(int id, bool copied) {
+  const auto it = waiting_.find(id);
+  if (it == waiting_.end()) return;
+  std::function<void(bool)> done = std::move(it->second);
+  waiting_.erase(it);
+  if (done) done(copied);
+}
+
 namespace {
 
 struct Loop {

@@ -2,6 +2,8 @@
 // The browser's side of the game: the frame callback instead of a frame loop, the store kept in
 // the browser (IndexedDB), and the address and share ports through the page.
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -108,6 +110,19 @@ class WebShare : public ShareSheet {
   eng::sdl::Toast& toast_;
 };
 
+// The browser's clipboard (the Clipboard API, else the page's older copy command); the browser's
+// answer comes in a later frame through Answered.
+class WebClipboard : public Clipboard {
+ public:
+  void CopyText(std::string_view text, std::function<void(bool)> done) override;
+  // The page's answer to copy number `id` (pre.js calls it through rsd_copied).
+  void Answered(int id, bool copied);
+
+ private:
+  int next_ = 0;
+  std::map<int, std::function<void(bool)>> waiting_;
+};
+
 // Everything the page needs from this layer: the window's sound, screenshots and note, with the
 // browser's own tabs and share sheet.
 class WebPlatform {
@@ -118,6 +133,7 @@ class WebPlatform {
     PlatformPorts p = window.platformPorts();
     p.url = &url;
     p.share = &share;
+    p.clipboard = &clipboard;
     return p;
   }
   // Window options wired to this platform's capture and note.
@@ -126,7 +142,11 @@ class WebPlatform {
   eng::sdl::DesktopPlatform window;
   WebUrlOpener url;
   WebShare share;
+  WebClipboard clipboard;
 };
+// Puts `hash` ("#quiz=12", or "" for none) in the address bar without a navigation (no hashchange).
+void ShowInAddress(const std::string& hash);
+
 // Says on the canvas (and to a screen reader) that the offline copy holds a new version.
 void ShowNewVersionReady(eng::sdl::Toast& toast, const std::string& text);
 

@@ -95,3 +95,42 @@ Module['rsdShare'] = function (text, url, imagePath) {
       .then(function (granted) { tell(granted ? 1 : 2); }, function () { tell(2); });
   };
 })();
+
+// Copies `text` and tells the game (copy number `id`) whether it could: the Clipboard API where the
+// page may use it, else the older copy command on a hidden text field (older browsers, a page
+// not served securely).
+Module['rsdCopy'] = function (text, id) {
+  function answer(ok) { if (Module['_rsd_copied']) Module['_rsd_copied'](id, ok ? 1 : 0); }
+  function byCommand() {
+    var field = document.createElement('textarea');
+    field.value = text;
+    field.setAttribute('readonly', '');
+    field.style.position = 'fixed';
+    field.style.opacity = '0';
+    document.body.appendChild(field);
+    field.select();
+    var ok = false;
+    try { ok = document.execCommand('copy'); } catch (e) { ok = false; }
+    field.remove();
+    if (Module.canvas) Module.canvas.focus();
+    return ok;
+  }
+  if (navigator.clipboard && navigator.clipboard.writeText) {
+    navigator.clipboard.writeText(text).then(function () { answer(true); }, function () { answer(byCommand()); });
+  } else {
+    setTimeout(function () { answer(byCommand()); }, 0);
+  }
+};
+
+// A link to a hand: the page's address with "#quiz=N". The address the game builds its links
+// on is the page's own, without its hash; the address bar follows the quiz the browser shows, so
+// the page's address is the hand's link at every moment.
+Module['rsdPageBase'] = function () { return location.href.split('#')[0]; };
+Module['rsdShowQuizInAddress'] = function (hash) {
+  if (location.hash === hash || (!hash && !location.hash)) return;
+  try { history.replaceState(history.state, '', hash || location.pathname + location.search); } catch (e) {}
+};
+// A second link pasted into the same tab changes only the hash: the game opens that quiz.
+window.addEventListener('hashchange', function () {
+  if (location.hash && Module['_rsd_open_quiz_link']) Module.ccall('rsd_open_quiz_link', null, ['string'], [location.hash]);
+});
