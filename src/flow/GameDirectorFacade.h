@@ -169,6 +169,8 @@ class GameDirectorFacade : public eng::Behaviour, public IAdMobDirector {
   void FadeInQuizView(int quizNumber);
   eng::Task OpenLinkedQuiz(int quizNumber);
   void CopyQuizLink();
+  void ToggleRuleDependentOnly();
+  void NextRuleDependentViewQuiz();
 
   // Leaves a menu screen for the title: the usual two fades around the state change.
   eng::Task BackToTitle(CanvasFacade* from);

@@ -13,8 +13,9 @@
 namespace rsd::exchange {
 
 inline constexpr std::string_view kMagic = "riichi-score-drill-export";
-// 2 adds the mistake key to each answer line; format 1 files still read (every answer with none).
-inline constexpr int kFormatVersion = 2;
+// 2 adds the mistake key to each answer line, 3 the four later rules after it; older files still
+// read (every answer with no mistake, under the rules every earlier build played).
+inline constexpr int kFormatVersion = 3;
 
 struct Contents {
   std::vector<eng::KeyValueStore::Entry> values;

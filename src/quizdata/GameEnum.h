@@ -88,7 +88,7 @@
 #define RSD_ENUM_LIST_SubReviewRequestButton(X) X(BACK, 0) X(REVIEW, 1) X(BUG_REPORT, 2)
 #define RSD_ENUM_LIST_CreditCanvasButton(X) X(BACK_TO_TITLE, 0) X(NO_AD_CLICK, 1)
 #define RSD_ENUM_LIST_ScoreViewCanvasButton(X) X(PREVIOUS_FU, 0) X(BACK_TO_TITLE, 1) X(FOLLOWING_FU, 2)
-#define RSD_ENUM_LIST_QuizViewButton(X) X(BACK, 0) X(INPUT_NUMBER, 1) X(NEXT_QUIZ, 2) X(COPY_LINK, 3)
+#define RSD_ENUM_LIST_QuizViewButton(X) X(BACK, 0) X(INPUT_NUMBER, 1) X(NEXT_QUIZ, 2) X(COPY_LINK, 3) X(RULE_DEPENDENT_ONLY, 4)
 #define RSD_ENUM_LIST_SettingCanvasButton(X)                                                                       \
   X(BACK_TO_TITLE, 0) X(SETTING_FAN_PREVIOUS, 1) X(SETTING_FAN_FOLLOWING, 2) X(SETTING_FU_PREVIOUS, 3)           \
   X(SETTING_FU_FOLLOWING, 4) X(SETTING_SCORE_PREVIOUS, 5) X(SETTING_SCORE_FOLLOWING, 6)                          \

@@ -395,6 +395,57 @@ TEST_F(ReadableScreens, TheRecordsExportAndImportPanelAtPhoneAndLaptopSizes) {
   }
 }
 
+// A table's rules on the screen: the rule page with M-League chosen, then a hand whose answer
+// differs between the presets answered under it (its badge and the other tables' answer inked),
+// and the quiz browser kept to such hands; in both languages at both sizes. The pictures are the
+// ones the README shows.
+TEST_F(ReadableScreens, TheRulePresetBadgeAndFilterInBothLanguagesAtBothSizes) {
+  using G = GameEnum::SettingCanvasButton;
+  for (const tx::Language language : {tx::Language::Japanese, tx::Language::English}) {
+    const std::string code(tx::LanguageCode(language));
+    SCOPED_TRACE(code);
+    languageForRun_ = static_cast<int>(language);
+    Boot();
+    Go(TB::SETTING);
+    for (int i = 0; i < 3; ++i) Go(G::SWITCH_SETTING);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(game().Press(G::SETTING_RULE_PRESET_FOLLOWING)) << game().lastError;  // Mリーグ
+    game().Advance(kPastFade);
+    ExpectReadable("the rule page with M-League");
+    for (const Shot& shot : {kPhone, kLaptop}) Picture("rule-page-" + code, shot);
+    Go(G::BACK_TO_TITLE);
+
+    // No.1144: the east dealer's east pair, 2 fu at M-League's table.
+    Answer(1143);
+    ExpectReadable("a rule-dependent hand answered");
+    const eng::GameObject* badge = game().Find("ruleBadgeText");
+    const eng::GameObject* line = game().Find("presetAnswerText");
+    ASSERT_NE(badge, nullptr);
+    ASSERT_NE(line, nullptr);
+    ASSERT_FALSE(line->GetComponent<eng::Text>()->text.empty());
+    // The hand has a score table: its button keeps the right of the row, the line the left.
+    const eng::GameObject* scoreView = game().Find(ToQualifiedString(QB::SHOW_SCORE_VIEW));
+    ASSERT_NE(scoreView, nullptr);
+    ASSERT_TRUE(scoreView->activeInHierarchy());
+    EXPECT_FALSE(Overlap(line->WorldRect(), scoreView->WorldRect()))
+        << Describe(line->WorldRect()) << " against " << Describe(scoreView->WorldRect());
+    for (const Shot& shot : {kPhone, kLaptop}) {
+      SCOPED_TRACE(shot.name);
+      const auto out = Picture("rule-badge-answer-" + code, shot);
+      for (const eng::GameObject* o : {badge, line}) {
+        EXPECT_FALSE(InkBands(*out, o->WorldRect(), o->GetComponent<eng::Text>()->color, 40).empty())
+            << o->name() << " is not drawn";
+      }
+    }
+
+    Boot();
+    Go(TB::VIEW_QUIZ);
+    ASSERT_TRUE(game().Press(GameEnum::QuizViewButton::RULE_DEPENDENT_ONLY)) << game().lastError;
+    game().Advance(kPastFade);
+    ExpectReadable("the quiz browser kept to rule-dependent hands");
+    for (const Shot& shot : {kPhone, kLaptop}) Picture("rule-filter-" + code, shot);
+  }
+}
+
 void ReadableScreens::ExpectMenusReadable() {
   ExpectReadable("title");
   Go(TB::START_PRACTICE);
