@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "platform/headless/Harness.h"
 #include "platform/headless/HeadlessPorts.h"
+#include "platform/headless/PackedTextResources.h"
 #include "platform/sdl/SdlPorts.h"
 #include "platform/sdl/Window.h"
 #include "platform/sqlite/SqliteStore.h"
@@ -53,9 +54,10 @@ struct WebGame {
   eng::headless::SystemClock clock;
   eng::headless::SystemSteadyClock steady;
   eng::headless::SeededRandom random;
-  eng::web::PackedTextResources texts;
+  eng::headless::PackedTextResources texts;
   eng::web::WebPlatform platform;
   eng::web::WebStorageKeeping keeping;
+  eng::web::WebRecordFiles files;
   std::unique_ptr<eng::KeyValueStore> store;
   std::unique_ptr<eng::AnswerHistory> history;  // after the store: it is destroyed first
   std::unique_ptr<eng::Scene> scene;
@@ -183,6 +185,11 @@ EMSCRIPTEN_KEEPALIVE void rsd_storage_kept(int state) {
   gGame->keeping.Answered(state == 1 ? State::Granted : state == 2 ? State::Refused : State::Unsupported);
 }
 
+// The file the player picked for an import is in the module's files (1), or could not be read (0).
+EMSCRIPTEN_KEEPALIVE void rsd_file_picked(int readable) {
+  if (gGame != nullptr) gGame->files.Arrived(readable != 0);
+}
+
 // The page's clipboard answered copy number `id` (pre.js calls it).
 EMSCRIPTEN_KEEPALIVE void rsd_copied(int id, int ok) {
   if (gGame != nullptr) gGame->platform.clipboard.Answered(id, ok != 0);
@@ -271,6 +278,8 @@ int main() {
   // A hidden tab gets no frames; the stopwatch counts that time all the same.
   ports.steady = &game->steady;
   ports.keeping = &game->keeping;
+  // Export and import on the record screen: a download and the browser's file picker.
+  ports.files = &game->files;
 
   game->scene = std::make_unique<eng::Scene>(ports);
   eng::Scene& scene = *game->scene;

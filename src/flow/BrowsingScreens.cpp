@@ -1,5 +1,6 @@
 #include "flow/BrowsingScreens.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -7,8 +8,10 @@
 #include "flow/GameDirectorFacade.h"
 #include "persistence/GameConfig.h"
 #include "records/GameSettingManager.h"
+#include "scoring/RulePresets.h"
 #include "scoring/ScoreTable.h"
 #include "text/Text.h"
+#include "uikit/Palette.h"
 
 namespace rsd {
 
@@ -112,6 +115,41 @@ std::string QuizViewFacade::RefusalText(QuizNumberRefusal reason) {
 void QuizViewFacade::RefreshCanvas() {
   eng::log::Trace(ClassName(), "RefreshCanvas");
   if (inputFieldResetter != nullptr) inputFieldResetter->Reset();
+  SetRuleDependentOnly(false);
+}
+
+void RuleFilterDisplayer::Show(bool on) {
+  if (trackImage != nullptr) trackImage->color = on ? ui::palette::kAccent : ui::palette::kSurface;
+  if (knobObject != nullptr) knobObject->transform.localPosition.x = on ? knobTravel : -knobTravel;
+  if (stateText != nullptr) {
+    stateText->Bind(tx::Live(on ? tx::quiz_browser_rule_filter_on : tx::quiz_browser_rule_filter_off));
+    stateText->color = on ? ui::palette::kAnswerText : ui::palette::kTextMuted;
+    // The state reads on the free half of the track, opposite the knob.
+    stateText->gameObject().transform.localPosition.x = on ? -knobTravel : knobTravel;
+  }
+}
+
+void QuizViewFacade::SetRuleDependentOnly(bool on) {
+  ruleDependentOnly = on;
+  if (ruleFilterDisplayer != nullptr) ruleFilterDisplayer->Show(on);
+}
+
+void QuizViewFacade::ShowNote(std::string_view text) {
+  if (outOfRangeMessageText != nullptr) outOfRangeMessageText->text = std::string(text);
+  if (outOfRangeMessageObject != nullptr) outOfRangeMessageObject->SetActive(true);
+}
+
+std::optional<int> NextRuleDependentQuiz(const std::vector<QuizData>& bank, int loaded, int after, bool wrap) {
+  const int end = std::min<int>(loaded, static_cast<int>(bank.size()));
+  const auto dependent = [&](int i) { return IsRuleDependent(bank[static_cast<std::size_t>(i)]); };
+  for (int i = std::max(after + 1, 0); i < end; ++i) {
+    if (dependent(i)) return i;
+  }
+  if (!wrap) return std::nullopt;
+  for (int i = 0; i <= std::min(after, end - 1); ++i) {
+    if (dependent(i)) return i;
+  }
+  return std::nullopt;
 }
 
 void QuizViewFacade::EnableOutOfRangeMessage(bool v, QuizNumberRefusal reason) {

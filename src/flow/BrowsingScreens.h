@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "flow/Screens.h"
 #include "quizdata/GameEnum.h"
+#include "quizdata/QuizData.h"
 
 namespace rsd {
 
@@ -68,14 +69,33 @@ class InputFieldResetter : public eng::Behaviour {
 // Why a number was refused: it names no quiz, or its quiz has not been read yet.
 enum class QuizNumberRefusal { OUT_OF_RANGE, STILL_LOADING, NOT_LOADED };
 
+// The quiz browser's switch that keeps it to the hands whose answer differs between the rule
+// presets (the ones the quiz screen badges): the track takes the accent colour and the knob moves
+// right while it is on.
+class RuleFilterDisplayer : public eng::Behaviour {
+ public:
+  eng::Image* trackImage = nullptr;
+  eng::GameObject* knobObject = nullptr;
+  eng::Text* stateText = nullptr;
+  float knobTravel = 0;  // from the track's centre to either end's knob position
+  void Show(bool on);
+};
+
 class QuizViewFacade : public CanvasFacade {
  public:
   eng::GameObject* outOfRangeMessageObject = nullptr;
   eng::Text* outOfRangeMessageText = nullptr;
   InputFieldResetter* inputFieldResetter = nullptr;
+  RuleFilterDisplayer* ruleFilterDisplayer = nullptr;
+  // Off each time the browser opens, as its number field is empty.
+  bool ruleDependentOnly = false;
 
   void RefreshCanvas();
   void EnableOutOfRangeMessage(bool v, QuizNumberRefusal reason = QuizNumberRefusal::OUT_OF_RANGE);
+  void SetRuleDependentOnly(bool on);
+  // A line in the message's place that leaves the number field as it is (a hand shown outside the
+  // filter, no hand in it).
+  void ShowNote(std::string_view text);
   void OnQuizeViewNumberInputFieldOnEndEdit(const std::string& inputText);
   void OnClick(GameEnum::QuizViewButton button);
   // The message line with another word (the copied link); hidden again like the refusal.
@@ -101,6 +121,11 @@ class QuizViewCanvasInitializer : public CanvasInitializer {};
 class ScoreViewCanvasEvent : public CanvasButtonEvent<ScoreViewCanvasFacade, GameEnum::ScoreViewCanvasButton> {};
 class YakuViewCanvasEvent : public CanvasButtonEvent<YakuViewCanvasFacade, GameEnum::YakuViewCanvasButton> {};
 class QuizViewEvent : public CanvasButtonEvent<QuizViewFacade, GameEnum::QuizViewButton> {};
+
+// The first quiz after `after` among the first `loaded` of `bank` whose answer differs between the
+// rule presets, going on from the start when `wrap` (but never to `after` itself unless it is the
+// only one); nothing when there is none.
+std::optional<int> NextRuleDependentQuiz(const std::vector<QuizData>& bank, int loaded, int after, bool wrap);
 
 // Digits, signs and blanks of the other forms an input method types, folded to ASCII as NFKC folds
 // them: full-width "２５" and "＋", the ideographic space, superscripts, subscripts, circled

@@ -169,6 +169,8 @@ class GameDirectorFacade : public eng::Behaviour, public IAdMobDirector {
   void FadeInQuizView(int quizNumber);
   eng::Task OpenLinkedQuiz(int quizNumber);
   void CopyQuizLink();
+  void ToggleRuleDependentOnly();
+  void NextRuleDependentViewQuiz();
 
   // Leaves a menu screen for the title: the usual two fades around the state change.
   eng::Task BackToTitle(CanvasFacade* from);
@@ -183,6 +185,9 @@ class GameDirectorFacade : public eng::Behaviour, public IAdMobDirector {
   eng::Task SettingSequence(GameEnum::SettingCanvasButton button);
   eng::Task SwitchSettingPage();
   void StepSettingPress(GameEnum::SettingCanvasButton button);
+  // The file the player confirmed on the export and import panel becomes the store and the
+  // history in one commit, and every record and setting in memory is read again from it.
+  void ImportConfirmedFile();
 
   // Review (director/Review.cpp): the skills due today, each asked with a hand as practice asks
   // them (a missed hand itself, a concept or a score-table cell with a fresh one), then the

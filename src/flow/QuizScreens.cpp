@@ -22,6 +22,7 @@ void ScoreViewButtonDisplayer::Show() {
   const bool open =
       state == GameEnum::GameScene::QUIZ_SCORE_VIEW || state == GameEnum::GameScene::QUIZ_SCORE_VIEW_TIME_ATTACK;
   scoreViewButtonText->text = tx::Get(open ? tx::quiz_score_table_close : tx::quiz_score_table_open);
+  if (arrange) arrange();
 }
 
 void QuizCanvasFacade::SetAndShowQuiz() {
@@ -57,6 +58,7 @@ void QuizCanvasFacade::OnClick(GameEnum::QuizCanvasButton button) {
 
 void CommonQuizCanvasFacade::SetCurrentQuiz(bool isCanvasActivate) {
   eng::log::Trace(ClassName(), "SetCurrentQuiz");
+  if (placePresetLine) placePresetLine();
   if (commonQuizSetter != nullptr) commonQuizSetter->Set(isCanvasActivate);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The practice quiz screen, the quiz display it shares with the other quiz screens, and the score
 // table shown over an answer.
+#include <functional>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -27,6 +28,9 @@ class ScoreViewButtonDisplayer : public eng::Behaviour {
   eng::GameObject* answerButtonsObject = nullptr;
   eng::GameObject* scoreViewButtonsObject = nullptr;
   eng::Text* scoreViewButtonText = nullptr;
+  // Lays out the shown buttons beside what else the shown answer puts in their row (the screen
+  // decides how).
+  std::function<void()> arrange;
   void Show();
 };
 
@@ -60,6 +64,9 @@ class CommonQuizCanvasFacade : public CanvasFacade {
   eng::GameObject* commonQuizCanvasObject = nullptr;
   std::vector<eng::GameObject*> unactiveObjects;
   eng::Text* quizNumberText = nullptr;
+  // Puts the line of the other tables' answer in its own row under the display, as every quiz
+  // starts (a shown answer may have moved it beside the score-table button).
+  std::function<void()> placePresetLine;
 
   void SetCurrentQuiz(bool isCanvasActivate);
   void ShowCorrectFanInfo(bool isForceShow);

@@ -6,6 +6,7 @@
 #include "flow/FlowServices.h"
 #include "flow/GameDirectorFacade.h"
 #include "flow/YakuCatalog.h"
+#include "records/ExchangePanel.h"
 #include "records/PlayerRecordSetter.h"
 #include "records/RecallPanel.h"
 #include "records/SettingScreen.h"
@@ -73,6 +74,19 @@ void RecordCanvasFacade::PageRecall(int step) {
 std::string RecordCanvasFacade::LeechOfRow(int row) const {
   if (recallPanel == nullptr || row < 0 || static_cast<std::size_t>(row) >= recallPanel->leeches().size()) return {};
   return recallPanel->leeches()[static_cast<std::size_t>(row)];
+}
+
+void RecordCanvasFacade::ShowExchange() {
+  eng::log::Trace(ClassName(), "ShowExchange");
+  if (exchangePanel == nullptr) return;
+  exchangePanel->Open();
+  exchangePanel->gameObject().SetActive(true);
+}
+
+void RecordCanvasFacade::HideExchange() {
+  if (exchangePanel == nullptr) return;
+  exchangePanel->Cancel();
+  exchangePanel->gameObject().SetActive(false);
 }
 
 void RecordCanvasFacade::OnClick(GameEnum::RecordCanvasButton button) {

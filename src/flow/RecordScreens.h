@@ -11,6 +11,7 @@ class PlayerRecordSetter;
 class RecordCanvasButtonsSwitcher;
 class WeakPointsPanel;
 class RecallPanel;
+class ExchangePanel;
 class SettingPages;
 
 class RecordCanvasFacade : public CanvasFacade {
@@ -19,6 +20,7 @@ class RecordCanvasFacade : public CanvasFacade {
   RecordCanvasButtonsSwitcher* recordCanvasButtonsSwitcher = nullptr;
   WeakPointsPanel* weakPointsPanel = nullptr;
   RecallPanel* recallPanel = nullptr;
+  ExchangePanel* exchangePanel = nullptr;  // only where the platform has files picked by hand
 
   void SetPlayerRecord();
   void SwitchButtons();
@@ -36,6 +38,9 @@ class RecordCanvasFacade : public CanvasFacade {
   void PageRecall(int step);
   // The leech the panel's row `row` (from 0) offers; empty for a row not shown.
   std::string LeechOfRow(int row) const;
+  // Export and import over the record, shown afresh each time it opens.
+  void ShowExchange();
+  void HideExchange();
   void OnClick(GameEnum::RecordCanvasButton button);
 
  protected:

@@ -132,7 +132,9 @@ std::string Write(const eng::KeyValueStore& store, const eng::AnswerHistory& his
            std::to_string(r.scoreAnswerType) + "\t" + (r.rules.kiriageMangan ? "1" : "0") + "\t" +
            (r.rules.kuitan ? "1" : "0") + "\t" + (r.rules.tsumoPinfu ? "1" : "0") + "\t" + (r.timeAttack ? "1" : "0") +
            "\t" + (r.correct ? "1" : "0") + "\t" + Escape(r.chosen) + "\t" + Escape(r.answer) + "\t" +
-           std::to_string(r.answeredUtcTicks) + "\t" + Escape(r.mistake) + "\n";
+           std::to_string(r.answeredUtcTicks) + "\t" + Escape(r.mistake) + "\t" + (r.rules.doubleWindPairTwoFu ? "1" : "0") +
+           "\t" + (r.rules.kazoeYakuman ? "1" : "0") + "\t" + (r.rules.doubleYakuman ? "1" : "0") + "\t" +
+           (r.rules.yakumanStacking ? "1" : "0") + "\n";
   }
   char crc[16];
   std::snprintf(crc, sizeof crc, "%08x", static_cast<unsigned>(Crc32(out)));
@@ -144,12 +146,15 @@ ReadResult Read(std::string_view text) {
   ReadResult r;
   const auto damaged = [&r](std::size_t line, std::string_view why) {
     r.error = "the file is damaged (line " + std::to_string(line) + ": " + std::string(why) + ")";
+    r.refusal = Refusal::Damaged;
+    r.line = line;
     return r;
   };
   const std::size_t firstEnd = text.find('\n');
   const std::vector<std::string_view> head = Fields(text.substr(0, firstEnd));
   if (head.size() != 2 || head[0] != kMagic) {
     r.error = "this is not a riichi-score-drill export file";
+    r.refusal = Refusal::Foreign;
     return r;
   }
   const std::optional<int> version = Number<int>(head[1], 1, 1 << 30);
@@ -157,6 +162,7 @@ ReadResult Read(std::string_view text) {
   if (*version > kFormatVersion) {
     r.error = "the file was written by a newer version of the app (format " + std::to_string(*version) +
               "; this one reads format " + std::to_string(kFormatVersion) + ")";
+    r.refusal = Refusal::Newer;
     return r;
   }
   if (firstEnd == std::string_view::npos) return damaged(1, "it ends after its first line");
@@ -220,8 +226,9 @@ ReadResult Read(std::string_view text) {
       }
       c.values.push_back(std::move(e));
     } else if (f[0] == "answer") {
-      // Format 1 ends with the time; format 2 adds the mistake the press matched.
-      const std::size_t fields = *version >= 2 ? 15 : 14;
+      // Format 1 ends with the time; format 2 adds the mistake the press matched, format 3 the
+      // double-wind pair's 2 fu, counted yakuman, double yakuman and yakuman adding up.
+      const std::size_t fields = *version >= 3 ? 19 : *version == 2 ? 15 : 14;
       if (f.size() != fields) return damaged(line, "an answer line needs " + std::to_string(fields - 1) + " fields");
       eng::AnswerEntry a;
       const auto attempt = Number<std::int64_t>(f[1], 1, std::int64_t{1} << 53);
@@ -249,10 +256,18 @@ ReadResult Read(std::string_view text) {
       a.chosen = *chosen;
       a.answer = *answer;
       a.answeredUtcTicks = *ticks;
-      if (fields == 15) {
+      if (fields >= 15) {
         const auto mistake = Unescape(f[14]);
         if (!mistake) return damaged(line, "a field of the answer is out of its range");
         a.mistake = *mistake;
+      }
+      if (fields >= 19) {
+        const auto twoFu = Flag(f[15]), kazoe = Flag(f[16]), doubleYakuman = Flag(f[17]), stacking = Flag(f[18]);
+        if (!twoFu || !kazoe || !doubleYakuman || !stacking) return damaged(line, "a field of the answer is out of its range");
+        a.rules.doubleWindPairTwoFu = *twoFu;
+        a.rules.kazoeYakuman = *kazoe;
+        a.rules.doubleYakuman = *doubleYakuman;
+        a.rules.yakumanStacking = *stacking;
       }
       c.answers.push_back(std::move(a));
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 // The export file: every stored setting and record and the whole answer history as one text file
 // (docs/export-format.md), written by --export and read back, checked whole, by --import.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,8 +13,9 @@
 namespace rsd::exchange {
 
 inline constexpr std::string_view kMagic = "riichi-score-drill-export";
-// 2 adds the mistake key to each answer line; format 1 files still read (every answer with none).
-inline constexpr int kFormatVersion = 2;
+// 2 adds the mistake key to each answer line, 3 the four later rules after it; older files still
+// read (every answer with no mistake, under the rules every earlier build played).
+inline constexpr int kFormatVersion = 3;
 
 struct Contents {
   std::vector<eng::KeyValueStore::Entry> values;
@@ -25,9 +27,14 @@ std::string Write(const eng::KeyValueStore& store, const eng::AnswerHistory& his
 
 // Everything in `text`, or why it is refused: another program's file, a newer format, or a damaged
 // one (the first bad line named). Nothing is taken from a file with any fault.
+enum class Refusal { None, Foreign, Newer, Damaged };
 struct ReadResult {
   std::optional<Contents> contents;
   std::string error;
+  // The same reason for a screen to word in the player's language: which kind, and for a damaged
+  // file its first bad line.
+  Refusal refusal = Refusal::None;
+  std::size_t line = 0;
 };
 ReadResult Read(std::string_view text);
 

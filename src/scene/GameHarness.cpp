@@ -60,7 +60,7 @@ detail::GamePlatformParts::GamePlatformParts(const GameHarnessOptions& options) 
 GameHarness::GameHarness(GameHarnessOptions options)
     : GamePlatformParts(options),
       Harness(options.store, options.seed, options.dataFolder, options.history,
-              {folderTexts.get(), &adNetwork, options.locale, options.languageForRun}) {
+              {folderTexts.get(), &adNetwork, options.locale, options.languageForRun, options.files}) {
   if (!options.handText.empty()) {
     texts.Set(MahjongQuizDataManager::kHandResource, options.handText);
     texts.Set(MahjongQuizDataManager::kAnswerResource, options.answerText);

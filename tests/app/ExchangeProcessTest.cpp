@@ -83,7 +83,9 @@ TEST(ExchangeProcess, AFaultyFileIsRefusedWithItsReasonAndTheStoreUnchanged) {
   std::string flipped = good;
   flipped[flipped.find("\tint\t") + 5] ^= 1;  // one figure changed
   std::string newer = good;
-  newer.replace(newer.find("\t2\n"), 3, "\t3\n");
+  const std::string newerFormat = std::to_string(exchange::kFormatVersion + 1);
+  newer.replace(0, newer.find('\n'), std::string(exchange::kMagic) + "\t" + newerFormat);
+  const std::string newerReason = "newer version of the app (format " + newerFormat;
   const struct {
     const char* name;
     std::string text;
@@ -96,7 +98,7 @@ TEST(ExchangeProcess, AFaultyFileIsRefusedWithItsReasonAndTheStoreUnchanged) {
        "damaged"},
       {"another program's", "PNG\x1a\n", "not a riichi-score-drill export file"},
       {"empty", "", "not a riichi-score-drill export file"},
-      {"a newer format", newer, "newer version of the app (format 3"},
+      {"a newer format", newer, newerReason.c_str()},
       {"a key the app never stores", written("SomeOtherAppsKey", 3), "no setting or record of this app"},
       {"a flag of 2", written("Setting_IsSEOn_PrefsKey", 2), "not a value Setting_IsSEOn_PrefsKey holds"},
   };

@@ -211,6 +211,8 @@ TEST_F(ReviewProcess, FortyDaysOfReviewOnOneStore) {
                                                .Wait(2.1)
                                                .Press("TitleCanvasButton.RECORD")
                                                .Wait(2.1)
+                                               .Press("RecordCanvasButton.SHOW_WEAK_POINTS")
+                                               .Wait(1.1)
                                                .Press("RecordCanvasButton.SHOW_RECALL")
                                                .Wait(1.1)
                                                .Dump()

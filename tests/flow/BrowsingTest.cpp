@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "FlowTestSupport.h"
+#include "Support.h"
 #include "flow/BrowsingScreens.h"
 #include "flow/GameDirectorFacade.h"
 #include "flow/YakuCatalog.h"
@@ -791,7 +792,11 @@ TEST(QuizLink, CopyLinkCopiesTheHandsLinkOrSaysTheClipboardRefusedIt) {
 }
 
 TEST(QuizLink, AnAnswersShareLinksToTheHandAnsweredAndTheTitlesShareToNone) {
-  Game g;
+  // A folder of its own: suites running beside this one capture to the same file name.
+  const support::TempDir folder;
+  GameHarnessOptions options = FixtureBank();
+  options.dataFolder = folder.path();
+  Game g(std::move(options));
   g.ToTitle();
   GameConfig::Instance()->QuizLinkBaseUrl = "https://example.org/drill/";
   g.capture.writer = [](const std::filesystem::path& file) {

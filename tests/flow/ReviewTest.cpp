@@ -350,6 +350,8 @@ TEST(LeechHand, TheSlowHandTestsTheLeechAndARightAnswerBringsItBack) {
 
     ASSERT_TRUE(g.Press(TB::RECORD)) << g.lastError;
     g.Advance(2 * kPastFade);
+    ASSERT_TRUE(g.Press(GameEnum::RecordCanvasButton::SHOW_WEAK_POINTS)) << g.lastError;
+    g.Advance(kPastFade);
     ASSERT_TRUE(g.Press(GameEnum::RecordCanvasButton::SHOW_RECALL)) << g.lastError;
     g.Advance(kPastFade);
     EXPECT_EQ(g.TextOf("leechLabel0"), SkillLabel(key));

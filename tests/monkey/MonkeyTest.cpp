@@ -531,6 +531,14 @@ class Monkey {
         }
       }
     }
+    // A review run is a few hands and ends on its own screen: most presses that would leave it
+    // halfway go on to its next hand instead, so runs reach that screen whatever else the screens
+    // hold.
+    if (CurrentQuizManager::Instance()->fixedPool && target->name() == "QuizCanvasButton.BACK_TO_TITLE" && roll < 0.8) {
+      if (eng::GameObject* o = game.Find("QuizCanvasButton.NEXT_QUIZ"); o != nullptr && eng::headless::IsVisible(*o)) {
+        target = o;
+      }
+    }
     // The settings, record and look-up screens hold many buttons that keep the player there, and
     // the title leads to them too: a share of their presses leave, and some of the title's start
     // practice, so practice (and with it the interstitials) keeps its share of the run; some of the
@@ -770,7 +778,7 @@ TEST(Monkey, RandomPressesKeepTheGameResponsiveAndTheRecordsConsistent) {
                           "TestAdBanner", "RecordCanvasButton.DELETE_CONFIRM_OK", "SettingCanvasButton.NO_AD_REWARD",
                           "SettingCanvasButton.RESET_SETTING",
                           "ScoreViewCanvasButton.FOLLOWING_FU", "YakuViewCanvasButton.FOLLOWING_FAN",
-                          "YakuViewCanvasButton.RIHCHI", "QuizViewButton.NEXT_QUIZ",
+                          "YakuViewCanvasButton.RIHCHI", "QuizViewButton.NEXT_QUIZ", "QuizViewButton.RULE_DEPENDENT_ONLY",
                           "RecordCanvasButton.SHOW_WEAK_POINTS", "RecordCanvasButton.CLOSE_WEAK_POINTS",
                           "RecordCanvasButton.SHOW_RECALL", "RecordCanvasButton.CLOSE_RECALL",
                           "SelectPracticeCanvasButton.REVIEW"}) {

@@ -22,7 +22,9 @@ namespace {
 
 AnswerEntry Row(std::int64_t attempt, int quiz, Question q, bool correct) {
   rsd::support::Answer e(attempt, quiz, q, correct);
-  e.Under({.kiriageMangan = true, .kuitan = false, .tsumoPinfu = true});
+  // Every rule away from its default, so a rule the store drops shows.
+  e.Under({.kiriageMangan = true, .kuitan = false, .tsumoPinfu = true, .doubleWindPairTwoFu = true, .kazoeYakuman = false,
+           .doubleYakuman = true, .yakumanStacking = false});
   e.fuAnswerType = 1;
   e.scoreAnswerType = 2;
   e.timeAttack = quiz % 2 == 1;
@@ -60,45 +62,78 @@ TEST_F(SqliteAnswerHistoryTest, StoreOfAnEarlierBuildGainsTheTableAndKeepsItsSet
   EXPECT_EQ(Query("SELECT key, kind, value FROM prefs"), "TotalQuestionSumPrefsKey|int|7\n");
 }
 
-// A file whose history table comes from before the mistake column: every row is kept and reads as
-// no mistake, the column is added in place (the file's version unchanged, so the build before still
-// opens it), and new rows keep their mistake.
-TEST_F(SqliteAnswerHistoryTest, AHistoryFromBeforeTheMistakeColumnKeepsEveryRowAndGainsTheColumn) {
-  {
-    SqliteStore before(File());
-    before.SetInt("TotalQuestionSumPrefsKey", 2);
-    ASSERT_TRUE(before.Flush());
-  }
-  ASSERT_EQ(Query("CREATE TABLE answer_history(id INTEGER PRIMARY KEY, attempt INTEGER NOT NULL, quiz INTEGER NOT NULL, "
-                  "question INTEGER NOT NULL CHECK (question IN (0,1,2)), fu_answer_type INTEGER NOT NULL, "
-                  "score_answer_type INTEGER NOT NULL, kiriage_mangan INTEGER NOT NULL, kuitan INTEGER NOT NULL, "
-                  "tsumo_pinfu INTEGER NOT NULL, time_attack INTEGER NOT NULL, correct INTEGER NOT NULL, "
-                  "chosen TEXT NOT NULL, answer TEXT NOT NULL, answered_utc_ticks INTEGER NOT NULL);"
-                  "INSERT INTO answer_history(attempt, quiz, question, fu_answer_type, score_answer_type, kiriage_mangan,"
-                  " kuitan, tsumo_pinfu, time_attack, correct, chosen, answer, answered_utc_ticks) VALUES"
-                  " (1, 4, 0, 0, 0, 0, 1, 1, 0, 0, '5翻', '4翻', 638700000000000004),"
-                  " (2, 9, 2, 0, 0, 0, 1, 1, 0, 1, '3900点', '3900点', 638700000000000009);"
-                  "PRAGMA user_version = 1;"),
-            "");
-  AnswerEntry added = Row(3, 11, Question::Fu, false);
-  {
-    SqliteStore store(File());
+// The first table, before any later column, and its insert.
+constexpr const char* kFirstTable =
+    "CREATE TABLE answer_history(id INTEGER PRIMARY KEY, attempt INTEGER NOT NULL, quiz INTEGER NOT NULL, "
+    "question INTEGER NOT NULL CHECK (question IN (0,1,2)), fu_answer_type INTEGER NOT NULL, "
+    "score_answer_type INTEGER NOT NULL, kiriage_mangan INTEGER NOT NULL, kuitan INTEGER NOT NULL, "
+    "tsumo_pinfu INTEGER NOT NULL, time_attack INTEGER NOT NULL, correct INTEGER NOT NULL, "
+    "chosen TEXT NOT NULL, answer TEXT NOT NULL, answered_utc_ticks INTEGER NOT NULL";
+constexpr const char* kFirstInsert =
+    "INSERT INTO answer_history(attempt, quiz, question, fu_answer_type, score_answer_type, kiriage_mangan,"
+    " kuitan, tsumo_pinfu, time_attack, correct, chosen, answer, answered_utc_ticks";
+
+// A file whose history table comes from before the mistake column, or from before the four later
+// rules: every row is kept and reads as no mistake under the rules every earlier build played, the
+// columns are added in place (the file's version unchanged), new rows keep their mistake and all
+// seven rules, and the build before still writes rows that read back under those same rules.
+TEST_F(SqliteAnswerHistoryTest, AHistoryFromBeforeTheLaterColumnsKeepsEveryRowAndGainsThem) {
+  struct Case {
+    const char* name;
+    std::string table;      // the table as that build made it
+    std::string oldInsert;  // that build's insert, up to its values
+    std::string oldValues;  // the values it adds after the first 13
+  };
+  const Case cases[] = {
+      {"before the mistake", std::string(kFirstTable) + ")", std::string(kFirstInsert) + ")", ""},
+      {"before the four rules", std::string(kFirstTable) + ", mistake TEXT NOT NULL DEFAULT '')",
+       std::string(kFirstInsert) + ", mistake)", ", 'fu.open_as_concealed'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rsd::test::TempDir here;
+    const std::filesystem::path file = here.path() / SqliteStore::kFileName;
+    {
+      SqliteStore before(file);
+      before.SetInt("TotalQuestionSumPrefsKey", 2);
+      ASSERT_TRUE(before.Flush());
+    }
+    ASSERT_EQ(test::Query(file, c.table + ";" + c.oldInsert +
+                                    " VALUES (1, 4, 0, 0, 0, 1, 0, 1, 0, 0, '5翻', '4翻', 638700000000000004" +
+                                    c.oldValues + "), (2, 9, 2, 0, 0, 0, 1, 1, 0, 1, '3900点', '3900点', 638700000000000009" +
+                                    c.oldValues + "); PRAGMA user_version = 1;"),
+              "");
+    // Rows as every earlier build scored them: its three rules as stored, the rest as it played.
+    const HouseRules firstRow{.kiriageMangan = true, .kuitan = false, .tsumoPinfu = true};
+    AnswerEntry added = Row(3, 11, Question::Fu, false);
+    {
+      SqliteStore store(file);
+      SqliteAnswerHistory history(store);
+      ASSERT_EQ(history.Entries().size(), 2u);
+      EXPECT_EQ(history.Entries()[0].chosen, "5翻");
+      EXPECT_EQ(history.Entries()[0].rules, firstRow);
+      EXPECT_EQ(history.Entries()[1].quizNumber, 9);
+      EXPECT_EQ(history.Entries()[1].rules, HouseRules{});
+      EXPECT_EQ(history.Entries()[1].mistake, c.oldValues.empty() ? "" : "fu.open_as_concealed");
+      history.Add(added);
+      ASSERT_TRUE(store.Flush());
+    }
+    EXPECT_EQ(test::Query(file, "PRAGMA user_version"), "1\n");
+    EXPECT_EQ(test::Query(file, "SELECT quiz, double_wind_pair_two_fu, kazoe_yakuman, double_yakuman, yakuman_stacking "
+                                "FROM answer_history ORDER BY id"),
+              "4|0|1|0|1\n9|0|1|0|1\n11|1|0|1|0\n");
+    // The build before writes into the upgraded table as it always did.
+    ASSERT_EQ(test::Query(file, c.oldInsert + " VALUES (4, 12, 1, 0, 0, 1, 1, 1, 0, 1, '30符', '30符', 638700000000000012" +
+                                    c.oldValues + ")"),
+              "");
+    SqliteStore store(file);
     SqliteAnswerHistory history(store);
-    ASSERT_EQ(history.Entries().size(), 2u);
-    EXPECT_EQ(history.Entries()[0].chosen, "5翻");
-    EXPECT_EQ(history.Entries()[0].mistake, "");
-    EXPECT_EQ(history.Entries()[1].quizNumber, 9);
-    EXPECT_EQ(history.Entries()[1].mistake, "");
-    history.Add(added);
-    ASSERT_TRUE(store.Flush());
+    ASSERT_EQ(history.Entries().size(), 4u);
+    EXPECT_EQ(history.Entries()[2], added);
+    EXPECT_EQ(history.Entries()[3].quizNumber, 12);
+    EXPECT_EQ(history.Entries()[3].rules, HouseRules{.kiriageMangan = true});
+    EXPECT_EQ(store.GetInt("TotalQuestionSumPrefsKey"), 2);
   }
-  EXPECT_EQ(Query("PRAGMA user_version"), "1\n");
-  EXPECT_EQ(Query("SELECT quiz, mistake FROM answer_history ORDER BY id"), "4|\n9|\n11|fu.open_as_concealed\n");
-  SqliteStore store(File());
-  SqliteAnswerHistory history(store);
-  ASSERT_EQ(history.Entries().size(), 3u);
-  EXPECT_EQ(history.Entries()[2], added);
-  EXPECT_EQ(store.GetInt("TotalQuestionSumPrefsKey"), 2);
 }
 
 TEST_F(SqliteAnswerHistoryTest, RowsCommitWithTheSettingsFlushAndReadBackWhole) {
@@ -231,6 +266,10 @@ TEST_F(SqliteAnswerHistoryTest, ARowThatDoesNotDecodeIsLeftOutCountedAndKept) {
       {"attempt zero", "attempt = 0", 4},
       {"answered before year 1", "answered_utc_ticks = -1"},
       {"answered past year 9999", "answered_utc_ticks = 9223372036854775807"},
+      // A rule it cannot tell would re-score the row under rules it was not answered under.
+      {"double yakuman as text", "double_yakuman = 'on'"},
+      {"kazoe yakuman NULL", "kazoe_yakuman = NULL"},
+      {"double-wind pair as a real", "double_wind_pair_two_fu = 0.5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -9,14 +9,18 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AnswerRows.h"
 #include "TextMetrics.h"
 #include "engine/DateTime.h"
+#include "persistence/ExportFile.h"
 #include "platform/headless/Harness.h"
+#include "platform/headless/HeadlessPorts.h"
 #include "platform/sdl/Offscreen.h"
 #include "presentation/CommonQuizSetter.h"
 #include "quizdata/GameConverter.h"
@@ -71,6 +75,7 @@ class ReadableScreens : public ::testing::Test {
     GameHarnessOptions o;
     o.logEnabled = false;
     o.languageForRun = languageForRun_;
+    o.files = files_;
     game_ = std::make_unique<GameHarness>(o);
     game_->BootToTitle();
     ASSERT_EQ(game_->CurrentScene(), GameEnum::GameScene::TITLE);
@@ -259,6 +264,17 @@ class ReadableScreens : public ::testing::Test {
 
  protected:
   int languageForRun_ = -1;  // as stored: Japanese for a fresh store
+  eng::RecordFiles* files_ = nullptr;  // the page's downloads and file picker, when set
+  // A button's caption on one line in both windows: a word broken over two reads as two.
+  void ExpectOneLine(const std::string& button) {
+    eng::GameObject* o = game().Find(button);
+    eng::GameObject* label = o != nullptr ? o->Find("Label") : nullptr;
+    ASSERT_NE(label, nullptr) << button;
+    for (const testing::ReadingWindow& window : testing::ReadingWindows()) {
+      EXPECT_EQ(metrics_->Measure(*label->GetComponent<eng::Text>(), window.scale).lines, 1)
+          << button << " \"" << label->GetComponent<eng::Text>()->text << "\" in the " << window.name;
+    }
+  }
   void TearDown() override { tx::SetLanguage(tx::Language::Japanese); }
 };
 
@@ -354,6 +370,7 @@ TEST_F(ReadableScreens, TheRecallPanelWithLeechesAtPhoneAndLaptopSizes) {
       }
     }
     Go(TB::RECORD);
+    Go(GameEnum::RecordCanvasButton::SHOW_WEAK_POINTS);
     Go(GameEnum::RecordCanvasButton::SHOW_RECALL);
     ASSERT_TRUE(game().IsVisible("leechLabel2"));
     EXPECT_TRUE(game().IsVisible("recallLabel6"));
@@ -371,6 +388,107 @@ TEST_F(ReadableScreens, TheMenusRecordsAndBrowsersInEnglish) {
   languageForRun_ = static_cast<int>(tx::Language::English);
   Boot();
   ExpectMenusReadable();
+}
+
+// The page's downloads and file picker: the next file the player picks.
+struct PickedFiles : eng::RecordFiles {
+  std::optional<Picked> next;
+  bool Save(std::string_view, std::string_view) override { return true; }
+  void Pick() override {}
+  std::optional<Picked> TakePicked() override { return std::exchange(next, std::nullopt); }
+};
+
+// Where the player picks files by hand (the page): the record screen with its export and import
+// button, and the panel with each of its messages, in both languages, at phone and laptop sizes.
+TEST_F(ReadableScreens, TheRecordsExportAndImportPanelAtPhoneAndLaptopSizes) {
+  PickedFiles files;
+  files_ = &files;
+  eng::headless::MemoryStore big;
+  big.SetInt("TotalQuestionSumPrefsKey", 99999);
+  eng::AnswerEntry row;
+  row.attempt = 1;
+  big.history().Add(row);
+  const std::string file = exchange::Write(big, big.history());
+  for (const tx::Language language : {tx::Language::Japanese, tx::Language::English}) {
+    const std::string in = language == tx::Language::English ? "-en" : "";
+    languageForRun_ = static_cast<int>(language);
+    Boot();
+    Go(TB::RECORD);
+    ExpectReadable("record, with export and import" + in);
+    for (const char* b : {"RecordCanvasButton.SHOW_WEAK_POINTS", "RecordCanvasButton.SHOW_EXCHANGE"}) ExpectOneLine(b);
+    for (const Shot& shot : {kPhone, kLaptop}) Picture("record-exchange" + in, shot);
+    Go(GameEnum::RecordCanvasButton::SHOW_EXCHANGE);
+    ExpectReadable("export and import" + in);
+    for (const char* b : {"RecordCanvasButton.EXCHANGE_EXPORT", "RecordCanvasButton.EXCHANGE_IMPORT"}) ExpectOneLine(b);
+    Go(GameEnum::RecordCanvasButton::EXCHANGE_EXPORT);
+    ExpectReadable("export and import, exported" + in);
+    for (const Shot& shot : {kPhone, kLaptop}) Picture("exchange" + in, shot);
+    files.next = eng::RecordFiles::Picked{file.substr(0, file.size() - 3)};
+    game().Advance(kPastFade);
+    ExpectReadable("export and import, a damaged file" + in);
+    files.next = eng::RecordFiles::Picked{file};
+    game().Advance(kPastFade);
+    ASSERT_TRUE(game().IsVisible("RecordCanvasButton.EXCHANGE_IMPORT_OK"));
+    ExpectReadable("export and import, the confirmation" + in);
+    for (const char* b : {"RecordCanvasButton.EXCHANGE_IMPORT_OK", "RecordCanvasButton.EXCHANGE_IMPORT_CANCEL",
+                          "RecordCanvasButton.CLOSE_EXCHANGE"}) {
+      ExpectOneLine(b);
+    }
+    for (const Shot& shot : {kPhone, kLaptop}) Picture("exchange-confirm" + in, shot);
+    Go(GameEnum::RecordCanvasButton::EXCHANGE_IMPORT_OK);
+    ExpectReadable("export and import, imported" + in);
+  }
+}
+
+// A table's rules on the screen: the rule page with M-League chosen, then a hand whose answer
+// differs between the presets answered under it (its badge and the other tables' answer inked),
+// and the quiz browser kept to such hands; in both languages at both sizes. The pictures are the
+// ones the README shows.
+TEST_F(ReadableScreens, TheRulePresetBadgeAndFilterInBothLanguagesAtBothSizes) {
+  using G = GameEnum::SettingCanvasButton;
+  for (const tx::Language language : {tx::Language::Japanese, tx::Language::English}) {
+    const std::string code(tx::LanguageCode(language));
+    SCOPED_TRACE(code);
+    languageForRun_ = static_cast<int>(language);
+    Boot();
+    Go(TB::SETTING);
+    for (int i = 0; i < 3; ++i) Go(G::SWITCH_SETTING);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(game().Press(G::SETTING_RULE_PRESET_FOLLOWING)) << game().lastError;  // Mリーグ
+    game().Advance(kPastFade);
+    ExpectReadable("the rule page with M-League");
+    for (const Shot& shot : {kPhone, kLaptop}) Picture("rule-page-" + code, shot);
+    Go(G::BACK_TO_TITLE);
+
+    // No.1144: the east dealer's east pair, 2 fu at M-League's table.
+    Answer(1143);
+    ExpectReadable("a rule-dependent hand answered");
+    const eng::GameObject* badge = game().Find("ruleBadgeText");
+    const eng::GameObject* line = game().Find("presetAnswerText");
+    ASSERT_NE(badge, nullptr);
+    ASSERT_NE(line, nullptr);
+    ASSERT_FALSE(line->GetComponent<eng::Text>()->text.empty());
+    // The hand has a score table: its button keeps the right of the row, the line the left.
+    const eng::GameObject* scoreView = game().Find(ToQualifiedString(QB::SHOW_SCORE_VIEW));
+    ASSERT_NE(scoreView, nullptr);
+    ASSERT_TRUE(scoreView->activeInHierarchy());
+    EXPECT_FALSE(Overlap(line->WorldRect(), scoreView->WorldRect()))
+        << Describe(line->WorldRect()) << " against " << Describe(scoreView->WorldRect());
+    for (const Shot& shot : {kPhone, kLaptop}) {
+      SCOPED_TRACE(shot.name);
+      const auto out = Picture("rule-badge-answer-" + code, shot);
+      for (const eng::GameObject* o : {badge, line}) {
+        EXPECT_FALSE(InkBands(*out, o->WorldRect(), o->GetComponent<eng::Text>()->color, 40).empty())
+            << o->name() << " is not drawn";
+      }
+    }
+
+    Boot();
+    Go(TB::VIEW_QUIZ);
+    ASSERT_TRUE(game().Press(GameEnum::QuizViewButton::RULE_DEPENDENT_ONLY)) << game().lastError;
+    game().Advance(kPastFade);
+    ExpectReadable("the quiz browser kept to rule-dependent hands");
+    for (const Shot& shot : {kPhone, kLaptop}) Picture("rule-filter-" + code, shot);
+  }
 }
 
 void ReadableScreens::ExpectMenusReadable() {
@@ -395,7 +513,6 @@ void ReadableScreens::ExpectMenusReadable() {
     if (s.button == TB::RECORD) {
       Go(GameEnum::RecordCanvasButton::SHOW_WEAK_POINTS);
       ExpectReadable("weak points");
-      Go(GameEnum::RecordCanvasButton::CLOSE_WEAK_POINTS);
       Go(GameEnum::RecordCanvasButton::SHOW_RECALL);
       ExpectReadable("recall, nothing answered");
     }

@@ -8,6 +8,7 @@
 #include "engine/ports/KeyValueStore.h"
 #include "engine/ports/MobileAds.h"
 #include "engine/ports/Random.h"
+#include "engine/ports/RecordFiles.h"
 #include "engine/ports/ScreenCapture.h"
 #include "engine/ports/StorageKeeping.h"
 #include "engine/ports/TextResources.h"
@@ -29,6 +30,7 @@ struct Ports {
   MobileAds* ads = nullptr;
   AnswerHistory* history = nullptr;
   const StorageKeeping* keeping = nullptr;  // none: nothing to promise (the desktop's own files)
+  RecordFiles* files = nullptr;  // none: no export and import on screen (the desktop has its command line)
   const char* version = "1.0.0";
   // The player's locale as the platform names it ("ja_JP.UTF-8", "en-US"; empty when none): it
   // chooses the first language until the player stores one.

@@ -14,6 +14,7 @@
 #include "flow/director/DirectorSupport.h"
 #include "persistence/GameConfig.h"
 #include "quizdata/MahjongQuizDataManager.h"
+#include "scoring/RulePresets.h"
 #include "scoring/ScoreTable.h"
 #include "selection/CurrentQuizManager.h"
 #include "text/Text.h"
@@ -261,6 +262,10 @@ eng::Task GameDirectorFacade::QuizViewSequence(GameEnum::QuizViewButton button) 
       PlaySE(GameEnum::GameSE::CURSOR);
       CopyQuizLink();
       co_return;
+    case B::RULE_DEPENDENT_ONLY:
+      PlaySE(GameEnum::GameSE::CURSOR);
+      ToggleRuleDependentOnly();
+      co_return;
     default:
       // INPUT_NUMBER: the field takes the typing and reports the end of editing itself.
       co_return;
@@ -268,6 +273,10 @@ eng::Task GameDirectorFacade::QuizViewSequence(GameEnum::QuizViewButton button) 
 }
 
 void GameDirectorFacade::NextViewQuiz() {
+  if (quizViewFacade->ruleDependentOnly) {
+    NextRuleDependentViewQuiz();
+    return;
+  }
   const int all = GameConfig::Instance()->AllQuizSum;
   if (all <= 0) return;
   int next = (CurrentQuizManager::Instance()->currentQuizNumber + 1) % all;
@@ -280,6 +289,30 @@ void GameDirectorFacade::NextViewQuiz() {
     next = 0;
   }
   ShowViewQuiz(next);
+}
+
+// Turned on, the filter moves off a hand outside it at once: what shows is what it keeps to.
+void GameDirectorFacade::ToggleRuleDependentOnly() {
+  const bool on = !quizViewFacade->ruleDependentOnly;
+  quizViewFacade->SetRuleDependentOnly(on);
+  quizViewFacade->EnableOutOfRangeMessage(false);
+  const CurrentQuizManager* current = CurrentQuizManager::Instance();
+  if (on && (current->currentQuiz == nullptr || !IsRuleDependent(*current->currentQuiz))) NextRuleDependentViewQuiz();
+}
+
+void GameDirectorFacade::NextRuleDependentViewQuiz() {
+  const MahjongQuizDataManager* bank = MahjongQuizDataManager::Instance();
+  const bool loading = BankStillLoading();
+  // As without the filter: never back to the start while later hands are still to come.
+  const std::optional<int> next = NextRuleDependentQuiz(bank->quizDataList, LoadedQuizCount(),
+                                                        CurrentQuizManager::Instance()->currentQuizNumber, !loading);
+  if (next) {
+    ShowViewQuiz(*next);
+  } else if (loading) {
+    quizViewFacade->EnableOutOfRangeMessage(true, QuizNumberRefusal::STILL_LOADING);
+  } else {
+    quizViewFacade->ShowNote(tx::Get(tx::quiz_browser_no_rule_dependent));
+  }
 }
 
 void GameDirectorFacade::ShowViewQuiz(int quizNumber) {
@@ -306,6 +339,11 @@ void GameDirectorFacade::OnQuizeViewNumberInputFieldOnEndEdit(const std::string&
     return;
   }
   ShowViewQuiz(*number - 1);
+  // A number asked for is the hand wanted, in the filter or not; the line says which it is.
+  const CurrentQuizManager* current = CurrentQuizManager::Instance();
+  if (quizViewFacade->ruleDependentOnly && current->currentQuiz != nullptr && !IsRuleDependent(*current->currentQuiz)) {
+    quizViewFacade->ShowNote(tx::Get(tx::quiz_browser_same_under_every_rule));
+  }
 }
 
 }  // namespace rsd

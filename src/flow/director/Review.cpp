@@ -191,6 +191,7 @@ eng::Task GameDirectorFacade::StartLeechHand(std::string key) {
   const bool picked = SetUpQuiz();
   co_await eng::Wait(FadeDuration());
   recordCanvasFacade->HideRecall();
+  recordCanvasFacade->HideWeakPoints();
   if (ShowReviewDoneIfUsedUp(picked)) co_return;
   RouteQuestion(false);
   quizCanvasFacade->FadeInCanvas();

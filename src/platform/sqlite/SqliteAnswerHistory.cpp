@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -17,13 +18,36 @@ constexpr const char* kCreateTable =
     "question INTEGER NOT NULL CHECK (question IN (0,1,2)), fu_answer_type INTEGER NOT NULL, "
     "score_answer_type INTEGER NOT NULL, kiriage_mangan INTEGER NOT NULL, kuitan INTEGER NOT NULL, "
     "tsumo_pinfu INTEGER NOT NULL, time_attack INTEGER NOT NULL, correct INTEGER NOT NULL, "
-    "chosen TEXT NOT NULL, answer TEXT NOT NULL, answered_utc_ticks INTEGER NOT NULL, "
-    "mistake TEXT NOT NULL DEFAULT '')";
+    "chosen TEXT NOT NULL, answer TEXT NOT NULL, answered_utc_ticks INTEGER NOT NULL";
 
-// The mistake column came later. It is added in place with a default, so a table from before keeps
-// every row (each reads as no mistake) and a build from before still reads and writes this one: the
-// file's version does not change.
-constexpr const char* kAddMistakeColumn = "ALTER TABLE answer_history ADD COLUMN mistake TEXT NOT NULL DEFAULT ''";
+// The columns that came after the first table. Each is added in place with a default that means
+// what every row before it meant (no mistake; the rules every earlier build played), so a table
+// from before keeps every row and a build from before still reads and writes this one, its rows
+// taking the defaults: the file's version does not change.
+struct LaterColumn {
+  const char* name;
+  const char* declaration;
+  const char* absent;  // what a row reads where the table does not have the column yet
+};
+constexpr LaterColumn kLaterColumns[] = {
+    {"mistake", "mistake TEXT NOT NULL DEFAULT ''", "''"},
+    {"double_wind_pair_two_fu", "double_wind_pair_two_fu INTEGER NOT NULL DEFAULT 0", "0"},
+    {"kazoe_yakuman", "kazoe_yakuman INTEGER NOT NULL DEFAULT 1", "1"},
+    {"double_yakuman", "double_yakuman INTEGER NOT NULL DEFAULT 0", "0"},
+    {"yakuman_stacking", "yakuman_stacking INTEGER NOT NULL DEFAULT 1", "1"},
+};
+constexpr int kLaterColumnCount = static_cast<int>(std::size(kLaterColumns));
+constexpr unsigned kAllLaterColumns = (1u << kLaterColumnCount) - 1;
+constexpr int kFirstColumns = 13;  // the insert's parameters before the later columns
+static_assert(HouseRules{}.doubleWindPairTwoFu == false && HouseRules{}.kazoeYakuman && !HouseRules{}.doubleYakuman &&
+                  HouseRules{}.yakumanStacking,
+              "the later rule columns' defaults are the rules every earlier build played");
+
+std::string CreateTable() {
+  std::string sql = kCreateTable;
+  for (const LaterColumn& c : kLaterColumns) sql += std::string(", ") + c.declaration;
+  return sql + ")";
+}
 
 std::string Where(const SqliteStore& store) { return store.Path().empty() ? "(in-memory store)" : store.Path(); }
 
@@ -48,30 +72,49 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
   return text == nullptr ? std::string() : std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)));
 }
 
-bool HasMistakeColumn(sqlite3* db) {
+// Bit i for each of kLaterColumns[i] the table has.
+unsigned LaterColumnsIn(sqlite3* db) {
   sqlite3_stmt* stmt = nullptr;
-  bool found = false;
-  if (sqlite3_prepare_v2(db, "SELECT count(*) FROM pragma_table_info('answer_history') WHERE name = 'mistake'", -1,
-                         &stmt, nullptr) == SQLITE_OK &&
-      sqlite3_step(stmt) == SQLITE_ROW) {
-    found = sqlite3_column_int(stmt, 0) > 0;
+  unsigned found = 0;
+  if (sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('answer_history')", -1, &stmt, nullptr) == SQLITE_OK) {
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      const std::string name = ColumnText(stmt, 0);
+      for (int i = 0; i < kLaterColumnCount; ++i) {
+        if (name == kLaterColumns[i].name) found |= 1u << i;
+      }
+    }
   }
   sqlite3_finalize(stmt);
   return found;
 }
 
-// A table from before the mistake column takes the insert without it until the column can be
-// added (a store opened read-only adds it at its first successful write).
-bool PrepareInsert(sqlite3* db, sqlite3_stmt*& insert, bool withMistake) {
-  return sqlite3_prepare_v2(db,
-                            withMistake
-                                ? "INSERT INTO answer_history(attempt, quiz, question, fu_answer_type, score_answer_type, "
-                                  "kiriage_mangan, kuitan, tsumo_pinfu, time_attack, correct, chosen, answer, "
-                                  "answered_utc_ticks, mistake) VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13,?14)"
-                                : "INSERT INTO answer_history(attempt, quiz, question, fu_answer_type, score_answer_type, "
-                                  "kiriage_mangan, kuitan, tsumo_pinfu, time_attack, correct, chosen, answer, "
-                                  "answered_utc_ticks) VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13)",
-                            -1, &insert, nullptr) == SQLITE_OK;
+// Adds every later column the table lacks, in order; returns the columns it then has. Where the
+// file cannot be written now, the missing ones wait for the first write.
+unsigned AddLaterColumns(sqlite3* db, unsigned present) {
+  for (int i = 0; i < kLaterColumnCount; ++i) {
+    if ((present & (1u << i)) != 0) continue;
+    const std::string alter = std::string("ALTER TABLE answer_history ADD COLUMN ") + kLaterColumns[i].declaration;
+    if (sqlite3_exec(db, alter.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) present |= 1u << i;
+  }
+  return present;
+}
+
+// A table without some later columns takes the insert without them until they can be added (a
+// store opened read-only adds them at its first successful write); the later columns' parameters
+// follow the first 13 in their order, the missing ones left out.
+bool PrepareInsert(sqlite3* db, sqlite3_stmt*& insert, unsigned present) {
+  std::string columns =
+      "attempt, quiz, question, fu_answer_type, score_answer_type, kiriage_mangan, kuitan, tsumo_pinfu, time_attack, "
+      "correct, chosen, answer, answered_utc_ticks";
+  std::string values = "?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13";
+  int parameter = kFirstColumns;
+  for (int i = 0; i < kLaterColumnCount; ++i) {
+    if ((present & (1u << i)) == 0) continue;
+    columns += std::string(", ") + kLaterColumns[i].name;
+    values += ",?" + std::to_string(++parameter);
+  }
+  const std::string sql = "INSERT INTO answer_history(" + columns + ") VALUES(" + values + ")";
+  return sqlite3_prepare_v2(db, sql.c_str(), -1, &insert, nullptr) == SQLITE_OK;
 }
 
 }  // namespace
@@ -93,7 +136,7 @@ SqliteAnswerHistory::SqliteAnswerHistory(SqliteStore& store) : store_(store) {
                          StoreProblem::Damaged);
   }
   if (tables == 0) {
-    const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateTable +
+    const std::string create = "BEGIN IMMEDIATE; " + CreateTable() +
                                "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; COMMIT;";
     if (sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
       const std::string message = sqlite3_errmsg(db);
@@ -105,13 +148,9 @@ SqliteAnswerHistory::SqliteAnswerHistory(SqliteStore& store) : store_(store) {
     throw StoreOpenError("answer history in " + Where(store) + ": the table has no schema version",
                          StoreProblem::Damaged);
   }
-  hasMistakeColumn_ = HasMistakeColumn(db);
-  // Where the file cannot be written now, the column waits for the first write.
-  if (!hasMistakeColumn_ && sqlite3_exec(db, kAddMistakeColumn, nullptr, nullptr, nullptr) == SQLITE_OK) {
-    hasMistakeColumn_ = true;
-  }
-  mistakeColumnCommitted_ = hasMistakeColumn_;
-  if (!PrepareInsert(db, insert_, hasMistakeColumn_)) {
+  laterColumns_ = AddLaterColumns(db, LaterColumnsIn(db));
+  committedLaterColumns_ = laterColumns_;
+  if (!PrepareInsert(db, insert_, laterColumns_)) {
     Fail(store, "cannot prepare statements");
   }
   try {
@@ -130,10 +169,13 @@ SqliteAnswerHistory::~SqliteAnswerHistory() {
 
 void SqliteAnswerHistory::Load() {
   sqlite3_stmt* stmt = nullptr;
-  const std::string select = std::string(
-                                 "SELECT attempt, quiz, question, fu_answer_type, score_answer_type, kiriage_mangan, "
-                                 "kuitan, tsumo_pinfu, time_attack, correct, chosen, answer, answered_utc_ticks, id, ") +
-                             (hasMistakeColumn_ ? "mistake" : "''") + " FROM answer_history ORDER BY id";
+  std::string select =
+      "SELECT attempt, quiz, question, fu_answer_type, score_answer_type, kiriage_mangan, kuitan, tsumo_pinfu, "
+      "time_attack, correct, chosen, answer, answered_utc_ticks, id";
+  for (int i = 0; i < kLaterColumnCount; ++i) {
+    select += std::string(", ") + ((laterColumns_ & (1u << i)) != 0 ? kLaterColumns[i].name : kLaterColumns[i].absent);
+  }
+  select += " FROM answer_history ORDER BY id";
   if (sqlite3_prepare_v2(store_.Connection(), select.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
     Fail(store_, "cannot read the table");
   }
@@ -148,7 +190,9 @@ void SqliteAnswerHistory::Load() {
     // The table's NOT NULL and CHECK rules hold only for what this app wrote; an outside edit can
     // leave text or NULL where a number belongs, which must not read as quiz 0.
     bool decodes = sqlite3_column_type(stmt, 10) == SQLITE_TEXT && sqlite3_column_type(stmt, 11) == SQLITE_TEXT;
-    for (int column : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12}) {
+    // The later rule columns too: a row read under rules it was not answered under would be
+    // re-scored wrongly, where a row left out is only counted.
+    for (int column : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 15, 16, 17, 18}) {
       decodes = decodes && sqlite3_column_type(stmt, column) == SQLITE_INTEGER;
     }
     const sqlite3_int64 question = sqlite3_column_int64(stmt, 2);
@@ -169,6 +213,10 @@ void SqliteAnswerHistory::Load() {
     e.rules.kiriageMangan = sqlite3_column_int(stmt, 5) != 0;
     e.rules.kuitan = sqlite3_column_int(stmt, 6) != 0;
     e.rules.tsumoPinfu = sqlite3_column_int(stmt, 7) != 0;
+    e.rules.doubleWindPairTwoFu = sqlite3_column_int(stmt, 15) != 0;
+    e.rules.kazoeYakuman = sqlite3_column_int(stmt, 16) != 0;
+    e.rules.doubleYakuman = sqlite3_column_int(stmt, 17) != 0;
+    e.rules.yakumanStacking = sqlite3_column_int(stmt, 18) != 0;
     e.timeAttack = sqlite3_column_int(stmt, 8) != 0;
     e.correct = sqlite3_column_int(stmt, 9) != 0;
     e.chosen = ColumnText(stmt, 10);
@@ -202,16 +250,18 @@ void SqliteAnswerHistory::Clear() {
 }
 
 bool SqliteAnswerHistory::WritePending(sqlite3* db) {
-  if (!mistakeColumnCommitted_ && firstPending_ < rows_.size() && !HasMistakeColumn(db)) {
-    // Inside the flush's transaction, so the column and the rows land together or not at all (a
-    // failed flush takes the column back with it, and the next one adds it again).
+  if (committedLaterColumns_ != kAllLaterColumns && firstPending_ < rows_.size()) {
+    // Inside the flush's transaction, so the columns and the rows land together or not at all (a
+    // failed flush takes the columns back with it, and the next one adds them again).
+    const unsigned present = AddLaterColumns(db, LaterColumnsIn(db));
     sqlite3_stmt* insert = nullptr;
-    if (sqlite3_exec(db, kAddMistakeColumn, nullptr, nullptr, nullptr) != SQLITE_OK || !PrepareInsert(db, insert, true)) {
+    if (present != kAllLaterColumns || !PrepareInsert(db, insert, present)) {
+      sqlite3_finalize(insert);
       return false;
     }
     sqlite3_finalize(insert_);
     insert_ = insert;
-    hasMistakeColumn_ = true;
+    laterColumns_ = present;
   }
   if (clearPending_ && sqlite3_exec(db, "DELETE FROM answer_history", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
   for (std::size_t i = firstPending_; i < rows_.size(); ++i) {
@@ -231,7 +281,13 @@ bool SqliteAnswerHistory::WritePending(sqlite3* db) {
     sqlite3_bind_text(insert_, 11, e.chosen.data(), static_cast<int>(e.chosen.size()), SQLITE_STATIC);
     sqlite3_bind_text(insert_, 12, e.answer.data(), static_cast<int>(e.answer.size()), SQLITE_STATIC);
     sqlite3_bind_int64(insert_, 13, e.answeredUtcTicks);
-    if (hasMistakeColumn_) sqlite3_bind_text(insert_, 14, e.mistake.data(), static_cast<int>(e.mistake.size()), SQLITE_STATIC);
+    int parameter = kFirstColumns;
+    const auto later = [&](int column) { return (laterColumns_ & (1u << column)) != 0 ? ++parameter : 0; };
+    if (const int p = later(0)) sqlite3_bind_text(insert_, p, e.mistake.data(), static_cast<int>(e.mistake.size()), SQLITE_STATIC);
+    if (const int p = later(1)) sqlite3_bind_int(insert_, p, e.rules.doubleWindPairTwoFu ? 1 : 0);
+    if (const int p = later(2)) sqlite3_bind_int(insert_, p, e.rules.kazoeYakuman ? 1 : 0);
+    if (const int p = later(3)) sqlite3_bind_int(insert_, p, e.rules.doubleYakuman ? 1 : 0);
+    if (const int p = later(4)) sqlite3_bind_int(insert_, p, e.rules.yakumanStacking ? 1 : 0);
     const int rc = sqlite3_step(insert_);
     sqlite3_reset(insert_);
     if (rc != SQLITE_DONE) return false;
@@ -241,9 +297,9 @@ bool SqliteAnswerHistory::WritePending(sqlite3* db) {
 
 bool SqliteAnswerHistory::Reconnected(sqlite3* db) {
   sqlite3_stmt* insert = nullptr;
-  hasMistakeColumn_ = HasMistakeColumn(db);
-  mistakeColumnCommitted_ = hasMistakeColumn_;
-  if (!PrepareInsert(db, insert, hasMistakeColumn_)) return false;
+  laterColumns_ = LaterColumnsIn(db);
+  committedLaterColumns_ = laterColumns_;
+  if (!PrepareInsert(db, insert, laterColumns_)) return false;
   sqlite3_finalize(insert_);
   insert_ = insert;
   return true;
@@ -251,7 +307,7 @@ bool SqliteAnswerHistory::Reconnected(sqlite3* db) {
 
 void SqliteAnswerHistory::Committed() {
   firstPending_ = rows_.size();
-  mistakeColumnCommitted_ = hasMistakeColumn_;
+  committedLaterColumns_ = laterColumns_;
   if (clearPending_ && refusedRows_ > 0) {
     // The rows that could not be read went with the rest.
     refusedRows_ = 0;

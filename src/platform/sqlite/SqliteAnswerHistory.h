@@ -46,8 +46,8 @@ class SqliteAnswerHistory final : public AnswerHistory, private FlushParticipant
   bool clearPending_ = false;
   std::int64_t largestStoredAttempt_ = 0;
   int refusedRows_ = 0;
-  bool hasMistakeColumn_ = false;        // the table has the mistake column (maybe not yet committed)
-  bool mistakeColumnCommitted_ = false;  // ... and it is in the file for good
+  unsigned laterColumns_ = 0;           // the later columns the table has (maybe not yet committed), a bit each
+  unsigned committedLaterColumns_ = 0;  // ... and those in the file for good
 };
 
 }  // namespace eng::sqlite

@@ -10,6 +10,7 @@
 
 #include "engine/Scene.h"
 #include "engine/ports/KeyValueStore.h"
+#include "engine/ports/RecordFiles.h"
 #include "engine/ports/Ports.h"
 #include "engine/ports/TextResources.h"
 #include "engine/ports/ScreenCapture.h"
@@ -42,6 +43,21 @@ class WebStorageKeeping : public StorageKeeping {
 
 // Asks the browser for persistent storage, once a visit (pre.js keeps the once).
 void AskToKeepStorage();
+
+// The export file as a download, and the browser's file picker for an import: pre.js copies the
+// picked file into the module's files and says so through rsd_file_picked.
+class WebRecordFiles : public RecordFiles {
+ public:
+  static constexpr const char* kPickedPath = "/tmp/rsd-picked-record-file";
+  bool Save(std::string_view fileName, std::string_view bytes) override;
+  void Pick() override;
+  std::optional<Picked> TakePicked() override;
+  // The page's answer: the file is at kPickedPath, or the browser could not read it.
+  void Arrived(bool readable) { arrived_ = readable; }
+
+ private:
+  std::optional<bool> arrived_;
+};
 
 // A store that, after each flush, writes the files the flush made durable back to the browser, so
 // a tab closed after a flush loses nothing.
@@ -79,18 +95,6 @@ class PersistingStore : public KeyValueStore {
   bool innerOk_ = true;
   bool browserKept_ = true;
   StoreProblem browserProblem_ = StoreProblem::None;
-};
-
-// Text resources as the site ships them: "<name>.txt.gz" (the bank is a fifth of its size so),
-// else the plain "<name>.txt". A damaged or cut-off compressed file reads as missing, with a log
-// line, never as the part of it that could be read.
-class PackedTextResources : public TextResources {
- public:
-  explicit PackedTextResources(std::string root) : root_(std::move(root)) {}
-  std::optional<std::string> Load(std::string_view name) const override;
-
- private:
-  std::string root_;
 };
 
 // Opens web and mail addresses in a new tab (store addresses as their web page).

@@ -96,6 +96,40 @@ Module['rsdShare'] = function (text, url, imagePath) {
   };
 })();
 
+// The export file goes to the player as a download; an import's file comes from the browser's
+// picker and is copied into the module's files at `path` for the game to check (rsd_file_picked:
+// 1 there, 0 unreadable). A file far larger than any history is refused unread.
+Module['rsdSaveFile'] = function (name, bytes) {
+  var link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([bytes], { type: 'text/plain;charset=utf-8' }));
+  link.download = name;
+  link.style.display = 'none';
+  document.body.appendChild(link);
+  link.click();
+  setTimeout(function () { URL.revokeObjectURL(link.href); link.remove(); }, 1000);
+  return true;
+};
+Module['rsdPickFile'] = function (path) {
+  var largest = 64 * 1024 * 1024;
+  function tell(ok) { if (Module['_rsd_file_picked']) Module['_rsd_file_picked'](ok ? 1 : 0); }
+  var input = document.createElement('input');
+  input.type = 'file';
+  input.accept = '.txt,text/plain';
+  input.style.display = 'none';
+  document.body.appendChild(input);
+  input.addEventListener('cancel', function () { input.remove(); });
+  input.addEventListener('change', function () {
+    var file = input.files && input.files[0];
+    input.remove();
+    if (!file) return;
+    if (file.size > largest) { tell(false); return; }
+    file.arrayBuffer().then(function (buffer) {
+      try { FS.writeFile(path, new Uint8Array(buffer)); tell(true); } catch (e) { tell(false); }
+    }, function () { tell(false); });
+  });
+  input.click();
+};
+
 // Copies `text` and tells the game (copy number `id`) whether it could: the Clipboard API where the
 // page may use it, else the older copy command on a hidden text field (older browsers, a page
 // not served securely).

@@ -180,6 +180,32 @@ GameObject& BuildYakuView(eng::Scene& scene, Built& b) {
 
 // ---- quiz browser ----
 
+namespace {
+
+// The whole pill is the switch's touch target: its caption above, the track below.
+void BuildRuleFilterSwitch(GameObject& root, QuizViewFacade& facade, Vec2 centre) {
+  constexpr Vec2 kSize = {232, ui::kButtonHeight};
+  constexpr Vec2 kTrack = {96, 40};
+  constexpr float kKnob = 32;
+  GameObject& pill = ui::MakeRect(root, ButtonName(GameEnum::QuizViewButton::RULE_DEPENDENT_ONLY), centre, kSize,
+                                  pal::kSurfaceRaised, 22, true);
+  pill.AddComponent<eng::Button>();
+  Wire<QuizViewEvent>(pill, facade, GameEnum::QuizViewButton::RULE_DEPENDENT_ONLY);
+  ui::MakeText(pill, "ruleFilterCaption", tx::quiz_browser_rule_filter, {0, 22}, {kSize.x - 16, 34}, ty::kCaption,
+               pal::kText, eng::TextAlign::MiddleCenter, true);
+  GameObject& track = ui::MakeRect(pill, "ruleFilterTrack", {0, -20}, kTrack, pal::kSurface, kTrack.y / 2);
+  RuleFilterDisplayer& displayer = pill.AddComponent<RuleFilterDisplayer>();
+  displayer.trackImage = track.GetComponent<eng::Image>();
+  displayer.knobTravel = kTrack.x / 2 - 4 - kKnob / 2;
+  displayer.stateText = &ui::MakeText(track, "ruleFilterStateText", "", {0, 0}, {kTrack.x - kKnob - 4, kTrack.y},
+                                      ty::kCaption, pal::kTextMuted, eng::TextAlign::MiddleCenter, true);
+  displayer.knobObject = &ui::MakeRect(track, "ruleFilterKnob", {0, 0}, {kKnob, kKnob}, pal::kText, kKnob / 2);
+  facade.ruleFilterDisplayer = &displayer;
+  displayer.Show(false);
+}
+
+}  // namespace
+
 void BuildQuizView(eng::Scene& scene, Built& b) {
   using B = GameEnum::QuizViewButton;
   // The shared quiz display lies over the upper part of this screen; the controls keep below it.
@@ -223,8 +249,10 @@ void BuildQuizView(eng::Scene& scene, Built& b) {
   facade.outOfRangeMessageObject = &message.gameObject();
   facade.outOfRangeMessageText = &message;
 
-  MenuButton<QuizViewEvent>(root, facade, B::BACK, tx::practice_back_to_title, {195, kRowY}, {310, ui::kButtonHeight});
-  MenuButton<QuizViewEvent>(root, facade, B::NEXT_QUIZ, tx::practice_next_quiz, {525, kRowY}, {310, ui::kButtonHeight});
+  // The bottom row as the other browsers have it: back, the rule filter in the middle, onwards.
+  MenuButton<QuizViewEvent>(root, facade, B::BACK, tx::practice_back_to_title, {120, kRowY}, {200, ui::kButtonHeight});
+  BuildRuleFilterSwitch(root, facade, {ui::kWidth / 2, kRowY});
+  MenuButton<QuizViewEvent>(root, facade, B::NEXT_QUIZ, tx::practice_next_quiz, {600, kRowY}, {200, ui::kButtonHeight});
   AddInitializer<QuizViewCanvasInitializer>(root, {&message.gameObject()});
 }
 

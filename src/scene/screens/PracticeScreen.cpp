@@ -9,6 +9,56 @@
 
 namespace rsd::screens {
 
+namespace {
+
+constexpr float kPresetLineBelowPanel = 132;  // from the score panel's foot to the line's own row
+constexpr Vec2 kWideScoreView = {600, 110};
+constexpr float kBesideGap = 16;
+
+// The score-table button at another width, its face, underlay and label with it.
+void SizeScoreViewButton(GameObject& button, Vec2 centre, Vec2 size) {
+  button.transform.localPosition = centre;
+  button.transform.size = size;
+  if (GameObject* gradation = button.Find("ButtonGradation")) {
+    gradation->transform.size = size;
+    if (GameObject* down = gradation->Find("GradationDown")) down->transform.size = size;
+    if (GameObject* up = gradation->Find("GradationUp")) up->transform.size = {size.x, size.y - 4};
+  }
+  if (GameObject* label = button.Find("scoreViewButtonText")) label->transform.size = {size.x - 24, size.y - 8};
+}
+
+}  // namespace
+
+void PlacePresetLineInItsRow(eng::Text& line) {
+  GameObject& o = line.gameObject();
+  const GameObject* panel = o.parent();
+  o.transform.localPosition = {panel != nullptr ? panel->transform.size.x / 2 : ui::kWidth / 2, -kPresetLineBelowPanel};
+  o.transform.size = {ui::kWidth - 40, 64};
+  line.alignment = eng::TextAlign::MiddleCenter;
+}
+
+void ArrangeScoreViewBesidePresetLine(ScoreViewButtonDisplayer& displayer, eng::Text* line, float rowY) {
+  GameObject* button = displayer.scoreViewButtonText != nullptr ? displayer.scoreViewButtonText->gameObject().parent() : nullptr;
+  if (button == nullptr || line == nullptr) return;
+  displayer.arrange = [button, line, rowY] {
+    const bool beside = line->gameObject().activeSelf() && !line->text.empty();
+    if (!beside) {
+      SizeScoreViewButton(*button, {ui::kWidth / 2, rowY}, kWideScoreView);
+      PlacePresetLineInItsRow(*line);
+      return;
+    }
+    // The line keeps the left part, up to three lines; the button the right, at full height.
+    constexpr float kLeft = 20, kRight = ui::kWidth - 20, kButtonWidth = 300;
+    const float lineWidth = kRight - kLeft - kButtonWidth - kBesideGap;
+    SizeScoreViewButton(*button, {kRight - kButtonWidth / 2, rowY}, {kButtonWidth, kWideScoreView.y});
+    GameObject& o = line->gameObject();
+    const eng::Rect panel = o.parent()->WorldRect();
+    o.transform.localPosition = {kLeft + lineWidth / 2 - panel.x, rowY - panel.y};
+    o.transform.size = {lineWidth, kWideScoreView.y};
+    line->alignment = eng::TextAlign::MiddleLeft;
+  };
+}
+
 CommonQuizSetter& BuildCommonQuizDisplay(eng::Scene& scene, Built& b) {
   GameObject& commonRoot = ui::MakeScreenRoot(scene, "CommonQuizCanvas", kQuizDisplayOrder, false);
   const QuizDisplay display = BuildQuizDisplay(commonRoot, {0, 1180 - kQuizDisplayHeight, ui::kWidth, kQuizDisplayHeight});
@@ -29,8 +79,10 @@ CommonQuizSetter& BuildCommonQuizDisplay(eng::Scene& scene, Built& b) {
   // the number field in the browser), in the room the answer buttons leave once the quiz is over.
   if (eng::GameObject* scorePanel = display.commonQuizSetter->scoreTextObject) {
     display.commonQuizSetter->presetAnswerText =
-        &ui::MakeText(*scorePanel, "presetAnswerText", "", {scorePanel->transform.size.x / 2, -132},
-                      {ui::kWidth - 40, 64}, ty::kCaption, pal::kAccent);
+        &ui::MakeText(*scorePanel, "presetAnswerText", "", {}, {}, ty::kCaption, pal::kAccent);
+    eng::Text& line = *display.commonQuizSetter->presetAnswerText;
+    PlacePresetLineInItsRow(line);
+    common.placePresetLine = [&line] { PlacePresetLineInItsRow(line); };
   }
   display.root->AddComponent<CommonQuizCanvasInitializer>().commonQuizCanvasFacade = &common;
   b.director->commonQuizCanvasFacade = &common;
@@ -52,6 +104,7 @@ void BuildPractice(eng::Scene& scene, Built& b, CommonQuizSetter& quizDisplay) {
   const std::vector<GameObject*>& answerButtons = area.buttons;
   const std::vector<GameObject*>& captions = area.captions;
   facade.scoreViewButtonDisplayer = area.scoreViewButtonDisplayer;
+  ArrangeScoreViewBesidePresetLine(*area.scoreViewButtonDisplayer, quizDisplay.presetAnswerText, 316);
 
   const StatisticsStrip strip =
       BuildStatisticsStrip(root, {0, 1280 - kStatisticsStripHeight - 12, ui::kWidth, kStatisticsStripHeight},

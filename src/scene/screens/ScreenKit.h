@@ -106,6 +106,14 @@ struct AnswerArea {
   ScoreViewButtonDisplayer* scoreViewButtonDisplayer = nullptr;
 };
 
+// The display's line of the other tables' answer (CommonQuizSetter::presetAnswerText) in its own
+// row under the display, where it is as each quiz starts.
+void PlacePresetLineInItsRow(eng::Text& line);
+// On a shown answer whose hand has that line, the score-table button at `rowY` keeps the right
+// part of its row and the line takes the left; otherwise the button spans the row and the line
+// has its own.
+void ArrangeScoreViewBesidePresetLine(ScoreViewButtonDisplayer& displayer, eng::Text* line, float rowY);
+
 // `values` are the four answer buttons' values in order, `scoreView` the score-table button's.
 template <class Event, class Facade, class E>
 AnswerArea MakeAnswerArea(GameObject& root, Facade& facade, const E (&values)[4], E scoreView, float scoreViewY) {

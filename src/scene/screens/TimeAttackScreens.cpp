@@ -113,6 +113,7 @@ void BuildTimeAttackQuiz(eng::Scene& scene, Built& b, CommonQuizSetter& quizDisp
   const AnswerArea area = MakeAnswerArea<TimeAttackQuizEvent>(
       root, facade, {B::ANSWER1, B::ANSWER2, B::ANSWER3, B::ANSWER4}, B::SHOW_SCORE_VIEW, 290);
   facade.scoreViewButtonDisplayer = area.scoreViewButtonDisplayer;
+  ArrangeScoreViewBesidePresetLine(*area.scoreViewButtonDisplayer, quizDisplay.presetAnswerText, 290);
   std::vector<GameObject*> triedMarks = BuildTriedMarks(area.buttons);  // under the flashing marks
   facade.quizResultMarkFlasher = BuildResultMarks(root, area.buttons);
   facade.choiceButtonsTextDeleter = AddChoiceButtonsTextDeleter(root, area.buttons, nullptr);
