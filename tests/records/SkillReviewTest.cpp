@@ -22,14 +22,14 @@ constexpr std::int64_t kDay = eng::DateTime::kTicksPerDay;
 constexpr std::int64_t kT0 = 638700000000000000;
 
 // The three fixture hands (tests/support/FixtureHands.h).
-std::vector<QuizData> SkillBank() { return support::ThreeFixtureHands(); }
+std::vector<QuizData> Bank() { return support::ThreeFixtureHands(); }
 
 eng::AnswerEntry Row(std::int64_t attempt, int quiz, eng::Question q, bool right, std::int64_t at) {
   return Answer(attempt, quiz, q, right).At(at);
 }
 
 TEST(SkillReview, EachAnswerMovesItsSkillsByTheModelAndAMissedHandComesBackOnce) {
-  const auto bank = SkillBank();
+  const auto bank = Bank();
   std::vector<eng::AnswerEntry> history{Row(1, 0, eng::Question::Fan, false, kT0)};
   SkillSchedule s;
   s.Update(history, bank);
@@ -90,7 +90,7 @@ std::vector<eng::AnswerEntry> LongHistory() {
 }
 
 TEST(SkillReview, ReplayIsDeterministicWhetherTakenInAtOnceOrRowByRow) {
-  const auto bank = SkillBank();
+  const auto bank = Bank();
   const auto history = LongHistory();
   SkillSchedule once;
   once.Update(history, bank);
@@ -135,7 +135,7 @@ TEST(SkillReview, ReplayIsDeterministicWhetherTakenInAtOnceOrRowByRow) {
 }
 
 TEST(SkillReview, DueComesEarliestDayFirstThenLowestRecallAndHandsLast) {
-  const auto bank = SkillBank();
+  const auto bank = Bank();
   const std::vector<eng::AnswerEntry> history{
       Row(1, 2, eng::Question::Fu, false, kT0 - 3 * kDay),  // its fu concepts due at kT0 - 2 days
       Row(2, 0, eng::Question::Fan, false, kT0),            // both yaku and the hand due at kT0 + 1 day
@@ -170,7 +170,7 @@ TEST(SkillReview, DueComesEarliestDayFirstThenLowestRecallAndHandsLast) {
 }
 
 TEST(SkillReview, CellsAndHandsHaveKeysAndLabels) {
-  const auto bank = SkillBank();
+  const auto bank = Bank();
   const QuizAnswers a = Derive(bank[0], {});
   EXPECT_EQ(CellKey(a, bank[0].jikaze), "cell.2han40fu.non_dealer.tsumo");
   struct Case {
@@ -186,7 +186,7 @@ TEST(SkillReview, CellsAndHandsHaveKeysAndLabels) {
 }
 
 TEST(SkillReview, PicksAFreshHandForEachDueSkillAndTheMissedHandItself) {
-  const auto bank = SkillBank();
+  const auto bank = Bank();
   SkillSchedule s;
   s.Update({Row(1, 0, eng::Question::Fu, false, kT0)}, bank);
   const auto due = s.Due(kT0 + kDay, kT0 + kDay);
@@ -236,7 +236,7 @@ TEST(SkillReview, RecentlyAskedTakesTheLastThirtyQuizzesAndTheLastWeek) {
 // A stored history from before this schedule (quiz numbers a regenerated bank no longer holds, a
 // clock set back, settings values this build does not know) replays to finite items.
 TEST(SkillReview, AnOldOrOddHistoryReplaysWithoutLoss) {
-  const auto bank = SkillBank();
+  const auto bank = Bank();
   std::vector<eng::AnswerEntry> history{Row(1, 0, eng::Question::Fan, false, kT0), Row(2, 9999, eng::Question::Fu, false, kT0),
                                         Row(3, -1, eng::Question::Fu, false, kT0), Row(4, 2, eng::Question::Fu, true, kT0 - 5 * kDay),
                                         Row(5, 2, eng::Question::Fu, false, 0)};

@@ -30,7 +30,7 @@ using QB = GameEnum::QuizCanvasButton;
 using TB = GameEnum::TitleCanvasButton;
 using SB = GameEnum::SelectPracticeCanvasButton;
 
-constexpr double kPastFadeOut = 1.05;
+constexpr double kPastFade = 1.05;
 
 bool Overlap(const eng::Rect& a, const eng::Rect& b) {
   const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
@@ -76,7 +76,7 @@ class ReadableScreens : public ::testing::Test {
 
   void Go(auto button) {
     ASSERT_TRUE(game().Press(button)) << game().lastError;
-    game().Advance(2 * kPastFadeOut);
+    game().Advance(2 * kPastFade);
   }
 
   // Every text of the scene is at least the smallest size; every text on screen, measured in both
@@ -217,7 +217,7 @@ class ReadableScreens : public ::testing::Test {
       if (!button) break;
       ExpectReadable("question " + std::to_string(i + 1) + " of quiz No." + std::to_string(quiz + 1));
       ASSERT_TRUE(game().Press(*button)) << game().lastError;
-      game().Advance(kPastFadeOut);
+      game().Advance(kPastFade);
     }
     ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::SHOW_ANSWER);
   }
@@ -297,7 +297,7 @@ TEST_F(ReadableScreens, AFourYakuAnswerAndTheScoreTableAtPhoneAndLaptopSizes) {
   Boot();
   Answer(tableQuiz);
   ASSERT_TRUE(game().Press(QB::SHOW_SCORE_VIEW)) << game().lastError;
-  game().Advance(2 * kPastFadeOut);
+  game().Advance(2 * kPastFade);
   ExpectReadable("the score table over the answer");
   for (const Shot& shot : {kPhone, kLaptop}) {
     SCOPED_TRACE(shot.name);
@@ -364,15 +364,15 @@ void ReadableScreens::ExpectMenusReadable() {
       const auto button = game().AnswerButtonName(true);
       if (!button) break;
       ASSERT_TRUE(game().PressButton(*button)) << game().lastError;
-      game().Advance(kPastFadeOut);
+      game().Advance(kPastFade);
     }
     if (quiz == 0) ExpectReadable("a time-attack quiz answered");
     if (quiz < 4) {
       ASSERT_TRUE(game().Press(GameEnum::TimeAttackQuizButton::NEXT_QUIZ)) << game().lastError;
     }
-    game().Advance(kPastFadeOut);
+    game().Advance(kPastFade);
   }
-  game().Advance(2 * kPastFadeOut);
+  game().Advance(2 * kPastFade);
   ExpectReadable("the time attack's end");
 }
 

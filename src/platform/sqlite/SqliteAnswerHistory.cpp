@@ -12,7 +12,7 @@
 namespace eng::sqlite {
 namespace {
 
-constexpr const char* kCreateHistoryTable =
+constexpr const char* kCreateTable =
     "CREATE TABLE answer_history(id INTEGER PRIMARY KEY, attempt INTEGER NOT NULL, quiz INTEGER NOT NULL, "
     "question INTEGER NOT NULL CHECK (question IN (0,1,2)), fu_answer_type INTEGER NOT NULL, "
     "score_answer_type INTEGER NOT NULL, kiriage_mangan INTEGER NOT NULL, kuitan INTEGER NOT NULL, "
@@ -93,7 +93,7 @@ SqliteAnswerHistory::SqliteAnswerHistory(SqliteStore& store) : store_(store) {
                          StoreProblem::Damaged);
   }
   if (tables == 0) {
-    const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateHistoryTable +
+    const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateTable +
                                "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; COMMIT;";
     if (sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
       const std::string message = sqlite3_errmsg(db);
