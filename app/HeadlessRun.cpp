@@ -96,6 +96,7 @@ int RunHeadless(const Options& options, std::istream& script, std::ostream& out,
   gameOptions.dataFolder = dataDir;
   gameOptions.locale = LocaleFromEnvironment();
   gameOptions.languageForRun = options.language.value_or(-1);
+  gameOptions.quizLink = options.quizLink;
 
   int status = 0;
   {

@@ -24,6 +24,8 @@ std::string Usage() {
          "  --now DATETIME       with --headless: start the virtual clock at this local time\n"
          "                       (2026-12-23T09:00:00; add Z or +09:00 to fix the offset from UTC)\n"
          "  --seed N             seed the random generator (repeatable runs)\n"
+         "  --quiz N             open the quiz browser on quiz No.N (also a link's #quiz=N or its whole address);\n"
+         "                       a number that names no quiz opens the title, which says the numbers there are\n"
          "  --lang ja|en         show the game in Japanese or English for this run (the stored language\n"
          "                       setting is kept; without one, the first start follows LC_ALL / LC_MESSAGES / LANG)\n"
          "\n"
@@ -184,6 +186,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
           r.error = "--now: " + why;
         }
       }
+    } else if (a == "--quiz") {
+      if (auto v = needValue(i, a)) r.options.quizLink = *v;
     } else if (a == "--lang") {
       if (auto v = needValue(i, a)) {
         if (*v == "ja") {

@@ -32,6 +32,9 @@ struct Options {
   std::optional<StartTime> now;  // --now, read once here
   std::optional<std::uint64_t> seed;
   std::optional<int> language;  // --lang: 0 Japanese, 1 English, for this run alone
+  // --quiz N: the quiz to open in the quiz browser, as given (a number, or a link's "#quiz=N"); the
+  // game reads it, and one that names no quiz opens the title with the browser's message.
+  std::optional<std::string> quizLink;
 };
 
 struct ParseResult {

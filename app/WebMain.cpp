@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "platform/headless/Harness.h"
 #include "platform/headless/HeadlessPorts.h"
+#include "platform/headless/PackedTextResources.h"
 #include "platform/sdl/SdlPorts.h"
 #include "platform/sdl/Window.h"
 #include "platform/sqlite/SqliteStore.h"
@@ -24,7 +25,11 @@
 #include "persistence/DumpStore.h"
 #include "quizdata/GameEnum.h"
 #include "quizdata/Questions.h"
+#include "engagement/ScreenshotShare.h"
+#include "persistence/GameConfig.h"
 #include "scene/GameBuilder.h"
+#include "scene/QuizLinkOpener.h"
+#include "selection/CurrentQuizManager.h"
 #include "selection/CurrentQuizChoicesManager.h"
 #include "selection/QuizScoreViewSetter.h"
 #include "text/Text.h"
@@ -49,9 +54,10 @@ struct WebGame {
   eng::headless::SystemClock clock;
   eng::headless::SystemSteadyClock steady;
   eng::headless::SeededRandom random;
-  eng::web::PackedTextResources texts;
+  eng::headless::PackedTextResources texts;
   eng::web::WebPlatform platform;
   eng::web::WebStorageKeeping keeping;
+  eng::web::WebRecordFiles files;
   std::unique_ptr<eng::KeyValueStore> store;
   std::unique_ptr<eng::AnswerHistory> history;  // after the store: it is destroyed first
   std::unique_ptr<eng::Scene> scene;
@@ -179,6 +185,22 @@ EMSCRIPTEN_KEEPALIVE void rsd_storage_kept(int state) {
   gGame->keeping.Answered(state == 1 ? State::Granted : state == 2 ? State::Refused : State::Unsupported);
 }
 
+// The file the player picked for an import is in the module's files (1), or could not be read (0).
+EMSCRIPTEN_KEEPALIVE void rsd_file_picked(int readable) {
+  if (gGame != nullptr) gGame->files.Arrived(readable != 0);
+}
+
+// The page's clipboard answered copy number `id` (pre.js calls it).
+EMSCRIPTEN_KEEPALIVE void rsd_copied(int id, int ok) {
+  if (gGame != nullptr) gGame->platform.clipboard.Answered(id, ok != 0);
+}
+
+// A link pasted into the same tab: only its hash changed (pre.js calls it on hashchange).
+EMSCRIPTEN_KEEPALIVE void rsd_open_quiz_link(const char* hash) {
+  if (gGame == nullptr || gGame->scene == nullptr || hash == nullptr) return;
+  if (rsd::QuizLinkOpener* links = rsd::QuizLinkOpener::Of(*gGame->scene)) links->Request(hash);
+}
+
 // The page's offline copy holds a new version, which takes over at the next start (index.html
 // calls this once the new version is installed).
 EMSCRIPTEN_KEEPALIVE void rsd_new_version_ready() {
@@ -207,6 +229,23 @@ class PageLanguage : public eng::Behaviour {
 
  private:
   std::optional<tx::Language> shown_;
+};
+
+// The address bar follows the quiz browser: while it shows a quiz the page's address is that
+// hand's link (one a player can copy from the bar), elsewhere the page's own address.
+class AddressFollowsQuiz : public eng::Behaviour {
+ public:
+  void Update(float /*dt*/) override {
+    const bool browsing = rsd::CurrentSceneManager::Instance()->currentGameScene == rsd::GameEnum::GameScene::QUIZ_VIEW;
+    const int quiz = browsing ? rsd::CurrentQuizManager::Instance()->currentQuizNumber : -1;
+    if (quiz == shown_) return;
+    shown_ = quiz;
+    const std::string hash = quiz >= 0 ? rsd::QuizLinkAddress("", quiz) : std::string();
+    eng::web::ShowInAddress(hash);
+  }
+
+ private:
+  int shown_ = -2;  // nothing written yet
 };
 
 }  // namespace
@@ -239,14 +278,22 @@ int main() {
   // A hidden tab gets no frames; the stopwatch counts that time all the same.
   ports.steady = &game->steady;
   ports.keeping = &game->keeping;
+  // Export and import on the record screen: a download and the browser's file picker.
+  ports.files = &game->files;
 
   game->scene = std::make_unique<eng::Scene>(ports);
   eng::Scene& scene = *game->scene;
   // No threads in the page: the test ad network's events are delivered at the start of each frame.
   eng::testads::CreateAdEventPump(scene, game->adNetwork);
   game->resources.testAds = &game->adNetwork;
-  rsd::BuildGame(scene, game->resources);
+  // A link to a hand: the address the page was opened at may name one.
+  const std::string hash = emscripten_run_script_string("location.hash");
+  if (!hash.empty()) game->resources.quizLink = hash;
+  const rsd::GameRefs refs = rsd::BuildGame(scene, game->resources);
+  // The page's links to a hand lead to the page itself, wherever it is published.
+  refs.gameConfig->QuizLinkBaseUrl = emscripten_run_script_string("location.href.split('#')[0]");
   scene.CreateObject("PageLanguage").AddComponent<PageLanguage>();
+  scene.CreateObject("AddressFollowsQuiz").AddComponent<AddressFollowsQuiz>();
 
   eng::sdl::WindowOptions window = game->platform.Options();
   // A browser whose main pointer is a finger is a phone's or a tablet's, with no keyboard until one

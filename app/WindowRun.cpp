@@ -196,6 +196,7 @@ int RunWindowed(const Options& options, const WindowHooks& hooks) {
     eng::Scene scene(ports);
     rsd::GameResources game;
     game.testAds = &adNetwork;
+    game.quizLink = options.quizLink;
     rsd::BuildGame(scene, game);
 
     eng::sdl::WindowOptions window = platform.Options();

@@ -25,7 +25,7 @@ sudo=""
 
 # --- Tools ---------------------------------------------------------------------------------------
 scripts/install-deps.sh
-tools=(emscripten fonttools ninja-build tcl dpkg-dev python3 xz-utils vorbis-tools pngquant)
+tools=(emscripten fonttools ninja-build tcl dpkg-dev python3 xz-utils vorbis-tools pngquant zopfli)
 if [ "${RSD_WEB_NO_BROWSER:-}" != 1 ]; then
   tools+=(chromium)
   command -v npm >/dev/null || tools+=(npm)  # puppeteer-core, which drives the browser, comes from npm
@@ -56,18 +56,6 @@ pins=(
   libpng1.6=1.6.39-2+deb12u5
   sqlite3=3.40.1-2+deb12u2
 )
-# The installed CMake and pkg-config files name the prefix, so the cache's path is fixed by its key.
-key="$(printf '%s\n' "${pins[@]}"; emcc --version 2>/dev/null | head -1)"
-cache="${RSD_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/riichi-score-drill}"
-libs="$cache/web-libs-$(printf '%s' "$key" | sha256sum | cut -c1-16)"
-prefix="$libs/prefix"
-stamp="$libs/built.stamp"
-want="$key"$'\n'"$prefix"
-mkdir -p "$cache" "$root/build"
-# An earlier tree kept its libraries in build/web-libs itself.
-[ -d "$root/build/web-libs" ] && [ ! -L "$root/build/web-libs" ] && rm -rf "$root/build/web-libs"
-ln -sfn "$libs" "$root/build/web-libs"
-
 # Waits for the given jobs (all, without arguments) and fails if any failed.
 wait_all() {
   local ok=0 p
@@ -99,7 +87,27 @@ build_libs() {
      [ -f "$f" ] || { echo "web.sh: a library source is missing ($f); see $src/fetch.log" >&2; exit 1; }
      tar xf "$f"
    done)
-  local C="-DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=$prefix -DBUILD_SHARED_LIBS=OFF -DCMAKE_FIND_ROOT_PATH=$prefix"
+  # FreeType with the modules one OpenType (CFF) font needs, and no others: the list of modules
+  # is what links them in.
+  cat >"$src"/freetype-2.12.1/include/freetype/config/ftmodule.h <<'H'
+FT_USE_MODULE( FT_Driver_ClassRec, cff_driver_class )
+FT_USE_MODULE( FT_Module_Class, psaux_module_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, pshinter_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+H
+  # ...and without the options for other kinds of font (bitmap strikes, colour layers, variations,
+  # SVG glyphs, Type 1 glyph names, Mac resource forks, compressed PCF).
+  local o
+  for o in FT_CONFIG_OPTION_USE_LZW FT_CONFIG_OPTION_ADOBE_GLYPH_LIST FT_CONFIG_OPTION_MAC_FONTS \
+           FT_CONFIG_OPTION_GUESSING_EMBEDDED_RFORK FT_CONFIG_OPTION_INCREMENTAL FT_CONFIG_OPTION_SVG \
+           TT_CONFIG_OPTION_EMBEDDED_BITMAPS TT_CONFIG_OPTION_COLOR_LAYERS TT_CONFIG_OPTION_GX_VAR_SUPPORT TT_CONFIG_OPTION_BDF; do
+    sed -i "s|^#define $o\b.*|/* #undef $o */|" "$src"/freetype-2.12.1/include/freetype/config/ftoption.h
+  done
+  # Built for size: the libraries' hot paths (blits, glyph rasters) keep -Os, measured to cost no
+  # frame time; SQLite runs a few statements an answer and takes -Oz.
+  local C="-DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_INSTALL_PREFIX=$prefix -DBUILD_SHARED_LIBS=OFF -DCMAKE_FIND_ROOT_PATH=$prefix"
   b() {
     local name=$1 dir=$2 t0=$SECONDS t1; shift 2; mkdir -p "$work/$name"
     (cd "$work/$name" && emcmake cmake -G Ninja "$src/$dir" $C "$@" >cfg.log 2>&1) \
@@ -112,13 +120,17 @@ build_libs() {
   # Configure steps are slow and single-threaded under emcc: independent libraries build side by
   # side, each taking its share of the jobs.
   local pids=()
-  b sdl2 SDL2-2.26.5 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF & pids+=($!)
+  # SDL without the subsystems the page never uses, and its own small iconv (UTF-8/16/32 and
+  # Latin-1: all it converts) in place of the C library's, whose CJK tables weigh 300 KB.
+  b sdl2 SDL2-2.26.5 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_SYSTEM_ICONV=OFF \
+    -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF \
+    -DSDL_FILESYSTEM=OFF -DSDL_DISKAUDIO=OFF & pids+=($!)
   (
   # zlib's CMakeLists needs the win32/ folder that Debian's tarball leaves out: compiled by hand.
   mkdir -p "$work/zlib"
   (cd "$work/zlib" && cp "$src"/zlib-*/zconf.h.in zconf.h
    for f in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate inftrees trees uncompr zutil; do
-     emcc -O2 -DHAVE_UNISTD_H -DHAVE_STDARG_H -I. -c "$src"/zlib-*/$f.c -o $f.o & done; wait
+     emcc -Os -DHAVE_UNISTD_H -DHAVE_STDARG_H -I. -c "$src"/zlib-*/$f.c -o $f.o & done; wait
    emar rcs "$prefix/lib/libz.a" ./*.o && cp "$src"/zlib-*/zlib.h zconf.h "$prefix/include/") && echo "  zlib"
   Z="-DZLIB_INCLUDE_DIR=$prefix/include -DZLIB_LIBRARY=$prefix/lib/libz.a"
   b libpng libpng-1.6.39 -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF $Z &
@@ -126,10 +138,17 @@ build_libs() {
   wait_all
   ) & pids+=($!)
   (
-  # SQLite: the amalgamation generated from Debian's source with the host's tclsh, without threads.
+  # SQLite: the amalgamation generated from Debian's source with the host's tclsh, without threads
+  # and without the features no statement of ours uses (given to configure too, since some of them
+  # change the generated parser).
+  local omit="-DSQLITE_THREADSAFE=0 -DSQLITE_DEFAULT_MEMSTATUS=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_DEPRECATED
+    -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_DECLTYPE -DSQLITE_OMIT_UTF16
+    -DSQLITE_OMIT_COMPLETE -DSQLITE_OMIT_GET_TABLE -DSQLITE_OMIT_TCL_VARIABLE -DSQLITE_OMIT_TRACE -DSQLITE_OMIT_EXPLAIN
+    -DSQLITE_OMIT_AUTHORIZATION -DSQLITE_OMIT_DESERIALIZE -DSQLITE_OMIT_JSON -DSQLITE_OMIT_WINDOWFUNC -DSQLITE_OMIT_ANALYZE
+    -DSQLITE_OMIT_REINDEX -DSQLITE_MAX_EXPR_DEPTH=0 -DSQLITE_LIKE_DOESNT_MATCH_BLOBS"
   mkdir -p "$work/sqlite"
-  cd "$work/sqlite" && "$src"/sqlite3-3.40.1/configure >cfg.log 2>&1 && make sqlite3.c >make.log 2>&1 &&
-   emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c sqlite3.c -o sqlite3.o &&
+  cd "$work/sqlite" && CFLAGS="$(echo $omit)" "$src"/sqlite3-3.40.1/configure >cfg.log 2>&1 && make sqlite3.c >make.log 2>&1 &&
+   emcc -Oz $omit -c sqlite3.c -o sqlite3.o &&
    emar rcs "$prefix/lib/libsqlite3.a" sqlite3.o && cp sqlite3.h sqlite3ext.h "$prefix/include/" &&
    printf 'prefix=%s\nlibdir=${prefix}/lib\nincludedir=${prefix}/include\n\nName: SQLite\nDescription: SQL database engine\nVersion: 3.40.1\nLibs: ${libdir}/libsqlite3.a\nCflags: -I${includedir}\n' \
      "$prefix" >"$prefix/lib/pkgconfig/sqlite3.pc" || { echo "web.sh: sqlite failed, see $work/sqlite" >&2; exit 1; }
@@ -143,14 +162,27 @@ build_libs() {
     -DFREETYPE_INCLUDE_DIRS=$prefix/include/freetype2 -DFREETYPE_LIBRARY=$prefix/lib/libfreetype.a & pids+=($!)
   b image SDL2_image-2.6.3 $S -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=OFF \
     -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF \
-    -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF \
+    -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_BMP=OFF \
     -DPNG_PNG_INCLUDE_DIR=$prefix/include -DPNG_LIBRARY=$prefix/lib/libpng16.a $Z & pids+=($!)
   b mixer SDL2_mixer-2.6.2 $S -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF \
-    -DSDL2MIXER_FLAC_LIBFLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB & pids+=($!)
+    -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB & pids+=($!)
   wait_all "${pids[@]}"
   rm -rf "$src" "$work"  # the sources and objects are not needed once installed
   printf '%s\n' "$want" >"$stamp"
 }
+
+# The installed CMake and pkg-config files name the prefix, so the cache's path is fixed by its key,
+# which holds the recipe too (build_libs above): a changed flag or option rebuilds the libraries.
+key="$(printf '%s\n' "${pins[@]}"; emcc --version 2>/dev/null | head -1; declare -f build_libs | sha256sum | cut -c1-16)"
+cache="${RSD_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/riichi-score-drill}"
+libs="$cache/web-libs-$(printf '%s' "$key" | sha256sum | cut -c1-16)"
+prefix="$libs/prefix"
+stamp="$libs/built.stamp"
+want="$key"$'\n'"$prefix"
+mkdir -p "$cache" "$root/build"
+# An earlier tree kept its libraries in build/web-libs itself.
+[ -d "$root/build/web-libs" ] && [ ! -L "$root/build/web-libs" ] && rm -rf "$root/build/web-libs"
+ln -sfn "$libs" "$root/build/web-libs"
 
 # One build at a time per cache, whichever clone asks first; the others wait and then find it built.
 exec 9>"$cache/web-libs.lock"
@@ -179,21 +211,13 @@ resources="$root/build/release/resources"
 fonts="$root/build/web/fonts"
 mkdir -p "$fonts"
 chars="$fonts/characters.txt"
-# Every character of the sources' texts and of the bank, and all of printable ASCII.
-python3 - "$chars" src resources/QuestionData <<'PY'
-import pathlib, sys
-seen = set(chr(c) for c in range(0x20, 0x7f)) | set("　、。・「」『』（）！？：ー～…￥")
-for top in sys.argv[2:]:
-    for p in pathlib.Path(top).rglob("*"):
-        if p.is_file() and p.suffix in (".cpp", ".h", ".txt", ".json", ".po"):
-            seen |= set(p.read_text(encoding="utf-8", errors="ignore"))
-text = "".join(sorted(c for c in seen if c.isprintable()))
-out = pathlib.Path(sys.argv[1])
-if not out.exists() or out.read_text(encoding="utf-8") != text:
-    out.write_text(text, encoding="utf-8")
-PY
+# What a player reads: the catalogs' texts in every language, the bank's and the screens' marks
+# (scripts/web-glyphs.py says which), so a new text brings its own characters.
+python3 scripts/web-glyphs.py list "$chars"
 # No layout tables: SDL_ttf is built without HarfBuzz and shapes nothing (a third of the size).
-subset=(--layout-features= --desubroutinize)
+# No hints either (a sixth of the rest): FreeType draws the strokes unhinted, at the sizes the
+# page uses as sharp to the eye (compared in screenshots).
+subset=(--layout-features= --desubroutinize --no-hinting)
 [ "$(cat "$fonts/subset-options.txt" 2>/dev/null)" = "${subset[*]}" ] || { rm -f "$fonts"/*.otf; printf '%s' "${subset[*]}" >"$fonts/subset-options.txt"; }
 for weight in Regular Bold; do
   out="$fonts/NotoSansCJKjp-$weight.otf"
@@ -202,19 +226,9 @@ for weight in Regular Bold; do
       "${subset[@]}" --output-file="$out.tmp" && mv "$out.tmp" "$out"
   fi
 done
-# Every character a catalog text shows must be in the cut font (a missing one draws as a box).
-# Debian's python: fonttools is a Debian package.
-/usr/bin/python3 - "$fonts"/NotoSansCJKjp-*.otf <<'PY'
-import pathlib, sys
-from fontTools.ttLib import TTFont
-wanted = set()
-for po in pathlib.Path("src/text").glob("*.po"):
-    wanted |= {c for c in po.read_text(encoding="utf-8") if c.isprintable() and not c.isspace()}
-for font in sys.argv[1:]:
-    missing = sorted(c for c in wanted if ord(c) not in TTFont(font).getBestCmap())
-    if missing:
-        sys.exit(f"web.sh: {font} lacks characters the text catalogs use: {''.join(missing)}")
-PY
+# Every character a catalog or the bank shows must be in the cut font (a missing one draws as a
+# box; the source font may lack one). Debian's python: fonttools is a Debian package.
+/usr/bin/python3 scripts/web-glyphs.py check "$fonts"/NotoSansCJKjp-*.otf
 
 # --- The game ------------------------------------------------------------------------------------
 # {fmt} serves the page header-only: Debian's own headers (libfmt-dev, installed with the desktop's
@@ -231,8 +245,13 @@ site="$root/build/web/site"
 stage="$root/build/web/stage"
 rm -rf "$stage" && mkdir -p "$stage/resources" "$site"
 # The bank compressed (the page inflates it as it reads it): a sixth of its size on any host.
-mkdir -p "$stage/resources/QuestionData"
-for f in "$resources"/QuestionData/*.txt; do gzip -9nc "$f" >"$stage/resources/QuestionData/$(basename "$f").gz"; done
+# zopfli's deflate is a fifteenth smaller than gzip -9's and inflates the same; kept between runs.
+mkdir -p "$stage/resources/QuestionData" "$root/build/web/bank"
+for f in "$resources"/QuestionData/*.txt; do
+  gz="$root/build/web/bank/$(basename "$f").gz"
+  if [ ! -f "$gz" ] || [ "$f" -nt "$gz" ]; then zopfli --gzip --i5 -c "$f" >"$gz.tmp" && mv "$gz.tmp" "$gz"; fi
+  cp "$gz" "$stage/resources/QuestionData/"
+done
 # The clips at half the desktop's rate (they have nothing above 5.6 kHz), as Ogg Vorbis where
 # that is smaller (SDL_mixer plays both; the shortest clips are smaller as WAV).
 build/release/tools/sfxgen/sfxgen --rate 22050 "$stage/resources/sounds"
@@ -291,6 +310,26 @@ if [ "$mode" = --test ]; then
   rm -rf "$test_site" && cp -r "$site" "$test_site"
   cp build/web/app/test-hooks/game.js build/web/app/test-hooks/game.wasm "$test_site/"
   write_worker "$test_site"
+  cmake --build --preset release -j $jobs --target riichi-score-drill >/dev/null
+  # The README's worked example, as its own test runs it.
+  python3 - README.md "$out/example.txt" <<'PY'
+import sys
+text = open(sys.argv[1], encoding="utf-8").read().split("<!-- example script -->", 1)[1].split("\n")[1:]
+lines, started = [], False
+for line in text:
+    if line.startswith("    "):
+        started = True
+        lines.append(line[4:])
+    elif started and line.strip():
+        break
+open(sys.argv[2], "w", encoding="utf-8").write("\n".join(lines) + "\n")
+PY
+  # The desktop app's export after that example, for the page to import (the page's own export goes
+  # the other way in compare-headless.sh).
+  native=build/release/app/riichi-score-drill
+  "$native" --headless --script "$out/example.txt" --now 2026-12-23T09:00:00 --seed 7 --resources "$resources" \
+    --data-dir "$out/desktop-export-data" >/dev/null
+  "$native" --export "$out/desktop-export.txt" --data-dir "$out/desktop-export-data" >/dev/null
   if ! command -v chromium >/dev/null; then
     echo "SKIPPED: the browser test needs Debian's chromium (apt-get install chromium)"
   else
@@ -306,24 +345,10 @@ if [ "$mode" = --test ]; then
     else
       cp tests/web/browser-test.mjs "$npmdir/"
       # Its exit status counts too: a browser that never started prints no failure line.
-      node "$npmdir/browser-test.mjs" "$test_site" "$out" "$(command -v chromium)" | tee "$out/browser-test.txt" ||
+      RSD_DESKTOP_EXPORT="$out/desktop-export.txt" node "$npmdir/browser-test.mjs" "$test_site" "$out" "$(command -v chromium)" | tee "$out/browser-test.txt" ||
         echo "FAILED: the browser test stopped with an error" | tee -a "$out/browser-test.txt"
     fi
   fi
-  cmake --build --preset release -j $jobs --target riichi-score-drill >/dev/null
-  # The README's worked example, as its own test runs it.
-  python3 - README.md "$out/example.txt" <<'PY'
-import sys
-text = open(sys.argv[1], encoding="utf-8").read().split("<!-- example script -->", 1)[1].split("\n")[1:]
-lines, started = [], False
-for line in text:
-    if line.startswith("    "):
-        started = True
-        lines.append(line[4:])
-    elif started and line.strip():
-        break
-open(sys.argv[2], "w", encoding="utf-8").write("\n".join(lines) + "\n")
-PY
   tests/web/compare-headless.sh build/release/app/riichi-score-drill build/web/app/riichi-score-drill.js \
     "$resources" "$out/example.txt" "$out" | tee "$out/compare.txt" || true
   echo "Web tests took $(( $(date +%s) - start )) s; pictures and logs in build/web/test-output"

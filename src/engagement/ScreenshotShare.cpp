@@ -26,9 +26,21 @@ std::string ScreenshotSharer::ShareText(const std::string& urlAndroid, const std
   return tx::Format<tx::share_text>(urlAndroid, urlIos);
 }
 
-void ScreenshotSharer::ShareScreenshot() { scene().StartSequence(ShareSequence(), &gameObject(), "ScreenshotShare"); }
+std::string ScreenshotSharer::ShareText(const std::string& urlAndroid, const std::string& urlIos, int quizNumber,
+                                        std::string_view linkBase) {
+  return ShareText(urlAndroid, urlIos) + "\n" +
+         tx::Format<tx::share_quiz_link>(quizNumber + 1, QuizLinkAddress(linkBase, quizNumber));
+}
 
-eng::Task ScreenshotSharer::ShareSequence() {
+std::string QuizLinkAddress(std::string_view base, int quizNumber) {
+  return std::string(base.substr(0, base.find('#'))) + "#quiz=" + std::to_string(quizNumber + 1);
+}
+
+void ScreenshotSharer::ShareScreenshot(std::optional<int> quizNumber) {
+  scene().StartSequence(ShareSequence(quizNumber), &gameObject(), "ScreenshotShare");
+}
+
+eng::Task ScreenshotSharer::ShareSequence(std::optional<int> quizNumber) {
   eng::log::Write("_SHARE_!!!");
   const auto* config = GameConfig::Instance();
   eng::ScreenCapture* capture = ports().capture;
@@ -57,7 +69,9 @@ eng::Task ScreenshotSharer::ShareSequence() {
   }
 
   eng::log::Write("point3");
-  const std::string text = ShareText(config->ShareUrl_Android, config->ShareUrl_iOS);
+  const std::string text = quizNumber ? ShareText(config->ShareUrl_Android, config->ShareUrl_iOS, *quizNumber,
+                                                  config->QuizLinkBaseUrl)
+                                       : ShareText(config->ShareUrl_Android, config->ShareUrl_iOS);
   eng::log::Write("mahjog");
   eng::log::Write("scshoSHARE");
   if (!TryShare(*share, text, imgPath)) {
@@ -66,9 +80,9 @@ eng::Task ScreenshotSharer::ShareSequence() {
   }
 }
 
-void ScreenshotShareFacade::ShareScreenshot() {
+void ScreenshotShareFacade::ShareScreenshot(std::optional<int> quizNumber) {
   eng::log::Trace("ScreenshotShareFacade", "ShareScreenshot");
-  if (screenshotSharer != nullptr) screenshotSharer->ShareScreenshot();
+  if (screenshotSharer != nullptr) screenshotSharer->ShareScreenshot(quizNumber);
 }
 
 }  // namespace rsd

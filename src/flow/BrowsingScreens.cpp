@@ -121,6 +121,12 @@ void QuizViewFacade::EnableOutOfRangeMessage(bool v, QuizNumberRefusal reason) {
   if (v && inputFieldResetter != nullptr) inputFieldResetter->Reset();
 }
 
+void QuizViewFacade::ShowNote(const std::string& text) {
+  eng::log::Trace(ClassName(), "ShowNote");
+  if (outOfRangeMessageText != nullptr) outOfRangeMessageText->text = text;
+  if (outOfRangeMessageObject != nullptr) outOfRangeMessageObject->SetActive(true);
+}
+
 void QuizViewFacade::OnQuizeViewNumberInputFieldOnEndEdit(const std::string& inputText) {
   eng::log::Trace(ClassName(), "OnQuizeViewNumberInputFieldOnEndEdit");
   if (gameDirectorFacade != nullptr) gameDirectorFacade->OnQuizeViewNumberInputFieldOnEndEdit(inputText);
@@ -234,6 +240,45 @@ std::optional<std::int32_t> ParseQuizNumber(std::string_view original) {
     return std::nullopt;
   }
   return static_cast<std::int32_t>(value);
+}
+
+namespace {
+
+// The text with its %-escapes read; an escape that is not two hex digits stays as written.
+std::string DecodePercent(std::string_view text) {
+  const auto hex = [](char c) {
+    return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+  };
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
+      out += static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2]));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+QuizLinkTarget ReadQuizLink(std::string_view link, int allQuizSum) {
+  std::string_view number = link;
+  if (const std::size_t hash = link.find('#'); hash != std::string_view::npos) {
+    number = link.substr(hash + 1);
+    if (number.empty()) return {};  // the page's address with an empty hash
+  }
+  constexpr std::string_view kField = "quiz=";
+  if (number.starts_with(kField)) {
+    number.remove_prefix(kField.size());
+  } else if (link.find('#') != std::string_view::npos || link.find("://") != std::string_view::npos) {
+    return {QuizLinkKind::BAD, -1};  // an address, but no quiz in it
+  }
+  const std::optional<std::int32_t> n = ParseQuizNumber(DecodePercent(number));
+  if (!n || *n < 1 || *n > allQuizSum) return {QuizLinkKind::BAD, -1};
+  return {QuizLinkKind::QUIZ, *n - 1};
 }
 
 }  // namespace rsd

@@ -78,6 +78,8 @@ class QuizViewFacade : public CanvasFacade {
   void EnableOutOfRangeMessage(bool v, QuizNumberRefusal reason = QuizNumberRefusal::OUT_OF_RANGE);
   void OnQuizeViewNumberInputFieldOnEndEdit(const std::string& inputText);
   void OnClick(GameEnum::QuizViewButton button);
+  // The message line with another word (the copied link); hidden again like the refusal.
+  void ShowNote(const std::string& text);
   // The message's text for a refusal.
   static std::string RefusalText(QuizNumberRefusal reason);
 
@@ -110,5 +112,17 @@ std::string FoldNumberForms(std::string_view text);
 // around it and one leading sign allowed, nothing else. Empty when the text is not such a number or
 // does not fit 32 bits.
 std::optional<std::int32_t> ParseQuizNumber(std::string_view text);
+
+// What a link to a hand asks for: nothing (an address with an empty "#"), a quiz of the bank
+// (0-based), or a quiz that is not there (an empty number among them).
+enum class QuizLinkKind { NONE, QUIZ, BAD };
+struct QuizLinkTarget {
+  QuizLinkKind kind = QuizLinkKind::NONE;
+  int quizNumber = -1;
+};
+// Reads a link as the page's address or a player carries it: "#quiz=1234", "quiz=1234", an address
+// ending in "#quiz=1234" (its %-escapes read), or the bare number "1234". The number is read as the
+// quiz browser's entry reads it and must lie within 1..allQuizSum; anything else is BAD.
+QuizLinkTarget ReadQuizLink(std::string_view link, int allQuizSum);
 
 }  // namespace rsd

@@ -37,6 +37,7 @@ class QuizViewFacade;
 class CanvasFacade;
 class ReviewButtonDisplayer;
 class ReviewDonePanel;
+struct QuizLinkTarget;
 
 class GameDirectorFacade : public eng::Behaviour, public IAdMobDirector {
  public:
@@ -78,15 +79,21 @@ class GameDirectorFacade : public eng::Behaviour, public IAdMobDirector {
   void OnClick(GameEnum::YakuViewCanvasButton button);
   void OnClick(GameEnum::QuizViewButton button);
   void OnQuizeViewNumberInputFieldOnEndEdit(const std::string& inputText);
+  // A link to a hand (the page's #quiz=N, the desktop's --quiz N) is taken on the title or in the
+  // quiz browser, when no screen change is under way: it opens the browser on its quiz, or says on
+  // the title (in the browser: there) which numbers there are.
+  bool TakesQuizLink();
+  void OpenQuizLink(const QuizLinkTarget& target);
 
   void OnWatchedRewardAd() override;
   void FinishNoAdMode() override;
   // Restarts the time attack from its countdown (the retry button, or an ad skipped at a retry).
   void RetryTimeAttack() override;
 
- private:
-  // Step 2 of every handler: false when the press must be dropped.
+  // Step 2 of every handler: true when a press must be dropped (a screen change is under way).
   bool InputLocked() const;
+
+ private:
   bool MarkLocked() const;
   void Begin(eng::Task task, const char* name);
   void PlaySE(GameEnum::GameSE se);
@@ -158,6 +165,10 @@ class GameDirectorFacade : public eng::Behaviour, public IAdMobDirector {
   eng::Task QuizViewSequence(GameEnum::QuizViewButton button);
   void ShowViewQuiz(int quizNumber);
   void NextViewQuiz();
+  // The quiz browser on `quizNumber`, faded in over the title that has just faded out.
+  void FadeInQuizView(int quizNumber);
+  eng::Task OpenLinkedQuiz(int quizNumber);
+  void CopyQuizLink();
 
   // Leaves a menu screen for the title: the usual two fades around the state change.
   eng::Task BackToTitle(CanvasFacade* from);
@@ -172,6 +183,9 @@ class GameDirectorFacade : public eng::Behaviour, public IAdMobDirector {
   eng::Task SettingSequence(GameEnum::SettingCanvasButton button);
   eng::Task SwitchSettingPage();
   void StepSettingPress(GameEnum::SettingCanvasButton button);
+  // The file the player confirmed on the export and import panel becomes the store and the
+  // history in one commit, and every record and setting in memory is read again from it.
+  void ImportConfirmedFile();
 
   // Review (director/Review.cpp): the skills due today, each asked with a hand as practice asks
   // them (a missed hand itself, a concept or a score-table cell with a fresh one), then the

@@ -2,6 +2,7 @@
 
 #include "flow/FlowServices.h"
 #include "flow/GameDirectorFacade.h"
+#include "records/ExchangePanel.h"
 #include "records/PlayerRecordSetter.h"
 #include "records/SettingScreen.h"
 #include "records/WeakPointsPanel.h"
@@ -35,6 +36,19 @@ void RecordCanvasFacade::PageWeakPoints(int step) {
 
 bool RecordCanvasFacade::WeakPointsShown() const {
   return weakPointsPanel != nullptr && weakPointsPanel->gameObject().activeSelf();
+}
+
+void RecordCanvasFacade::ShowExchange() {
+  eng::log::Trace(ClassName(), "ShowExchange");
+  if (exchangePanel == nullptr) return;
+  exchangePanel->Open();
+  exchangePanel->gameObject().SetActive(true);
+}
+
+void RecordCanvasFacade::HideExchange() {
+  if (exchangePanel == nullptr) return;
+  exchangePanel->Cancel();
+  exchangePanel->gameObject().SetActive(false);
 }
 
 void RecordCanvasFacade::OnClick(GameEnum::RecordCanvasButton button) {

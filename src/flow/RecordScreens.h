@@ -8,6 +8,7 @@ namespace rsd {
 class PlayerRecordSetter;
 class RecordCanvasButtonsSwitcher;
 class WeakPointsPanel;
+class ExchangePanel;
 class SettingPages;
 
 class RecordCanvasFacade : public CanvasFacade {
@@ -15,6 +16,7 @@ class RecordCanvasFacade : public CanvasFacade {
   PlayerRecordSetter* playerRecordSetter = nullptr;
   RecordCanvasButtonsSwitcher* recordCanvasButtonsSwitcher = nullptr;
   WeakPointsPanel* weakPointsPanel = nullptr;
+  ExchangePanel* exchangePanel = nullptr;  // only where the platform has files picked by hand
 
   void SetPlayerRecord();
   void SwitchButtons();
@@ -24,6 +26,9 @@ class RecordCanvasFacade : public CanvasFacade {
   bool WeakPointsShown() const;
   // The chart's page `step` pages on (negative: back).
   void PageWeakPoints(int step);
+  // Export and import over the record, shown afresh each time it opens.
+  void ShowExchange();
+  void HideExchange();
   void OnClick(GameEnum::RecordCanvasButton button);
 
  protected:

@@ -45,6 +45,17 @@ void TitleCanvasFacade::HidePrivacyPolicy() {
   if (privacyPolicyPanel != nullptr) privacyPolicyPanel->SetActive(false);
 }
 
+void TitleCanvasFacade::ShowQuizLinkMessage(const std::string& text) {
+  eng::log::Trace(ClassName(), "ShowQuizLinkMessage");
+  if (quizLinkMessageText == nullptr) return;
+  quizLinkMessageText->text = text;
+  quizLinkMessageText->gameObject().SetActive(true);
+}
+
+void TitleCanvasFacade::HideQuizLinkMessage() {
+  if (quizLinkMessageText != nullptr) quizLinkMessageText->gameObject().SetActive(false);
+}
+
 void TimeAttackButtonActivator::Activate() {
   eng::log::Trace("TimeAttackButtonActivator", "Activate");
   const GameSettingManager* settings = GameSettingManager::Instance();

@@ -2,6 +2,7 @@
 // The screens the director drives: their facades (the director's only way into a screen), the
 // initializers that set each screen's state at the first frame, and the button components that
 // forward a press with the button's value.
+#include <string>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -40,8 +41,13 @@ class TitleCanvasFacade : public CanvasFacade {
   // The privacy note, laid over the title (its backdrop takes the presses meant for the title).
   void ShowPrivacyPolicy();
   void HidePrivacyPolicy();
+  // Why a link to a hand opened the title instead (the quiz browser's word for it); it stays
+  // until the title is left.
+  void ShowQuizLinkMessage(const std::string& text);
+  void HideQuizLinkMessage();
 
   eng::GameObject* privacyPolicyPanel = nullptr;
+  eng::Text* quizLinkMessageText = nullptr;
 
  protected:
   const char* ClassName() const override { return "TitleCanvasFacade"; }

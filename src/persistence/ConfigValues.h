@@ -15,6 +15,14 @@ inline constexpr std::string_view kGamePackageId = "io.github.riichiscoredrill";
 // rather than at a store page that does not exist.
 inline constexpr std::string_view kShareUrlAndroid = kProjectPage;
 inline constexpr std::string_view kShareUrlIos = kProjectPage;
+// The address the web page is published at ("https://example.org/drill/"), given to the build as
+// -DRSD_SITE_URL=…: links to a hand that the desktop app shares lead there. We host no copy of
+// our own, so by default there is none and a desktop link is the "#quiz=N" the page (after its
+// address) and the desktop's --quiz both take. The page links to its own address.
+#ifndef RSD_SITE_URL
+#define RSD_SITE_URL ""
+#endif
+inline constexpr std::string_view kSiteUrl = RSD_SITE_URL;
 
 // Yaku explanation pages, in the order of GameConfig's yaku fields.
 inline constexpr std::string_view kYakuWiki = "https://riichi.wiki/";

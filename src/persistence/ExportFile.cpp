@@ -144,12 +144,15 @@ ReadResult Read(std::string_view text) {
   ReadResult r;
   const auto damaged = [&r](std::size_t line, std::string_view why) {
     r.error = "the file is damaged (line " + std::to_string(line) + ": " + std::string(why) + ")";
+    r.refusal = Refusal::Damaged;
+    r.line = line;
     return r;
   };
   const std::size_t firstEnd = text.find('\n');
   const std::vector<std::string_view> head = Fields(text.substr(0, firstEnd));
   if (head.size() != 2 || head[0] != kMagic) {
     r.error = "this is not a riichi-score-drill export file";
+    r.refusal = Refusal::Foreign;
     return r;
   }
   const std::optional<int> version = Number<int>(head[1], 1, 1 << 30);
@@ -157,6 +160,7 @@ ReadResult Read(std::string_view text) {
   if (*version > kFormatVersion) {
     r.error = "the file was written by a newer version of the app (format " + std::to_string(*version) +
               "; this one reads format " + std::to_string(kFormatVersion) + ")";
+    r.refusal = Refusal::Newer;
     return r;
   }
   if (firstEnd == std::string_view::npos) return damaged(1, "it ends after its first line");

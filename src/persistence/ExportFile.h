@@ -1,6 +1,7 @@
 #pragma once
 // The export file: every stored setting and record and the whole answer history as one text file
 // (docs/export-format.md), written by --export and read back, checked whole, by --import.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,9 +26,14 @@ std::string Write(const eng::KeyValueStore& store, const eng::AnswerHistory& his
 
 // Everything in `text`, or why it is refused: another program's file, a newer format, or a damaged
 // one (the first bad line named). Nothing is taken from a file with any fault.
+enum class Refusal { None, Foreign, Newer, Damaged };
 struct ReadResult {
   std::optional<Contents> contents;
   std::string error;
+  // The same reason for a screen to word in the player's language: which kind, and for a damaged
+  // file its first bad line.
+  Refusal refusal = Refusal::None;
+  std::size_t line = 0;
 };
 ReadResult Read(std::string_view text);
 

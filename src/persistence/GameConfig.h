@@ -88,6 +88,8 @@ class GameConfig : public eng::SingletonService<GameConfig> {
   std::string GamePackageID{config::kGamePackageId};
   std::string ShareUrl_Android{config::kShareUrlAndroid};
   std::string ShareUrl_iOS{config::kShareUrlIos};
+  // What a link to a hand starts with (the page sets its own address at start).
+  std::string QuizLinkBaseUrl{config::kSiteUrl};
 
   // ---- Yaku explanation pages: one han (11), two han (8), three han (3), four han (2), six han, yakuman ----
   std::string MenzentsumoUrl = YakuUrl(0);

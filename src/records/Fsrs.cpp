@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace rsd::fsrs {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 double G(Grade grade) { return static_cast<double>(static_cast<int>(grade)); }
 
 double ClampDifficulty(double d) { return std::clamp(d, kMinDifficulty, kMaxDifficulty); }
-double ClampStability(double s) { return std::max(s, kMinStability); }
+double ClampStability(double s) { return std::clamp(s, kMinStability, kMaxStability); }
 
 }  // namespace
 
@@ -53,7 +54,8 @@ double ForgetStability(double difficulty, double stability, double r, const Para
 
 double ShortTermStability(double stability, Grade grade, const Parameters& p) {
   double increase = std::exp(p.w[17] * (G(grade) - 3.0 + p.w[18])) * std::pow(stability, -p.w[19]);
-  if (grade >= Grade::Good) increase = std::max(increase, 1.0);
+  // Any pass, Hard included, as in the model the default parameters were fitted with.
+  if (grade >= Grade::Hard) increase = std::max(increase, 1.0);
   return ClampStability(stability * increase);
 }
 
@@ -79,6 +81,74 @@ double IntervalDays(double stability, double retention, const Parameters& p) {
 
 int NextIntervalDays(double stability, double retention, const Parameters& p) {
   const double days = std::round(IntervalDays(stability, retention, p));
+  if (!(days >= 1.0)) return 1;  // NaN too
+  return days >= kMaxIntervalDays ? kMaxIntervalDays : static_cast<int>(days);
+}
+
+// ---- the model with its constants worked out ----
+//
+// Each expression below is the one above with a constant term taken out as it was computed there,
+// so the results are the same to the bit (the replay's tests and golden sessions rely on it).
+
+Model::Model(const Parameters& p, double retention)
+    : p_(p),
+      factor_(p.Factor()),
+      decay_(p.Decay()),
+      easyDifficulty_(InitialDifficulty(Grade::Easy, p, false)),
+      expW8_(std::exp(p.w[8])),
+      forgetDivisor_(std::exp(p.w[17] * p.w[18])),
+      intervalTerm_(std::pow(std::clamp(retention, 0.01, 0.99), 1.0 / p.Decay()) - 1.0) {
+  for (int g = 1; g <= 4; ++g) {
+    const auto grade = static_cast<Grade>(g);
+    shortTermGain_[g - 1] = std::exp(p.w[17] * (G(grade) - 3.0 + p.w[18]));
+    // gain · S^(−w19) < 1 exactly when S > gain^(1/w19); the margin keeps pow's last-bit error out.
+    shortTermFloorAbove_[g - 1] = grade >= Grade::Hard && p.w[19] > 0
+                                      ? std::pow(shortTermGain_[g - 1], 1.0 / p.w[19]) * (1.0 + 1e-6)
+                                      : std::numeric_limits<double>::infinity();
+    first_[g - 1] = fsrs::First(grade, p);
+  }
+}
+
+double Model::Retrievability(double elapsedDays, double stability) const {
+  const double t = std::max(elapsedDays, 0.0);
+  return std::pow(1.0 + factor_ * t / ClampStability(stability), decay_);
+}
+
+Memory Model::Next(const Memory& memory, double elapsedDays, Grade grade) const {
+  const double g = G(grade);
+  const auto& w = p_.w;
+  Memory next;
+  const double damped = memory.difficulty + -w[6] * (g - 3.0) * (10.0 - memory.difficulty) / 9.0;
+  next.difficulty = ClampDifficulty(w[7] * easyDifficulty_ + (1.0 - w[7]) * damped);
+  const double s = memory.stability;
+  const auto k = static_cast<std::size_t>(static_cast<int>(grade) - 1);
+  if (elapsedDays < 1.0) {
+    if (s > shortTermFloorAbove_[k]) {
+      next.stability = ClampStability(s * 1.0);
+    } else {
+      double increase = shortTermGain_[k] * std::pow(s, -w[19]);
+      if (grade >= Grade::Hard) increase = std::max(increase, 1.0);
+      next.stability = ClampStability(s * increase);
+    }
+    return next;
+  }
+  const double r = Retrievability(elapsedDays, s);
+  if (grade == Grade::Again) {
+    const double longTerm = w[11] * std::pow(memory.difficulty, -w[12]) * (std::pow(s + 1.0, w[13]) - 1.0) *
+                            std::exp(w[14] * (1.0 - r));
+    next.stability = ClampStability(std::min(longTerm, s / forgetDivisor_));
+  } else {
+    const double hardPenalty = grade == Grade::Hard ? w[15] : 1.0;
+    const double easyBonus = grade == Grade::Easy ? w[16] : 1.0;
+    const double growth = expW8_ * (11.0 - memory.difficulty) * std::pow(s, -w[9]) * (std::exp(w[10] * (1.0 - r)) - 1.0) *
+                          hardPenalty * easyBonus;
+    next.stability = ClampStability(s * (growth + 1.0));
+  }
+  return next;
+}
+
+int Model::NextIntervalDays(double stability) const {
+  const double days = std::round(ClampStability(stability) / factor_ * intervalTerm_);
   if (!(days >= 1.0)) return 1;  // NaN too
   return days >= kMaxIntervalDays ? kMaxIntervalDays : static_cast<int>(days);
 }

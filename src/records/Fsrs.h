@@ -19,6 +19,7 @@ struct Parameters {
 };
 
 inline constexpr double kMinStability = 0.001;
+inline constexpr double kMaxStability = 36500;
 inline constexpr double kMinDifficulty = 1.0;
 inline constexpr double kMaxDifficulty = 10.0;
 inline constexpr int kMaxIntervalDays = 36500;
@@ -41,7 +42,7 @@ double NextDifficulty(double difficulty, Grade grade, const Parameters& p = {});
 double RecallStability(double difficulty, double stability, double r, Grade grade, const Parameters& p = {});
 // After a lapse: never above the stability a same-day Again would leave.
 double ForgetStability(double difficulty, double stability, double r, const Parameters& p = {});
-// A review less than a day after the last one; a pass never lowers stability.
+// A review less than a day after the last one; a pass (Hard too) never lowers stability.
 double ShortTermStability(double stability, Grade grade, const Parameters& p = {});
 
 // The memory after the first review.
@@ -54,5 +55,30 @@ Memory Next(const Memory& memory, double elapsedDays, Grade grade, const Paramet
 double IntervalDays(double stability, double retention, const Parameters& p = {});
 // The same rounded to whole days, at least 1 and at most kMaxIntervalDays.
 int NextIntervalDays(double stability, double retention, const Parameters& p = {});
+
+// The same formulas with the parameters' and the retention's constant terms worked out once, for
+// a replay of many reviews: every result equal, to the bit, to the functions above.
+class Model {
+ public:
+  explicit Model(const Parameters& p = {}, double retention = 0.9);
+
+  double Retrievability(double elapsedDays, double stability) const;
+  Memory First(Grade grade) const { return first_[static_cast<int>(grade) - 1]; }
+  Memory Next(const Memory& memory, double elapsedDays, Grade grade) const;
+  int NextIntervalDays(double stability) const;
+
+ private:
+  Parameters p_;
+  double factor_;
+  double decay_;
+  double easyDifficulty_;  // unclamped, the mean-reversion target
+  double expW8_;
+  double forgetDivisor_;  // e^(w17·w18)
+  double shortTermGain_[4];  // e^(w17·(G − 3 + w18)) by grade
+  // Above this stability a same-day pass leaves stability as it was (the gain is below 1).
+  double shortTermFloorAbove_[4];
+  double intervalTerm_;  // (retention^(1/DECAY) − 1)
+  Memory first_[4];
+};
 
 }  // namespace rsd::fsrs

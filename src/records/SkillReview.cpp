@@ -1,6 +1,7 @@
 #include "records/SkillReview.h"
 
 #include <algorithm>
+#include <atomic>
 #include <tuple>
 
 #include "engine/DateTime.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr std::string_view kHandPrefix = "hand.";
 constexpr std::string_view kCellPrefix = "cell.";
 constexpr double kTicksPerDay = static_cast<double>(eng::DateTime::kTicksPerDay);
+constexpr std::size_t kFetchAhead = 6;
 
 std::string_view LimitName(GameEnum::ManganInfo limit) {
   using M = GameEnum::ManganInfo;
@@ -44,10 +46,6 @@ std::vector<std::string_view> Split(std::string_view s) {
     if (dot == std::string_view::npos) return parts;
     start = dot + 1;
   }
-}
-
-bool SameQuizAndSettings(const eng::AnswerEntry& a, const eng::AnswerEntry& b) {
-  return a.quizNumber == b.quizNumber && a.rules == b.rules && a.fuAnswerType == b.fuAnswerType;
 }
 
 }  // namespace
@@ -98,102 +96,232 @@ std::vector<std::string> SkillsOf(Question question, const QuizData& quiz, const
 
 // ---- the schedule ----
 
+namespace {
+
+int HandNumber(std::string_view key) {
+  int n = 0;
+  const std::string_view digits = key.substr(kHandPrefix.size());
+  if (digits.empty() || digits.size() > 9) return -1;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return -1;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+// An item slot back to no item, its key kept.
+template <class Slot>
+void Empty(Slot& slot) {
+  std::string key = std::move(slot.item.key);
+  slot = Slot();
+  slot.item.key = std::move(key);
+}
+
+}  // namespace
+
 SkillSchedule::SkillSchedule(double retention, LocalDayEnd dayEnd)
-    : retention_(std::clamp(retention, 0.5, 0.99)), dayEnd_(std::move(dayEnd)) {}
+    : retention_(std::clamp(retention, 0.5, 0.99)), model_({}, retention_), dayEnd_(std::move(dayEnd)) {}
 
 void SkillSchedule::SetRetention(double retention) {
   retention = std::clamp(retention, 0.5, 0.99);
   if (retention == retention_) return;
   retention_ = retention;
-  items_.clear();
+  model_ = fsrs::Model({}, retention_);
+  Restart();
+}
+
+void SkillSchedule::Restart() {
+  // The keys keep their numbers (and the quizzes their derived skills); only the items go.
+  for (Slot& slot : slots_) Empty(slot);
+  for (Slot& slot : hands_) Empty(slot);
   consumed_ = 0;
   open_.reset();
 }
 
+int SkillSchedule::IdOf(std::string_view key) {
+  const auto it = ids_.find(key);
+  if (it != ids_.end()) return it->second;
+  const int id = static_cast<int>(slots_.size());
+  ids_.emplace(std::string(key), id);
+  slots_.emplace_back().item.key = std::string(key);
+  return id;
+}
+
+void SkillSchedule::SettleDue(Slot& slot) const {
+  SkillItem& item = slot.item;
+  if (!(item.memory.stability == slot.intervalFor)) {
+    slot.intervalDays = model_.NextIntervalDays(item.memory.stability);
+    slot.intervalFor = item.memory.stability;
+  }
+  item.dueUtcTicks = item.lastUtcTicks + static_cast<std::int64_t>(slot.intervalDays) * eng::DateTime::kTicksPerDay;
+  slot.dueStale = false;
+}
+
+std::vector<std::pair<std::string_view, const SkillItem&>> SkillSchedule::Items() const {
+  std::vector<std::pair<std::string_view, const SkillItem&>> items;
+  for (const std::vector<Slot>* slots : {&slots_, &hands_}) {
+    for (const Slot& slot : *slots) {
+      if (slot.live) items.emplace_back(slot.item.key, slot.item);
+    }
+  }
+  return items;
+}
+
 const SkillItem* SkillSchedule::Find(std::string_view key) const {
-  const auto it = items_.find(std::string(key));
-  return it == items_.end() ? nullptr : &it->second;
+  if (IsHandKey(key)) {
+    const int n = HandNumber(key);
+    if (n < 0 || static_cast<std::size_t>(n) >= hands_.size()) return nullptr;
+    const Slot& slot = hands_[static_cast<std::size_t>(n)];
+    return slot.live && slot.item.key == key ? &slot.item : nullptr;
+  }
+  const auto it = ids_.find(key);
+  if (it == ids_.end()) return nullptr;
+  const Slot& slot = slots_[static_cast<std::size_t>(it->second)];
+  return slot.live ? &slot.item : nullptr;
 }
 
 double SkillSchedule::Recall(const SkillItem& item, std::int64_t nowUtcTicks) const {
   if (IsHandKey(item.key) || item.reviews == 0) return 1.0;
-  return fsrs::Retrievability(static_cast<double>(nowUtcTicks - item.lastUtcTicks) / kTicksPerDay,
-                              item.memory.stability);
+  return model_.Retrievability(static_cast<double>(nowUtcTicks - item.lastUtcTicks) / kTicksPerDay, item.memory.stability);
 }
 
-void SkillSchedule::Feed(std::string_view key, std::int64_t utcTicks, bool correct) {
-  auto [it, added] = items_.try_emplace(std::string(key));
-  SkillItem& item = it->second;
+void SkillSchedule::Feed(int id, std::int64_t utcTicks, std::int64_t dayEnd, bool correct) {
+  Slot& slot = slots_[static_cast<std::size_t>(id)];
+  SkillItem& item = slot.item;
   const fsrs::Grade grade = correct ? fsrs::Grade::Good : fsrs::Grade::Again;
-  if (added) {
-    item.key = std::string(key);
-    item.memory = fsrs::First(grade);
+  if (!slot.live) {
+    slot.live = true;
+    item.memory = model_.First(grade);
   } else {
-    if (DayEnd(utcTicks) >= item.dueUtcTicks) item.reviewedWhenDueDayEnd = DayEnd(utcTicks);
+    if (slot.dueStale && dayEnd >= item.lastUtcTicks + eng::DateTime::kTicksPerDay) SettleDue(slot);
+    if (!slot.dueStale && dayEnd >= item.dueUtcTicks) item.reviewedWhenDueDayEnd = dayEnd;
     // An answer older than the last (a clock set back) counts as a same-day one.
     const double days = static_cast<double>(std::max<std::int64_t>(utcTicks - item.lastUtcTicks, 0)) / kTicksPerDay;
-    item.memory = fsrs::Next(item.memory, days, grade);
+    item.memory = model_.Next(item.memory, days, grade);
   }
   item.reviews += 1;
   item.lapses += correct ? 0 : 1;
   item.lastUtcTicks = std::max(item.lastUtcTicks, utcTicks);
-  item.dueUtcTicks = item.lastUtcTicks + static_cast<std::int64_t>(fsrs::NextIntervalDays(item.memory.stability, retention_)) *
-                                             eng::DateTime::kTicksPerDay;
+  slot.dueStale = true;
+}
+
+void SkillSchedule::FeedOpenAttempt() {
+  hands_[static_cast<std::size_t>(open_->quizNumber)] = open_->before;
+  FeedHand(open_->quizNumber, open_->utcTicks, open_->correct);
+  open_->fed = true;
 }
 
 void SkillSchedule::FeedHand(int quizNumber, std::int64_t utcTicks, bool correct) {
-  const std::string key = HandKey(quizNumber);
-  auto it = items_.find(key);
-  if (it != items_.end() && DayEnd(utcTicks) >= it->second.dueUtcTicks) {
+  Slot& slot = hands_[static_cast<std::size_t>(quizNumber)];
+  if (slot.live && DayEnd(utcTicks) >= slot.item.dueUtcTicks) {
     // Asked again on its day or later: it has had its one review.
-    items_.erase(it);
-    it = items_.end();
+    Empty(slot);
   }
   if (correct) return;
-  SkillItem& item = items_[key];
-  item.key = key;
+  SkillItem& item = slot.item;
+  if (item.key.empty()) item.key = HandKey(quizNumber);
+  slot.live = true;
   item.reviews += 1;
   item.lapses += 1;
   item.lastUtcTicks = utcTicks;
   item.dueUtcTicks = utcTicks + eng::DateTime::kTicksPerDay;
 }
 
-void SkillSchedule::Update(const std::vector<eng::AnswerEntry>& history, const std::vector<QuizData>& bank) {
+SkillSchedule::RowSettings& SkillSchedule::SettingsOf(const eng::AnswerEntry& row, std::size_t bankSize) {
+  const auto same = [&](const RowSettings& s) { return s.fuAnswerType == row.fuAnswerType && s.rules == row.rules; };
+  if (lastSettings_ < settings_.size() && same(settings_[lastSettings_])) return settings_[lastSettings_];
+  for (std::size_t i = 0; i < settings_.size(); ++i) {
+    if (same(settings_[i])) return settings_[lastSettings_ = i];
+  }
+  lastSettings_ = settings_.size();
+  return settings_.emplace_back(RowSettings{row.rules, row.fuAnswerType, std::vector<std::uint32_t>(4 * bankSize, 0)});
+}
+
+std::pair<const int*, const int*> SkillSchedule::SkillIdsOf(const eng::AnswerEntry& row, const std::vector<QuizData>& bank,
+                                                            const SkillBankIndex* index) {
+  const auto q = static_cast<std::size_t>(static_cast<int>(row.question));
+  if (q > 2) return {nullptr, nullptr};
+  RowSettings& settings = SettingsOf(row, bank.size());
+  std::uint32_t* begin = &settings.begin[4 * static_cast<std::size_t>(row.quizNumber)];
+  if (begin[3] == 0) {
+    // Offsets start at 1 so that 0 marks a quiz not yet taken in.
+    if (skillIds_.empty()) skillIds_.push_back(-1);
+    const bool fromIndex = index != nullptr && index->Askable(row.quizNumber) && index->IndexesBank(bank) &&
+                           index->Rules().houseRules == row.rules &&
+                           static_cast<int>(index->Rules().fuAnswerType) == row.fuAnswerType;
+    if (fromIndex) {
+      if (indexBuild_ != index->Build()) {
+        fromIndex_.clear();
+        indexBuild_ = index->Build();
+      }
+      fromIndex_.resize(index->KeyCount(), -1);
+      for (const Question question : {Question::Fan, Question::Fu, Question::Score}) {
+        begin[static_cast<int>(question)] = static_cast<std::uint32_t>(skillIds_.size());
+        const auto [first, last] = index->SkillIds(row.quizNumber, question);
+        for (const int* k = first; k != last; ++k) {
+          int& ours = fromIndex_[static_cast<std::size_t>(*k)];
+          if (ours < 0) ours = IdOf(index->Key(*k));
+          skillIds_.push_back(ours);
+        }
+      }
+    } else {
+      const QuizData& quiz = bank[static_cast<std::size_t>(row.quizNumber)];
+      const QuizAnswers answers = Derive(quiz, row.rules);
+      for (const Question question : {Question::Fan, Question::Fu, Question::Score}) {
+        begin[static_cast<int>(question)] = static_cast<std::uint32_t>(skillIds_.size());
+        for (const std::string& key :
+             SkillsOf(question, quiz, answers, static_cast<GameEnum::Setting_FuAnswerType>(row.fuAnswerType))) {
+          skillIds_.push_back(IdOf(key));
+        }
+      }
+    }
+    begin[3] = static_cast<std::uint32_t>(skillIds_.size());
+  }
+  return {skillIds_.data() + begin[q], skillIds_.data() + begin[q + 1]};
+}
+
+void SkillSchedule::Update(const std::vector<eng::AnswerEntry>& history, const std::vector<QuizData>& bank,
+                           const SkillBankIndex* index) {
   // A shorter history, or another row where the last one taken in was, is a new history.
-  if (consumed_ > history.size() || (consumed_ > 0 && !(history[consumed_ - 1] == lastConsumed_))) {
-    items_.clear();
-    consumed_ = 0;
-    open_.reset();
+  if (consumed_ > history.size() || (consumed_ > 0 && !(history[consumed_ - 1] == lastConsumed_))) Restart();
+  if (bank.data() != bankData_ || bank.size() != bankSize_) {
+    // Another bank: its quizzes' skills are derived anew.
+    settings_.clear();
+    skillIds_.clear();
+    bankData_ = bank.data();
+    bankSize_ = bank.size();
   }
   if (consumed_ == history.size()) return;
-  const eng::AnswerEntry* derivedFor = nullptr;
-  QuizAnswers answers;
+  if (hands_.size() < bank.size()) hands_.resize(bank.size());
   for (std::size_t i = consumed_; i < history.size(); ++i) {
     const eng::AnswerEntry& row = history[i];
+    // Quizzes come in no order: what a quiz a few rows on reads is fetched ahead (its skills as
+    // the last row's settings list them, and its hand's item).
+    if (i + kFetchAhead < history.size()) {
+      const auto ahead = static_cast<std::size_t>(history[i + kFetchAhead].quizNumber);
+      if (ahead < hands_.size()) {
+        __builtin_prefetch(&hands_[ahead]);
+        if (lastSettings_ < settings_.size()) __builtin_prefetch(&settings_[lastSettings_].begin[4 * ahead]);
+      }
+    }
     if (row.quizNumber < 0 || static_cast<std::size_t>(row.quizNumber) >= bank.size()) continue;
-    const QuizData& quiz = bank[static_cast<std::size_t>(row.quizNumber)];
-    if (derivedFor == nullptr || !SameQuizAndSettings(*derivedFor, row)) {
-      answers = Derive(quiz, row.rules);
-      derivedFor = &row;
-    }
-    for (const std::string& key :
-         SkillsOf(row.question, quiz, answers, static_cast<GameEnum::Setting_FuAnswerType>(row.fuAnswerType))) {
-      Feed(key, row.answeredUtcTicks, row.correct);
-    }
+    const auto [first, last] = SkillIdsOf(row, bank, index);
+    const std::int64_t dayEnd = first != last ? DayEnd(row.answeredUtcTicks) : 0;
+    for (const int* id = first; id != last; ++id) Feed(*id, row.answeredUtcTicks, dayEnd, row.correct);
     // The hand's own item follows the whole quiz, right only when every row of it was. The quiz
-    // may go on in rows yet to come, so each row replays the hand from where the quiz found it.
-    const std::string hand = HandKey(row.quizNumber);
-    if (!open_ || open_->attempt != row.attempt) {
-      const SkillItem* before = Find(hand);
-      open_ = OpenAttempt{row.attempt, true, 0, before != nullptr ? std::optional<SkillItem>(*before) : std::nullopt};
-    } else if (open_->before) {
-      items_[hand] = *open_->before;
-    } else {
-      items_.erase(hand);
+    // may go on in rows yet to come (in this update or the next), so the hand is replayed from
+    // where the quiz found it once its rows so far are in.
+    if (!open_ || open_->attempt != row.attempt || open_->quizNumber != row.quizNumber) {
+      if (open_ && !open_->fed) FeedOpenAttempt();
+      open_ = OpenAttempt{row.attempt, true, 0, row.quizNumber, hands_[static_cast<std::size_t>(row.quizNumber)], false};
     }
     open_->correct = open_->correct && row.correct;
     open_->utcTicks = std::max(open_->utcTicks, row.answeredUtcTicks);
-    FeedHand(row.quizNumber, open_->utcTicks, open_->correct);
+    open_->fed = false;
+  }
+  if (open_ && !open_->fed) FeedOpenAttempt();
+  for (Slot& slot : slots_) {
+    if (slot.dueStale) SettleDue(slot);
   }
   consumed_ = history.size();
   lastConsumed_ = history.back();
@@ -206,10 +334,13 @@ std::vector<const SkillItem*> SkillSchedule::Due(std::int64_t dayEndUtcTicks, st
     const SkillItem* item;
   };
   std::vector<Ranked> ranked;
-  for (const auto& [key, item] : items_) {
-    if (item.dueUtcTicks > dayEndUtcTicks) continue;
-    // A hand is a check of recognition, after the skills of its day.
-    ranked.push_back({DayEnd(item.dueUtcTicks), IsHandKey(key) ? 2.0 : Recall(item, nowUtcTicks), &item});
+  for (const std::vector<Slot>* slots : {&slots_, &hands_}) {
+    for (const Slot& slot : *slots) {
+      const SkillItem& item = slot.item;
+      if (!slot.live || item.dueUtcTicks > dayEndUtcTicks) continue;
+      // A hand is a check of recognition, after the skills of its day.
+      ranked.push_back({DayEnd(item.dueUtcTicks), IsHandKey(item.key) ? 2.0 : Recall(item, nowUtcTicks), &item});
+    }
   }
   std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
     return std::tie(a.dueDay, a.recall, a.item->key) < std::tie(b.dueDay, b.recall, b.item->key);
@@ -222,32 +353,52 @@ std::vector<const SkillItem*> SkillSchedule::Due(std::int64_t dayEndUtcTicks, st
 
 int SkillSchedule::ReviewedWhenDueOn(std::int64_t dayEndUtcTicks) const {
   int n = 0;
-  for (const auto& [key, item] : items_) n += item.reviewedWhenDueDayEnd == dayEndUtcTicks ? 1 : 0;
+  for (const std::vector<Slot>* slots : {&slots_, &hands_}) {
+    for (const Slot& slot : *slots) n += slot.live && slot.item.reviewedWhenDueDayEnd == dayEndUtcTicks ? 1 : 0;
+  }
   return n;
 }
 
 // ---- the bank ----
 
 SkillBankIndex::SkillBankIndex(const std::vector<QuizData>& bank, const DrillRules& rules)
-    : rules_(rules), built_(true), askable_(bank.size(), false) {
+    : rules_(rules), built_(true), bank_(bank.data()), begin_(4 * bank.size(), 0), askable_(bank.size(), false) {
+  static std::atomic<std::uint64_t> builds{0};
+  build_ = ++builds;
+  skillIds_.reserve(bank.size() * 12);
   for (std::size_t n = 0; n < bank.size(); ++n) {
     const QuizData& quiz = bank[n];
-    if (DeriveFan(quiz, rules.houseRules).fanSum <= 0) continue;  // never asked under these rules
-    askable_[n] = true;
     const QuizAnswers answers = Derive(quiz, rules.houseRules);
+    if (answers.fan.fanSum <= 0) continue;  // never asked under these rules
+    askable_[n] = true;
     for (const Question question : {Question::Fan, Question::Fu, Question::Score}) {
-      if (!rules.asked.Asks(question)) continue;
+      begin_[4 * n + static_cast<std::size_t>(question)] = static_cast<std::uint32_t>(skillIds_.size());
+      const bool asked = rules.asked.Asks(question);
       for (std::string& key : SkillsOf(question, quiz, answers, rules.fuAnswerType)) {
-        hands_[std::move(key)].push_back(static_cast<int>(n));
+        auto it = ids_.find(key);
+        if (it == ids_.end()) {
+          it = ids_.emplace(key, static_cast<int>(keys_.size())).first;
+          keys_.push_back(std::move(key));
+          hands_.emplace_back();
+        }
+        skillIds_.push_back(it->second);
+        if (asked) hands_[static_cast<std::size_t>(it->second)].push_back(static_cast<int>(n));
       }
     }
+    begin_[4 * n + 3] = static_cast<std::uint32_t>(skillIds_.size());
   }
 }
 
 const std::vector<int>& SkillBankIndex::HandsTesting(std::string_view key) const {
   static const std::vector<int> none;
-  const auto it = hands_.find(std::string(key));
-  return it == hands_.end() ? none : it->second;
+  const auto it = ids_.find(key);
+  return it == ids_.end() ? none : hands_[static_cast<std::size_t>(it->second)];
+}
+
+std::pair<const int*, const int*> SkillBankIndex::SkillIds(int quizNumber, Question question) const {
+  if (!Askable(quizNumber)) return {nullptr, nullptr};
+  const std::size_t at = 4 * static_cast<std::size_t>(quizNumber) + static_cast<std::size_t>(question);
+  return {skillIds_.data() + begin_[at], skillIds_.data() + begin_[at + 1]};
 }
 
 bool SkillBankIndex::Askable(int quizNumber) const {
@@ -264,21 +415,6 @@ std::unordered_set<int> RecentlyAsked(const std::vector<eng::AnswerEntry>& histo
   }
   return recent;
 }
-
-namespace {
-
-int HandNumber(std::string_view key) {
-  int n = 0;
-  const std::string_view digits = key.substr(kHandPrefix.size());
-  if (digits.empty() || digits.size() > 9) return -1;
-  for (const char c : digits) {
-    if (c < '0' || c > '9') return -1;
-    n = n * 10 + (c - '0');
-  }
-  return n;
-}
-
-}  // namespace
 
 namespace {
 

@@ -9,11 +9,13 @@
 // ("hand.123"). Another kind of skill (a named mistake, say "mistake.<id>") joins by adding its
 // keys to a row's items and to a bank hand's; the schedule itself reads only the prefix "hand.".
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/ports/AnswerHistory.h"
@@ -41,6 +43,8 @@ std::string SkillLabel(std::string_view key);
 std::vector<std::string> SkillsOf(Question question, const QuizData& quiz, const QuizAnswers& answers,
                                   GameEnum::Setting_FuAnswerType fuAnswerType);
 
+class SkillBankIndex;
+
 struct SkillItem {
   std::string key;
   fsrs::Memory memory;  // unused for a hand
@@ -59,12 +63,15 @@ class SkillSchedule {
  public:
   SkillSchedule(double retention = kDefaultTargetRetention, LocalDayEnd dayEnd = {});
 
-  void Update(const std::vector<eng::AnswerEntry>& history, const std::vector<QuizData>& bank);
+  // With `index` (built from the same bank), rows under its rules take their quizzes' skills from
+  // it rather than deriving them; the result is the same.
+  void Update(const std::vector<eng::AnswerEntry>& history, const std::vector<QuizData>& bank,
+              const SkillBankIndex* index = nullptr);
   void SetRetention(double retention);
   double Retention() const { return retention_; }
 
-  // Every item, hands included; a hand answered on or after its due day has left.
-  const std::unordered_map<std::string, SkillItem>& Items() const { return items_; }
+  // Every item, hands included, with its key; a hand answered on or after its due day has left.
+  std::vector<std::pair<std::string_view, const SkillItem&>> Items() const;
   const SkillItem* Find(std::string_view key) const;
   // The predicted recall of an item at `nowUtcTicks` (1 for a hand or an unknown key).
   double Recall(const SkillItem& item, std::int64_t nowUtcTicks) const;
@@ -76,13 +83,65 @@ class SkillSchedule {
   int ReviewedWhenDueOn(std::int64_t dayEndUtcTicks) const;
 
  private:
-  void Feed(std::string_view key, std::int64_t utcTicks, bool correct);
+  // An item's place: its key's number, given in the order the keys are first met.
+  struct Slot {
+    SkillItem item;
+    bool live = false;
+    // The due tick is worked out only when an answer needs it (one less than a day after the
+    // last cannot be on the due day) and at the end of an update.
+    bool dueStale = false;
+    int intervalDays = 0;
+    double intervalFor = -1;  // the stability `intervalDays` was worked out for
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  // The skill numbers each question of each quiz tests under one set of row settings, derived
+  // once a replay: `begin` holds four offsets into `ids` a quiz (Fan, Fu, Score, end), 0 for a
+  // quiz not yet met.
+  struct RowSettings {
+    eng::HouseRules rules;
+    int fuAnswerType = 0;
+    std::vector<std::uint32_t> begin;
+  };
+
+  int IdOf(std::string_view key);
+  void SettleDue(Slot& slot) const;
+  RowSettings& SettingsOf(const eng::AnswerEntry& row, std::size_t bankSize);
+  // The skill numbers of a row's question (its quiz in range).
+  std::pair<const int*, const int*> SkillIdsOf(const eng::AnswerEntry& row, const std::vector<QuizData>& bank,
+                                               const SkillBankIndex* index);
+  void Restart();
+  void Feed(int id, std::int64_t utcTicks, std::int64_t dayEnd, bool correct);
   void FeedHand(int quizNumber, std::int64_t utcTicks, bool correct);
-  std::int64_t DayEnd(std::int64_t utcTicks) const { return dayEnd_ ? dayEnd_(utcTicks) : utcTicks; }
+  void FeedOpenAttempt();
+  // The local day's end, asked of the clock only when `utcTicks` is past the end last given
+  // (or before the tick it was given for): rows come in time order, and a day has many.
+  std::int64_t DayEnd(std::int64_t utcTicks) const {
+    if (!dayEnd_) return utcTicks;
+    if (dayEndAsked_ <= utcTicks && utcTicks <= dayEndGiven_) return dayEndGiven_;
+    dayEndAsked_ = utcTicks;
+    dayEndGiven_ = dayEnd_(utcTicks);
+    return dayEndGiven_;
+  }
 
   double retention_;
+  fsrs::Model model_;
   LocalDayEnd dayEnd_;
-  std::unordered_map<std::string, SkillItem> items_;
+  mutable std::int64_t dayEndAsked_ = std::numeric_limits<std::int64_t>::max();
+  mutable std::int64_t dayEndGiven_ = std::numeric_limits<std::int64_t>::min();
+  std::vector<Slot> slots_;  // the concepts and cells, by key number
+  std::vector<Slot> hands_;  // the missed hands, by quiz number
+  std::unordered_map<std::string, int, KeyHash, std::equal_to<>> ids_;
+  std::vector<RowSettings> settings_;
+  std::vector<int> skillIds_;
+  std::size_t lastSettings_ = 0;
+  // The index's key numbers as ours (-1 until met), for the index build `indexBuild_`.
+  std::vector<int> fromIndex_;
+  std::uint64_t indexBuild_ = 0;
+  const QuizData* bankData_ = nullptr;
+  std::size_t bankSize_ = 0;
   std::size_t consumed_ = 0;
   eng::AnswerEntry lastConsumed_;
   // The latest quiz taken in, and its hand's item as it was before that quiz.
@@ -90,7 +149,9 @@ class SkillSchedule {
     std::int64_t attempt = 0;
     bool correct = true;
     std::int64_t utcTicks = 0;
-    std::optional<SkillItem> before;
+    int quizNumber = -1;
+    Slot before;
+    bool fed = false;  // the hand's item has taken in the quiz's rows so far
   };
   std::optional<OpenAttempt> open_;
 };
@@ -106,10 +167,29 @@ class SkillBankIndex {
   const DrillRules& Rules() const { return rules_; }
   bool Built() const { return built_; }
 
+  // What the schedule's replay reuses: the skills each question of an askable quiz tests under
+  // these rules (all three questions, asked or not), as numbers into Key(), in SkillsOf's order.
+  std::pair<const int*, const int*> SkillIds(int quizNumber, Question question) const;
+  std::string_view Key(int id) const { return keys_[static_cast<std::size_t>(id)]; }
+  std::size_t KeyCount() const { return keys_.size(); }
+  // Tells one build from another (an index assigned anew in place is another build).
+  std::uint64_t Build() const { return build_; }
+  bool IndexesBank(const std::vector<QuizData>& bank) const { return bank.data() == bank_ && bank.size() == askable_.size(); }
+
  private:
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
   DrillRules rules_;
   bool built_ = false;
-  std::unordered_map<std::string, std::vector<int>> hands_;
+  std::uint64_t build_ = 0;
+  const QuizData* bank_ = nullptr;
+  std::vector<std::string> keys_;
+  std::unordered_map<std::string, int, KeyHash, std::equal_to<>> ids_;
+  std::vector<std::vector<int>> hands_;  // by key number
+  std::vector<std::uint32_t> begin_;      // four offsets into skillIds_ a quiz (Fan, Fu, Score, end)
+  std::vector<int> skillIds_;
   std::vector<bool> askable_;
 };
 

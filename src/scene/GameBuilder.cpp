@@ -26,6 +26,7 @@
 #include "records/GameRecordManagers.h"
 #include "records/GameSettingManager.h"
 #include "timeattack/TimeAttackTimer.h"
+#include "scene/QuizLinkOpener.h"
 #include "scene/SceneExtras.h"
 #include "scene/StoreNotice.h"
 #include "scoring/ScoreTable.h"
@@ -123,6 +124,9 @@ GameRefs BuildGame(eng::Scene& scene, const GameResources& resources) {
   GameObject& yakuView = BuildYakuView(scene, b);
   BuildQuizView(scene, b);
   BuildStoreNotice(scene);
+  QuizLinkOpener& links = scene.CreateObject("QuizLinkOpener").AddComponent<QuizLinkOpener>();
+  links.director = b.director;
+  if (resources.quizLink) links.Request(*resources.quizLink);
 
   // On an object of its own after every screen, so the list's own initializer has run first.
   scene.CreateObject("GameInitializer").AddComponent<GameInitializer>().YakuViewCanvas = &yakuView;

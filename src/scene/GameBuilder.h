@@ -2,6 +2,9 @@
 // The composition root: builds the whole game — every service, every screen with its layout and
 // the references between components — on a scene. Tests, the headless runner and the window all
 // call the same function.
+#include <optional>
+#include <string>
+
 #include "engine/Engine.h"
 
 namespace eng::testads {
@@ -24,6 +27,8 @@ struct GameResources {
   // The debug configuration the scene ships with: everything off. Tests switch logging on to read
   // the trace.
   bool logEnabled = false;
+  // A link to a hand to open once the title is up (--quiz, the page's #quiz=N).
+  std::optional<std::string> quizLink;
 };
 
 // The objects a caller may want to reach before start-up (debug switches, timing) or afterwards.

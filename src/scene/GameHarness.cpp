@@ -60,7 +60,7 @@ detail::GamePlatformParts::GamePlatformParts(const GameHarnessOptions& options) 
 GameHarness::GameHarness(GameHarnessOptions options)
     : GamePlatformParts(options),
       Harness(options.store, options.seed, options.dataFolder, options.history,
-              {folderTexts.get(), &adNetwork, options.locale, options.languageForRun}) {
+              {folderTexts.get(), &adNetwork, options.locale, options.languageForRun, options.files}) {
   if (!options.handText.empty()) {
     texts.Set(MahjongQuizDataManager::kHandResource, options.handText);
     texts.Set(MahjongQuizDataManager::kAnswerResource, options.answerText);
@@ -70,6 +70,7 @@ GameHarness::GameHarness(GameHarnessOptions options)
   GameResources resources;
   resources.testAds = &adNetwork;
   resources.logEnabled = options.logEnabled;
+  resources.quizLink = options.quizLink;
   game = BuildGame(scene(), resources);
 }
 

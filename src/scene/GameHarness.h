@@ -34,6 +34,10 @@ struct GameHarnessOptions {
   // The player's locale and a language for this run alone (eng::Ports): none, so Japanese.
   std::string locale;
   int languageForRun = -1;
+  // The player's file picker and downloads (the page's): none, so the record screen offers no export.
+  eng::RecordFiles* files = nullptr;
+  // A link to a hand opened once the title is up (GameResources::quizLink).
+  std::optional<std::string> quizLink;
 };
 
 // The repository's resource folder (the quiz bank lives there).

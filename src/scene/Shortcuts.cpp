@@ -14,7 +14,7 @@ std::vector<std::string> ShortcutTargets(std::string_view key, eng::Scene& scene
   if (key != "Escape") return {};
   // A full-screen ad's close button first: it lies over everything else.
   std::vector<std::string> targets{"TestAdInterstitialClose", "TestAdRewardedClose", ".DELETE_CONFIRM_CANCEL",
-                                   ".CLOSE_WEAK_POINTS", ".CLOSE_PRIVACY_POLICY"};
+                                   ".EXCHANGE_IMPORT_CANCEL", ".CLOSE_EXCHANGE", ".CLOSE_WEAK_POINTS", ".CLOSE_PRIVACY_POLICY"};
   // The score table's own button closes it; back to the title only from the answer itself.
   const eng::GameObject* table = scene.FindByName("QuizScoreViewCanvas");
   if (table != nullptr && eng::headless::IsVisible(*table)) targets.push_back(".SHOW_SCORE_VIEW");

@@ -213,6 +213,36 @@ TEST(AppHeadless, BrowsingTheTablesTheYakuAndAQuizLeavesTheRecordAsItWas) {
   EXPECT_EQ(DumpStore(data), before);
 }
 
+// --quiz N, as a link to a hand opens the page: the quiz browser on that hand once the title is up,
+// its copy button giving the hand's link; a number that names no quiz leaves the player on the title
+// with the browser's own out-of-range message, and the run ends as any other.
+TEST(AppHeadless, QuizOpensTheBrowserOnThatHandAndABadNumberTheTitleWithTheBrowsersMessage) {
+  TempDir dir;
+  const std::filesystem::path data = dir.path() / "data";
+  const ProcessResult r = RunScript(dir.path() / "link.txt", Script().Wait(3.5).Dump().Press("QuizViewButton.COPY_LINK").Dump(),
+                                    {"--data-dir", data.string(), "--quiz", "1234"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::string opened = NthDump(r.out, 0);
+  EXPECT_EQ(opened.substr(0, opened.find('\n')), "currentGameScene\tQUIZ_VIEW");
+  EXPECT_NE(opened.find("\nquizNumberText\tNo.1234\n"), std::string::npos) << opened;
+  EXPECT_EQ(opened.find("outOfRangeMessageObject"), std::string::npos) << opened;
+  // Built with no published address, the desktop's link is the part the page and --quiz both take.
+  EXPECT_NE(NthDump(r.out, 1).find("\noutOfRangeMessageObject\tこの問題へのリンクをコピーしました\\n#quiz=1234\n"),
+            std::string::npos)
+      << NthDump(r.out, 1);
+
+  for (const char* bad : {"0", "12176", "-3", "abc", "", "99999999999", "12x"}) {
+    const ProcessResult b = RunScript(dir.path() / "bad.txt", Script().Wait(3.5).Dump(), {"--data-dir", data.string(), "--quiz", bad});
+    ASSERT_EQ(b.exitCode, 0) << bad << ": " << b.err;
+    const std::string title = NthDump(b.out, 0);
+    EXPECT_EQ(title.substr(0, title.find('\n')), "currentGameScene\tTITLE") << bad;
+    EXPECT_NE(title.find("\nquizLinkMessageText\t1〜12,175の番号を入力してください\n"), std::string::npos) << bad << "\n" << title;
+  }
+  // The browsing touched no record.
+  const std::string played = StoredValue(DumpStore(data), "TotalQuestionSumPrefsKey");
+  EXPECT_TRUE(played == "<absent>" || played == "0") << played;
+}
+
 TEST(AppHeadless, AFailingLineStopsTheRunWithItsNumberAndKeepsWhatWasDoneBeforeIt) {
   TempDir dir;
   const std::filesystem::path data = dir.path() / "data";

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Options.h"
+#include "flow/BrowsingScreens.h"
 
 namespace app {
 namespace {
@@ -70,6 +71,55 @@ TEST(Options, LangTakesJapaneseOrEnglishForTheRun) {
   EXPECT_FALSE(ParseOptions({}).options.language.has_value());
   EXPECT_EQ(ParseOptions({"--lang", "fr"}).error, "--lang needs ja or en, not 'fr'");
   EXPECT_EQ(ParseOptions({"--lang"}).error, "--lang needs a value");
+}
+
+// --quiz hands its text to the game, which reads it as it reads a link: a number that names no quiz is
+// no usage error (the app opens the title and says which numbers there are), a missing value is.
+TEST(Options, QuizTakesAnyTextAndTheGameReadsItAsALink) {
+  using rsd::QuizLinkKind;
+  constexpr int kBank = 12175;
+  struct Case {
+    std::vector<std::string> args;
+    QuizLinkKind kind;
+    int quizNumber;  // 0-based, for QUIZ
+  };
+  const Case cases[] = {
+      {{"--quiz", "1234"}, QuizLinkKind::QUIZ, 1233},
+      {{"--headless", "--quiz", "1"}, QuizLinkKind::QUIZ, 0},
+      {{"--quiz", "12175"}, QuizLinkKind::QUIZ, 12174},
+      {{"--quiz", " +25 "}, QuizLinkKind::QUIZ, 24},          // as the browser's number field reads it
+      {{"--quiz", "\xEF\xBC\x92\xEF\xBC\x95"}, QuizLinkKind::QUIZ, 24},  // full-width ２５
+      {{"--quiz", "#quiz=1234"}, QuizLinkKind::QUIZ, 1233},  // the desktop's own share line
+      {{"--quiz", "quiz=7"}, QuizLinkKind::QUIZ, 6},
+      {{"--quiz", "https://example.org/drill/index.html#quiz=12175"}, QuizLinkKind::QUIZ, 12174},
+      {{"--quiz", "https://example.org/#quiz=%EF%BC%93"}, QuizLinkKind::QUIZ, 2},  // an address bar's ３
+      {{"--quiz", "0"}, QuizLinkKind::BAD, -1},
+      {{"--quiz", "12176"}, QuizLinkKind::BAD, -1},
+      {{"--quiz", "-3"}, QuizLinkKind::BAD, -1},
+      {{"--quiz", "abc"}, QuizLinkKind::BAD, -1},
+      {{"--quiz", ""}, QuizLinkKind::BAD, -1},
+      {{"--quiz", "2147483648"}, QuizLinkKind::BAD, -1},
+      {{"--quiz", "99999999999999999999999"}, QuizLinkKind::BAD, -1},
+      {{"--quiz", "1234x"}, QuizLinkKind::BAD, -1},
+      {{"--quiz", "12.5"}, QuizLinkKind::BAD, -1},
+      {{"--quiz", "#quiz="}, QuizLinkKind::BAD, -1},
+      {{"--quiz", "#quiz=12&x=1"}, QuizLinkKind::BAD, -1},
+      {{"--quiz", "#hand=12"}, QuizLinkKind::BAD, -1},
+      {{"--quiz", "https://example.org/drill/"}, QuizLinkKind::BAD, -1},
+      {{"--quiz", "https://example.org/drill/#"}, QuizLinkKind::NONE, -1},
+  };
+  for (const Case& c : cases) {
+    const ParseResult r = ParseOptions(c.args);
+    ASSERT_EQ(r.error, "") << c.args.back();
+    ASSERT_TRUE(r.options.quizLink.has_value()) << c.args.back();
+    const rsd::QuizLinkTarget target = rsd::ReadQuizLink(*r.options.quizLink, kBank);
+    EXPECT_EQ(target.kind, c.kind) << "'" << c.args.back() << "'";
+    if (c.kind == QuizLinkKind::QUIZ) {
+      EXPECT_EQ(target.quizNumber, c.quizNumber) << c.args.back();
+    }
+  }
+  EXPECT_EQ(ParseOptions({"--quiz"}).error, "--quiz needs a value");
+  EXPECT_FALSE(ParseOptions({"--headless"}).options.quizLink.has_value());
 }
 
 }  // namespace

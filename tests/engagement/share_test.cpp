@@ -86,6 +86,27 @@ TEST_F(ShareFixture, ShareTextWithEmptyAddresses) {
   EXPECT_EQ(ScreenshotSharer::ShareText("A", "I"), "麻雀点数計算練習アプリの決定版！【Android】A【iPhone/iPad】I");
 }
 
+// A share of a hand ends with a line that links to it: on the page its own address (an old hash
+// dropped), on a desktop build with no published address the "#quiz=N" the page and --quiz take.
+TEST_F(ShareFixture, AHandsShareCarriesItsLinkAfterTheText) {
+  const std::string promo = ScreenshotSharer::ShareText("A", "I");
+  EXPECT_EQ(ScreenshotSharer::ShareText("A", "I", 1233, "https://example.org/drill/"),
+            promo + "\nこの問題（No.1234）: https://example.org/drill/#quiz=1234");
+  EXPECT_EQ(ScreenshotSharer::ShareText("A", "I", 0, "http://127.0.0.1:8000/index.html#quiz=99"),
+            promo + "\nこの問題（No.1）: http://127.0.0.1:8000/index.html#quiz=1");
+  EXPECT_EQ(ScreenshotSharer::ShareText("A", "I", 12174, ""), promo + "\nこの問題（No.12175）: #quiz=12175");
+
+  AttachWriter();
+  config->QuizLinkBaseUrl = "https://example.org/drill/";
+  facade->ShareScreenshot(41);
+  h.Advance(0.1);
+  ASSERT_EQ(h.share.calls.size(), 1u);
+  EXPECT_EQ(h.share.calls[0].text,
+            ScreenshotSharer::ShareText(config->ShareUrl_Android, config->ShareUrl_iOS) +
+                "\nこの問題（No.42）: https://example.org/drill/#quiz=42");
+  EXPECT_EQ(h.share.calls[0].imagePath, imgPath);
+}
+
 TEST_F(ShareFixture, ACaptureThatNeverAppearsEndsTheShareAfterTheTimeLimit) {
   facade->ShareScreenshot();  // no writer: the platform's capture fails
   h.Advance(ScreenshotSharer::kCaptureTimeoutSeconds - 0.5);

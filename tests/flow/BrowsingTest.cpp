@@ -2,6 +2,8 @@
 // quiz browser's number entry and stepping, entered from the title and left back to it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <type_traits>
@@ -10,11 +12,13 @@
 #include <vector>
 
 #include "FlowTestSupport.h"
+#include "Support.h"
 #include "flow/BrowsingScreens.h"
 #include "flow/GameDirectorFacade.h"
 #include "flow/YakuCatalog.h"
 #include "persistence/GameConfig.h"
 #include "quizdata/MahjongQuizDataManager.h"
+#include "scene/QuizLinkOpener.h"
 #include "scoring/ScoreTable.h"
 #include "text/Text.h"
 
@@ -652,6 +656,169 @@ TEST(QuizBrowserTest, ABankWithNoQuizLeavesThePlayerOnTheTitle) {
   EXPECT_FALSE(g.InputLocked());
   EXPECT_TRUE(g.IsVisible("TitleCanvas"));
   EXPECT_TRUE(g.Logged("問題データがないため問題を表示できません"));
+}
+
+// ---- links to a hand ----
+
+QuizLinkOpener& Links(Game& g) { return *QuizLinkOpener::Of(g.scene()); }
+
+TEST(QuizLink, AtStartTheLinkWaitsForTheTitleThenOpensTheBrowserOnItsHandQuietly) {
+  GameHarnessOptions o = FixtureBank();
+  o.quizLink = "#quiz=45";
+  Game g(o);
+  g.Boot();
+  g.Advance(kFade / 2);
+  EXPECT_EQ(g.CurrentScene(), Scene::TITLE) << "the title's fade in runs first";
+  g.Advance(kPastFade + 2 * kPastFade);
+  ASSERT_EQ(g.CurrentScene(), Scene::QUIZ_VIEW);
+  EXPECT_FALSE(g.InputLocked());
+  EXPECT_EQ(CurrentQuizManager::Instance()->currentQuizNumber, 44);
+  EXPECT_EQ(g.TextOf("quizNumberText"), "No.45");
+  for (const char* panel : {"fanSumText", "fuSumText", "scoreTextObject", "QuizViewCanvas"}) {
+    EXPECT_TRUE(g.IsVisible(panel)) << panel;
+  }
+  EXPECT_FALSE(g.IsVisible("TitleCanvas"));
+  EXPECT_FALSE(g.IsVisible("outOfRangeMessageObject"));
+  // A link is no press: no sound (a browser would not play one before a touch anyway).
+  EXPECT_EQ(g.Effects("se_cursor"), 0);
+}
+
+TEST(QuizLink, ABadLinkLeavesThePlayerOnTheTitleWithTheBrowsersWordUntilTheTitleIsLeft) {
+  struct Case {
+    const char* link;
+    const char* message;
+  };
+  // The bank holds 12,175 by configuration; the fixture has read 60 of them.
+  const Case cases[] = {
+      {"#quiz=0", "1〜12,175の番号を入力してください"},   {"#quiz=12176", "1〜12,175の番号を入力してください"},
+      {"#quiz=-3", "1〜12,175の番号を入力してください"},  {"#quiz=abc", "1〜12,175の番号を入力してください"},
+      {"", "1〜12,175の番号を入力してください"},          {"#quiz=4294967297", "1〜12,175の番号を入力してください"},
+      {"#quiz=61", "この番号の問題は読み込めていません"},
+  };
+  for (const Case& c : cases) {
+    GameHarnessOptions o = FixtureBank();
+    o.quizLink = c.link;
+    Game g(o);
+    g.BootToTitle();
+    g.Advance(0.5);
+    EXPECT_EQ(g.CurrentScene(), Scene::TITLE) << c.link;
+    EXPECT_FALSE(g.InputLocked()) << c.link;
+    EXPECT_TRUE(g.IsVisible("quizLinkMessageText")) << c.link;
+    EXPECT_EQ(g.TextOf("quizLinkMessageText"), c.message) << c.link;
+  }
+  // The word stays on the title, and goes with it.
+  GameHarnessOptions o = FixtureBank();
+  o.quizLink = "#quiz=0";
+  Game g(o);
+  g.BootToTitle();
+  g.Advance(0.5);
+  ASSERT_TRUE(g.IsVisible("quizLinkMessageText"));
+  ASSERT_TRUE(g.Press(TB::CREDIT)) << g.lastError;
+  g.Advance(2 * kPastFade);
+  ASSERT_TRUE(g.PressButton("CreditCanvasButton.BACK_TO_TITLE")) << g.lastError;
+  g.Advance(2 * kPastFade);
+  ASSERT_EQ(g.CurrentScene(), Scene::TITLE);
+  EXPECT_FALSE(g.IsVisible("quizLinkMessageText"));
+  // A good link from the title (a second one pasted into the tab) opens its hand.
+  Links(g).Request("https://example.org/drill/#quiz=3");
+  g.Advance(2 * kPastFade + 0.1);
+  EXPECT_EQ(g.CurrentScene(), Scene::QUIZ_VIEW);
+  EXPECT_EQ(g.TextOf("quizNumberText"), "No.3");
+}
+
+TEST(QuizLink, InTheBrowserALinkMovesInPlaceAndABadOneGetsTheBrowsersMessage) {
+  QuizBrowser g;
+  Links(g).Request("#quiz=30");
+  g.Step();
+  EXPECT_EQ(g.quizNumber(), 29);
+  EXPECT_FALSE(g.InputLocked());
+  Links(g).Request("#quiz=61");
+  g.Step();
+  EXPECT_EQ(g.quizNumber(), 29);
+  EXPECT_TRUE(g.MessageShown());
+  EXPECT_EQ(g.TextOf("outOfRangeMessageObject"), "1〜60の番号を入力してください");
+  Links(g).Request("#quiz=%EF%BC%95");  // an address bar's full-width ５
+  g.Step();
+  EXPECT_EQ(g.quizNumber(), 4);
+  EXPECT_FALSE(g.MessageShown());
+  // One that comes during the fade back to the title waits for the title, then opens.
+  ASSERT_TRUE(g.Press(VB::BACK));
+  g.Step();
+  Links(g).Request("#quiz=9");
+  g.Advance(4 * kPastFade + 0.1);
+  EXPECT_EQ(g.CurrentScene(), Scene::QUIZ_VIEW);
+  EXPECT_EQ(g.quizNumber(), 8);
+}
+
+TEST(QuizLink, ALinkDuringAPracticeQuizLeavesItAsTheBackKeyWouldThenOpensItsHand) {
+  Game g;
+  g.ToTitle();
+  g.ToPractice();
+  g.Answer(false);
+  ASSERT_TRUE(g.answered().IsAnswered);
+  Links(g).Request("#quiz=12");
+  g.Advance(8.0);
+  ASSERT_EQ(g.CurrentScene(), Scene::QUIZ_VIEW);
+  EXPECT_EQ(CurrentQuizManager::Instance()->currentQuizNumber, 11);
+  EXPECT_FALSE(g.IsVisible("QuizCanvas"));
+  EXPECT_FALSE(Links(g).Waiting());
+  // The quiz left keeps its wrong press for the record, as after a back press.
+  EXPECT_TRUE(g.answered().IsAnswered);
+  EXPECT_FALSE(g.answered().IsCorrect);
+}
+
+TEST(QuizLink, CopyLinkCopiesTheHandsLinkOrSaysTheClipboardRefusedIt) {
+  QuizBrowser g;
+  GameConfig::Instance()->QuizLinkBaseUrl = "https://example.org/drill/index.html#quiz=1";
+  g.Type("7");
+  ASSERT_TRUE(g.Press(VB::COPY_LINK));
+  ASSERT_EQ(g.clipboard.copied, std::vector<std::string>{"https://example.org/drill/index.html#quiz=7"});
+  EXPECT_TRUE(g.MessageShown());
+  EXPECT_EQ(g.TextOf("outOfRangeMessageObject"), "この問題へのリンクをコピーしました\nhttps://example.org/drill/index.html#quiz=7");
+  // A long address keeps its start and its quiz on the one line.
+  GameConfig::Instance()->QuizLinkBaseUrl = "https://a-rather-long-host-name.example.org/some/deep/folder/drill/";
+  ASSERT_TRUE(g.Press(VB::COPY_LINK));
+  EXPECT_EQ(g.clipboard.copied.back(), "https://a-rather-long-host-name.example.org/some/deep/folder/drill/#quiz=7");
+  const std::string shown = g.TextOf("outOfRangeMessageObject");
+  const std::string line = shown.substr(shown.find('\n') + 1);
+  EXPECT_EQ(line, "https://a-rather-long-ho…older/drill/#quiz=7");
+  // Refused: said so, with the link to copy by hand.
+  GameConfig::Instance()->QuizLinkBaseUrl = "";
+  g.clipboard.accept = false;
+  ASSERT_TRUE(g.Press(VB::COPY_LINK));
+  EXPECT_EQ(g.TextOf("outOfRangeMessageObject"), "クリップボードにコピーできませんでした\n#quiz=7");
+  ASSERT_TRUE(g.Press(VB::NEXT_QUIZ));
+  EXPECT_FALSE(g.MessageShown());
+}
+
+TEST(QuizLink, AnAnswersShareLinksToTheHandAnsweredAndTheTitlesShareToNone) {
+  // A folder of its own: suites running beside this one capture to the same file name.
+  const support::TempDir folder;
+  GameHarnessOptions options = FixtureBank();
+  options.dataFolder = folder.path();
+  Game g(std::move(options));
+  g.ToTitle();
+  GameConfig::Instance()->QuizLinkBaseUrl = "https://example.org/drill/";
+  g.capture.writer = [](const std::filesystem::path& file) {
+    std::ofstream(file) << "png";
+    return true;
+  };
+  g.ToPractice();
+  g.FinishRight();
+  ASSERT_EQ(g.CurrentScene(), Scene::SHOW_ANSWER);
+  const int quiz = CurrentQuizManager::Instance()->currentQuizNumber;
+  ASSERT_TRUE(g.Press(GameEnum::QuizCanvasButton::SHOW_ANSWER)) << g.lastError;  // shares once the answer is out
+  g.Advance(0.1);
+  ASSERT_EQ(g.share.calls.size(), 1u);
+  const std::string line = "\nこの問題（No." + std::to_string(quiz + 1) + "）: https://example.org/drill/#quiz=" +
+                           std::to_string(quiz + 1);
+  EXPECT_TRUE(g.share.calls[0].text.ends_with(line)) << g.share.calls[0].text;
+  ASSERT_TRUE(g.Press(GameEnum::QuizCanvasButton::BACK_TO_TITLE)) << g.lastError;
+  g.Advance(2 * kPastFade);
+  ASSERT_TRUE(g.Press(TB::SHARE_THIS_APP)) << g.lastError;
+  g.Advance(0.1);
+  ASSERT_EQ(g.share.calls.size(), 2u);
+  EXPECT_EQ(g.share.calls[1].text.find("#quiz="), std::string::npos) << g.share.calls[1].text;
 }
 
 }  // namespace

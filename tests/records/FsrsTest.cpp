@@ -59,6 +59,8 @@ TEST(Fsrs, StabilityAfterRecallLapseAndASameDayReview) {
   EXPECT_NEAR(ShortTermStability(2.3065, Grade::Again), 0.7750839828558983, kTol);
   EXPECT_NEAR(ShortTermStability(0.212, Grade::Good), 0.24668918777567272, kTol);
   EXPECT_EQ(ShortTermStability(2.3065, Grade::Good), 2.3065);  // a pass never lowers it
+  EXPECT_EQ(ShortTermStability(2.3065, Grade::Hard), 2.3065);  // Hard is a pass too
+  EXPECT_EQ(RecallStability(1, 30000, 0.2, Grade::Easy), kMaxStability);
   EXPECT_EQ(ShortTermStability(100, Grade::Good), 100.0);
 }
 

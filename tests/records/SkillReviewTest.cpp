@@ -134,6 +134,47 @@ TEST(SkillReview, ReplayIsDeterministicWhetherTakenInAtOnceOrRowByRow) {
   for (const auto& [key, item] : lower.Items()) EXPECT_EQ(stepwise.Find(key)->dueUtcTicks, item.dueUtcTicks) << key;
 }
 
+// The replay takes the quizzes' skills from a bank index where a row's settings are the index's
+// and derives them elsewhere: the schedule is the same either way, and with an index rebuilt in
+// place for other rules.
+TEST(SkillReview, TheBankIndexSparesTheReplayItsDerivationsButNotItsResult) {
+  const auto bank = Bank();
+  auto history = LongHistory();
+  for (std::size_t i = 0; i < history.size(); i += 5) history[i].rules.kiriageMangan = !history[i].rules.kiriageMangan;
+  DrillRules first;
+  first.houseRules = history[1].rules;
+  first.fuAnswerType = static_cast<GameEnum::Setting_FuAnswerType>(history[1].fuAnswerType);
+  // The later rows are played under other settings, with an index rebuilt in place for them;
+  // another fu answer lists the rounding concepts or not, so it numbers its keys anew.
+  constexpr std::size_t kHalf = 300;
+  for (std::size_t i = kHalf; i < history.size(); ++i) {
+    history[i].rules.kuitan = !history[i].rules.kuitan;
+    history[i].fuAnswerType = 1 - history[i].fuAnswerType;
+  }
+  DrillRules second;
+  second.houseRules = history[kHalf + 1].rules;
+  second.fuAnswerType = static_cast<GameEnum::Setting_FuAnswerType>(history[kHalf + 1].fuAnswerType);
+
+  SkillSchedule derived;
+  derived.Update(history, bank);
+  SkillSchedule indexed;
+  SkillBankIndex index(bank, first);
+  indexed.Update(std::vector<eng::AnswerEntry>(history.begin(), history.begin() + kHalf), bank, &index);
+  index = SkillBankIndex(bank, second);
+  indexed.Update(history, bank, &index);
+  ASSERT_EQ(indexed.Items().size(), derived.Items().size());
+  for (const auto& [key, item] : derived.Items()) {
+    SCOPED_TRACE(key);
+    const SkillItem* other = indexed.Find(key);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->memory, item.memory);
+    EXPECT_EQ(other->dueUtcTicks, item.dueUtcTicks);
+    EXPECT_EQ(other->reviews, item.reviews);
+    EXPECT_EQ(other->lapses, item.lapses);
+    EXPECT_EQ(other->reviewedWhenDueDayEnd, item.reviewedWhenDueDayEnd);
+  }
+}
+
 TEST(SkillReview, DueComesEarliestDayFirstThenLowestRecallAndHandsLast) {
   const auto bank = Bank();
   const std::vector<eng::AnswerEntry> history{

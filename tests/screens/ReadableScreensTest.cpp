@@ -9,12 +9,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TextMetrics.h"
+#include "persistence/ExportFile.h"
 #include "platform/headless/Harness.h"
+#include "platform/headless/HeadlessPorts.h"
 #include "platform/sdl/Offscreen.h"
 #include "presentation/CommonQuizSetter.h"
 #include "quizdata/GameConverter.h"
@@ -68,6 +72,7 @@ class ReadableScreens : public ::testing::Test {
     GameHarnessOptions o;
     o.logEnabled = false;
     o.languageForRun = languageForRun_;
+    o.files = files_;
     game_ = std::make_unique<GameHarness>(o);
     game_->BootToTitle();
     ASSERT_EQ(game_->CurrentScene(), GameEnum::GameScene::TITLE);
@@ -256,6 +261,17 @@ class ReadableScreens : public ::testing::Test {
 
  protected:
   int languageForRun_ = -1;  // as stored: Japanese for a fresh store
+  eng::RecordFiles* files_ = nullptr;  // the page's downloads and file picker, when set
+  // A button's caption on one line in both windows: a word broken over two reads as two.
+  void ExpectOneLine(const std::string& button) {
+    eng::GameObject* o = game().Find(button);
+    eng::GameObject* label = o != nullptr ? o->Find("Label") : nullptr;
+    ASSERT_NE(label, nullptr) << button;
+    for (const testing::ReadingWindow& window : testing::ReadingWindows()) {
+      EXPECT_EQ(metrics_->Measure(*label->GetComponent<eng::Text>(), window.scale).lines, 1)
+          << button << " \"" << label->GetComponent<eng::Text>()->text << "\" in the " << window.name;
+    }
+  }
   void TearDown() override { tx::SetLanguage(tx::Language::Japanese); }
 };
 
@@ -327,6 +343,56 @@ TEST_F(ReadableScreens, TheMenusRecordsAndBrowsersInEnglish) {
   languageForRun_ = static_cast<int>(tx::Language::English);
   Boot();
   ExpectMenusReadable();
+}
+
+// The page's downloads and file picker: the next file the player picks.
+struct PickedFiles : eng::RecordFiles {
+  std::optional<Picked> next;
+  bool Save(std::string_view, std::string_view) override { return true; }
+  void Pick() override {}
+  std::optional<Picked> TakePicked() override { return std::exchange(next, std::nullopt); }
+};
+
+// Where the player picks files by hand (the page): the record screen with its export and import
+// button, and the panel with each of its messages, in both languages, at phone and laptop sizes.
+TEST_F(ReadableScreens, TheRecordsExportAndImportPanelAtPhoneAndLaptopSizes) {
+  PickedFiles files;
+  files_ = &files;
+  eng::headless::MemoryStore big;
+  big.SetInt("TotalQuestionSumPrefsKey", 99999);
+  eng::AnswerEntry row;
+  row.attempt = 1;
+  big.history().Add(row);
+  const std::string file = exchange::Write(big, big.history());
+  for (const tx::Language language : {tx::Language::Japanese, tx::Language::English}) {
+    const std::string in = language == tx::Language::English ? "-en" : "";
+    languageForRun_ = static_cast<int>(language);
+    Boot();
+    Go(TB::RECORD);
+    ExpectReadable("record, with export and import" + in);
+    for (const char* b : {"RecordCanvasButton.SHOW_WEAK_POINTS", "RecordCanvasButton.SHOW_EXCHANGE"}) ExpectOneLine(b);
+    for (const Shot& shot : {kPhone, kLaptop}) Picture("record-exchange" + in, shot);
+    Go(GameEnum::RecordCanvasButton::SHOW_EXCHANGE);
+    ExpectReadable("export and import" + in);
+    for (const char* b : {"RecordCanvasButton.EXCHANGE_EXPORT", "RecordCanvasButton.EXCHANGE_IMPORT"}) ExpectOneLine(b);
+    Go(GameEnum::RecordCanvasButton::EXCHANGE_EXPORT);
+    ExpectReadable("export and import, exported" + in);
+    for (const Shot& shot : {kPhone, kLaptop}) Picture("exchange" + in, shot);
+    files.next = eng::RecordFiles::Picked{file.substr(0, file.size() - 3)};
+    game().Advance(kPastFade);
+    ExpectReadable("export and import, a damaged file" + in);
+    files.next = eng::RecordFiles::Picked{file};
+    game().Advance(kPastFade);
+    ASSERT_TRUE(game().IsVisible("RecordCanvasButton.EXCHANGE_IMPORT_OK"));
+    ExpectReadable("export and import, the confirmation" + in);
+    for (const char* b : {"RecordCanvasButton.EXCHANGE_IMPORT_OK", "RecordCanvasButton.EXCHANGE_IMPORT_CANCEL",
+                          "RecordCanvasButton.CLOSE_EXCHANGE"}) {
+      ExpectOneLine(b);
+    }
+    for (const Shot& shot : {kPhone, kLaptop}) Picture("exchange-confirm" + in, shot);
+    Go(GameEnum::RecordCanvasButton::EXCHANGE_IMPORT_OK);
+    ExpectReadable("export and import, imported" + in);
+  }
 }
 
 void ReadableScreens::ExpectMenusReadable() {

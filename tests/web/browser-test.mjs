@@ -23,7 +23,8 @@ const gzipped = new Map();
 let offline = false, droppedOffline = 0;
 const server = http.createServer((req, res) => {
   if (offline) { droppedOffline += 1; req.socket.destroy(); return; }
-  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+  // The same site published under a path of its own, as on a shared host.
+  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '').replace(/^published\/under\/a\/path\//, '') || 'index.html';
   const file = path.join(site, path.normalize(name));
   if (!file.startsWith(path.resolve(site)) || !fs.existsSync(file) || !fs.statSync(file).isFile()) { res.writeHead(404); res.end(); return; }
   const body = fs.readFileSync(file);
@@ -204,6 +205,260 @@ async function timeAttackRun(hiddenMs) {
   return seconds;
 }
 
+// Export and import on the record screen. The played page (`page`, on a phone) downloads its file;
+// a fresh profile (a desktop window) asks before it replaces anything, then holds the same values
+// and history row for row, shows them at once and keeps them over a reload; a file with one byte
+// changed and a cut-off one are refused and change nothing; the desktop app's export (the
+// environment's RSD_DESKTOP_EXPORT, when set) imports too. The files the native build checks
+// against (tests/web/compare-headless.sh) go to OUT_DIR: web-export.txt with web-export-store.txt,
+// and web-imported-desktop-store.txt with web-reexport-of-desktop.txt.
+async function recordExchange() {
+  const exportName = /^riichi-score-drill-\d{8}\.txt$/;
+  // The finished download in `dir` (Chromium renames it from .crdownload when done).
+  const downloaded = (dir) => until('the exported file', () => {
+    const f = fs.readdirSync(dir).find((n) => exportName.test(n));
+    return f ? path.join(dir, f) : '';
+  }, 15);
+  const dirs = [];
+  const downloadsInto = async (p, context) => {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'rsd-exchange-'));
+    dirs.push(dir);
+    const session = await p.target().createCDPSession();
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir, ...(context ? { browserContextId: context.id } : {}) });
+    return dir;
+  };
+  const exportNow = async (dir) => {
+    // A download of the same name replaces the file: the last one goes first.
+    for (const n of fs.readdirSync(dir)) if (exportName.test(n)) fs.rmSync(path.join(dir, n));
+    await press('RecordCanvasButton.EXCHANGE_EXPORT');
+    const file = await downloaded(dir);
+    await sleep(300);
+    return [path.basename(file), fs.readFileSync(file)];
+  };
+  const pick = async (file) => {
+    const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 10000 }), press('RecordCanvasButton.EXCHANGE_IMPORT')]);
+    await chooser.accept([file]);
+  };
+  const toExchange = async (how) => {
+    await press('TitleCanvasButton.RECORD', how);
+    await until('the record screen', async () => (await scene()) === 'CONFIRM_RECORD');
+    await settle();
+    await press('RecordCanvasButton.SHOW_EXCHANGE', how);
+    await until('the export and import panel', () => call('rsd_locate', 'RecordCanvasButton.EXCHANGE_EXPORT'), 5);
+    await sleep(400);
+  };
+  const state = async () => [await call('rsd_dump_store'), await call('rsd_history')];
+
+  // The played page, at phone size: the record screen with its two new buttons, then the panel.
+  const played = page;
+  let context = null;
+  try {
+    await press('SelectPracticeCanvasButton.BACK_TO_TITLE', 'touch');
+    await until('the title on the phone', async () => (await scene()) === 'TITLE' && await call('rsd_locate', 'TitleCanvasButton.RECORD'));
+    await settle(1200);
+    const playedDownloads = await downloadsInto(played, null);
+    await press('TitleCanvasButton.RECORD', 'touch');
+    await until('the record screen on the phone', async () => (await scene()) === 'CONFIRM_RECORD');
+    await settle();
+    const playedTotal = await call('rsd_label', 'totalBreakdownTextComponent');
+    await shot('web-exchange-record-phone.png');
+    await press('RecordCanvasButton.SHOW_EXCHANGE', 'touch');
+    await until('the export and import panel on the phone', () => call('rsd_locate', 'RecordCanvasButton.EXCHANGE_EXPORT'), 5);
+    await sleep(400);
+    const [playedStore, playedRows] = await state();
+    const [name, bytes] = await exportNow(playedDownloads);
+    const exportedLine = await call('rsd_label', 'exchangeMessageText');
+    await shot('web-exchange-phone.png');
+    const text = bytes.toString('utf8');
+    const answerLines = text.split('\n').filter((l) => l.startsWith('answer\t')).length;
+    const rowCount = playedRows.trim().split('\n').filter(Boolean).length;
+    check(text.startsWith('riichi-score-drill-export\t') && answerLines === rowCount && rowCount > 3 && exportedLine.includes(name),
+      `the played page downloads its export file (${name}, ${bytes.length} bytes, ${answerLines} answer lines for ${rowCount} history rows: "${exportedLine}")`);
+    fs.writeFileSync(path.join(out, 'web-export.txt'), bytes);
+    fs.writeFileSync(path.join(out, 'web-export-store.txt'), playedStore);
+
+    // A fresh profile in a desktop-sized window.
+    context = await browser.createBrowserContext();
+    page = await context.newPage();
+    listen(page);
+    await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1 });
+    await page.goto(url);
+    await until('the title in the fresh profile', () => call('rsd_locate', 'TitleCanvasButton.START_PRACTICE'), 60);
+    await settle(1500);
+    const freshDownloads = await downloadsInto(page, context);
+    await toExchange();
+    await shot('web-exchange-desktop.png');
+    const [freshStore, freshRows] = await state();
+    const file = path.join(freshDownloads, 'picked-' + name);
+    fs.writeFileSync(file, bytes);
+    await pick(file);
+    await until('the confirmation', () => call('rsd_locate', 'RecordCanvasButton.EXCHANGE_IMPORT_OK'), 10);
+    await sleep(1000);
+    const question = await call('rsd_label', 'exchangeConfirmText');
+    await shot('web-exchange-confirm-desktop.png');
+    const [waitingStore, waitingRows] = await state();
+    check(waitingStore === freshStore && waitingRows === freshRows && question.includes(`解答履歴 ${rowCount}件`) && question.includes('解答履歴 0件'),
+      `a good file first says what it replaces and changes nothing until the yes ("${question.replace(/\n/g, ' / ')}")`);
+    const keptBefore = await page.evaluate(() => Module.rsdPersisted || 0);
+    await press('RecordCanvasButton.EXCHANGE_IMPORT_OK');
+    const importedLine = await until('the import', async () => {
+      const line = await call('rsd_label', 'exchangeMessageText');
+      return line.startsWith('読み込みました') ? line : '';
+    }, 10).catch(() => '');
+    const [importedStore, importedRows] = await state();
+    check(importedStore === playedStore && importedRows === playedRows && importedLine !== '',
+      `the fresh profile holds the played page's every value and history row after the import ("${importedLine}")`);
+    const [, again] = await exportNow(freshDownloads);
+    check(again.equals(bytes), `the fresh profile exports the very same file (${again.length} bytes)`);
+    await press('RecordCanvasButton.CLOSE_EXCHANGE');
+    await sleep(500);
+    const freshTotal = await call('rsd_label', 'totalBreakdownTextComponent');
+    check(freshTotal === playedTotal && freshTotal !== '(0/0)', `the record screen shows the imported record at once (${freshTotal}, played ${playedTotal})`);
+
+    // One byte changed and a cut-off file: refused with the reason on screen, nothing changed.
+    await press('RecordCanvasButton.SHOW_EXCHANGE');
+    await until('the panel again', () => call('rsd_locate', 'RecordCanvasButton.EXCHANGE_EXPORT'), 5);
+    const at = text.indexOf('\nanswer\t') + 8;
+    const flipped = Buffer.from(bytes);
+    flipped[at] = flipped[at] === 0x31 ? 0x32 : 0x31;
+    const faulty = [['one byte changed', flipped], ['cut off', bytes.subarray(0, Math.floor(bytes.length / 2))]];
+    for (const [what, content] of faulty) {
+      const f = path.join(freshDownloads, `faulty-${faulty.findIndex(([w]) => w === what)}.txt`);
+      fs.writeFileSync(f, content);
+      await pick(f);
+      await sleep(500);
+      const refusal = await until(`the refusal of the ${what} file`, async () => {
+        const line = await call('rsd_label', 'exchangeMessageText');
+        return line.includes('読み込めません') ? line : '';
+      }, 10).catch(() => '');
+      const [s1, r1] = await state();
+      const confirmShown = await call('rsd_locate', 'RecordCanvasButton.EXCHANGE_IMPORT_OK');
+      check(refusal.includes('壊れています') && refusal.includes('変わっていません') && confirmShown === '' && s1 === playedStore && r1 === playedRows,
+        `a ${what} file is refused and changes nothing ("${refusal.replace(/\n/g, ' / ')}")`);
+    }
+    await shot('web-exchange-refused-desktop.png');
+
+    // The import is kept: a reload finds it.
+    await until('the import written to IndexedDB', () => page.evaluate((n) => (Module.rsdPersisted || 0) > n, keptBefore), 10).catch(() => '');
+    await page.reload();
+    await until('the title after the reload', () => call('rsd_locate', 'TitleCanvasButton.RECORD'), 60);
+    const [reloadStore, reloadRows] = await state();
+    check(reloadStore === playedStore && reloadRows === playedRows, 'the imported record, settings and history are kept over a reload');
+
+    // The desktop app's export imports the same way, over the record just imported.
+    const desktop = process.env.RSD_DESKTOP_EXPORT;
+    if (desktop && fs.existsSync(desktop)) {
+      await settle(1500);
+      await toExchange();
+      await pick(desktop);
+      await until('the confirmation of the desktop file', () => call('rsd_locate', 'RecordCanvasButton.EXCHANGE_IMPORT_OK'), 10);
+      await press('RecordCanvasButton.EXCHANGE_IMPORT_OK');
+      await until('the desktop import', async () => (await call('rsd_label', 'exchangeMessageText')).startsWith('読み込みました'), 10).catch(() => '');
+      const [desktopStore] = await state();
+      fs.writeFileSync(path.join(out, 'web-imported-desktop-store.txt'), desktopStore);
+      const [, reexport] = await exportNow(freshDownloads);
+      fs.writeFileSync(path.join(out, 'web-reexport-of-desktop.txt'), reexport);
+      check(reexport.equals(fs.readFileSync(desktop)), `the desktop app's export imports in the page and exports back the same file (${reexport.length} bytes)`);
+    }
+  } finally {
+    if (context) await context.close();
+    page = played;
+    for (const dir of dirs) fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// Links to a hand, in a profile of their own: "#quiz=N" opens the quiz browser on No.N, the
+// address bar follows the quiz shown, the copy button copies the hand's link (with the Clipboard
+// API, and without it), a second link pasted into the tab moves to its quiz (from the browser and
+// from a practice quiz), and a bad number opens the title with the browser's out-of-range message.
+async function quizLinkChecks() {
+  const context = await browser.createBrowserContext();
+  const p = await context.newPage();
+  await inJapanese(p);
+  p.on('console', (m) => logs.push(m.text()));
+  p.on('pageerror', (e) => logs.push('page error: ' + e.message));
+  const on = (fn, ...args) => p.evaluate((f, a) => Module.ccall(f, 'string', a.map(() => 'string'), a), fn, args);
+  const at = async (name) => {
+    const where = await until(`button ${name}`, () => on('rsd_locate', name));
+    const [x, y] = where.split(' ').map(Number);
+    await p.mouse.click(x, y);
+  };
+  // A press taken for sure on a loaded machine, where a fade can outlast its two seconds: pressed
+  // again while the screen has not changed (a press during the change is dropped, never doubled).
+  const leave = async (name) => {
+    const before = await on('rsd_scene');
+    for (let i = 0; i < 10 && (await on('rsd_scene')) === before; i += 1) {
+      if (await on('rsd_locate', name)) await at(name);
+      await until(`the screen after ${name}`, async () => (await on('rsd_scene')) !== before, 4).catch(() => '');
+    }
+    await settle();
+  };
+  const shownQuiz = async () => (await on('rsd_scene')) === 'QUIZ_VIEW' ? on('rsd_label', 'quizNumberText') : '';
+  const outOfRange = '1〜12,175の番号を入力してください';
+  try {
+    // A copy that records what it is given.
+    await p.evaluateOnNewDocument(() => {
+      window.rsdCopied = [];
+      Object.defineProperty(navigator, 'clipboard', { configurable: true, value: { writeText: (t) => { window.rsdCopied.push(t); return Promise.resolve(); } } });
+    });
+    await p.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+    await p.goto(url + '#quiz=1234');
+    const opened = await until('No.1234 from its link', shownQuiz, 60).catch(() => '');
+    await settle(1500);
+    check(opened === 'No.1234', `#quiz=1234 opens the quiz browser on No.1234 ("${opened}")`);
+    await p.screenshot({ path: path.join(out, 'web-quiz-link-phone.png') });
+    await at('QuizViewButton.COPY_LINK');
+    const copied = await until('the copied link', () => p.evaluate(() => window.rsdCopied[0]), 5).catch(() => '');
+    const note = await until('the copy note', () => on('rsd_label', 'outOfRangeMessageObject'), 5).catch(() => '');
+    check(copied === url + '#quiz=1234' && note.startsWith('この問題へのリンクをコピーしました'),
+      `the copy button copies the hand's link ("${copied}"; "${note}")`);
+    await at('QuizViewButton.NEXT_QUIZ');
+    const address = await until('the address of No.1235', () => p.evaluate(() => location.hash === '#quiz=1235' ? location.hash : ''), 5).catch(() => '');
+    check(address === '#quiz=1235', `the address bar follows the quiz shown (${address || p.url()})`);
+    // Without the Clipboard API the page's older copy command does it.
+    await p.evaluate(() => {
+      Object.defineProperty(navigator, 'clipboard', { configurable: true, value: undefined });
+      window.rsdCommandCopies = 0;
+      document.execCommand = (what) => { if (what === 'copy') window.rsdCommandCopies += 1; return what === 'copy'; };
+    });
+    await at('QuizViewButton.COPY_LINK');
+    const byCommand = await until('the copy by command', () => p.evaluate(() => window.rsdCommandCopies), 5).catch(() => 0);
+    const noteAgain = await on('rsd_label', 'outOfRangeMessageObject');
+    check(byCommand === 1 && noteAgain.endsWith('#quiz=1235'), `without the Clipboard API the link is copied all the same (${byCommand}; "${noteAgain}")`);
+
+    // A second link pasted into the same tab: from the browser, and from a practice quiz.
+    await p.evaluate(() => { location.hash = '#quiz=77'; });
+    const moved = await until('No.77 after the hash changed', async () => (await shownQuiz()) === 'No.77' ? 'No.77' : '', 10).catch(shownQuiz);
+    check(moved === 'No.77', `a second link in the same tab moves the browser to its quiz (${moved})`);
+    await leave('QuizViewButton.BACK');
+    await leave('TitleCanvasButton.START_PRACTICE');
+    await leave('SelectPracticeCanvasButton.NORMAL_PRACTICE');
+    await until('a practice question', async () => /^QUIZ_/.test(await on('rsd_scene')), 20);
+    await p.evaluate(() => { location.hash = '#quiz=12175'; });
+    const fromPractice = await until('No.12175 from practice', async () => (await shownQuiz()) === 'No.12175' ? 'No.12175' : '', 40).catch(shownQuiz);
+    check(fromPractice === 'No.12175', `a link pasted during a practice quiz leaves it and opens its quiz (${fromPractice})`);
+
+    // Bad numbers: the title, with the browser's message; from here on a desktop window (a change
+    // from a mobile viewport loads the page afresh).
+    await p.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1 });
+    for (const bad of ['#quiz=0', '#quiz=12176', '#quiz=abc', '#quiz=12x']) {
+      await p.goto(url + bad);
+      await p.reload();
+      const message = await until(`the title for ${bad}`, async () => (await on('rsd_scene')) === 'TITLE' ? on('rsd_label', 'quizLinkMessageText') : '', 60).catch(() => '');
+      check(message === outOfRange, `${bad} opens the title with the out-of-range message ("${message}")`);
+    }
+    await settle(1000);
+    await p.screenshot({ path: path.join(out, 'web-quiz-link-bad.png') });
+    await p.evaluate(() => { location.hash = '#quiz=5'; });
+    const fromTitle = await until('No.5 from the title', async () => (await shownQuiz()) === 'No.5' ? 'No.5' : '', 10).catch(shownQuiz);
+    check(fromTitle === 'No.5', `a link pasted on the title opens its quiz and the message goes (${fromTitle})`);
+    await settle(1500);
+    await p.screenshot({ path: path.join(out, 'web-quiz-link-desktop.png') });
+  } finally {
+    await context.close();
+  }
+}
+
 try {
   const t0 = Date.now();
   await page.goto(url);
@@ -211,6 +466,7 @@ try {
   const toTitle = Date.now() - t0;
   console.log(`# figure load_to_title_ms ${toTitle}`);
   console.log(`# figure download_bytes ${served} gzipped ${servedGzip}`);
+  const firstLoad = { raw: served, gzipped: servedGzip };
   await new Promise((r) => setTimeout(r, 1200));  // the title's fade
   await shot('web-title.png');
   const hintsWithAMouse = await call('rsd_key_hints');
@@ -459,17 +715,51 @@ try {
   check(hintsOnThePhone === '0' && hintsAfterAKey === '1',
     `a touch-only phone shows the answer keys only after a key press (before ${hintsOnThePhone}, after ${hintsAfterAKey}; the touch-emulated first page: ${hintsWithAMouse})`);
 
-  // The first load's figures once more, in a fresh profile (nothing cached, no offline copy).
+  await quizLinkChecks();
+
+  // The first load's figures once more, in a fresh profile (nothing cached, no offline copy) and
+  // with the site under a path: the download, the time to the title, and the frame times over one
+  // practice quiz as at the first.
   {
     const fresh = await browser.createBrowserContext();
-    const second = await fresh.newPage();
-    await inJapanese(second);
-    await second.setViewport({ width: 450, height: 800 });
+    const firstPage = page;
+    page = await fresh.newPage();
+    await page.setViewport({ width: 450, height: 800 });
+    await inJapanese(page);
+    page.on('console', (m) => logs.push(m.text()));
+    page.on('pageerror', (e) => logs.push('page error: ' + e.message));
+    // Under a path of the host's, every address the page asks for stays under that path.
+    const under = url + 'published/under/a/path/';
+    const outside = [];
+    page.on('request', (r) => { if (!r.url().startsWith(under) && !r.url().startsWith('data:') && !r.url().startsWith('blob:')) outside.push(r.url()); });
     const [bytes, gz, t1] = [served, servedGzip, Date.now()];
-    await second.goto(url);
-    await until('the title in a fresh profile', () => second.evaluate(() => Module.ccall('rsd_locate', 'string', ['string'], ['TitleCanvasButton.START_PRACTICE'])), 60);
+    await page.goto(under);
+    await until('the title in a fresh profile', () => call('rsd_locate', 'TitleCanvasButton.START_PRACTICE'), 60);
     console.log(`# figure load_to_title_ms ${Date.now() - t1} (second fresh load)`);
-    console.log(`# figure download_bytes ${served - bytes} gzipped ${servedGzip - gz} (second fresh load)`);
+    const [secondBytes, secondGzip] = [served - bytes, servedGzip - gz];
+    console.log(`# figure download_bytes ${secondBytes} gzipped ${secondGzip} (second fresh load)`);
+    await settle(1200);
+    await press('TitleCanvasButton.START_PRACTICE');
+    await settle();
+    await press('SelectPracticeCanvasButton.NORMAL_PRACTICE');
+    await settle();
+    // The three questions answered right, a press again where a loaded machine lost one: only the
+    // frame times count here.
+    await until('a question', async () => /^QUIZ_(FAN|FU|SCORE)$/.test(await scene()));
+    for (let i = 0; i < 6 && /^QUIZ_(FAN|FU|SCORE)$/.test(await scene()); i += 1) {
+      const before = await scene();
+      await press(await until('a right answer', () => call('rsd_answer_button', 1)));
+      await until(`the step after ${before}`, async () => (await scene()) !== before, 8).catch(() => {});
+      await settle(1300);
+    }
+    console.log(`# figure frame_ms_mean ${(await num('rsd_frame_ms_mean')).toFixed(2)} p95 ${(await num('rsd_frame_ms_p95')).toFixed(2)} worst ${(await num('rsd_frame_ms_worst')).toFixed(2)} over ${await num('rsd_frames_drawn')} drawn frames (second fresh load)`);
+    // The download's budget: what a first visit has transferred by the title, from a host that
+    // compresses.
+    const budget = 2000000;
+    check(firstLoad.gzipped < budget && secondGzip < budget,
+      `a first visit transfers less than ${budget} bytes gzipped by the title (${firstLoad.gzipped}, then ${secondGzip}; ${firstLoad.raw} and ${secondBytes} raw)`);
+    check(outside.length === 0, `published under a path, the page asks for nothing outside it (${outside.join(' ') || 'nothing'})`);
+    page = firstPage;
     await fresh.close();
   }
 
@@ -531,6 +821,8 @@ try {
   await shot('web-english-answer.png');
   page = japanesePage;
   await english.close();
+
+  await recordExchange();
 } catch (e) {
   check(false, e.message);
   await page.screenshot({ path: path.join(out, 'web-failure.png') }).catch(() => {});

@@ -8,6 +8,7 @@
 #include "engine/ports/KeyValueStore.h"
 #include "engine/ports/MobileAds.h"
 #include "engine/ports/Random.h"
+#include "engine/ports/RecordFiles.h"
 #include "engine/ports/ScreenCapture.h"
 #include "engine/ports/StorageKeeping.h"
 #include "engine/ports/TextResources.h"
@@ -25,9 +26,11 @@ struct Ports {
   UrlOpener* url = nullptr;
   ScreenCapture* capture = nullptr;
   ShareSheet* share = nullptr;
+  Clipboard* clipboard = nullptr;
   MobileAds* ads = nullptr;
   AnswerHistory* history = nullptr;
   const StorageKeeping* keeping = nullptr;  // none: nothing to promise (the desktop's own files)
+  RecordFiles* files = nullptr;  // none: no export and import on screen (the desktop has its command line)
   const char* version = "1.0.0";
   // The player's locale as the platform names it ("ja_JP.UTF-8", "en-US"; empty when none): it
   // chooses the first language until the player stores one.
@@ -43,13 +46,16 @@ struct PlatformPorts {
   UrlOpener* url = nullptr;
   ScreenCapture* capture = nullptr;
   ShareSheet* share = nullptr;
+  Clipboard* clipboard = nullptr;
   std::string locale;
   int languageForRun = -1;
 };
 
-// A platform's four ports, the locale left to the run.
-inline PlatformPorts PlatformPortsOf(Audio* audio, UrlOpener* url, ScreenCapture* capture, ShareSheet* share) {
+// A platform's ports, the locale left to the run.
+inline PlatformPorts PlatformPortsOf(Audio* audio, UrlOpener* url, ScreenCapture* capture, ShareSheet* share,
+                                     Clipboard* clipboard = nullptr) {
   PlatformPorts p;
+  p.clipboard = clipboard;
   p.audio = audio;
   p.url = url;
   p.capture = capture;
@@ -69,6 +75,7 @@ inline Ports MakePorts(KeyValueStore* store, Clock* clock, Random* random, TextR
   p.url = platform.url;
   p.capture = platform.capture;
   p.share = platform.share;
+  p.clipboard = platform.clipboard;
   p.locale = platform.locale;
   p.languageForRun = platform.languageForRun;
   p.ads = ads;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,14 @@ class ShareSheet {
  public:
   virtual ~ShareSheet() = default;
   virtual void Share(std::string_view text, std::string_view url, std::string_view imagePath) = 0;
+};
+
+// The system clipboard. A browser answers later: `done` is called once with whether the text was
+// copied, at once or in a later frame.
+class Clipboard {
+ public:
+  virtual ~Clipboard() = default;
+  virtual void CopyText(std::string_view text, std::function<void(bool copied)> done) = 0;
 };
 
 }  // namespace eng

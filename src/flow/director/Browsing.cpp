@@ -2,8 +2,10 @@
 // entries from the title.
 #include "flow/GameDirectorFacade.h"
 
+#include <algorithm>
 #include <string>
 
+#include "engagement/ScreenshotShare.h"
 #include "flow/BrowsingScreens.h"
 #include "flow/FlowServices.h"
 #include "flow/QuizScreens.h"
@@ -14,6 +16,7 @@
 #include "quizdata/MahjongQuizDataManager.h"
 #include "scoring/ScoreTable.h"
 #include "selection/CurrentQuizManager.h"
+#include "text/Text.h"
 #include "uikit/sound/Sound.h"
 
 namespace rsd {
@@ -30,6 +33,15 @@ int LoadedQuizCount() {
 bool BankStillLoading() {
   const MahjongQuizDataManager* bank = MahjongQuizDataManager::Instance();
   return bank != nullptr && !bank->isDataLoaded && !bank->loadError;
+}
+
+// A link as the message line shows it: one line of the narrowest text, so a long address keeps its
+// start and its quiz and loses the middle.
+std::string ShownLink(const std::string& link) {
+  constexpr std::size_t kMost = 44, kHead = 24;
+  const bool ascii = std::all_of(link.begin(), link.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (link.size() <= kMost || !ascii) return link;
+  return link.substr(0, kHead) + "…" + link.substr(link.size() - (kMost - kHead - 1));
 }
 
 }  // namespace
@@ -50,6 +62,7 @@ eng::Task GameDirectorFacade::EnterBrowsing(GameEnum::TitleCanvasButton button) 
       co_return;
     }
   }
+  titleCanvasFacade->HideQuizLinkMessage();
   titleCanvasFacade->FadeOutCanvas();
   co_await eng::Wait(FadeDuration());
 
@@ -68,20 +81,86 @@ eng::Task GameDirectorFacade::EnterBrowsing(GameEnum::TitleCanvasButton button) 
       yakuViewCanvasFacade->SetYakuView();
       break;
     case B::VIEW_QUIZ:
-      CurrentScene() = Scene::QUIZ_VIEW;
-      CurrentQuizManager::Instance()->SetCurrentQuiz(0);
-      commonQuizCanvasFacade->SetCurrentQuiz(false);
-      ShowFullAnswer();
-      quizViewFacade->RefreshCanvas();
-      // A message left from the last visit would speak of a number no longer in the field.
-      quizViewFacade->EnableOutOfRangeMessage(false);
-      quizViewFacade->FadeInCanvas();
-      commonQuizCanvasFacade->FadeInCanvas();
+      FadeInQuizView(0);
       break;
     default:
       break;
   }
   co_await eng::Wait(FadeDuration());
+}
+
+void GameDirectorFacade::FadeInQuizView(int quizNumber) {
+  CurrentScene() = Scene::QUIZ_VIEW;
+  CurrentQuizManager::Instance()->SetCurrentQuiz(quizNumber);
+  commonQuizCanvasFacade->SetCurrentQuiz(false);
+  ShowFullAnswer();
+  quizViewFacade->RefreshCanvas();
+  // A message left from the last visit would speak of a number no longer in the field.
+  quizViewFacade->EnableOutOfRangeMessage(false);
+  quizViewFacade->FadeInCanvas();
+  commonQuizCanvasFacade->FadeInCanvas();
+}
+
+// ---- links to a hand ----
+
+bool GameDirectorFacade::TakesQuizLink() {
+  const Scene s = CurrentScene();
+  return !InputLocked() && (s == Scene::TITLE || s == Scene::QUIZ_VIEW);
+}
+
+void GameDirectorFacade::OpenQuizLink(const QuizLinkTarget& target) {
+  eng::log::Trace(kClass, "OpenQuizLink");
+  if (target.kind == QuizLinkKind::NONE || !TakesQuizLink()) return;
+  if (CurrentScene() == Scene::QUIZ_VIEW) {
+    // Already browsing: the linked quiz in place, or the browser's own word on the number.
+    if (target.kind == QuizLinkKind::BAD) {
+      quizViewFacade->EnableOutOfRangeMessage(true, QuizNumberRefusal::OUT_OF_RANGE);
+    } else if (target.quizNumber < LoadedQuizCount()) {
+      ShowViewQuiz(target.quizNumber);
+    } else {
+      quizViewFacade->EnableOutOfRangeMessage(
+          true, BankStillLoading() ? QuizNumberRefusal::STILL_LOADING : QuizNumberRefusal::NOT_LOADED);
+    }
+    return;
+  }
+  titleCanvasFacade->HidePrivacyPolicy();
+  if (target.kind == QuizLinkKind::BAD) {
+    titleCanvasFacade->ShowQuizLinkMessage(QuizViewFacade::RefusalText(QuizNumberRefusal::OUT_OF_RANGE));
+    return;
+  }
+  Begin(OpenLinkedQuiz(target.quizNumber), "OpenQuizLink");
+}
+
+eng::Task GameDirectorFacade::OpenLinkedQuiz(int quizNumber) {
+  LockHold hold(&AnimationStateManager::IsAnimating_StartPractice);
+  // Right after start the bank may not have reached the linked quiz yet.
+  while (LoadedQuizCount() <= quizNumber && BankStillLoading()) co_await eng::NextFrame();
+  if (LoadedQuizCount() <= quizNumber) {
+    titleCanvasFacade->ShowQuizLinkMessage(QuizViewFacade::RefusalText(QuizNumberRefusal::NOT_LOADED));
+    co_return;
+  }
+  titleCanvasFacade->HideQuizLinkMessage();
+  titleCanvasFacade->FadeOutCanvas();
+  co_await eng::Wait(FadeDuration());
+  FadeInQuizView(quizNumber);
+  co_await eng::Wait(FadeDuration());
+}
+
+void GameDirectorFacade::CopyQuizLink() {
+  eng::Clipboard* clipboard = ports().clipboard;
+  const std::string link =
+      QuizLinkAddress(GameConfig::Instance()->QuizLinkBaseUrl, CurrentQuizManager::Instance()->currentQuizNumber);
+  const std::string refused = std::string(tx::Get(tx::share_copy_failed)) + "\n" + ShownLink(link);
+  if (clipboard == nullptr) {
+    quizViewFacade->ShowNote(refused);
+    return;
+  }
+  // The answer may come frames later; by then the browser may show another quiz or be left.
+  QuizViewFacade* facade = quizViewFacade;
+  clipboard->CopyText(link, [facade, link, refused](bool copied) {
+    if (CurrentScene() != Scene::QUIZ_VIEW) return;
+    facade->ShowNote(copied ? tx::Format<tx::quizview_link_copied>(ShownLink(link)) : refused);
+  });
 }
 
 // ---- score-table browser ----
@@ -177,6 +256,10 @@ eng::Task GameDirectorFacade::QuizViewSequence(GameEnum::QuizViewButton button) 
     case B::NEXT_QUIZ:
       PlaySE(GameEnum::GameSE::CURSOR);
       NextViewQuiz();
+      co_return;
+    case B::COPY_LINK:
+      PlaySE(GameEnum::GameSE::CURSOR);
+      CopyQuizLink();
       co_return;
     default:
       // INPUT_NUMBER: the field takes the typing and reports the end of editing itself.

@@ -69,6 +69,7 @@ eng::Task GameDirectorFacade::TitleSequence(GameEnum::TitleCanvasButton button) 
 
   PlaySE(GameEnum::GameSE::CURSOR);
   LockHold hold(&AnimationStateManager::IsAnimating_StartPractice);
+  titleCanvasFacade->HideQuizLinkMessage();
   titleCanvasFacade->FadeOutCanvas();
   co_await eng::Wait(FadeDuration());
 

@@ -246,7 +246,10 @@ void GameDirectorFacade::FinishQuiz() {
 void GameDirectorFacade::ShowAnswerPress() {
   const Scene state = CurrentScene();
   if (state == Scene::SHOW_ANSWER || state == Scene::QUIZ_SCORE_VIEW) {
-    if (screenshotShareFacade != nullptr) screenshotShareFacade->ShareScreenshot();
+    // The answer's share carries a link to this hand.
+    if (screenshotShareFacade != nullptr) {
+      screenshotShareFacade->ShareScreenshot(CurrentQuizManager::Instance()->currentQuizNumber);
+    }
     return;
   }
   if (!IsQuestionOpen(state)) return;

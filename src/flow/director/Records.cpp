@@ -6,6 +6,10 @@
 #include "flow/RecordScreens.h"
 #include "flow/Screens.h"
 #include "flow/director/DirectorSupport.h"
+#include "ads/NoAdModeManager.h"
+#include "engagement/ReviewRecords.h"
+#include "persistence/ExportFile.h"
+#include "records/ExchangePanel.h"
 #include "records/GameRecordManagers.h"
 #include "records/GameSettingManager.h"
 #include "records/SettingScreen.h"
@@ -62,9 +66,60 @@ eng::Task GameDirectorFacade::RecordSequence(GameEnum::RecordCanvasButton button
       PlaySE(GameEnum::GameSE::CHANGE_SETTING_FOLLOWING);
       recordCanvasFacade->PageWeakPoints(1);
       co_return;
+    case B::SHOW_EXCHANGE:
+      PlaySE(GameEnum::GameSE::CURSOR);
+      recordCanvasFacade->ShowExchange();
+      co_return;
+    case B::CLOSE_EXCHANGE:
+      PlaySE(GameEnum::GameSE::CURSOR);
+      recordCanvasFacade->HideExchange();
+      co_return;
+    case B::EXCHANGE_EXPORT:
+      PlaySE(GameEnum::GameSE::CURSOR);
+      if (recordCanvasFacade->exchangePanel != nullptr) recordCanvasFacade->exchangePanel->Export();
+      co_return;
+    case B::EXCHANGE_IMPORT:
+      PlaySE(GameEnum::GameSE::CURSOR);
+      if (recordCanvasFacade->exchangePanel != nullptr) recordCanvasFacade->exchangePanel->Pick();
+      co_return;
+    case B::EXCHANGE_IMPORT_OK:
+      PlaySE(GameEnum::GameSE::DELETE);
+      ImportConfirmedFile();
+      co_return;
+    case B::EXCHANGE_IMPORT_CANCEL:
+      PlaySE(GameEnum::GameSE::CHANGE_SETTING_PREVIOUS);
+      if (recordCanvasFacade->exchangePanel != nullptr) recordCanvasFacade->exchangePanel->Cancel();
+      co_return;
     default:
       co_return;
   }
+}
+
+void GameDirectorFacade::ImportConfirmedFile() {
+  ExchangePanel* panel = recordCanvasFacade->exchangePanel;
+  eng::KeyValueStore* store = ports().store;
+  eng::AnswerHistory* history = ports().history;
+  if (panel == nullptr || store == nullptr || history == nullptr) return;
+  std::optional<exchange::Contents> contents = panel->TakeConfirmed();
+  if (!contents) return;
+  quizPresses_.clear();
+  exchange::Replace(*store, *history, *contents);
+  // One commit: the store and the history change together.
+  const bool kept = store->Flush();
+  eng::log::Write(kept ? "IMPORTED" : "IMPORTED, NOT KEPT YET");
+  // What the screens show comes from the managers: each reads the new store again, and the review
+  // schedule is replayed from the new history.
+  GameSettingManager::Instance()->LoadData();
+  TotalGameRecordManager::Instance()->LoadData();
+  CurrentGameRecordManager::Instance()->Reset();
+  if (UserReviewedManager* m = UserReviewedManager::Instance()) m->LoadData();
+  if (UserStartAppDateManager* m = UserStartAppDateManager::Instance()) m->LoadData();
+  if (LastReviewRequestDatetimeManager* m = LastReviewRequestDatetimeManager::Instance()) m->LoadData();
+  if (NoAdModeManager* m = NoAdModeManager::Instance()) m->LoadData();
+  skillSchedule_.reset();
+  weakPointDrill_.clear();
+  recordCanvasFacade->SetPlayerRecord();
+  panel->ShowImported(kept);
 }
 
 void GameDirectorFacade::OnClick(GameEnum::SettingCanvasButton button) {

@@ -52,7 +52,8 @@ const SkillSchedule* GameDirectorFacade::Skills() const {
   if (const GameSettingManager* s = GameSettingManager::Instance()) {
     skillSchedule_->SetRetention(s->Setting_ReviewRetentionPercent / 100.0);
   }
-  skillSchedule_->Update(history->Entries(), bank->quizDataList);
+  // The bank index's derived skills spare the replay deriving each quiz again.
+  skillSchedule_->Update(history->Entries(), bank->quizDataList, SkillIndex());
   return &*skillSchedule_;
 }
 

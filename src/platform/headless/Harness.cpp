@@ -35,6 +35,7 @@ Harness::Harness(std::shared_ptr<KeyValueStore> store, std::uint64_t seed, std::
   platform.languageForRun = given.languageForRun;
   scene_ = std::make_unique<Scene>(MakePorts(store_.get(), &clock, &random, given.text != nullptr ? given.text : &texts,
                                              platform, given.ads, history_.get()));
+  scene_->ports().files = given.files;
 }
 
 Harness::~Harness() {

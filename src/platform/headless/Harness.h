@@ -22,6 +22,7 @@ struct HarnessPorts {
   MobileAds* ads = nullptr;       // null: no ad network
   std::string locale;             // as eng::Ports
   int languageForRun = -1;
+  RecordFiles* files = nullptr;   // null: no export and import on the record screen
 };
 
 // The recordings of the platform ports (audio, url, capture, share) are its own fields.

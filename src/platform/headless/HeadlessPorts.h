@@ -202,14 +202,26 @@ class RecordingShare : public ShareSheet {
   std::vector<Call> calls;
 };
 
+// Takes every text, unless told to refuse (a browser that answers no).
+class RecordingClipboard : public Clipboard {
+ public:
+  void CopyText(std::string_view text, std::function<void(bool)> done) override {
+    if (accept) copied.emplace_back(text);
+    if (done) done(accept);
+  }
+  bool accept = true;
+  std::vector<std::string> copied;
+};
+
 // The platform ports as recordings: what was played, opened, captured and shared.
 struct RecordingPlatform {
   explicit RecordingPlatform(std::filesystem::path dataFolder) : capture(std::move(dataFolder)) {}
-  PlatformPorts platformPorts() { return PlatformPortsOf(&audio, &url, &capture, &share); }
+  PlatformPorts platformPorts() { return PlatformPortsOf(&audio, &url, &capture, &share, &clipboard); }
   RecordingAudio audio;
   RecordingUrlOpener url;
   RecordingCapture capture;
   RecordingShare share;
+  RecordingClipboard clipboard;
 };
 
 }  // namespace eng::headless

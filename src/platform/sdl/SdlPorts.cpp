@@ -310,6 +310,14 @@ void FrameCapture::WriteFrame(SDL_Surface* frame, const Viewport& viewport) {
 
 // ---- share ----
 
+void DesktopClipboard::CopyText(std::string_view text, std::function<void(bool)> done) {
+  const bool copied = SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(std::string(text).c_str()) == 0;
+  if (!copied) {
+    Warn(SDL_WasInit(SDL_INIT_VIDEO) == 0 ? std::string("Clipboard: no display") : std::string("Clipboard: ") + SDL_GetError());
+  }
+  if (done) done(copied);
+}
+
 void DesktopShare::Share(std::string_view text, std::string_view url, std::string_view imagePath) {
   std::string clip(text);
   if (!url.empty()) {

@@ -97,13 +97,19 @@ class DesktopShare : public ShareSheet {
   Toast& toast_;
 };
 
+// The desktop's clipboard (SDL's); refused without a display.
+class DesktopClipboard : public Clipboard {
+ public:
+  void CopyText(std::string_view text, std::function<void(bool)> done) override;
+};
+
 // Everything the desktop app needs from this layer, in one place.
 struct WindowOptions;
 class DesktopPlatform {
  public:
   DesktopPlatform(std::filesystem::path resourceDir, std::filesystem::path dataFolder);
-  // The audio, address, capture and share ports.
-  PlatformPorts platformPorts() { return PlatformPortsOf(&audio, &url, &capture, &share); }
+  // The audio, address, capture, share and clipboard ports.
+  PlatformPorts platformPorts() { return PlatformPortsOf(&audio, &url, &capture, &share, &clipboard); }
   // Window options wired to this platform's capture and note.
   WindowOptions Options();
 
@@ -113,6 +119,7 @@ class DesktopPlatform {
   FrameCapture capture;
   Toast toast;
   DesktopShare share;
+  DesktopClipboard clipboard;
 };
 
 }  // namespace eng::sdl

@@ -2,12 +2,13 @@
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,32 +35,40 @@ void AskToKeepStorage() {
   });
 }
 
-std::optional<std::string> PackedTextResources::Load(std::string_view name) const {
-  // Names are fixed by the program, but never let one climb out of the resources folder.
-  const std::filesystem::path rel = std::filesystem::path(std::string(name) + ".txt").lexically_normal();
-  if (rel.is_absolute() || rel.empty() || *rel.begin() == "..") return std::nullopt;
-  const std::filesystem::path plain = std::filesystem::path(root_) / rel;
-  const std::string packed = plain.string() + ".gz";
+bool WebRecordFiles::Save(std::string_view fileName, std::string_view bytes) {
+  const std::string name(fileName);
+  return EM_ASM_INT(
+             {
+               try {
+                 return Module['rsdSaveFile'](UTF8ToString($0), HEAPU8.slice($1, $1 + $2)) ? 1 : 0;
+               } catch (e) {
+                 console.error('riichi-score-drill: the export file could not be offered: ' + e);
+                 return 0;
+               }
+             },
+             name.c_str(), bytes.data(), bytes.size()) != 0;
+}
+
+void WebRecordFiles::Pick() {
+  arrived_.reset();
+  EM_ASM({ if (Module['rsdPickFile']) Module['rsdPickFile'](UTF8ToString($0)); }, kPickedPath);
+}
+
+std::optional<RecordFiles::Picked> WebRecordFiles::TakePicked() {
+  if (!arrived_) return std::nullopt;
+  Picked picked;
+  picked.unreadable = !*arrived_;
+  arrived_.reset();
+  if (!picked.unreadable) {
+    std::ifstream in(kPickedPath, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    picked.unreadable = !in;
+    picked.bytes = bytes.str();
+  }
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(packed, ec)) {
-    return eng::headless::FolderTextResources(root_).Load(name);
-  }
-  gzFile in = gzopen(packed.c_str(), "rb");
-  if (in == nullptr) return std::nullopt;
-  std::string text;
-  char buffer[1 << 16];
-  int n = 0;
-  while ((n = gzread(in, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
-  int code = Z_OK;
-  const char* why = gzerror(in, &code);
-  // gzread takes a plain file as it is; a resource named .gz must really be compressed.
-  const bool direct = gzdirect(in) != 0;
-  const int closed = gzclose(in);
-  if (n < 0 || code != Z_OK || direct || closed != Z_OK) {
-    eng::log::Write("PackedTextResources - " + packed + " is damaged (" + (direct ? "not compressed" : why) + ")");
-    return std::nullopt;
-  }
-  return text;
+  std::filesystem::remove(kPickedPath, ec);
+  return picked;
 }
 
 void ShowNewVersionReady(eng::sdl::Toast& toast, const std::string& text) {
@@ -95,6 +104,27 @@ void WebShare::Share(std::string_view text, std::string_view url, std::string_vi
   std::string note(tx::Get(tx::share_copied));
   if (!image.empty()) note += "\n" + tx::Format<tx::share_image_downloaded>(std::filesystem::path(image).filename().string());
   toast_.Show(note, 5.0);
+}
+
+void ShowInAddress(const std::string& hash) {
+  EM_ASM({
+    if (Module['rsdShowQuizInAddress']) Module['rsdShowQuizInAddress'](UTF8ToString($0));
+  }, hash.c_str());
+}
+
+void WebClipboard::CopyText(std::string_view text, std::function<void(bool)> done) {
+  const int id = ++next_;
+  waiting_[id] = std::move(done);
+  const std::string t(text);
+  EM_ASM({ Module['rsdCopy'](UTF8ToString($0), $1); }, t.c_str(), id);
+}
+
+void WebClipboard::Answered(int id, bool copied) {
+  const auto it = waiting_.find(id);
+  if (it == waiting_.end()) return;
+  std::function<void(bool)> done = std::move(it->second);
+  waiting_.erase(it);
+  if (done) done(copied);
 }
 
 namespace {

@@ -2,12 +2,15 @@
 // The browser's side of the game: the frame callback instead of a frame loop, the store kept in
 // the browser (IndexedDB), and the address and share ports through the page.
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/Scene.h"
 #include "engine/ports/KeyValueStore.h"
+#include "engine/ports/RecordFiles.h"
 #include "engine/ports/Ports.h"
 #include "engine/ports/TextResources.h"
 #include "engine/ports/ScreenCapture.h"
@@ -40,6 +43,21 @@ class WebStorageKeeping : public StorageKeeping {
 
 // Asks the browser for persistent storage, once a visit (pre.js keeps the once).
 void AskToKeepStorage();
+
+// The export file as a download, and the browser's file picker for an import: pre.js copies the
+// picked file into the module's files and says so through rsd_file_picked.
+class WebRecordFiles : public RecordFiles {
+ public:
+  static constexpr const char* kPickedPath = "/tmp/rsd-picked-record-file";
+  bool Save(std::string_view fileName, std::string_view bytes) override;
+  void Pick() override;
+  std::optional<Picked> TakePicked() override;
+  // The page's answer: the file is at kPickedPath, or the browser could not read it.
+  void Arrived(bool readable) { arrived_ = readable; }
+
+ private:
+  std::optional<bool> arrived_;
+};
 
 // A store that, after each flush, writes the files the flush made durable back to the browser, so
 // a tab closed after a flush loses nothing.
@@ -79,18 +97,6 @@ class PersistingStore : public KeyValueStore {
   StoreProblem browserProblem_ = StoreProblem::None;
 };
 
-// Text resources as the site ships them: "<name>.txt.gz" (the bank is a fifth of its size so),
-// else the plain "<name>.txt". A damaged or cut-off compressed file reads as missing, with a log
-// line, never as the part of it that could be read.
-class PackedTextResources : public TextResources {
- public:
-  explicit PackedTextResources(std::string root) : root_(std::move(root)) {}
-  std::optional<std::string> Load(std::string_view name) const override;
-
- private:
-  std::string root_;
-};
-
 // Opens web and mail addresses in a new tab (store addresses as their web page).
 class WebUrlOpener : public UrlOpener {
  public:
@@ -108,6 +114,19 @@ class WebShare : public ShareSheet {
   eng::sdl::Toast& toast_;
 };
 
+// The browser's clipboard (the Clipboard API, else the page's older copy command); the browser's
+// answer comes in a later frame through Answered.
+class WebClipboard : public Clipboard {
+ public:
+  void CopyText(std::string_view text, std::function<void(bool)> done) override;
+  // The page's answer to copy number `id` (pre.js calls it through rsd_copied).
+  void Answered(int id, bool copied);
+
+ private:
+  int next_ = 0;
+  std::map<int, std::function<void(bool)>> waiting_;
+};
+
 // Everything the page needs from this layer: the window's sound, screenshots and note, with the
 // browser's own tabs and share sheet.
 class WebPlatform {
@@ -118,6 +137,7 @@ class WebPlatform {
     PlatformPorts p = window.platformPorts();
     p.url = &url;
     p.share = &share;
+    p.clipboard = &clipboard;
     return p;
   }
   // Window options wired to this platform's capture and note.
@@ -126,7 +146,11 @@ class WebPlatform {
   eng::sdl::DesktopPlatform window;
   WebUrlOpener url;
   WebShare share;
+  WebClipboard clipboard;
 };
+// Puts `hash` ("#quiz=12", or "" for none) in the address bar without a navigation (no hashchange).
+void ShowInAddress(const std::string& hash);
+
 // Says on the canvas (and to a screen reader) that the offline copy holds a new version.
 void ShowNewVersionReady(eng::sdl::Toast& toast, const std::string& text);
 

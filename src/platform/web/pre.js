@@ -95,3 +95,76 @@ Module['rsdShare'] = function (text, url, imagePath) {
       .then(function (granted) { tell(granted ? 1 : 2); }, function () { tell(2); });
   };
 })();
+
+// The export file goes to the player as a download; an import's file comes from the browser's
+// picker and is copied into the module's files at `path` for the game to check (rsd_file_picked:
+// 1 there, 0 unreadable). A file far larger than any history is refused unread.
+Module['rsdSaveFile'] = function (name, bytes) {
+  var link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([bytes], { type: 'text/plain;charset=utf-8' }));
+  link.download = name;
+  link.style.display = 'none';
+  document.body.appendChild(link);
+  link.click();
+  setTimeout(function () { URL.revokeObjectURL(link.href); link.remove(); }, 1000);
+  return true;
+};
+Module['rsdPickFile'] = function (path) {
+  var largest = 64 * 1024 * 1024;
+  function tell(ok) { if (Module['_rsd_file_picked']) Module['_rsd_file_picked'](ok ? 1 : 0); }
+  var input = document.createElement('input');
+  input.type = 'file';
+  input.accept = '.txt,text/plain';
+  input.style.display = 'none';
+  document.body.appendChild(input);
+  input.addEventListener('cancel', function () { input.remove(); });
+  input.addEventListener('change', function () {
+    var file = input.files && input.files[0];
+    input.remove();
+    if (!file) return;
+    if (file.size > largest) { tell(false); return; }
+    file.arrayBuffer().then(function (buffer) {
+      try { FS.writeFile(path, new Uint8Array(buffer)); tell(true); } catch (e) { tell(false); }
+    }, function () { tell(false); });
+  });
+  input.click();
+};
+
+// Copies `text` and tells the game (copy number `id`) whether it could: the Clipboard API where the
+// page may use it, else the older copy command on a hidden text field (older browsers, a page
+// not served securely).
+Module['rsdCopy'] = function (text, id) {
+  function answer(ok) { if (Module['_rsd_copied']) Module['_rsd_copied'](id, ok ? 1 : 0); }
+  function byCommand() {
+    var field = document.createElement('textarea');
+    field.value = text;
+    field.setAttribute('readonly', '');
+    field.style.position = 'fixed';
+    field.style.opacity = '0';
+    document.body.appendChild(field);
+    field.select();
+    var ok = false;
+    try { ok = document.execCommand('copy'); } catch (e) { ok = false; }
+    field.remove();
+    if (Module.canvas) Module.canvas.focus();
+    return ok;
+  }
+  if (navigator.clipboard && navigator.clipboard.writeText) {
+    navigator.clipboard.writeText(text).then(function () { answer(true); }, function () { answer(byCommand()); });
+  } else {
+    setTimeout(function () { answer(byCommand()); }, 0);
+  }
+};
+
+// A link to a hand: the page's address with "#quiz=N". The address the game builds its links
+// on is the page's own, without its hash; the address bar follows the quiz the browser shows, so
+// the page's address is the hand's link at every moment.
+Module['rsdPageBase'] = function () { return location.href.split('#')[0]; };
+Module['rsdShowQuizInAddress'] = function (hash) {
+  if (location.hash === hash || (!hash && !location.hash)) return;
+  try { history.replaceState(history.state, '', hash || location.pathname + location.search); } catch (e) {}
+};
+// A second link pasted into the same tab changes only the hash: the game opens that quiz.
+window.addEventListener('hashchange', function () {
+  if (location.hash && Module['_rsd_open_quiz_link']) Module.ccall('rsd_open_quiz_link', null, ['string'], [location.hash]);
+});

@@ -189,6 +189,8 @@ void BuildQuizView(eng::Scene& scene, Built& b) {
 
   ui::MakeText(root, "QuizViewCaption", tx::quizview_caption, {ui::kWidth - 200, 1240}, {360, 44}, ty::kCaption,
                pal::kTextMuted, eng::TextAlign::MiddleRight);
+  // The hand's link, copied; the message line under the number field shows it.
+  MenuButton<QuizViewEvent>(root, facade, B::COPY_LINK, tx::quizview_copy_link, {130, 1228}, {220, 88}, ty::kCaption);
 
   constexpr float kEntryY = 372;  // under the quiz display, whose foot is at 424
   ui::MakeText(root, "QuizViewNumberCaption", tx::quizview_number_caption, {88, kEntryY}, {140, 44}, ty::kBody, pal::kText,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "flow/RecordScreens.h"
+#include "records/ExchangePanel.h"
 #include "records/GameSettingManager.h"
 #include "records/PlayerRecordSetter.h"
 #include "records/GameSettingManager.h"
@@ -85,6 +86,39 @@ GameObject& BuildWeakPointsPanel(GameObject& content, RecordCanvasFacade& facade
                                 {280, ui::kButtonHeight});
   chart.followingPageButton = &MenuButton<RecordCanvasEvent>(panel, facade, B::WEAK_POINTS_FOLLOWING, tx::weakpoints_following,
                                                              {ui::kWidth - 110, 200}, {180, ui::kButtonHeight});
+  return panel;
+}
+
+// Export and import, laid over the whole record screen like the chart: what the file is for, the
+// two buttons (or, for a picked file, what it replaces and the yes and no), the outcome, the way back.
+GameObject& BuildExchangePanel(GameObject& content, RecordCanvasFacade& facade) {
+  using B = GameEnum::RecordCanvasButton;
+  GameObject& panel = ui::MakeGroup(content, "exchangePanel");
+  ui::MakeRect(panel, "ExchangeBackdrop", {ui::kWidth / 2, ui::kHeight / 2}, {ui::kWidth, ui::kHeight},
+               pal::kBackground, 0, true);
+  ExchangePanel& exchange = panel.AddComponent<ExchangePanel>();
+  facade.exchangePanel = &exchange;
+  Heading(panel, tx::exchange_heading, 1150);
+  ui::MakeText(panel, "ExchangeAbout", tx::exchange_about, {ui::kWidth / 2, 1000}, {620, 150}, ty::kBody, pal::kTextMuted);
+
+  // Wide, tall buttons: on a phone each is a thumb's width high and most of the screen wide.
+  exchange.actions = &ui::MakeGroup(panel, "exchangeActions");
+  MenuButton<RecordCanvasEvent>(*exchange.actions, facade, B::EXCHANGE_EXPORT, tx::exchange_export, {ui::kWidth / 2, 820},
+                                {640, 112});
+  MenuButton<RecordCanvasEvent>(*exchange.actions, facade, B::EXCHANGE_IMPORT, tx::exchange_import, {ui::kWidth / 2, 670},
+                                {640, 112});
+  exchange.confirm = &ui::MakeGroup(panel, "exchangeConfirm");
+  ui::MakeRect(*exchange.confirm, "ExchangeConfirmCard", {ui::kWidth / 2, 760}, {640, 230}, pal::kSurfaceRaised, 18);
+  exchange.confirmText = &ui::MakeText(*exchange.confirm, "exchangeConfirmText", "", {ui::kWidth / 2, 760}, {600, 210},
+                                       ty::kBody, pal::kText);
+  MenuButton<RecordCanvasEvent>(*exchange.confirm, facade, B::EXCHANGE_IMPORT_OK, tx::exchange_confirm_ok, {195, 560},
+                                {310, 104});
+  MenuButton<RecordCanvasEvent>(*exchange.confirm, facade, B::EXCHANGE_IMPORT_CANCEL, tx::exchange_confirm_cancel,
+                                {525, 560}, {310, 104});
+  exchange.messageText = &ui::MakeText(panel, "exchangeMessageText", "", {ui::kWidth / 2, 430}, {640, 150}, ty::kBody,
+                                       pal::kAccent);
+  MenuButton<RecordCanvasEvent>(panel, facade, B::CLOSE_EXCHANGE, tx::exchange_back, {ui::kWidth / 2, 200},
+                                {400, ui::kButtonHeight});
   return panel;
 }
 
@@ -168,8 +202,17 @@ void BuildRecord(eng::Scene& scene, Built& b) {
   MenuButton<RecordCanvasEvent>(row1, facade, B::BACK_TO_TITLE, tx::menu_back_to_title, {195, 200},
                                 {310, ui::kButtonHeight});
   MenuButton<RecordCanvasEvent>(row1, facade, B::DELETE_RECORD, tx::record_delete, {525, 200}, {310, ui::kButtonHeight});
-  MenuButton<RecordCanvasEvent>(row1, facade, B::SHOW_WEAK_POINTS, tx::record_show_weak_points, {ui::kWidth / 2, 314},
-                                {640, 88});
+  // Where the player picks files by hand (the page), export and import share the chart's row, both
+  // captions a size down so that "書き出し・読み込み" keeps to one line at every pixel scale.
+  const bool exchange = scene.ports().files != nullptr;
+  if (exchange) {
+    MenuButton<RecordCanvasEvent>(row1, facade, B::SHOW_WEAK_POINTS, tx::record_show_weak_points, {195, 314}, {310, 88},
+                                  ty::kBody);
+    MenuButton<RecordCanvasEvent>(row1, facade, B::SHOW_EXCHANGE, tx::exchange_open, {525, 314}, {310, 88}, ty::kBody);
+  } else {
+    MenuButton<RecordCanvasEvent>(row1, facade, B::SHOW_WEAK_POINTS, tx::record_show_weak_points, {ui::kWidth / 2, 314},
+                                  {640, 88});
+  }
   GameObject& row2 = ui::MakeGroup(content, "buttonsRow2");
   MenuButton<RecordCanvasEvent>(row2, facade, B::DELETE_CONFIRM_OK, tx::record_delete_confirm_ok, {195, 200},
                                 {310, ui::kButtonHeight});
@@ -183,7 +226,9 @@ void BuildRecord(eng::Scene& scene, Built& b) {
   switcher.confirmText = &confirm.gameObject();
   facade.recordCanvasButtonsSwitcher = &switcher;
   GameObject& weak = BuildWeakPointsPanel(content, facade);
-  AddInitializer<RecordCanvasInitializer>(root, {&row2, &confirm.gameObject(), &weak});
+  std::vector<GameObject*> hidden{&row2, &confirm.gameObject(), &weak};
+  if (exchange) hidden.push_back(&BuildExchangePanel(content, facade));
+  AddInitializer<RecordCanvasInitializer>(root, hidden);
 }
 
 // ---- settings ----

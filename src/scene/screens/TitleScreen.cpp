@@ -87,6 +87,12 @@ void BuildTitle(eng::Scene& scene, Built& b) {
       &ui::MakeText(note, "updateNoteText", "", {0, 0}, {580, 36}, ty::kCaption, pal::kTextMuted);
   note.SetActive(false);
 
+  // Said where a link to a hand opened the title instead: between the buttons and the privacy note.
+  eng::Text& linkMessage = ui::MakeText(root, "quizLinkMessageText", "", {ui::kWidth / 2, 306}, {680, 44}, ty::kCaption,
+                                        pal::kAccent, eng::TextAlign::MiddleCenter, true);
+  linkMessage.gameObject().SetActive(false);
+  facade.quizLinkMessageText = &linkMessage;
+
   BuildPrivacyPolicyPanel(root, facade);
 }
 
