@@ -10,7 +10,7 @@
 
 namespace rsd {
 namespace {
-constexpr const char* kClass = "NoAdModeManager";
+constexpr const char* kNoAdClass = "NoAdModeManager";
 }
 
 // No duplicate check here: this service is registered by the first lookup, which may come from
@@ -26,7 +26,7 @@ void NoAdModeManager::EnsureLoaded() {
 }
 
 void NoAdModeManager::LoadData() {
-  eng::log::Trace(kClass, "LoadData");
+  eng::log::Trace(kNoAdClass, "LoadData");
   auto& store = *ports().store;
   const auto& clock = *ports().clock;
   const auto* config = GameConfig::Instance();
@@ -44,7 +44,7 @@ void NoAdModeManager::LoadData() {
   TillDateTime = PrefsStore::LoadDateOr(store, clock, tillKey, eng::DateTime::MinValue(), [this](const std::string& why) {
     // An end that cannot be read cannot be honoured: the period is off, and the next save
     // overwrites the bad value.
-    eng::log::Write(std::string(kClass) + " - " + why + "; ad-free period treated as off");
+    eng::log::Write(std::string(kNoAdClass) + " - " + why + "; ad-free period treated as off");
     IsNoAdMode = false;
   });
   MyDebugger::Log("TillDateTime", TillDateTime.ToIso());
@@ -66,7 +66,7 @@ void NoAdModeManager::ResetData() {
 }
 
 void NoAdModeManager::SetIsNoAdMode(bool isNoAdMode, eng::DateTime tillDateTime) {
-  eng::log::Trace(kClass, "SetIsNoAdMode");
+  eng::log::Trace(kNoAdClass, "SetIsNoAdMode");
   eng::log::Write("tillDateTime = " + tillDateTime.ToIso());
   IsNoAdMode = isNoAdMode;
   TillDateTime = tillDateTime;

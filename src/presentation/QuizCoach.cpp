@@ -9,7 +9,7 @@
 
 namespace rsd {
 namespace {
-void Activate(eng::GameObject* o, bool on) {
+void ActivateCoachPart(eng::GameObject* o, bool on) {
   if (o != nullptr) o->SetActive(on);
 }
 }  // namespace
@@ -77,7 +77,7 @@ std::string QuizVerdictText(const std::array<bool, 3>& asked, const std::array<F
 }
 
 void QuizCoach::HideTriedMarks() {
-  for (eng::GameObject* m : triedMarks) Activate(m, false);
+  for (eng::GameObject* m : triedMarks) ActivateCoachPart(m, false);
 }
 
 void QuizCoach::ShowMistakeLine(const WrongPressNote& note) {
@@ -101,14 +101,14 @@ void QuizCoach::ShowMistakeLine(const WrongPressNote& note) {
 
 void QuizCoach::BeginQuiz() {
   notes_.clear();
-  if (mistakeText != nullptr) Activate(&mistakeText->gameObject(), false);
-  if (mistakeListText != nullptr) Activate(&mistakeListText->gameObject(), false);
+  if (mistakeText != nullptr) ActivateCoachPart(&mistakeText->gameObject(), false);
+  if (mistakeListText != nullptr) ActivateCoachPart(&mistakeListText->gameObject(), false);
   asked_ = {};
   first_ = {FirstPress::None, FirstPress::None, FirstPress::None};
   open_ = false;
   HideTriedMarks();
-  if (promptText != nullptr) Activate(&promptText->gameObject(), false);
-  if (verdictText != nullptr) Activate(&verdictText->gameObject(), false);
+  if (promptText != nullptr) ActivateCoachPart(&promptText->gameObject(), false);
+  if (verdictText != nullptr) ActivateCoachPart(&verdictText->gameObject(), false);
 }
 
 void QuizCoach::OpenQuestion(Question question, const QuizPromptInputs& in) {
@@ -119,10 +119,10 @@ void QuizCoach::OpenQuestion(Question question, const QuizPromptInputs& in) {
   current_ = question;
   open_ = true;
   HideTriedMarks();
-  for (eng::GameObject* b : answerButtons) Activate(b, true);
-  if (verdictText != nullptr) Activate(&verdictText->gameObject(), false);
-  if (mistakeText != nullptr) Activate(&mistakeText->gameObject(), false);
-  if (mistakeListText != nullptr) Activate(&mistakeListText->gameObject(), false);
+  for (eng::GameObject* b : answerButtons) ActivateCoachPart(b, true);
+  if (verdictText != nullptr) ActivateCoachPart(&verdictText->gameObject(), false);
+  if (mistakeText != nullptr) ActivateCoachPart(&mistakeText->gameObject(), false);
+  if (mistakeListText != nullptr) ActivateCoachPart(&mistakeListText->gameObject(), false);
   if (promptText == nullptr) return;
   eng::GameObject& o = promptText->gameObject();
   const eng::Rect& r = promptAreas[IndexOf(question)];
@@ -147,12 +147,12 @@ void QuizCoach::Press(int buttonNumber, GameEnum::QuizResult result) {
     // The answer panel comes in where the prompt stood.
     open_ = false;
     HideTriedMarks();
-    if (promptText != nullptr) Activate(&promptText->gameObject(), false);
-    if (mistakeText != nullptr) Activate(&mistakeText->gameObject(), false);
+    if (promptText != nullptr) ActivateCoachPart(&promptText->gameObject(), false);
+    if (mistakeText != nullptr) ActivateCoachPart(&mistakeText->gameObject(), false);
     return;
   }
   if (buttonNumber >= 0 && buttonNumber < static_cast<int>(triedMarks.size())) {
-    Activate(triedMarks[static_cast<std::size_t>(buttonNumber)], true);
+    ActivateCoachPart(triedMarks[static_cast<std::size_t>(buttonNumber)], true);
   }
   if (!explainWrongPress) return;
   const std::optional<WrongPressNote> note = explainWrongPress(current_, buttonNumber);
@@ -166,20 +166,20 @@ void QuizCoach::Press(int buttonNumber, GameEnum::QuizResult result) {
 void QuizCoach::EndQuiz() {
   open_ = false;
   HideTriedMarks();
-  for (eng::GameObject* b : answerButtons) Activate(b, false);
-  if (promptText != nullptr) Activate(&promptText->gameObject(), false);
-  if (mistakeText != nullptr) Activate(&mistakeText->gameObject(), false);
+  for (eng::GameObject* b : answerButtons) ActivateCoachPart(b, false);
+  if (promptText != nullptr) ActivateCoachPart(&promptText->gameObject(), false);
+  if (mistakeText != nullptr) ActivateCoachPart(&mistakeText->gameObject(), false);
   if (mistakeListText != nullptr) {
     std::string list;
     for (std::size_t i = 0; i < notes_.size() && i < kListedNotes; ++i) list += (i ? "\n" : "") + AnswerListItem(notes_[i]);
     mistakeListText->text = list;
-    Activate(&mistakeListText->gameObject(), !list.empty());
+    ActivateCoachPart(&mistakeListText->gameObject(), !list.empty());
   }
   if (verdictText == nullptr) return;
   verdictText->text = QuizVerdictText(asked_, first_);
   const bool right = QuizAllRight(asked_, first_);
   verdictText->color = right ? ui::palette::kAccent : ui::palette::kWrongText;
-  Activate(&verdictText->gameObject(), !verdictText->text.empty());
+  ActivateCoachPart(&verdictText->gameObject(), !verdictText->text.empty());
 }
 
 }  // namespace rsd

@@ -11,7 +11,7 @@
 namespace rsd::testing {
 namespace {
 
-struct Outcome {
+struct RunOutcome {
   int status = -1;
   std::string out, err;
 };
@@ -20,7 +20,7 @@ class HeadlessRun : public ::testing::Test {
  protected:
   void SetUp() override { WriteFixtureBank(dir.path() / "res"); }
 
-  Outcome Run(const std::string& script, const app::HeadlessHooks& hooks = {}) {
+  RunOutcome Run(const std::string& script, const app::HeadlessHooks& hooks = {}) {
     app::Options o;
     o.headless = true;
     o.dataDir = (dir.path() / "data").string();
@@ -28,7 +28,7 @@ class HeadlessRun : public ::testing::Test {
     o.seed = 3;
     std::istringstream in(script);
     std::ostringstream out, err;
-    Outcome r;
+    RunOutcome r;
     r.status = app::RunHeadless(o, in, out, err, hooks);
     r.out = out.str();
     r.err = err.str();
@@ -55,7 +55,7 @@ class FakeRenderer : public app::HeadlessRenderer {
 };
 
 TEST_F(HeadlessRun, ScreenshotWithoutARendererFailsItsLineAndSaysWhy) {
-  const Outcome r = Run(support::Script().Wait(1.1).Screenshot("title.png").Dump());
+  const RunOutcome r = Run(support::Script().Wait(1.1).Screenshot("title.png").Dump());
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,
             "riichi-score-drill: script line 2: cannot take a screenshot: this build has no renderer for "
@@ -77,7 +77,7 @@ TEST_F(HeadlessRun, TheRendererIsMadeOnceBeforeStartUpAndTakesEveryScreenshot) {
     resourcesSeen = resources;
     return std::make_unique<FakeRenderer>(shots);
   };
-  const Outcome r = Run(support::Script()
+  const RunOutcome r = Run(support::Script()
                             .Wait(1.1)
                             .Screenshot("a.png")
                             .Press("TitleCanvasButton.CREDIT")
@@ -100,9 +100,9 @@ TEST_F(HeadlessRun, ARendererThatCannotStartFailsOnlyTheScriptsThatAskForPicture
     whyNot = "no Japanese font is installed";
     return nullptr;
   };
-  const Outcome plain = Run(support::Script().Wait(1.1).Dump(), hooks);
+  const RunOutcome plain = Run(support::Script().Wait(1.1).Dump(), hooks);
   EXPECT_EQ(plain.status, 0) << plain.err;
-  const Outcome pictures = Run(support::Script().Wait(1.1).Screenshot("a.png"), hooks);
+  const RunOutcome pictures = Run(support::Script().Wait(1.1).Screenshot("a.png"), hooks);
   EXPECT_EQ(pictures.status, 1);
   EXPECT_EQ(pictures.err,
             "riichi-score-drill: script line 2: cannot take a screenshot: no Japanese font is installed\n");
@@ -115,7 +115,7 @@ TEST_F(HeadlessRun, ABankThatStopsLoadingIsReportedWithTheLineItStoppedAt) {
   answers = answers.substr(0, third) + "{\n" + answers.substr(answers.find('\n', third) + 1);
   WriteFile(dir.path() / "res" / "QuestionData" / "answer_app.txt", answers);
   WriteFile(dir.path() / "res" / "QuestionData" / "agari_app.txt", FirstLines("agari_app.txt", 5));
-  const Outcome r = Run(support::Script().Wait(1.1).Dump());
+  const RunOutcome r = Run(support::Script().Wait(1.1).Dump());
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("stopped loading"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("(2 quizzes read)"), std::string::npos) << r.err;

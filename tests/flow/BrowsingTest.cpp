@@ -28,7 +28,7 @@ namespace {
 using SVB = GameEnum::ScoreViewCanvasButton;
 using YB = GameEnum::YakuViewCanvasButton;
 using VB = GameEnum::QuizViewButton;
-using Fu = GameEnum::ScoreViewFu;
+using ViewFu = GameEnum::ScoreViewFu;
 using Page = GameEnum::CurrentYakuView;
 
 class Browsing : public Game {
@@ -48,7 +48,7 @@ class Browsing : public Game {
     ASSERT_EQ(CurrentScene(), Scene::TITLE);
   }
   GameDirectorFacade& director() { return *game.director; }
-  Fu scorePage() { return CurrentScoreViewManager::Instance()->currentScoreViewFu; }
+  ViewFu scorePage() { return CurrentScoreViewManager::Instance()->currentScoreViewFu; }
   Page yakuPage() { return CurrentYakuViewManager::Instance()->CurrentYakuView; }
   ScoreViewSetter& scoreTable() { return *Find("ScoreViewCanvas")->GetComponent<ScoreViewSetter>(); }
   YakuViewSetter& yakuList() { return *Find("YakuViewCanvas")->GetComponent<YakuViewSetter>(); }
@@ -77,7 +77,7 @@ TEST(ScoreViewBrowser, PagesFromTheStartPageToBothEndsWhereThePressIsDroppedSile
   EXPECT_EQ(g.scoreTable().scoreTextComponents_parent[3]->text, "11,600");
 
   for (int i = 0; i < 8; ++i) ASSERT_TRUE(g.Press(SVB::FOLLOWING_FU)) << i << " " << g.lastError;
-  EXPECT_EQ(g.scorePage(), Fu::_110);
+  EXPECT_EQ(g.scorePage(), ViewFu::_110);
   EXPECT_EQ(g.scoreTable().titleTextComponent->text, "110符 点数表");
   EXPECT_EQ(g.scoreTable().followingButtonText->text, "");
   EXPECT_EQ(g.scoreTable().previousButtonText->text, "<< 100符");
@@ -87,11 +87,11 @@ TEST(ScoreViewBrowser, PagesFromTheStartPageToBothEndsWhereThePressIsDroppedSile
   const int sounds = g.Sounds();
   g.director().OnClick(SVB::FOLLOWING_FU);
   g.Step();
-  EXPECT_EQ(g.scorePage(), Fu::_110);
+  EXPECT_EQ(g.scorePage(), ViewFu::_110);
   EXPECT_EQ(g.Sounds(), sounds);
 
   for (int i = 0; i < 10; ++i) ASSERT_TRUE(g.Press(SVB::PREVIOUS_FU)) << i << " " << g.lastError;
-  EXPECT_EQ(g.scorePage(), Fu::_20);
+  EXPECT_EQ(g.scorePage(), ViewFu::_20);
   EXPECT_EQ(g.scoreTable().titleTextComponent->text, "20符 点数表");
   EXPECT_EQ(g.scoreTable().previousButtonText->text, "");
   EXPECT_EQ(g.scoreTable().scoreTextComponents_child[0]->text, "----");
@@ -100,7 +100,7 @@ TEST(ScoreViewBrowser, PagesFromTheStartPageToBothEndsWhereThePressIsDroppedSile
   EXPECT_TRUE(g.IsVisible("ScoreViewCanvasButton.FOLLOWING_FU"));
   g.director().OnClick(SVB::PREVIOUS_FU);
   g.Step();
-  EXPECT_EQ(g.scorePage(), Fu::_20);
+  EXPECT_EQ(g.scorePage(), ViewFu::_20);
   EXPECT_EQ(g.Effects("se_setting_previous"), 10);
   EXPECT_FALSE(g.InputLocked());
 }
@@ -113,7 +113,7 @@ TEST(ScoreViewBrowser, KeepsItsPageBetweenVisitsAndShowsBothButtonsInTheMiddle) 
   g.Leave("ScoreViewCanvasButton.BACK_TO_TITLE");
   EXPECT_FALSE(g.IsVisible("ScoreViewCanvas"));
   g.Enter(TB::SCORE_VIEW);
-  EXPECT_EQ(g.scorePage(), Fu::_50);
+  EXPECT_EQ(g.scorePage(), ViewFu::_50);
   EXPECT_EQ(g.scoreTable().titleTextComponent->text, "50符 点数表");
   EXPECT_TRUE(g.IsVisible("ScoreViewCanvasButton.PREVIOUS_FU"));
   EXPECT_TRUE(g.IsVisible("ScoreViewCanvasButton.FOLLOWING_FU"));

@@ -14,7 +14,7 @@
 namespace rsd::testing {
 namespace {
 
-using RB = GameEnum::ReviewRequestCanvasButton;
+using RQB = GameEnum::ReviewRequestCanvasButton;
 using CB = GameEnum::CreditCanvasButton;
 
 TEST(Title, SilentButtonsShareOrShowThePrivacyNoteAndStayOnTheTitle) {
@@ -117,7 +117,7 @@ TEST(ReviewRequest, ReviewStoresTheFlagBeforeOpeningTheStoreAndStays) {
   g.Advance(2 * kPastFade);
   ASSERT_EQ(g.CurrentScene(), Scene::REVIEW_REQUEST);
   const int effects = static_cast<int>(g.audio.Effects().size());
-  ASSERT_TRUE(g.Press(RB::REVIEW));
+  ASSERT_TRUE(g.Press(RQB::REVIEW));
   EXPECT_TRUE(UserReviewedManager::Instance()->IsUserReviewed);
   ASSERT_TRUE(store->durable().contains(GameConfig::Instance()->IsUserReviewedPrefsKey));
   EXPECT_EQ(std::get<std::int32_t>(store->durable().at(GameConfig::Instance()->IsUserReviewedPrefsKey)), 1);
@@ -127,14 +127,14 @@ TEST(ReviewRequest, ReviewStoresTheFlagBeforeOpeningTheStoreAndStays) {
   EXPECT_TRUE(g.url.opened[0].starts_with("https://")) << g.url.opened[0];
   EXPECT_TRUE(g.Logged("レビュー画面へ遷移なりなんなり"));
 
-  ASSERT_TRUE(g.Press(RB::BUG_REPORT));
+  ASSERT_TRUE(g.Press(RQB::BUG_REPORT));
   ASSERT_EQ(g.url.opened.size(), 2u);
   EXPECT_EQ(g.url.opened[1], GameConfig::Instance()->BugReportUrl);
   EXPECT_TRUE(g.Logged("バグ報告"));
   EXPECT_EQ(static_cast<int>(g.audio.Effects().size()), effects);
   EXPECT_EQ(g.CurrentScene(), Scene::REVIEW_REQUEST);
 
-  ASSERT_TRUE(g.Press(RB::BACK_TO_TITLE));
+  ASSERT_TRUE(g.Press(RQB::BACK_TO_TITLE));
   g.Advance(2 * kPastFade);
   EXPECT_EQ(g.CurrentScene(), Scene::TITLE);
 }

@@ -9,7 +9,7 @@
 namespace rsd::testing {
 namespace {
 
-std::string Label(Game& g, const std::string& name) {
+std::string NoticeLabel(Game& g, const std::string& name) {
   const std::string dump = g.Dump();
   const auto at = dump.find("\n" + name + "\t");
   if (at == std::string::npos) return "<absent>";
@@ -28,25 +28,25 @@ std::int32_t DurableTotal(Game& g) {
 TEST(StoreNotice, AFailedSaveIsToldAtOnceAndTheRetryKeepsItAndSaysSo) {
   Game g;
   g.ToPractice();
-  EXPECT_EQ(Label(g, "StoreNoticeText"), "<absent>");
+  EXPECT_EQ(NoticeLabel(g, "StoreNoticeText"), "<absent>");
   Memory(g).SetFlushFailure(eng::StoreProblem::DiskFull);
   g.FinishRight();
   g.Advance(0.05);
   ASSERT_EQ(g.total().TotalQuestionSum, 1) << "play goes on";
-  EXPECT_EQ(Label(g, "StoreNoticeText"), "記録を保存できませんでした（ディスクの空きがありません）");
+  EXPECT_EQ(NoticeLabel(g, "StoreNoticeText"), "記録を保存できませんでした（ディスクの空きがありません）");
   EXPECT_EQ(DurableTotal(g), 0);
 
   // The fault lasts: the retries keep failing without a word more, and the news fades.
   g.Advance(StoreNoticeDisplayer::kNewsSeconds + 0.1);
-  EXPECT_EQ(Label(g, "StoreNoticeText"), "<absent>");
+  EXPECT_EQ(NoticeLabel(g, "StoreNoticeText"), "<absent>");
   EXPECT_TRUE(g.store().Health().failing);
 
   Memory(g).SetFlushFailure(eng::StoreProblem::None);
   g.Advance(StoreNoticeDisplayer::kRetrySeconds + 0.1);
   EXPECT_EQ(DurableTotal(g), 1) << "the retry wrote what the failed save held";
-  EXPECT_EQ(Label(g, "StoreNoticeText"), "記録を保存しました");
+  EXPECT_EQ(NoticeLabel(g, "StoreNoticeText"), "記録を保存しました");
   g.Advance(StoreNoticeDisplayer::kNewsSeconds + 0.1);
-  EXPECT_EQ(Label(g, "StoreNoticeText"), "<absent>");
+  EXPECT_EQ(NoticeLabel(g, "StoreNoticeText"), "<absent>");
 }
 
 TEST(StoreNotice, AStoreThatCouldNotBeOpenedIsToldOnTheTitleOnly) {
@@ -57,12 +57,12 @@ TEST(StoreNotice, AStoreThatCouldNotBeOpenedIsToldOnTheTitleOnly) {
   options.store = store;
   Game g(options);
   g.ToTitle();
-  EXPECT_EQ(Label(g, "StoreNoticeText"), "記録を読み込めませんでした（ほかのアプリが使用中です）");
-  EXPECT_EQ(Label(g, "StoreNoticeDetail"), "この回の成績と設定は保存されません");
+  EXPECT_EQ(NoticeLabel(g, "StoreNoticeText"), "記録を読み込めませんでした（ほかのアプリが使用中です）");
+  EXPECT_EQ(NoticeLabel(g, "StoreNoticeDetail"), "この回の成績と設定は保存されません");
   ASSERT_TRUE(g.Press(TB::START_PRACTICE)) << g.lastError;
   g.Advance(2 * kPastFade);
   ASSERT_EQ(g.CurrentScene(), Scene::SELECT_PRACTICE);
-  EXPECT_EQ(Label(g, "StoreNoticeText"), "<absent>") << "the other screens' tops stay clear";
+  EXPECT_EQ(NoticeLabel(g, "StoreNoticeText"), "<absent>") << "the other screens' tops stay clear";
 }
 
 TEST(StoreNotice, RefusedHistoryRowsAreCountedOnTheTitle) {
@@ -72,7 +72,7 @@ TEST(StoreNotice, RefusedHistoryRowsAreCountedOnTheTitle) {
   options.store = store;
   Game g(options);
   g.ToTitle();
-  EXPECT_EQ(Label(g, "StoreNoticeText"), "解答履歴のうち3件が読み取れず、除外しました");
+  EXPECT_EQ(NoticeLabel(g, "StoreNoticeText"), "解答履歴のうち3件が読み取れず、除外しました");
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace rsd::quizgen {
 namespace {
 
-struct Situation {
+struct TableSituation {
   int seat = 1;  // south: a non-dealer, so east is only the round wind
   int round = 0;
   int riichi = 0;
@@ -21,7 +21,7 @@ struct Situation {
   std::vector<std::string> dora, ura;
 };
 
-Scoring scoreOf(const std::string& shoupai, const std::string& rong, const Situation& s = {}, const Rules& rules = {}) {
+Scoring scoreOf(const std::string& shoupai, const std::string& rong, const TableSituation& s = {}, const Rules& rules = {}) {
   MajiangSituation m;
   m.seatWind = s.seat;
   m.roundWind = s.round;
@@ -51,7 +51,7 @@ struct FuCase {
   const char* what;
   const char* shoupai;
   const char* rong;
-  Situation sit;
+  TableSituation sit;
   int before, after;
   Special special;
   MannerFu manner;
@@ -73,19 +73,19 @@ TEST_P(FuComponents, CountsTheStandardWay) {
   EXPECT_EQ(s.wait, c.wait) << c.what;
 }
 
-Situation riichi() {
-  Situation s;
+TableSituation riichi() {
+  TableSituation s;
   s.riichi = 1;
   return s;
 }
-Situation dealerEast(int riichiKind) {
-  Situation s;
+TableSituation dealerEast(int riichiKind) {
+  TableSituation s;
   s.seat = 0;
   s.riichi = riichiKind;
   return s;
 }
-Situation rinshan() {
-  Situation s;
+TableSituation rinshan() {
+  TableSituation s;
   s.rinshan = true;
   return s;
 }
@@ -120,7 +120,7 @@ struct YakuCase {
   const char* what;
   const char* shoupai;
   const char* rong;
-  Situation sit;
+  TableSituation sit;
   Y yaku;
   int fu;  // 0: not checked (yakuman)
 };
@@ -142,8 +142,8 @@ TEST_P(Yaku, IsRecognisedWithItsHan) {
   EXPECT_EQ(s.han, han) << c.what;
 }
 
-Situation with(std::initializer_list<std::pair<const char*, int>> flags, int seat = 1, int round = 0) {
-  Situation s;
+TableSituation with(std::initializer_list<std::pair<const char*, int>> flags, int seat = 1, int round = 0) {
+  TableSituation s;
   s.seat = seat;
   s.round = round;
   for (auto [k, v] : flags) {
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
         YakuCase{"chiihou", "m123456p234s678p9p9", "", with({{"blessing", 2}}, 2), {{38, 13}}, 0}));
 
 TEST(Dora, IndicatorsUraOnlyWithRiichiAndRedFivesFromTheTiles) {
-  Situation s;
+  TableSituation s;
   s.riichi = 1;
   s.dora = {"m1"};  // dora m2
   s.ura = {"p8"};   // ura p9: the pair
@@ -231,12 +231,12 @@ TEST(Dora, IndicatorsUraOnlyWithRiichiAndRedFivesFromTheTiles) {
   const Scoring dama = scoreOf("m123456p234s678p9p9", "", s);
   EXPECT_EQ(yakuOf(dama), (Y{{0, 1}, {52, 1}})) << "ura dora count only for riichi hands";
 
-  const Scoring red = scoreOf("m123406p234s678p9p9", "", Situation{});
+  const Scoring red = scoreOf("m123406p234s678p9p9", "", TableSituation{});
   EXPECT_EQ(yakuOf(red), (Y{{0, 1}, {54, 1}}));
 }
 
 TEST(Dora, AloneIsNoYaku) {
-  Situation s;
+  TableSituation s;
   s.dora = {"m1"};
   const Scoring r = scoreOf("m123456p234s678p9", "p9-", s);
   EXPECT_TRUE(r.complete);
@@ -246,7 +246,7 @@ TEST(Dora, AloneIsNoYaku) {
 TEST(Readings, TripletsBeatSequencesWhenTheyScoreMore) {
   // 111222333m read as three concealed triplets (sanankou, 50 fu) beats three identical runs
   // (pinfu and iipeikou, 30 fu).
-  const Scoring s = scoreOf("m111222333p45s99", "p6-", Situation{});
+  const Scoring s = scoreOf("m111222333p45s99", "p6-", TableSituation{});
   EXPECT_EQ(yakuOf(s), (Y{{29, 2}}));
   EXPECT_EQ(s.fuFloor, 50);
   EXPECT_EQ(s.score, 3200);
@@ -254,13 +254,13 @@ TEST(Readings, TripletsBeatSequencesWhenTheyScoreMore) {
 
 TEST(Readings, PinfuBeatsTheClosedWaitReadingUntilSelfDrawPinfuIsOff) {
   // m2345 + m3: the 3 completes 345 (two-sided) or 234 (closed).
-  const Scoring on = scoreOf("m23445p234567s99m3", "", Situation{});
+  const Scoring on = scoreOf("m23445p234567s99m3", "", TableSituation{});
   EXPECT_EQ(on.special, Special::TsumoPinfu);
   EXPECT_EQ(yakuOf(on), (Y{{0, 1}, {7, 1}}));
 
   Rules off;
   off.tsumoPinfu = false;
-  const Scoring o = scoreOf("m23445p234567s99m3", "", Situation{}, off);
+  const Scoring o = scoreOf("m23445p234567s99m3", "", TableSituation{}, off);
   EXPECT_EQ(yakuOf(o), (Y{{0, 1}}));
   EXPECT_EQ(o.wait, WaitFu::Kanchan) << "with pinfu gone the closed wait gives the most fu";
   EXPECT_EQ(o.fuBefore, 24);
@@ -270,13 +270,13 @@ TEST(Readings, PinfuBeatsTheClosedWaitReadingUntilSelfDrawPinfuIsOff) {
 TEST(Readings, HighestScoreThenHanThenFu) {
   // Honitsu + ittsuu is a mangan either as a single wait or as a two-sided wait; the single
   // wait has more fu before rounding.
-  const Scoring s = scoreOf("m1234567899z444", "m9-", Situation{});
+  const Scoring s = scoreOf("m1234567899z444", "m9-", TableSituation{});
   EXPECT_EQ(s.wait, WaitFu::Tanki);
   EXPECT_EQ(s.grade, Grade::Mangan);
 }
 
 TEST(Limits, CountedYakumanIsScoredAsYakumanWithItsYaku) {
-  Situation s;
+  TableSituation s;
   s.riichi = 1;
   const Scoring r = scoreOf("p2233445566778p8", "", s);
   EXPECT_EQ(yakuOf(r), (Y{{0, 1}, {1, 1}, {7, 1}, {8, 1}, {32, 3}, {35, 6}}));
@@ -297,7 +297,7 @@ TEST(Limits, ThirtyFuFourHanIsNotAManganUnlessRoundedUp) {
 }
 
 TEST(Limits, NotAWinningShape) {
-  const Scoring s = scoreOf("m123456p234s678p1", "p9-", Situation{});
+  const Scoring s = scoreOf("m123456p234s678p1", "p9-", TableSituation{});
   EXPECT_FALSE(s.complete);
   EXPECT_FALSE(s.hasYaku);
 }

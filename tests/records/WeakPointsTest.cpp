@@ -13,12 +13,12 @@ namespace {
 using E = GameEnum;
 
 // The three fixture hands (tests/support/FixtureHands.h).
-std::vector<QuizData> Bank() { return support::ThreeFixtureHands(); }
+std::vector<QuizData> WeakBank() { return support::ThreeFixtureHands(); }
 
 using support::Answer;
 
 TEST(WeakPoints, OnlyClosedTerminalPungsMissedMakeThatTheWorstBarAtTheScriptedRate) {
-  const std::vector<QuizData> bank = Bank();
+  const std::vector<QuizData> bank = WeakBank();
   std::vector<eng::AnswerEntry> history;
   std::int64_t attempt = 0;
   for (int round = 0; round < 20; ++round) {
@@ -49,7 +49,7 @@ TEST(WeakPoints, OnlyClosedTerminalPungsMissedMakeThatTheWorstBarAtTheScriptedRa
 }
 
 TEST(WeakPoints, RatesTakeTheLatestHundredAndFewAnswersAreTooFew) {
-  const std::vector<QuizData> bank = Bank();
+  const std::vector<QuizData> bank = WeakBank();
   std::vector<eng::AnswerEntry> history;
   for (int i = 0; i < 150; ++i) history.push_back(Answer(i + 1, 0, eng::Question::Fu, i >= 50));
   for (int i = 0; i < 4; ++i) history.push_back(Answer(200 + i, 2, eng::Question::Fu, false));
@@ -71,7 +71,7 @@ TEST(WeakPoints, RatesTakeTheLatestHundredAndFewAnswersAreTooFew) {
 // then by key, and the concepts with too few answers follow by key. Hand 0 shares its wait, its
 // self-draw and its rounding with hand 1, which gives rates that tie.
 TEST(WeakPoints, EqualRatesListMoreAnswersFirstThenByKey) {
-  const std::vector<QuizData> bank = Bank();
+  const std::vector<QuizData> bank = WeakBank();
   std::vector<eng::AnswerEntry> history;
   std::int64_t attempt = 0;
   for (int i = 0; i < 10; ++i) history.push_back(Answer(++attempt, 1, eng::Question::Fu, false));

@@ -25,7 +25,7 @@ QuizData Parse(const char* hand, const char* answer) {
   return parsed.quiz;
 }
 
-struct Hand {
+struct PresetHand {
   const char* what;
   const char* hand;
   const char* answer;
@@ -42,7 +42,7 @@ constexpr M Yak = M::YAKUMAN;
 // Points worked by hand: 110 fu 2 han 7,040 -> 7,100, at 2 fu 100 fu 6,400; the dealer's 60 fu
 // 3 han self-draw 3,900 all, at 2 fu 50 fu 3,200 all (M-League's kiriage does not reach 50 fu);
 // 30 fu 4 han and 60 fu 3 han 7,700, a mangan with kiriage.
-const Hand kHands[] = {
+const PresetHand kHands[] = {
     {"south pair in the south round, 110 fu",
      "2,2@[9m,9m,9m,9mA][1j,1j,1j,1jA]/4p,5pR,6p,1s,1s,2j,2j/1sL@[1,1],[54,1]@0@9p,3j,3s@2s,4s,1p@1p,4j,4s,3s,5s,2p",
      "fan:2,before:102,after:110,score:7100,fuhtei_fu:20,menzenkafu_fu:10,[9m/9m/9m/9mA]:32,[1j/1j/1j/1jA]:32,[1s/1s/1sL]:4,[2j/2j]:4",
@@ -84,7 +84,7 @@ const Hand kHands[] = {
 TEST(RulePresets, FiveTablesOnTwelveHands) {
   const auto presets = RulePresets();
   ASSERT_EQ(presets.size(), 5u);
-  for (const Hand& h : kHands) {
+  for (const PresetHand& h : kHands) {
     const QuizData quiz = Parse(h.hand, h.answer);
     for (std::size_t p = 0; p < presets.size(); ++p) {
       const QuizAnswers a = Derive(quiz, presets[p].rules);
@@ -122,7 +122,7 @@ TEST(RulePresets, StoredValuesNamesAndDoubts) {
 
 TEST(RulePresets, TheFullAnswerNamesEachPresetThatDiffersAndWhy) {
   tx::SetLanguage(tx::Language::Japanese);
-  const Hand& thirtyFour = kHands[9];
+  const PresetHand& thirtyFour = kHands[9];
   const QuizData quiz = Parse(thirtyFour.hand, thirtyFour.answer);
   const HouseRules tenhou = FindRulePreset(RulePreset::TENHOU)->rules;
   const HouseRules mleague = FindRulePreset(RulePreset::M_LEAGUE)->rules;

@@ -32,7 +32,7 @@ namespace {
 
 using rsdtest::InkedSpan;
 
-constexpr double kPastFade = 1.05;
+constexpr double kPastTheFade = 1.05;
 
 // Width in pixels of one line of `text` as the renderer lays it out at `scale`: the sum of the
 // glyph advances of the face that has each code point, at the rounded pixel size.
@@ -113,7 +113,7 @@ TEST_F(RecordAndKeyHintScreens, RecordScreenFitsFiveDigitCountsOnBothSides) {
   run.TotalQuestionSum_CurrentGame = 99999;
   run.TotalCorrectSum_CurrentGame = 99999;
   ASSERT_TRUE(game().Press(GameEnum::TitleCanvasButton::RECORD)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheFade);
   ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::CONFIRM_RECORD);
   Shoot("record-five-digits");
 
@@ -185,7 +185,7 @@ TEST_F(RecordAndKeyHintScreens, WeakPointsWithEveryRateAtTheTop) {
     }
   }
   ASSERT_TRUE(game().Press(GameEnum::TitleCanvasButton::RECORD)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheFade);
   ASSERT_TRUE(game().Press(GameEnum::RecordCanvasButton::SHOW_WEAK_POINTS)) << game().lastError;
   game().Step();
   Shoot("weak-points-none-below");
@@ -206,7 +206,7 @@ TEST_F(RecordAndKeyHintScreens, WeakPointsWithEveryRateAtTheTop) {
 TEST_F(RecordAndKeyHintScreens, QuizNumberFieldTypedOverWithFullWidthDigits) {
   Boot(nullptr);
   ASSERT_TRUE(game().Press(GameEnum::TitleCanvasButton::VIEW_QUIZ)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheFade);
   ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::QUIZ_VIEW);
   eng::GameObject* fieldObject = game().Find("inputField");
   eng::InputField& field = *fieldObject->GetComponent<eng::InputField>();
@@ -301,10 +301,10 @@ TEST_F(RecordAndKeyHintScreens, AnswerButtonsShowTheirKeysOnlyWhereAKeyboardIs) 
   Boot(nullptr);
   EXPECT_FALSE(KeyHintsShown(game().scene()));
   ASSERT_TRUE(game().Press(TB::START_PRACTICE)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheFade);
   EXPECT_FALSE(game().IsVisible("keyHintShortcutsLine"));
   ASSERT_TRUE(game().Press(SB::NORMAL_PRACTICE)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheFade);
   ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::QUIZ_FAN);
   Shoot("practice-touch-only");
   for (eng::GameObject* b : AnswerButtons(game(), "QuizCanvasButton")) {
@@ -325,7 +325,7 @@ TEST_F(RecordAndKeyHintScreens, AnswerButtonsShowTheirKeysOnlyWhereAKeyboardIs) 
     const auto right = game().AnswerButton(true);
     ASSERT_TRUE(right);
     ASSERT_TRUE(game().Press(*right)) << game().lastError;
-    game().Advance(kPastFade);
+    game().Advance(kPastTheFade);
     if (game().CurrentScene() == GameEnum::GameScene::SHOW_ANSWER) break;
     out_->Render(game().scene());
     ExpectKeysOn(*out_, AnswerButtons(game(), "QuizCanvasButton"));
@@ -334,9 +334,9 @@ TEST_F(RecordAndKeyHintScreens, AnswerButtonsShowTheirKeysOnlyWhereAKeyboardIs) 
 
   // The shortcuts line on the mode screen, and the time attack's buttons.
   ASSERT_TRUE(game().Press(GameEnum::QuizCanvasButton::BACK_TO_TITLE)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheFade);
   ASSERT_TRUE(game().Press(TB::START_PRACTICE)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheFade);
   ASSERT_TRUE(game().IsVisible("keyHintShortcutsLine"));
   Shoot("select-practice-keys");
   {
@@ -350,7 +350,7 @@ TEST_F(RecordAndKeyHintScreens, AnswerButtonsShowTheirKeysOnlyWhereAKeyboardIs) 
     EXPECT_GE(InkedSpan(*out_, o->WorldRect(), t->color).first, 0) << "the shortcuts line shows no text";
   }
   ASSERT_TRUE(game().Press(SB::TIMEATTACK_5Q)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheFade);
   ASSERT_TRUE(game().Press(GameEnum::TimeAttackRuleButton::START_TIMEATTACK)) << game().lastError;
   for (int i = 0; i < 2000 && game().CurrentScene() != GameEnum::GameScene::QUIZ_FAN_TIME_ATTACK; ++i) game().Step();
   ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::QUIZ_FAN_TIME_ATTACK);

@@ -47,7 +47,7 @@ using QB = GameEnum::QuizCanvasButton;
 using TB = GameEnum::TitleCanvasButton;
 using SB = GameEnum::SelectPracticeCanvasButton;
 
-constexpr double kPastFade = 1.05;
+constexpr double kPastTheTitleFade = 1.05;
 // The frame is wider than the canvas, so letterbox bars show whether anything leaks past its edges.
 constexpr int kFrameWidth = 760;
 constexpr int kFrameHeight = 1280;
@@ -174,9 +174,9 @@ class GameScreens : public ::testing::Test {
     CurrentQuizManager::Instance()->debugFixedMode = true;
     CurrentQuizManager::Instance()->debugFixedQuizNumber = kongQuiz;
     ASSERT_TRUE(game().Press(TB::START_PRACTICE)) << game().lastError;
-    game().Advance(2 * kPastFade);
+    game().Advance(2 * kPastTheTitleFade);
     ASSERT_TRUE(game().Press(SB::NORMAL_PRACTICE)) << game().lastError;
-    game().Advance(2 * kPastFade);
+    game().Advance(2 * kPastTheTitleFade);
     ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::QUIZ_FAN);
     ASSERT_EQ(CurrentQuizManager::Instance()->currentQuizNumber, kongQuiz);
   }
@@ -187,7 +187,7 @@ class GameScreens : public ::testing::Test {
       const auto button = game().AnswerButton(true);
       if (!button) break;
       ASSERT_TRUE(game().Press(*button)) << game().lastError;
-      game().Advance(kPastFade);
+      game().Advance(kPastTheTitleFade);
     }
     ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::SHOW_ANSWER);
   }
@@ -396,7 +396,7 @@ TEST_F(GameScreens, TitleAfterItsFade) {
 
 TEST_F(GameScreens, PracticeQuizWithAnAddedKongAndAConcealedKong) {
   ToPracticeOnTheKongQuiz();
-  game().Advance(kPastFade);
+  game().Advance(kPastTheTitleFade);
   Shoot("practice-kongs");
   // The melds: the added kong lies sideways with its fourth tile on top, the concealed kong shows
   // both ends face down.
@@ -442,7 +442,7 @@ TEST_F(GameScreens, PracticeQuizWithAnAddedKongAndAConcealedKong) {
 TEST_F(GameScreens, FuBreakdownPanel) {
   ToPracticeOnTheKongQuiz();
   AnswerEverythingRight();
-  game().Advance(kPastFade);
+  game().Advance(kPastTheTitleFade);
   Shoot("fu-breakdown");
   // Each fu-carrying group is drawn with its tiles and its fu: both kongs among them.
   const QuizData& quiz = KongQuiz();
@@ -468,7 +468,7 @@ TEST_F(GameScreens, ScoreTableOverlay) {
   ToPracticeOnTheKongQuiz();
   AnswerEverythingRight();
   ASSERT_TRUE(game().Press(QB::SHOW_SCORE_VIEW)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheTitleFade);
   eng::GameObject* table = game().Find("QuizScoreViewCanvas");
   ASSERT_NE(table, nullptr);
   ASSERT_FLOAT_EQ(eng::headless::EffectiveAlpha(*table), 1.0f);
@@ -502,13 +502,13 @@ TEST_F(GameScreens, ScoreTableOverAKiriageHandMarksItsCellAndSaysItIsAMangan) {
   CurrentQuizManager::Instance()->debugFixedMode = true;
   CurrentQuizManager::Instance()->debugFixedQuizNumber = kiriage->quizNum;
   ASSERT_TRUE(game().Press(TB::START_PRACTICE)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheTitleFade);
   ASSERT_TRUE(game().Press(SB::NORMAL_PRACTICE)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheTitleFade);
   AnswerEverythingRight();
   EXPECT_EQ(game().TextOf("scoreTextComponent"), "8,000点 (放銃者：8000点)　[切り上げ満貫]");
   ASSERT_TRUE(game().Press(QB::SHOW_SCORE_VIEW)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheTitleFade);
   Shoot("score-table-kiriage");
   const QuizScoreViewSetter* setter = game().Find("QuizScoreViewCanvas")->GetComponent<QuizScoreViewSetter>();
   ASSERT_NE(setter, nullptr);
@@ -550,7 +550,7 @@ TEST_F(GameScreens, ScoreTableNamesFitTheirTwoLinesOnEveryPage) {
   ToPracticeOnTheKongQuiz();
   AnswerEverythingRight();
   ASSERT_TRUE(game().Press(QB::SHOW_SCORE_VIEW)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheTitleFade);
   eng::GameObject* table = game().Find("QuizScoreViewCanvas");
   ASSERT_NE(table, nullptr);
   QuizScoreViewSetter* setter = table->GetComponent<QuizScoreViewSetter>();
@@ -658,15 +658,15 @@ TEST_F(GameScreens, TimeAttackFromTheRuleScreenToTheFinish) {
   CurrentQuizManager::Instance()->debugFixedMode = true;
   CurrentQuizManager::Instance()->debugFixedQuizNumber = KongQuiz().quizNum;
   ASSERT_TRUE(game().Press(TB::START_PRACTICE)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheTitleFade);
   ASSERT_TRUE(game().Press(SB::TIMEATTACK_5Q)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheTitleFade);
   Shoot("timeattack-rule");
   eng::GameObject* length = game().Find("timeAttackTimeTextComponent");
   EXPECT_GT(PixelsNear(length->WorldRect(), ui::palette::kAccent, 30), 1500) << "the run length is not large";
 
   ASSERT_TRUE(game().Press(TR::START_TIMEATTACK)) << game().lastError;
-  game().Advance(2 * kPastFade + 0.3 + 1.3);
+  game().Advance(2 * kPastTheTitleFade + 0.3 + 1.3);
   ASSERT_TRUE(game().IsVisible("countDownDigits[1]"));
   Shoot("timeattack-countdown");
   const eng::Rect digit = game().Find("countDownDigits[1]")->WorldRect();
@@ -688,7 +688,7 @@ TEST_F(GameScreens, TimeAttackFromTheRuleScreenToTheFinish) {
     for (int i = 0; i < 3; ++i) {
       if (const auto right = game().AnswerButtonName(true)) {
         ASSERT_TRUE(game().PressButton(*right)) << game().lastError;
-        game().Advance(kPastFade);
+        game().Advance(kPastTheTitleFade);
       }
     }
     if (q < 4) {
@@ -716,9 +716,9 @@ TEST_F(GameScreens, TimeAttackNoticesWhenNothingCanBeAsked) {
     game_ = std::make_unique<GameHarness>(o);
     game_->BootToTitle();
     ASSERT_TRUE(game().Press(TB::START_PRACTICE)) << game().lastError;
-    game().Advance(2 * kPastFade);
+    game().Advance(2 * kPastTheTitleFade);
     ASSERT_TRUE(game().Press(SB::TIMEATTACK_5Q)) << game().lastError;
-    game().Advance(2 * kPastFade);
+    game().Advance(2 * kPastTheTitleFade);
     ASSERT_TRUE(game().Press(TR::START_TIMEATTACK)) << game().lastError;
     game().Advance(settle);
   };
@@ -726,7 +726,7 @@ TEST_F(GameScreens, TimeAttackNoticesWhenNothingCanBeAsked) {
   o.logEnabled = false;
   o.handText = "not a quiz line\n";
   o.answerText = "\n";
-  pressStart(o, kPastFade);
+  pressStart(o, kPastTheTitleFade);
   if (HasFatalFailure()) return;
   ASSERT_TRUE(game().IsVisible("startNoticeObject"));
   Shoot("timeattack-rule-no-bank");
@@ -743,7 +743,7 @@ TEST_F(GameScreens, TimeAttackNoticesWhenNothingCanBeAsked) {
   // The shipped bank, every hand's choices failing once the countdown runs.
   o.handText.clear();
   o.answerText.clear();
-  pressStart(o, 2 * kPastFade);
+  pressStart(o, 2 * kPastTheTitleFade);
   if (HasFatalFailure()) return;
   CurrentQuizManager& current = *CurrentQuizManager::Instance();
   for (std::size_t i = 0; i < MahjongQuizDataManager::Instance()->quizDataList.size(); ++i) {
@@ -769,7 +769,7 @@ TEST_F(GameScreens, RecordScreenWithItsTwoButtonRows) {
   t.LongestConsecutiveCorrectAnswers = 14;
   t.TimeAttackBestTime_5Q = 58.37f;
   ASSERT_TRUE(game().Press(TB::RECORD)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheTitleFade);
   ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::CONFIRM_RECORD);
   Shoot("record");
   // The grade in large type, good figures in the good colour, the others in white.
@@ -822,7 +822,7 @@ TEST_F(GameScreens, WeakPointsChartPutsTheMissedConceptFirst) {
   }
   ASSERT_GT(withPung, 5);
   ASSERT_TRUE(game().Press(TB::RECORD)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheTitleFade);
   ASSERT_TRUE(game().Press(GameEnum::RecordCanvasButton::SHOW_WEAK_POINTS)) << game().lastError;
   game().Step();
   Shoot("weak-points");
@@ -867,7 +867,7 @@ TEST_F(GameScreens, WeakPointsChartPagesToItsLastConcept) {
   const std::vector<WeakPoint> all = WeakPoints(game().history().Entries(), bank);
   ASSERT_GT(all.size(), 2u * WeakPointsPanel::kRows) << "too few concepts for three pages";
   ASSERT_TRUE(game().Press(TB::RECORD)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheTitleFade);
   ASSERT_TRUE(game().Press(GameEnum::RecordCanvasButton::SHOW_WEAK_POINTS)) << game().lastError;
   game().Step();
   const int pages = static_cast<int>((all.size() + WeakPointsPanel::kRows - 1) / WeakPointsPanel::kRows);
@@ -923,7 +923,7 @@ TEST_F(GameScreens, WeakPointsChartPagesToItsLastConcept) {
 TEST_F(GameScreens, ReviewButtonDisabledThenLiveAndTheDonePanel) {
   const auto& bank = MahjongQuizDataManager::Instance()->quizDataList;
   ASSERT_TRUE(game().Press(TB::START_PRACTICE)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheTitleFade);
   Shoot("select-practice-review-none");
   const auto faceOf = [&](SB button) {
     return game().Find(ToQualifiedString(button))->Find("GradationUp")->WorldRect();
@@ -958,9 +958,9 @@ TEST_F(GameScreens, ReviewButtonDisabledThenLiveAndTheDonePanel) {
     add(n, eng::Question::Fu, !pung, now - eng::DateTime::kTicksPerHour);
   }
   ASSERT_TRUE(game().Press(SB::BACK_TO_TITLE)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheTitleFade);
   ASSERT_TRUE(game().Press(TB::START_PRACTICE)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheTitleFade);
   Shoot("select-practice-review-due");
   const std::vector<ReviewPick> picks = game().game.director->ReviewSession();
   ASSERT_FALSE(picks.empty());
@@ -971,14 +971,14 @@ TEST_F(GameScreens, ReviewButtonDisabledThenLiveAndTheDonePanel) {
   EXPECT_TRUE(game().PressableButton(ToQualifiedString(SB::REVIEW))) << game().lastError;
 
   ASSERT_TRUE(game().Press(SB::REVIEW)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheTitleFade);
   // The missed yaku with fresh hands, then the missed hand itself.
   EXPECT_EQ(picks.back().quizNumber, asked);
   for (const ReviewPick& pick : picks) {
     ASSERT_EQ(CurrentQuizManager::Instance()->currentQuizNumber, pick.quizNumber) << pick.key;
     AnswerEverythingRight();
     ASSERT_TRUE(game().Press(QB::NEXT_QUIZ)) << game().lastError;
-    game().Advance(2 * kPastFade);
+    game().Advance(2 * kPastTheTitleFade);
   }
   ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::REVIEW_DONE);
   Shoot("review-done-offer");
@@ -1003,7 +1003,7 @@ void GameScreens::ExpectSettingsPagesFit(const std::string& suffix) {
   s.setting_ScoreAnswerType = GameEnum::Setting_ScoreAnswerType::CALL;
   s.setting_FuAnswerType = GameEnum::Setting_FuAnswerType::BEFORE_FU;
   ASSERT_TRUE(game().Press(TB::SETTING)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheTitleFade);
   using SB2 = GameEnum::SettingCanvasButton;
   const auto checkPage = [&](const std::vector<std::pair<std::string, int>>& values) {
     for (const auto& [name, lines] : values) {
@@ -1031,7 +1031,7 @@ void GameScreens::ExpectSettingsPagesFit(const std::string& suffix) {
              {"settingQuizScopeTextComponent", 2}, {"settingQuizOrderTextComponent", 1}});
   checkPage(RowLabels("setting1Object"));
   ASSERT_TRUE(game().Press(SB2::SWITCH_SETTING)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheTitleFade);
   ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::SETTING2);
   Shoot("settings-2" + suffix);
   checkPage({{"settingScoreAnswerTypeTextComponent", 2}, {"settingFuAnswerTypeTextComponent", 2},
@@ -1060,7 +1060,7 @@ TEST_F(GameScreens, SettingsPagesFitTheirLongestValuesInEnglish) {
 // then the reward with its close button.
 TEST_F(GameScreens, RewardedVideoFromTheSettingsScreen) {
   ASSERT_TRUE(game().Press(TB::SETTING)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheTitleFade);
   ASSERT_TRUE(game().Press(GameEnum::SettingCanvasButton::NO_AD_REWARD)) << game().lastError;
   game().Advance(1.0);
   ASSERT_EQ(game().adNetwork.CurrentlyShowing(), eng::testads::Showing::Rewarded);
@@ -1082,7 +1082,7 @@ TEST_F(GameScreens, RewardedVideoFromTheSettingsScreen) {
 
 TEST_F(GameScreens, ScoreTableBrowserPages) {
   ASSERT_TRUE(game().Press(TB::SCORE_VIEW)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheTitleFade);
   ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::SCORE_VIEW);
   Shoot("score-view-30fu");
   EXPECT_EQ(game().TextOf("ScoreViewCaption"), "符ごとの点数早見表（切り上げ満貫なし）");
@@ -1105,7 +1105,7 @@ TEST_F(GameScreens, ScoreTableBrowserPages) {
 TEST_F(GameScreens, ScoreTableBrowserCaptionFollowsTheRoundUpRule) {
   GameSettingManager::Instance()->Setting_IsKiriageManganOn = true;
   ASSERT_TRUE(game().Press(TB::SCORE_VIEW)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheTitleFade);
   Shoot("score-view-kiriage");
   EXPECT_EQ(game().TextOf("ScoreViewCaption"),
             "符ごとの点数早見表（切り上げ満貫あり）\n表は切り上げ前の点数：30符4翻・60符3翻は満貫");
@@ -1120,16 +1120,16 @@ TEST_F(GameScreens, ScoreTableBrowserCaptionFollowsTheRoundUpRule) {
   // Back at the title with the rule off, the caption is the rule-free one again.
   GameSettingManager::Instance()->Setting_IsKiriageManganOn = false;
   ASSERT_TRUE(game().Press(GameEnum::ScoreViewCanvasButton::BACK_TO_TITLE)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheTitleFade);
   ASSERT_TRUE(game().Press(TB::SCORE_VIEW)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheTitleFade);
   EXPECT_EQ(game().TextOf("ScoreViewCaption"), "符ごとの点数早見表（切り上げ満貫なし）");
 }
 
 TEST_F(GameScreens, YakuListEveryPage) {
   using YB = GameEnum::YakuViewCanvasButton;
   ASSERT_TRUE(game().Press(TB::YAKU_VIEW)) << game().lastError;
-  game().Advance(2 * kPastFade + 0.1);
+  game().Advance(2 * kPastTheTitleFade + 0.1);
   ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::YAKU_VIEW);
   const char* const pages[] = {"1han", "2han", "3han", "6han", "yakuman"};
   const YB firstCards[] = {YB::RIHCHI, YB::W_RIHCHI, YB::RYANPEHKOH, YB::CHINIHSOH, YB::SUHANKOH};
@@ -1191,7 +1191,7 @@ TEST_F(GameScreens, QuizBrowserShowsAHandLeftWithoutYakuAsSuch) {
   ASSERT_NE(yakuless, nullptr) << "the bank holds no hand that 喰いタンなし leaves without yaku";
   GameSettingManager::Instance()->Setting_IsKuitanOn = false;
   ASSERT_TRUE(game().Press(TB::VIEW_QUIZ)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheTitleFade);
   eng::InputField& field = *game().Find("inputField")->GetComponent<eng::InputField>();
   field.Focus();
   field.Insert(std::to_string(yakuless->quizNum + 1));
@@ -1220,7 +1220,7 @@ TEST_F(GameScreens, QuizBrowserShowsAHandLeftWithoutYakuAsSuch) {
 
 TEST_F(GameScreens, QuizBrowserWithAndWithoutTheOutOfRangeMessage) {
   ASSERT_TRUE(game().Press(TB::VIEW_QUIZ)) << game().lastError;
-  game().Advance(2 * kPastFade);
+  game().Advance(2 * kPastTheTitleFade);
   ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::QUIZ_VIEW);
   eng::InputField& field = *game().Find("inputField")->GetComponent<eng::InputField>();
   // The kong quiz by its number as a player types it (one more than its place in the bank).
@@ -1278,9 +1278,9 @@ class TeachingScreens : public GameScreens {
     CurrentQuizManager::Instance()->debugFixedMode = true;
     CurrentQuizManager::Instance()->debugFixedQuizNumber = quiz;
     ASSERT_TRUE(game().Press(TB::START_PRACTICE)) << game().lastError;
-    game().Advance(2 * kPastFade);
+    game().Advance(2 * kPastTheTitleFade);
     ASSERT_TRUE(game().Press(SB::NORMAL_PRACTICE)) << game().lastError;
-    game().Advance(2 * kPastFade);
+    game().Advance(2 * kPastTheTitleFade);
     ASSERT_EQ(CurrentQuizManager::Instance()->currentQuizNumber, quiz);
   }
   // The same frame at other window scales, kept beside the checked one for review.
@@ -1307,7 +1307,7 @@ class TeachingScreens : public GameScreens {
 
 TEST_F(TeachingScreens, AHanQuestionWithItsPrompt) {
   ToPracticeOn(FindQuiz([](const QuizData& q) { return q.orgFanSum >= 1 && q.orgFanSum <= 4; }));
-  game().Advance(kPastFade);
+  game().Advance(kPastTheTitleFade);
   ASSERT_EQ(game().CurrentScene(), GameEnum::GameScene::QUIZ_FAN);
   Shoot("teaching-han-question");
   ShootScales("teaching-han-question");
@@ -1319,7 +1319,7 @@ TEST_F(TeachingScreens, AHanQuestionWithItsPrompt) {
 
 TEST_F(TeachingScreens, AWrongMarkThenTheTriedChoiceDimmed) {
   ToPracticeOn(FindQuiz([](const QuizData& q) { return q.orgFanSum >= 1 && q.orgFanSum <= 4; }));
-  game().Advance(kPastFade);
+  game().Advance(kPastTheTitleFade);
   const auto wrong = game().AnswerButton(false);
   const auto right = game().AnswerButton(true);
   ASSERT_TRUE(wrong && right);
@@ -1335,7 +1335,7 @@ TEST_F(TeachingScreens, AWrongMarkThenTheTriedChoiceDimmed) {
       AnswerButtonObject(ToInt(*wrong))->Find("wrongMarks[" + std::to_string(ToInt(*wrong)) + "]")->Find("Glyph");
   ASSERT_NE(glyph, nullptr);
   EXPECT_LT(glyph->WorldRect().x + glyph->WorldRect().w, wrongRect.x + wrongRect.w * 0.3f);
-  game().Advance(kPastFade);
+  game().Advance(kPastTheTitleFade);
   Shoot("teaching-tried-choice");
   ShootScales("teaching-tried-choice");
   // The tried button is darker than an untried one; its caption is still there to read.
@@ -1347,7 +1347,7 @@ TEST_F(TeachingScreens, AWrongMarkThenTheTriedChoiceDimmed) {
 TEST_F(TeachingScreens, TheEndOfAFiveHanHand) {
   ToPracticeOn(FindQuiz([](const QuizData& q) { return q.orgFanSum >= 5 && q.orgFanSum <= 12; }));
   AnswerEverythingRight();
-  game().Advance(kPastFade);
+  game().Advance(kPastTheTitleFade);
   Shoot("teaching-five-han-end");
   ShootScales("teaching-five-han-end");
   for (int k = 0; k < 4; ++k) EXPECT_FALSE(eng::headless::IsVisible(*AnswerButtonObject(k))) << k;
@@ -1361,7 +1361,7 @@ TEST_F(TeachingScreens, ASevenPairsHandWithAWhiteDragon) {
     return q.orgTokushuAgari == GameEnum::TokushuAgari::CHIHTOITSU && Holds(q.tehaiList, "5j");
   }));
   AnswerEverythingRight();
-  game().Advance(kPastFade);
+  game().Advance(kPastTheTitleFade);
   Shoot("teaching-seven-pairs-white-dragon");
   ShootScales("teaching-seven-pairs-white-dragon");
   // The white dragons show their blue frame.
@@ -1381,7 +1381,7 @@ TEST_F(TeachingScreens, TheFullAnswerWithFuReasonsAndIndicators) {
            q.orgMentsuFuList.size() >= 2;
   }));
   AnswerEverythingRight();
-  game().Advance(kPastFade);
+  game().Advance(kPastTheTitleFade);
   Shoot("teaching-full-answer");
   ShootScales("teaching-full-answer");
   for (const char* name : {"doraIndicatorImages[0]", "uraIndicatorImages[0]", "uraDoraFanText", "doraBreakdownText",
@@ -1396,7 +1396,7 @@ TEST_F(TeachingScreens, TheFullAnswerWithFuReasonsAndIndicators) {
 TEST_F(TeachingScreens, TheFullAnswerOfAHandWithAConcealedKong) {
   ToPracticeOn(FindQuiz([](const QuizData& q) { return HasConcealedKong(q) && q.orgFanSum <= 4; }));
   AnswerEverythingRight();
-  game().Advance(kPastFade);
+  game().Advance(kPastTheTitleFade);
   Shoot("teaching-concealed-kong-answer");
   ShootScales("teaching-concealed-kong-answer");
   // Each tile back has its darker edge round the red.

@@ -19,7 +19,7 @@ namespace {
 // Marks a file as this app's store ("RSD1"), so a foreign SQLite database is not mistaken for one.
 constexpr int kApplicationId = 0x52534431;
 
-constexpr const char* kCreateTable =
+constexpr const char* kCreateStoreTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float','text')), "
     "value NOT NULL)";
 
@@ -263,7 +263,7 @@ void SqliteStore::PrepareSchema() {
     if (id != 0 || objects != 0 || reading_) Fail("not a settings store of this app (a foreign SQLite database)", false);
     // A new file: WAL must be chosen before the first table is written.
     if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) Fail("cannot set WAL");
-    const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateTable + "; PRAGMA application_id=" +
+    const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateStoreTable + "; PRAGMA application_id=" +
                                std::to_string(kApplicationId) + "; COMMIT;";
     if (sqlite3_exec(db_, create.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
       sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
