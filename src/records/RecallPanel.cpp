@@ -4,6 +4,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "scoring/QuizConcepts.h"
 #include "text/Text.h"
 
 namespace rsd {
@@ -24,6 +25,7 @@ std::vector<RecallRow> RecallToday(const SkillSchedule& schedule, std::int64_t n
 std::string LeechExplanation(std::string_view key, std::string_view yakuLine) {
   if (key.starts_with("yaku.") && !yakuLine.empty()) return std::string(yakuLine);
   if (IsMistakeSkillKey(key)) return std::string(tx::Get(tx::recall_leech_explain_mistake));
+  if (const std::string_view rule = ConceptRule(key); !rule.empty()) return std::string(rule);
   if (key.starts_with("fu.")) return std::string(tx::Get(tx::recall_leech_explain_fu));
   if (key.starts_with("yaku.")) return std::string(tx::Get(tx::recall_leech_explain_han));
   return std::string(tx::Get(tx::recall_leech_explain_score));

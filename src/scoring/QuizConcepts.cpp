@@ -14,39 +14,40 @@ namespace {
 struct Named {
   std::string_view key;
   tx::Id label;
+  tx::Id rule;  // the rule in one short line, shown where a player keeps forgetting it
 };
 
 constexpr std::array<Named, 28> kNamed{{
-    {"fu.open_pung_simple", tx::concept_fu_open_pung_simple},
-    {"fu.closed_pung_simple", tx::concept_fu_closed_pung_simple},
-    {"fu.open_pung_terminal", tx::concept_fu_open_pung_terminal},
-    {"fu.closed_pung_terminal", tx::concept_fu_closed_pung_terminal},
-    {"fu.open_kong", tx::concept_fu_open_kong},
-    {"fu.closed_kong", tx::concept_fu_closed_kong},
-    {"fu.value_pair", tx::concept_fu_value_pair},
-    {"fu.wait_tanki", tx::concept_fu_wait_tanki},
-    {"fu.wait_kanchan", tx::concept_fu_wait_kanchan},
-    {"fu.wait_penchan", tx::concept_fu_wait_penchan},
-    {"fu.wait_none", tx::concept_fu_wait_none},
-    {"fu.tsumo", tx::concept_fu_tsumo},
-    {"fu.menzen_kafu", tx::concept_fu_menzen_kafu},
-    {"fu.seven_pairs", tx::concept_fu_seven_pairs},
-    {"fu.pinfu_tsumo", tx::concept_fu_pinfu_tsumo},
-    {"fu.open_pinfu", tx::concept_fu_open_pinfu},
-    {"fu.round_exact", tx::concept_fu_round_exact},
-    {"fu.round_up", tx::concept_fu_round_up},
-    {"score.dealer", tx::concept_score_dealer},
-    {"score.non_dealer", tx::concept_score_non_dealer},
-    {"score.tsumo", tx::concept_score_tsumo},
-    {"score.ron", tx::concept_score_ron},
-    {"score.below_limit", tx::concept_score_below_limit},
-    {"score.mangan", tx::concept_score_mangan},
-    {"score.haneman", tx::concept_score_haneman},
-    {"score.baiman", tx::concept_score_baiman},
-    {"score.sanbaiman", tx::concept_score_sanbaiman},
-    {"score.yakuman", tx::concept_score_yakuman},
+    {"fu.open_pung_simple", tx::concept_fu_open_pung_simple, tx::concept_rule_fu_open_pung_simple},
+    {"fu.closed_pung_simple", tx::concept_fu_closed_pung_simple, tx::concept_rule_fu_closed_pung_simple},
+    {"fu.open_pung_terminal", tx::concept_fu_open_pung_terminal, tx::concept_rule_fu_open_pung_terminal},
+    {"fu.closed_pung_terminal", tx::concept_fu_closed_pung_terminal, tx::concept_rule_fu_closed_pung_terminal},
+    {"fu.open_kong", tx::concept_fu_open_kong, tx::concept_rule_fu_open_kong},
+    {"fu.closed_kong", tx::concept_fu_closed_kong, tx::concept_rule_fu_closed_kong},
+    {"fu.value_pair", tx::concept_fu_value_pair, tx::concept_rule_fu_value_pair},
+    {"fu.wait_tanki", tx::concept_fu_wait_tanki, tx::concept_rule_fu_wait_tanki},
+    {"fu.wait_kanchan", tx::concept_fu_wait_kanchan, tx::concept_rule_fu_wait_kanchan},
+    {"fu.wait_penchan", tx::concept_fu_wait_penchan, tx::concept_rule_fu_wait_penchan},
+    {"fu.wait_none", tx::concept_fu_wait_none, tx::concept_rule_fu_wait_none},
+    {"fu.tsumo", tx::concept_fu_tsumo, tx::concept_rule_fu_tsumo},
+    {"fu.menzen_kafu", tx::concept_fu_menzen_kafu, tx::concept_rule_fu_menzen_kafu},
+    {"fu.seven_pairs", tx::concept_fu_seven_pairs, tx::concept_rule_fu_seven_pairs},
+    {"fu.pinfu_tsumo", tx::concept_fu_pinfu_tsumo, tx::concept_rule_fu_pinfu_tsumo},
+    {"fu.open_pinfu", tx::concept_fu_open_pinfu, tx::concept_rule_fu_open_pinfu},
+    {"fu.round_exact", tx::concept_fu_round_exact, tx::concept_rule_fu_round_exact},
+    {"fu.round_up", tx::concept_fu_round_up, tx::concept_rule_fu_round_up},
+    {"score.dealer", tx::concept_score_dealer, tx::concept_rule_score_dealer},
+    {"score.non_dealer", tx::concept_score_non_dealer, tx::concept_rule_score_non_dealer},
+    {"score.tsumo", tx::concept_score_tsumo, tx::concept_rule_score_tsumo},
+    {"score.ron", tx::concept_score_ron, tx::concept_rule_score_ron},
+    {"score.below_limit", tx::concept_score_below_limit, tx::concept_rule_score_below_limit},
+    {"score.mangan", tx::concept_score_mangan, tx::concept_rule_score_mangan},
+    {"score.haneman", tx::concept_score_haneman, tx::concept_rule_score_haneman},
+    {"score.baiman", tx::concept_score_baiman, tx::concept_rule_score_baiman},
+    {"score.sanbaiman", tx::concept_score_sanbaiman, tx::concept_rule_score_sanbaiman},
+    {"score.yakuman", tx::concept_score_yakuman, tx::concept_rule_score_yakuman},
 }};
-constexpr Named kKiriage{"score.kiriage", tx::concept_score_kiriage};
+constexpr Named kKiriage{"score.kiriage", tx::concept_score_kiriage, tx::concept_rule_score_kiriage};
 
 void AddOnce(std::vector<std::string>& out, std::string_view key) {
   if (key.empty() || std::find(out.begin(), out.end(), key) != out.end()) return;
@@ -117,6 +118,14 @@ const std::vector<std::string_view>& FuAndScoreConceptKeys() {
     return k;
   }();
   return keys;
+}
+
+std::string_view ConceptRule(std::string_view key) {
+  for (const Named& n : kNamed) {
+    if (n.key == key) return tx::Get(n.rule);
+  }
+  if (key == kKiriage.key) return tx::Get(kKiriage.rule);
+  return {};
 }
 
 std::string ConceptLabel(std::string_view key) {

@@ -29,6 +29,10 @@ std::vector<std::string> QuizConcepts(Question question, const ConceptInputs& in
 // Every fu and score concept key (yaku keys are one per yaku number).
 const std::vector<std::string_view>& FuAndScoreConceptKeys();
 
+// A fu or score concept's rule in one short line ("明槓は中張牌8符・么九牌16符"); empty for a yaku
+// or an unknown key.
+std::string_view ConceptRule(std::string_view key);
+
 // "暗刻・么九牌の符", "親", a yaku's name; the key itself for an unknown one.
 std::string ConceptLabel(std::string_view key);
 

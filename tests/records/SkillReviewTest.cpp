@@ -6,12 +6,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "AnswerRows.h"
 #include "FixtureHands.h"
 #include "Support.h"
 #include "engine/DateTime.h"
+#include "records/RecallPanel.h"
 #include "scoring/QuizConcepts.h"
+#include "text/Text.h"
 
 namespace rsd {
 namespace {
@@ -453,6 +456,25 @@ TEST(SkillReviewBank, EveryListedHandTestsItsSkill) {
   EXPECT_GE(listed, 25);
   EXPECT_FALSE(index.HandsTesting("cell.3han40fu.non_dealer.ron").empty());
   EXPECT_FALSE(index.HandsTesting("cell.mangan.dealer.tsumo").empty());
+}
+
+// A leech's row names its rule: every fu and score concept has its own line in both languages, and
+// a yaku (its rule is the yaku list's page) or an unknown key has none.
+TEST(LeechExplanation, EveryFuAndScoreConceptHasItsOwnRuleInBothLanguages) {
+  for (const tx::Language language : {tx::Language::Japanese, tx::Language::English}) {
+    const tx::ScopedLanguage in(language);
+    std::set<std::string_view> seen;
+    for (std::string_view key : FuAndScoreConceptKeys()) {
+      const std::string_view rule = ConceptRule(key);
+      EXPECT_FALSE(rule.empty()) << key;
+      EXPECT_TRUE(seen.insert(rule).second) << key << " shares its rule line: " << rule;
+      EXPECT_EQ(LeechExplanation(key, {}), rule) << key;
+    }
+  }
+  EXPECT_EQ(ConceptRule("fu.open_kong"), "明槓は中張牌8符・么九牌16符");
+  EXPECT_EQ(ConceptRule("yaku.7"), "");
+  EXPECT_EQ(ConceptRule("nonsense"), "");
+  EXPECT_EQ(LeechExplanation("yaku.7", "the yaku list's line"), "the yaku list's line");
 }
 
 }  // namespace
