@@ -92,6 +92,21 @@ std::vector<eng::AnswerEntry> LongHistory() {
   return rows;
 }
 
+// Item for item the same memory, due time and counts.
+void ExpectSameSchedule(const SkillSchedule& actual, const SkillSchedule& expected) {
+  ASSERT_EQ(actual.Items().size(), expected.Items().size());
+  for (const auto& [key, item] : expected.Items()) {
+    SCOPED_TRACE(key);
+    const SkillItem* other = actual.Find(key);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->memory, item.memory);
+    EXPECT_EQ(other->dueUtcTicks, item.dueUtcTicks);
+    EXPECT_EQ(other->reviews, item.reviews);
+    EXPECT_EQ(other->lapses, item.lapses);
+    EXPECT_EQ(other->reviewedWhenDueDayEnd, item.reviewedWhenDueDayEnd);
+  }
+}
+
 TEST(SkillReview, ReplayIsDeterministicWhetherTakenInAtOnceOrRowByRow) {
   const auto bank = Bank();
   const auto history = LongHistory();
@@ -104,19 +119,13 @@ TEST(SkillReview, ReplayIsDeterministicWhetherTakenInAtOnceOrRowByRow) {
     stepwise.Update(growing, bank);
   }
   ASSERT_GT(once.Items().size(), 10u);
+  ExpectSameSchedule(stepwise, once);
   for (const auto& [key, item] : once.Items()) {
-    SCOPED_TRACE(key);
-    const SkillItem* other = stepwise.Find(key);
-    ASSERT_NE(other, nullptr);
-    EXPECT_EQ(other->memory, item.memory);
-    EXPECT_EQ(other->dueUtcTicks, item.dueUtcTicks);
-    EXPECT_EQ(other->reviews, item.reviews);
-    EXPECT_EQ(other->lapses, item.lapses);
     if (!IsHandKey(key)) {
-      EXPECT_TRUE(std::isfinite(item.memory.stability) && item.memory.difficulty >= 1 && item.memory.difficulty <= 10);
+      EXPECT_TRUE(std::isfinite(item.memory.stability) && item.memory.difficulty >= 1 && item.memory.difficulty <= 10)
+          << key;
     }
   }
-  EXPECT_EQ(stepwise.Items().size(), once.Items().size());
 
   // A cleared or rewritten history starts again; so does another retention.
   std::vector<eng::AnswerEntry> shorter(history.begin(), history.begin() + 30);
@@ -165,17 +174,7 @@ TEST(SkillReview, TheBankIndexSparesTheReplayItsDerivationsButNotItsResult) {
   indexed.Update(std::vector<eng::AnswerEntry>(history.begin(), history.begin() + kHalf), bank, &index);
   index = SkillBankIndex(bank, second);
   indexed.Update(history, bank, &index);
-  ASSERT_EQ(indexed.Items().size(), derived.Items().size());
-  for (const auto& [key, item] : derived.Items()) {
-    SCOPED_TRACE(key);
-    const SkillItem* other = indexed.Find(key);
-    ASSERT_NE(other, nullptr);
-    EXPECT_EQ(other->memory, item.memory);
-    EXPECT_EQ(other->dueUtcTicks, item.dueUtcTicks);
-    EXPECT_EQ(other->reviews, item.reviews);
-    EXPECT_EQ(other->lapses, item.lapses);
-    EXPECT_EQ(other->reviewedWhenDueDayEnd, item.reviewedWhenDueDayEnd);
-  }
+  ExpectSameSchedule(indexed, derived);
 }
 
 TEST(SkillReview, DueComesEarliestDayFirstThenLowestRecallAndHandsLast) {
